@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabellan {
+
+// A single-byte code page: converts the engine's wide texts to the bytes
+// stored in database files and back. The tables are built once through iconv.
+//
+// Decoding never fails: a byte the code page leaves undefined decodes to the
+// control character of the same value (U+0080 to U+009F), and encodes back to
+// that byte, so bytes from the file survive a load and a save unchanged.
+//
+// Encoding replaces what cannot be stored: a character the code page has no
+// byte for, U+0000 and any character whose byte would be 0xFF (the record end
+// marker; 'ÿ' in Windows-1252) become '?'. CanEncode() tells beforehand.
+//
+// Thread-safe once constructed (immutable).
+class CCodePage {
+public:
+    // The code page in use when nothing else is chosen.
+    static constexpr const char* kDefaultName = "WINDOWS-1252";
+
+    // Returns the code page of the given iconv name (for example
+    // "WINDOWS-1252", "ISO-8859-15"), or null when iconv does not know it or
+    // it is not a single-byte code page. Pages are built once and shared.
+    static std::shared_ptr<const CCodePage> Get(const std::string& name);
+    // The default page; never null.
+    static std::shared_ptr<const CCodePage> Default();
+
+    const std::string& Name() const { return m_name; }
+
+    std::u16string Decode(std::string_view bytes) const;
+    void DecodeAppend(std::string_view bytes, std::u16string& out) const;
+    char16_t DecodeByte(uint8_t b) const { return m_decode[b]; }
+
+    // Encodes with the replacements described above.
+    std::string Encode(std::u16string_view text) const;
+    // Encodes into at most maxBytes bytes, cutting at a character boundary.
+    std::string EncodeCut(std::u16string_view text, size_t maxBytes) const;
+    // True when every character of the text can be stored unchanged.
+    bool CanEncode(std::u16string_view text) const;
+    // The first character that cannot be stored, or npos.
+    size_t FirstUnencodable(std::u16string_view text) const;
+
+    CCodePage(const CCodePage&) = delete;
+    CCodePage& operator=(const CCodePage&) = delete;
+
+    explicit CCodePage(std::string name);  // use Get()
+    bool Build();
+
+private:
+    // 0 in m_encode means "no byte".
+    uint8_t EncodeChar(char16_t c) const { return m_encode[c]; }
+
+    std::string m_name;
+    std::array<char16_t, 256> m_decode{};
+    std::vector<uint8_t> m_encode;  // 65536 entries
+};
+
+}  // namespace tabellan

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdb_format.h"
+
+namespace tabellan {
+
+// Parses the container of a database file held in memory: header, app-info
+// block, the four definition records and the data records. It never reads
+// outside the given bytes and refuses nothing it can read soundly: records
+// that cannot be read (an offset past the end, a span shorter than the record
+// prefix, a second record at the same offset) are skipped, an app-info block
+// cut short is read as far as it goes and the rest is zero.
+//
+// The views it yields point into the bytes given to Read(): they stay valid
+// as long as those bytes do.
+class CPdbReader {
+public:
+    struct CFieldDescription {
+        std::string_view name;   // ANSI
+        std::string_view type;   // type string
+        int32_t width = 0;
+    };
+    struct CDataRecord {
+        uint8_t category = 0;   // 2 visible, 3 filtered out
+        std::string_view body;  // lead byte … end marker; see `terminated`
+        bool terminated = true; // false: the span ended before a 0xFF
+    };
+
+    CPdbReader() = default;
+    virtual ~CPdbReader() = default;
+
+    // The quick check on the start of a file (at least the header and the
+    // entry list, as far as the file has them): version 0 and an entry of a
+    // field labels record.
+    static bool QuickCheck(const uint8_t* data, size_t size);
+    // Bytes QuickCheck needs at most.
+    static constexpr size_t kQuickCheckBytes = pdb::kHeaderSize + pdb::kEntrySize * 32767;
+
+    // Parses the file. On refusal returns false; LastError() says why.
+    bool Read(const uint8_t* data, size_t size);
+
+    const std::string& LastError() const { return m_lastError; }
+    const std::array<uint8_t, pdb::kHeaderSize>& Header() const { return m_header; }
+    bool HasAppInfo() const { return m_hasAppInfo; }
+    const std::array<uint8_t, pdb::kAppInfoSize>& AppInfo() const { return m_appInfo; }
+    const std::vector<CFieldDescription>& Fields() const { return m_fields; }
+    bool HasPreferences() const { return m_hasPreferences; }
+    std::string_view InfoText() const { return m_infoText; }
+    int32_t InfoLockHash() const { return m_infoLockHash; }
+    const std::vector<CDataRecord>& DataRecords() const { return m_dataRecords; }
+    // Entries skipped because they could not be read soundly.
+    int SkippedRecords() const { return m_skipped; }
+
+private:
+    struct CEntry {
+        uint32_t offset;
+        uint8_t attribute;
+    };
+    // The body of entry i, or false when it cannot be read.
+    bool Body(size_t i, std::string_view& body, bool& terminated) const;
+    size_t SpanEnd(uint32_t offset) const;
+
+    const uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+    std::string m_lastError;
+    std::array<uint8_t, pdb::kHeaderSize> m_header{};
+    bool m_hasAppInfo = false;
+    std::array<uint8_t, pdb::kAppInfoSize> m_appInfo{};
+    std::vector<CEntry> m_entries;
+    std::vector<uint32_t> m_sortedOffsets;  // distinct record and app-info offsets
+    std::vector<CFieldDescription> m_fields;
+    bool m_hasPreferences = false;
+    std::string_view m_infoText;
+    int32_t m_infoLockHash = 0;
+    std::vector<CDataRecord> m_dataRecords;
+    int m_skipped = 0;
+};
+
+}  // namespace tabellan

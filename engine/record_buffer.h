@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tabellan {
+
+// The in-memory form of one data record: a category byte (2 visible,
+// 3 filtered out), the lead byte 0x00, then for each field its index byte,
+// its text in the code page and 0x00, ending with 0xFF:
+//
+//   [category] 00 ([index] [text…] 00)* FF
+//
+// Invariant kept by every producer (the reader, CRecordBuilder): the buffer
+// ends with its only 0xFF byte, so walking the entries never leaves it.
+using CRecordBuffer = std::vector<uint8_t>;
+
+constexpr uint8_t kRecordVisible = 2;
+constexpr uint8_t kRecordFilteredOut = 3;
+constexpr uint8_t kRecordEnd = 0xFF;
+
+// Finds entry `index` of a record body (the bytes from the lead byte to the
+// end marker; for a buffer, everything after the category byte). Returns
+// false when the body has no such entry.
+bool FindBodyEntry(std::string_view body, int index, std::string_view& text);
+// The same on a record buffer.
+inline bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& text) {
+    if (buffer.size() < 2)
+        return false;
+    return FindBodyEntry(
+        std::string_view(reinterpret_cast<const char*>(buffer.data()) + 1, buffer.size() - 1),
+        index, text);
+}
+// Number of bytes before the first 0xFF (the whole span when there is none).
+size_t MeasureRecord(const uint8_t* data, size_t size);
+
+// Builds a record buffer entry by entry. Bytes 0x00 and 0xFF inside a text
+// are replaced by '?' so that the buffer stays well-formed.
+class CRecordBuilder {
+public:
+    explicit CRecordBuilder(uint8_t category, size_t reserve = 64);
+    void Add(int index, std::string_view text);
+    // Finishes the buffer; the builder is empty afterwards.
+    CRecordBuffer Finish();
+
+private:
+    CRecordBuffer m_buffer;
+};
+
+}  // namespace tabellan

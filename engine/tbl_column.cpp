@@ -1,0 +1,46 @@
+#include "tbl_column.h"
+
+namespace tabellan {
+
+CTBLColumn::CTBLColumn(std::u16string name)
+    : m_options(CFieldOptions::Create(kFieldText)), m_name(std::move(name)) {}
+
+CTBLColumn::~CTBLColumn() = default;
+
+int CTBLColumn::GetType() const {
+    return m_options ? m_options->GetType() : kFieldText;
+}
+
+void CTBLColumn::SetType(int type) {
+    if (m_options && m_options->GetType() == type)
+        return;
+    m_options = CFieldOptions::Create(type);
+}
+
+void CTBLColumn::SetOptions(std::unique_ptr<CFieldOptions> options) {
+    if (options)
+        m_options = std::move(options);
+}
+
+void CTBLColumn::BeginEdit() {
+    m_keptName = m_name;
+    m_keptOptions = m_options->Clone();
+}
+
+void CTBLColumn::CancelEdit() {
+    if (!m_keptOptions)
+        return;
+    m_options = std::move(m_keptOptions);
+    m_name = m_keptName;
+}
+
+int CTBLColumn::GetSavedType() const {
+    return m_keptOptions ? m_keptOptions->GetType() : kFieldText;
+}
+
+void CTBLColumn::EndEdit() {
+    m_keptOptions.reset();
+    m_keptName.clear();
+}
+
+}  // namespace tabellan

@@ -1,0 +1,552 @@
+#include "tbl_database.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "file_io.h"
+#include "number_text.h"
+#include "password_hash.h"
+#include "pdb_reader.h"
+#include "pdb_writer.h"
+#include "text_rules.h"
+#include "type_string.h"
+#include "utf.h"
+#include "value_text.h"
+
+namespace tabellan {
+
+using namespace pdb;
+
+CTBLDatabase::CTBLDatabase(std::shared_ptr<const CCodePage> codePage)
+    : m_codePage(codePage ? std::move(codePage) : CCodePage::Default()) {
+    InitNew(false);
+}
+
+CTBLDatabase::~CTBLDatabase() = default;
+
+void CTBLDatabase::SetReporter(IReporter* reporter) {
+    m_reporter = reporter ? reporter : &m_recorder;
+}
+
+void CTBLDatabase::SetCodePage(std::shared_ptr<const CCodePage> codePage) {
+    if (codePage)
+        m_codePage = std::move(codePage);
+}
+
+bool CTBLDatabase::Fail(const char* message) const {
+    m_reporter->ShowMessage(message);
+    return false;
+}
+
+// --- Files ---------------------------------------------------------------
+
+bool CTBLDatabase::IsDatabaseFile(const std::string& path) {
+    CFileSource source(path);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!source.Read(CPdbReader::kQuickCheckBytes, bytes, error))
+        return false;
+    return CPdbReader::QuickCheck(bytes.data(), bytes.size());
+}
+
+bool CTBLDatabase::Load(const std::string& path) {
+    if (path.empty()) {
+        Clear();
+        m_lastError = "No filename specified.";
+        return false;
+    }
+    CFileSource source(path);
+    return LoadFrom(source, path);
+}
+
+bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
+    Clear();
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!source.Read(SIZE_MAX, bytes, error)) {
+        m_lastError = "Error opening requested file. (" + error + ")";
+        return false;
+    }
+    if (!CPdbReader::QuickCheck(bytes.data(), bytes.size())) {
+        m_lastError = bytes.size() < kHeaderSize ? "File too short for a database header."
+                      : Get16(bytes.data() + kHdrVersion) != 0
+                          ? "Unsupported header version."
+                          : "No Field Labels Record.";
+        return false;
+    }
+    m_path = path;
+    SetNameFromPath();
+    InitNew(false);
+
+    CPdbReader reader;
+    if (!reader.Read(bytes.data(), bytes.size())) {
+        m_lastError = reader.LastError();
+        Clear();
+        return false;
+    }
+    m_header = reader.Header();
+    if (reader.HasAppInfo())
+        m_appInfo = reader.AppInfo();
+    m_skippedOnLoad = reader.SkippedRecords();
+
+    const CCodePage& cp = *m_codePage;
+    for (const auto& field : reader.Fields()) {
+        auto column = std::make_unique<CTBLColumn>(cp.Decode(field.name));
+        ApplyTypeString(*column, cp.Decode(field.type));
+        column->SetWidth(field.width);
+        m_columns.push_back(std::move(column));
+    }
+    m_infoText = cp.Decode(reader.InfoText());
+    m_infoLockHash = reader.InfoLockHash();
+
+    const bool current = GetSettingsVersion() >= kSettingsVersion;
+    m_conditions.clear();
+    m_combineOr = false;
+    m_applyOnFiltered = false;
+    m_sortKeys.clear();
+    if (current) {
+        for (int k = 0; k < kMaxConditions; ++k) {
+            const uint8_t* slot = m_appInfo.data() + kAiFilterSlots + k * kFilterSlotSize;
+            const auto selector = static_cast<int8_t>(slot[kFilterSelector]);
+            if (selector == 0)
+                continue;
+            CFilterCondition c;
+            c.allFields = selector == 1;
+            if (!c.allFields) {
+                if (const CTBLColumn* col = GetColumn(selector - 2))
+                    c.fieldName = col->GetName();
+            }
+            const auto* text = reinterpret_cast<const char*>(slot);
+            c.value = cp.Decode(std::string_view(text, strnlen(text, kFilterTextSize)));
+            c.op = slot[kFilterOperator] & 0x0F;
+            if (k == 0 && (slot[kFilterOperator] & 0xF0) != 0)
+                m_combineOr = true;
+            m_conditions.push_back(std::move(c));
+        }
+        for (int k = 0; k < kMaxSortKeys; ++k) {
+            const uint8_t* slot = m_appInfo.data() + kAiSortSlots + k * kSortSlotSize;
+            const auto index = static_cast<int8_t>(slot[0]);
+            const CTBLColumn* col = index == -1 ? nullptr : GetColumn(index);
+            if (!col)
+                continue;
+            m_sortKeys.push_back({col->GetName(), slot[1] != 0, col->GetType()});
+        }
+    }
+
+    // Each buffer: the category byte, then the body with its lead byte zero
+    // and exactly one 0xFF, at the end.
+    m_visible.reserve(reader.DataRecords().size());
+    for (const auto& rec : reader.DataRecords()) {
+        uint8_t category = current ? rec.category : kRecordVisible;
+        CRecordBuffer buffer;
+        buffer.reserve(rec.body.size() + 3);
+        buffer.push_back(category);
+        if (rec.body.empty() || static_cast<uint8_t>(rec.body[0]) == kRecordEnd) {
+            buffer.push_back(0);
+        } else {
+            buffer.insert(buffer.end(), rec.body.begin(), rec.body.end());
+            buffer[1] = 0;
+            if (!rec.terminated) {
+                if (buffer.back() != 0)
+                    buffer.push_back(0);
+            } else {
+                buffer.pop_back();  // the 0xFF, appended below
+            }
+        }
+        buffer.push_back(kRecordEnd);
+        if (category == kRecordFilteredOut)
+            m_filteredOut.push_back(std::move(buffer));
+        else
+            m_visible.push_back(std::move(buffer));
+    }
+    m_current = -1;
+    return true;
+}
+
+void CTBLDatabase::Clear() {
+    m_columns.clear();
+    m_visible.clear();
+    m_filteredOut.clear();
+    m_current = 0;
+    m_sortKeys.clear();
+    m_conditions.clear();
+    m_combineOr = false;
+    m_applyOnFiltered = false;
+    m_infoLockHash = 0;
+    m_infoText.clear();
+    m_header.fill(0);
+    m_appInfo.fill(0);
+    m_skippedOnLoad = 0;
+}
+
+void CTBLDatabase::SetNameFromPath() {
+    const size_t slash = m_path.rfind('/');
+    const std::string file = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    m_name = Utf8ToU16(file.substr(0, file.find('.')));
+}
+
+std::string CTBLDatabase::GetTypeCode() const {
+    return std::string(reinterpret_cast<const char*>(m_header.data()) + kHdrType, 4);
+}
+
+std::string CTBLDatabase::GetCreatorCode() const {
+    return std::string(reinterpret_cast<const char*>(m_header.data()) + kHdrCreator, 4);
+}
+
+void CTBLDatabase::WriteSlots() {
+    const CCodePage& cp = *m_codePage;
+    Put16(m_appInfo.data() + kAiSettingsVersion, kSettingsVersion);
+    for (int k = 0; k < kMaxConditions; ++k) {
+        uint8_t* slot = m_appInfo.data() + kAiFilterSlots + k * kFilterSlotSize;
+        std::memset(slot, 0, kFilterSlotSize);
+        if (k >= GetFilterCount())
+            continue;
+        const CFilterCondition& c = m_conditions[static_cast<size_t>(k)];
+        int selector = 1;
+        if (!c.allFields) {
+            const int col = FindColumn(c.fieldName);
+            selector = col >= 0 && col + 2 <= 255 ? col + 2 : 1;
+        }
+        slot[kFilterSelector] = static_cast<uint8_t>(selector);
+        // The slot holds 39 bytes and a zero; a longer text is cut.
+        const std::string text = cp.EncodeCut(c.value, kFilterMaxTextBytes);
+        std::memcpy(slot, text.data(), text.size());
+        uint8_t op = static_cast<uint8_t>(c.op & 0x0F);
+        if (k == 0 && m_combineOr)
+            op |= 0x80;
+        slot[kFilterOperator] = op;
+    }
+    for (int k = 0; k < kMaxSortKeys; ++k) {
+        uint8_t* slot = m_appInfo.data() + kAiSortSlots + k * kSortSlotSize;
+        if (k < GetSortKeyCount()) {
+            const CSortKey& key = m_sortKeys[static_cast<size_t>(k)];
+            const int col = FindColumn(key.fieldName);
+            if (col >= 0 && col < 128) {
+                slot[0] = static_cast<uint8_t>(col);
+                slot[1] = key.descending ? 1 : 0;
+            }
+            // A key naming no column keeps the slot's previous bytes.
+        } else {
+            slot[0] = 0xFF;
+            slot[1] = 0;
+        }
+    }
+}
+
+std::vector<uint8_t> CTBLDatabase::MakeFileImage() {
+    WriteSlots();
+    const CCodePage& cp = *m_codePage;
+    const size_t n = m_visible.size() + m_filteredOut.size() + 4;
+    size_t expected = kHeaderSize + n * (kEntrySize + kRecordPrefixSize) + kEntryListGap +
+                      kAppInfoSize + 4096;
+    for (const auto& r : m_visible)
+        expected += r.size();
+    for (const auto& r : m_filteredOut)
+        expected += r.size();
+
+    CPdbWriter writer(n, expected);
+    writer.SetAppInfo(m_appInfo);
+
+    const size_t defs = std::max<size_t>(kDefinitionEntries, m_columns.size());
+    std::vector<std::string> types(defs, "T"), labels(defs), lengths(defs, "80"),
+        prefs(kDefinitionEntries);
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        types[i] = cp.Encode(MakeTypeString(*m_columns[i]));
+        labels[i] = cp.Encode(m_columns[i]->GetName());
+        lengths[i] = FormatIntBytes(m_columns[i]->GetWidth());
+    }
+    prefs[0] = cp.Encode(m_infoText);
+    prefs[1] = FormatIntBytes(m_infoLockHash);
+    writer.AddDefinitionRecord(kCatFieldTypes, types);
+    writer.AddDefinitionRecord(kCatFieldLabels, labels);
+    writer.AddDefinitionRecord(kCatFieldLengths, lengths);
+    writer.AddDefinitionRecord(kCatPreferences, prefs);
+
+    auto body = [](const CRecordBuffer& r) {
+        return std::string_view(reinterpret_cast<const char*>(r.data()) + 1, r.size() - 1);
+    };
+    for (const auto& r : m_visible)
+        writer.AddRecord(kCatDataVisible, body(r));
+    for (const auto& r : m_filteredOut)
+        writer.AddRecord(kCatDataFilteredOut, body(r));
+
+    std::vector<uint8_t> image = writer.Finish(m_header);
+    Put32(m_header.data() + kHdrAppInfoOffset, static_cast<uint32_t>(writer.AppInfoOffset()));
+    Put32(m_header.data() + kHdrUniqueIdSeed, static_cast<uint32_t>(n));
+    Put16(m_header.data() + kHdrRecordCount, static_cast<uint16_t>(n));
+    return image;
+}
+
+bool CTBLDatabase::Save() {
+    CWaitScope wait(*m_reporter);
+    if (m_isNew && FileOpensForReading(m_path))
+        return Fail(msg::kNameExists);
+    CAtomicFileSink sink(m_path, m_isNew);
+    if (!SaveTo(sink))
+        return false;
+    m_isNew = false;
+    return true;
+}
+
+bool CTBLDatabase::SaveTo(CByteSink& sink) {
+    if (GetTotalRecordCount() > kMaxDataRecords) {
+        m_lastError = "Too many records for the format.";
+        return Fail(msg::kDatabaseFull);
+    }
+    std::string error;
+    if (!sink.Open(error)) {
+        m_lastError = error;
+        sink.Abort();
+        return Fail(msg::kCannotOpenForWriting);
+    }
+    const std::vector<uint8_t> image = MakeFileImage();
+    if (!sink.Write(image.data(), image.size(), error) || !sink.Commit(error)) {
+        m_lastError = error;
+        sink.Abort();
+        return Fail(error.find("File exists") != std::string::npos ? msg::kNameExists
+                                                                   : msg::kWriteFailed);
+    }
+    return true;
+}
+
+// --- Columns -------------------------------------------------------------
+
+CTBLColumn* CTBLDatabase::GetColumn(int i) {
+    return i >= 0 && i < GetColumnCount() ? m_columns[static_cast<size_t>(i)].get() : nullptr;
+}
+
+const CTBLColumn* CTBLDatabase::GetColumn(int i) const {
+    return i >= 0 && i < GetColumnCount() ? m_columns[static_cast<size_t>(i)].get() : nullptr;
+}
+
+int CTBLDatabase::FindColumn(std::u16string_view name) const {
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i]->GetName() == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CTBLDatabase::GetColumnTypeByName(std::u16string_view name) const {
+    const int i = FindColumn(name);
+    return i < 0 ? kFieldNone : m_columns[static_cast<size_t>(i)]->GetType();
+}
+
+bool CTBLDatabase::AppendColumn(std::unique_ptr<CTBLColumn> column) {
+    if (!column || GetColumnCount() >= kMaxColumns)
+        return false;
+    m_columns.push_back(std::move(column));
+    return true;
+}
+
+// --- Cursor --------------------------------------------------------------
+
+bool CTBLDatabase::GoToRecord(int i) {
+    if (i < 0 || i >= GetRecordCount())
+        return false;
+    m_current = i;
+    return true;
+}
+
+bool CTBLDatabase::MoveFirst() {
+    m_current = -1;
+    if (m_visible.empty())
+        return false;
+    m_current = 0;
+    return true;
+}
+
+bool CTBLDatabase::MoveLast() {
+    if (m_visible.empty()) {
+        m_current = 0;
+        return false;
+    }
+    m_current = GetRecordCount() - 1;
+    return true;
+}
+
+bool CTBLDatabase::MoveNext() {
+    if (m_current + 1 < 0 || m_current + 1 >= GetRecordCount())
+        return false;
+    ++m_current;
+    return true;
+}
+
+bool CTBLDatabase::MovePrev() {
+    if (m_current - 1 < 0 || m_current - 1 >= GetRecordCount())
+        return false;
+    --m_current;
+    return true;
+}
+
+const CRecordBuffer* CTBLDatabase::GetCurrentRecord() const {
+    if (m_current < 0 || m_current >= GetRecordCount())
+        return nullptr;
+    return &m_visible[static_cast<size_t>(m_current)];
+}
+
+// --- Values --------------------------------------------------------------
+
+bool CTBLDatabase::GetValue(const CRecordBuffer& record, int field, std::u16string& value,
+                            bool formatted) const {
+    value.clear();
+    std::string_view bytes;
+    if (!FindRecordEntry(record, field, bytes))
+        return false;
+    m_codePage->DecodeAppend(bytes, value);
+    if (formatted) {
+        if (const CTBLColumn* col = GetColumn(field)) {
+            const int type = col->GetType();
+            if (type != kFieldNumber && type != kFieldSequence && type != kFieldEMail &&
+                type != kFieldWebUrl)
+                value = DisplayText(value, type, GetLongDates());
+        }
+    }
+    return true;
+}
+
+bool CTBLDatabase::GetFieldValue(int field, std::u16string& value, bool formatted) {
+    const CRecordBuffer* record = GetCurrentRecord();
+    if (!record) {
+        value.clear();
+        m_lastError = "No Records in File.";
+        return false;
+    }
+    if (!GetValue(*record, field, value, formatted)) {
+        m_lastError = "Column does not exist.";
+        return false;
+    }
+    return true;
+}
+
+std::u16string CTBLDatabase::GetDisplayText(int row, int field) const {
+    std::u16string value;
+    if (row >= 0 && row < GetRecordCount())
+        GetValue(m_visible[static_cast<size_t>(row)], field, value, true);
+    return value;
+}
+
+std::u16string CTBLDatabase::StoredValue(const CRecordBuffer& record, int field) const {
+    std::u16string value;
+    GetValue(record, field, value, false);
+    return value;
+}
+
+// --- Records -------------------------------------------------------------
+
+CRecordBuffer CTBLDatabase::BuildRecord(const std::vector<std::u16string>& stored) const {
+    CRecordBuilder builder(kRecordVisible);
+    for (int i = 0; i < GetColumnCount(); ++i) {
+        if (static_cast<size_t>(i) < stored.size())
+            builder.Add(i, m_codePage->Encode(stored[static_cast<size_t>(i)]));
+        else
+            builder.Add(i, {});
+    }
+    return builder.Finish();
+}
+
+bool CTBLDatabase::CanAddRecords(int n) const {
+    return GetTotalRecordCount() + n <= kMaxDataRecords;
+}
+
+bool CTBLDatabase::AddRecord(CRecordBuffer record) {
+    if (!CanAddRecords(1))
+        return Fail(msg::kDatabaseFull);
+    if (record.empty() || record.back() != kRecordEnd)
+        return false;
+    record[0] = kRecordVisible;
+    m_visible.push_back(std::move(record));
+    m_current = GetRecordCount() - 1;
+    return true;
+}
+
+bool CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
+    if (!GetCurrentRecord() || record.empty() || record.back() != kRecordEnd)
+        return false;
+    record[0] = kRecordVisible;
+    m_visible[static_cast<size_t>(m_current)] = std::move(record);
+    return true;
+}
+
+bool CTBLDatabase::DeleteRecord() {
+    if (!GetCurrentRecord())
+        return false;
+    m_visible.erase(m_visible.begin() + m_current);
+    m_current = -1;
+    return true;
+}
+
+bool CTBLDatabase::DuplicateRecord() {
+    const CRecordBuffer* record = GetCurrentRecord();
+    if (!record)
+        return false;
+    if (!CanAddRecords(1))
+        return Fail(msg::kDatabaseFull);
+    CRecordBuffer copy = *record;
+    m_visible.push_back(std::move(copy));
+    m_current = GetRecordCount() - 1;
+    return true;
+}
+
+void CTBLDatabase::ReorderRecords(const std::vector<int32_t>& order) {
+    std::vector<CRecordBuffer> reordered;
+    reordered.reserve(m_visible.size());
+    std::vector<bool> taken(m_visible.size(), false);
+    for (int32_t pos : order) {
+        if (pos < 0 || static_cast<size_t>(pos) >= m_visible.size() || taken[pos])
+            continue;  // tolerate a caller's mistake rather than lose a record
+        taken[pos] = true;
+        reordered.push_back(std::move(m_visible[static_cast<size_t>(pos)]));
+    }
+    for (size_t i = 0; i < m_visible.size(); ++i) {
+        if (!taken[i])
+            reordered.push_back(std::move(m_visible[i]));
+    }
+    m_visible = std::move(reordered);
+}
+
+bool CTBLDatabase::ToggleCheckbox(int field) {
+    const CRecordBuffer* record = GetCurrentRecord();
+    if (!record)
+        return false;
+    CRecordBuilder builder(kRecordVisible, record->size() + 8);
+    for (int i = 0; i < GetColumnCount(); ++i) {
+        if (i == field) {
+            std::u16string shown;
+            GetValue(*record, i, shown, true);
+            ToUpperInPlace(shown);
+            builder.Add(i, shown == u"TRUE" ? "false" : "true");
+        } else {
+            std::string_view bytes;
+            FindRecordEntry(*record, i, bytes);
+            builder.Add(i, bytes);
+        }
+    }
+    ReplaceRecord(builder.Finish());
+    return Save();
+}
+
+// --- Passwords -----------------------------------------------------------
+
+int32_t CTBLDatabase::GetPasswordHash() const {
+    return static_cast<int32_t>(Get32(m_appInfo.data() + kAiPasswordHash));
+}
+
+void CTBLDatabase::SetPassword(std::u16string_view text) {
+    Put32(m_appInfo.data() + kAiPasswordHash,
+          static_cast<uint32_t>(PasswordHash(kDatabasePasswordHash, text, *m_codePage)));
+}
+
+bool CTBLDatabase::CheckPassword(std::u16string_view text) const {
+    return GetPasswordHash() == PasswordHash(kDatabasePasswordHash, text, *m_codePage);
+}
+
+int32_t CTBLDatabase::HashLockPassword(std::u16string_view text) const {
+    return PasswordHash(kInfoLockHash, text, *m_codePage);
+}
+
+bool CTBLDatabase::CheckLockPassword(int32_t hash, std::u16string_view text) const {
+    return hash == HashLockPassword(text);
+}
+
+}  // namespace tabellan

@@ -1,0 +1,222 @@
+// Filter, sort and find over the records of a CTBLDatabase.
+#include <algorithm>
+
+#include "calendar.h"
+#include "number_text.h"
+#include "record_sorter.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+#include "value_text.h"
+
+namespace tabellan {
+
+namespace {
+
+// A condition made ready for testing many records: its field, family and the
+// condition value converted once.
+struct CPreparedCondition {
+    bool allFields = false;
+    int column = -1;
+    int type = kFieldNone;
+    int op = 0;
+    std::u16string upperValue;  // text family
+    std::u16string value;       // list family
+    double number = 0;
+    int boolean = 0;
+    CDateTimePoint point;
+};
+
+// Days from 1 January 1904 to 1 January 1990, the day of Time points.
+constexpr double kTimeDay = 31046;
+
+CDateTimePoint TimePoint(int64_t seconds) {
+    const int64_t s = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const int64_t hour = s / 3600;
+    const int64_t minute = (s / 60) % 60;
+    return {true, kTimeDay + static_cast<double>(hour * 60 + minute) / 1440.0};
+}
+
+}  // namespace
+
+struct CPreparedFilter {
+    std::vector<CPreparedCondition> conditions;
+    bool combineOr = false;
+};
+
+void CTBLDatabase::SetFilterConditions(std::vector<CFilterCondition> conditions) {
+    if (conditions.size() > kMaxConditions)
+        conditions.resize(kMaxConditions);
+    m_conditions = std::move(conditions);
+}
+
+void CTBLDatabase::SetSortKeys(std::vector<CSortKey> keys) {
+    if (keys.size() > kMaxSortKeys)
+        keys.resize(kMaxSortKeys);
+    m_sortKeys = std::move(keys);
+}
+
+bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
+                                      const CPreparedFilter& filter) const {
+    int result = -1;  // not yet set
+    std::u16string shown;
+    for (const CPreparedCondition& c : filter.conditions) {
+        bool holds = false;
+        if (c.allFields) {
+            for (int f = 0; f < GetColumnCount() && !holds; ++f) {
+                GetValue(record, f, shown, true);
+                holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
+            }
+        } else {
+            if (c.type < 0 || c.type >= kFieldTypeCount)
+                continue;  // no such field: the running result stays
+            GetValue(record, c.column, shown, true);
+            switch (c.type) {
+                case kFieldText:
+                case kFieldPhone:
+                case kFieldEMail:
+                case kFieldWebUrl:
+                    holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
+                    break;
+                case kFieldList:
+                    holds = CFilterEvaluator::CompareList(c.op, shown, c.value);
+                    break;
+                case kFieldNumber:
+                case kFieldSequence:
+                    holds = CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown),
+                                                            c.number);
+                    break;
+                case kFieldCheckbox: {
+                    const int a = !shown.empty() && ToUpperChar(shown[0]) == u'F' ? 0 : 1;
+                    holds = CFilterEvaluator::CompareBool(c.op, a, c.boolean);
+                    break;
+                }
+                case kFieldDate: {
+                    CDateTimePoint a;
+                    if (auto day = ReadDisplayDate(shown))
+                        a = {true, static_cast<double>(*day)};
+                    holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
+                    break;
+                }
+                case kFieldTime: {
+                    CDateTimePoint a;
+                    if (auto seconds = ReadTimeOfDay(shown))
+                        a = TimePoint(*seconds);
+                    holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        if (result < 0)
+            result = holds ? 1 : 0;
+        else if (filter.combineOr)
+            result = (result || holds) ? 1 : 0;
+        else
+            result = (result && holds) ? 1 : 0;
+    }
+    return result != 0;
+}
+
+void CTBLDatabase::ApplyFilter() {
+    if (m_conditions.empty()) {
+        ShowAll();
+        return;
+    }
+    CWaitScope wait(*m_reporter);
+    if (!m_applyOnFiltered)
+        ShowAll();
+
+    CPreparedFilter filter;
+    filter.combineOr = m_combineOr;
+    for (const CFilterCondition& c : m_conditions) {
+        CPreparedCondition p;
+        p.allFields = c.allFields;
+        p.op = c.op;
+        p.upperValue = ToUpper(c.value);
+        p.value = c.value;
+        if (!c.allFields) {
+            p.column = FindColumn(c.fieldName);
+            p.type = GetColumnTypeByName(c.fieldName);
+            p.number = ParseLeadingDouble(c.value);
+            p.boolean = !c.value.empty() && c.value[0] == u'F' ? 0 : 1;
+            if (p.type == kFieldDate && !c.value.empty())
+                p.point = {true, static_cast<double>(std::clamp<int64_t>(
+                                     ParseLeadingInt(c.value), -kMaxDays, kMaxDays))};
+            else if (p.type == kFieldTime && !c.value.empty())
+                p.point = TimePoint(ParseLeadingInt(c.value));
+        }
+        filter.conditions.push_back(std::move(p));
+    }
+
+    // From the last record to the first: failing records are appended to the
+    // filtered-out list, which so holds them in reverse order.
+    std::vector<CRecordBuffer> kept;
+    kept.reserve(m_visible.size());
+    std::vector<bool> passes(m_visible.size());
+    for (size_t i = m_visible.size(); i-- > 0;)
+        passes[i] = EvaluateConditions(m_visible[i], filter);
+    for (size_t i = m_visible.size(); i-- > 0;) {
+        if (!passes[i]) {
+            m_visible[i][0] = kRecordFilteredOut;
+            m_filteredOut.push_back(std::move(m_visible[i]));
+        }
+    }
+    for (size_t i = 0; i < m_visible.size(); ++i) {
+        if (passes[i])
+            kept.push_back(std::move(m_visible[i]));
+    }
+    m_visible = std::move(kept);
+    m_current = -1;
+}
+
+void CTBLDatabase::ShowAll() {
+    m_applyOnFiltered = false;
+    m_visible.reserve(m_visible.size() + m_filteredOut.size());
+    for (CRecordBuffer& r : m_filteredOut) {
+        r[0] = kRecordVisible;
+        m_visible.push_back(std::move(r));
+    }
+    m_filteredOut.clear();
+}
+
+bool CTBLDatabase::SortRecords() {
+    if (m_sortKeys.empty())
+        return false;
+    CWaitScope wait(*m_reporter);
+    for (CSortKey& key : m_sortKeys)
+        key.fieldType = GetColumnTypeByName(key.fieldName);
+    CRecordSorter sorter(*this);
+    ReorderRecords(sorter.Order());
+    return true;
+}
+
+bool CTBLDatabase::CellMatches(std::u16string_view displayText, std::u16string_view upperNeedle) {
+    return ContainsUpper(FirstLine(displayText), upperNeedle);
+}
+
+int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle) const {
+    std::u16string shown;
+    for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
+        const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
+        if (field < 0) {
+            for (int c = 0; c < GetColumnCount(); ++c) {
+                GetValue(record, c, shown, true);
+                if (CellMatches(shown, upperNeedle))
+                    return r;
+            }
+            if (upperNeedle.empty())
+                return r;  // the filler column's empty cell
+        } else {
+            if (field < GetColumnCount())
+                GetValue(record, field, shown, true);
+            else
+                shown.clear();
+            if (CellMatches(shown, upperNeedle))
+                return r;
+        }
+    }
+    return -1;
+}
+
+}  // namespace tabellan

@@ -1,0 +1,89 @@
+// New databases: the defaults of a new file, the path rule and creation.
+#include <cstring>
+
+#include "file_io.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+#include "utf.h"
+
+namespace tabellan {
+
+using namespace pdb;
+
+namespace {
+
+constexpr const char* kCategoryNames[] = {
+    "Unfiled", "FieldLabels", "DataRecords", "DataRecordsFout", "Preferences", "DataType",
+    "FieldLengths",
+};
+
+}  // namespace
+
+void CTBLDatabase::InitNew(bool isNew) {
+    m_isNew = isNew;
+    m_header.fill(0);
+    const std::string name = m_codePage->EncodeCut(m_name, kHdrNameSize - 1);
+    std::memcpy(m_header.data() + kHdrName, name.data(), name.size());
+    Put16(m_header.data() + kHdrAttributes, kNewDatabaseAttributes);
+    std::memcpy(m_header.data() + kHdrType, kTypeCreator, 4);
+    std::memcpy(m_header.data() + kHdrCreator, kTypeCreator, 4);
+
+    m_appInfo.fill(0);
+    for (size_t i = 0; i < std::size(kCategoryNames); ++i) {
+        std::strncpy(reinterpret_cast<char*>(m_appInfo.data()) + kAiCategoryNames +
+                         i * kAiCategoryNameSize,
+                     kCategoryNames[i], kAiCategoryNameSize - 1);
+    }
+    for (uint8_t i = 0; i < 16; ++i)
+        m_appInfo[kAiCategoryIds + i] = i;
+    m_appInfo[kAiLastUniqueId] = 15;
+    Put16(m_appInfo.data() + kAiSettingsVersion, kSettingsVersion);
+    for (int k = 0; k < kMaxSortKeys; ++k)
+        m_appInfo[kAiSortSlots + k * kSortSlotSize] = 0xFF;
+}
+
+bool CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
+    if (Trim(name).empty())
+        return Fail(msg::kNoName);
+    if (name.find(u'/') != std::u16string::npos || name.find(u'\0') != std::u16string::npos)
+        return Fail(msg::kNameHasSlash);
+    std::string folder = m_locations ? m_locations->DocumentsFolder() : std::string(".");
+    if (m_locations) {
+        const int ndx = m_locations->LocationNdx();
+        if (ndx > 0) {
+            const std::vector<std::string> cards = m_locations->StorageCards();
+            if (static_cast<size_t>(ndx) <= cards.size())
+                folder = cards[static_cast<size_t>(ndx) - 1];
+        }
+    }
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    path = (folder == "/" ? "" : folder) + "/" + U16ToUtf8(name);
+    const std::u16string tail = ToUpper(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+    if (tail != u".PDB")
+        path += ".pdb";
+    return true;
+}
+
+bool CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
+    std::string path;
+    if (!MakeDatabasePath(name, path))
+        return false;
+    if (FileOpensForReading(path))
+        return Fail(msg::kNameExists);
+    return true;
+}
+
+bool CTBLDatabase::CreateFile(const std::u16string& name) {
+    std::string path;
+    if (!MakeDatabasePath(name, path))
+        return false;
+    m_path = path;
+    SetNameFromPath();
+    std::memset(m_header.data() + kHdrName, 0, kHdrNameSize);
+    const std::string headerName = m_codePage->EncodeCut(m_name, kHdrNameSize - 1);
+    std::memcpy(m_header.data() + kHdrName, headerName.data(), headerName.size());
+    return Save();
+}
+
+}  // namespace tabellan

@@ -1,0 +1,140 @@
+#include "text_rules.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace tabellan {
+
+namespace {
+
+// The upper-case mapping of every UTF-16 unit, built once from the C.UTF-8
+// locale's towupper. Without that locale, Latin-1 and Latin Extended-A get
+// the table's own rules.
+struct CUpperTable {
+    std::unique_ptr<char16_t[]> map{new char16_t[65536]};
+    std::unique_ptr<bool[]> alpha{new bool[65536]};
+
+    CUpperTable() {
+        locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        for (uint32_t c = 0; c < 65536; ++c) {
+            char16_t up = static_cast<char16_t>(c);
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                // surrogates have no case
+            } else if (loc) {
+                const wint_t u = towupper_l(static_cast<wint_t>(c), loc);
+                if (u < 0x10000)
+                    up = static_cast<char16_t>(u);
+            } else {
+                up = FallbackUpper(static_cast<char16_t>(c));
+            }
+            map[c] = up;
+            if (c >= 0xD800 && c <= 0xDFFF)
+                alpha[c] = false;
+            else if (loc)
+                alpha[c] = iswalpha_l(static_cast<wint_t>(c), loc) != 0;
+            else
+                alpha[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || FallbackUpper(static_cast<char16_t>(c)) != c;
+        }
+        if (loc)
+            freelocale(loc);
+    }
+
+    static char16_t FallbackUpper(char16_t c) {
+        if (c >= u'a' && c <= u'z')
+            return c - 32;
+        if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            return c - 32;
+        if (c == 0xFF)
+            return 0x178;
+        if (c >= 0x100 && c <= 0x17F && (c & 1) && c != 0x131 && c != 0x138 && c != 0x149)
+            return c - 1;
+        return c;
+    }
+};
+
+const CUpperTable& Table() {
+    static const CUpperTable table;
+    return table;
+}
+
+bool IsSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' ||
+           c == 0xA0;
+}
+
+}  // namespace
+
+char16_t ToUpperChar(char16_t c) {
+    return Table().map[c];
+}
+
+bool IsLetterChar(char16_t c) {
+    return Table().alpha[c];
+}
+
+std::u16string ToUpper(std::u16string_view text) {
+    std::u16string out(text);
+    ToUpperInPlace(out);
+    return out;
+}
+
+void ToUpperInPlace(std::u16string& text) {
+    const char16_t* map = Table().map.get();
+    for (char16_t& c : text)
+        c = map[c];
+}
+
+bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size())
+        return false;
+    const char16_t* map = Table().map.get();
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (map[a[i]] != map[b[i]])
+            return false;
+    }
+    return true;
+}
+
+bool StartsWithIgnoreCase(std::u16string_view text, std::u16string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool ContainsUpper(std::u16string_view text, std::u16string_view needle) {
+    if (needle.empty())
+        return true;
+    if (needle.size() > text.size())
+        return false;
+    const char16_t* map = Table().map.get();
+    const size_t last = text.size() - needle.size();
+    for (size_t i = 0; i <= last; ++i) {
+        if (map[text[i]] != needle[0])
+            continue;
+        size_t k = 1;
+        while (k < needle.size() && map[text[i + k]] == needle[k])
+            ++k;
+        if (k == needle.size())
+            return true;
+    }
+    return false;
+}
+
+std::u16string_view FirstLine(std::u16string_view text) {
+    const size_t end = text.find_first_of(u"\r\n");
+    return end == std::u16string_view::npos ? text : text.substr(0, end);
+}
+
+std::u16string Trim(std::u16string_view text) {
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && IsSpace(text[b]))
+        ++b;
+    while (e > b && IsSpace(text[e - 1]))
+        --e;
+    return std::u16string(text.substr(b, e - b));
+}
+
+}  // namespace tabellan

@@ -1,0 +1,335 @@
+#include "value_text.h"
+
+#include <cstdio>
+
+#include "calendar.h"
+#include "field_options.h"
+#include "number_text.h"
+#include "text_rules.h"
+
+namespace tabellan {
+
+namespace {
+
+constexpr const char16_t* kMonthNames[12] = {
+    u"January", u"February", u"March",     u"April",   u"May",      u"June",
+    u"July",    u"August",   u"September", u"October", u"November", u"December",
+};
+
+std::u16string Ascii(const char* s) {
+    std::u16string out;
+    while (*s)
+        out += static_cast<char16_t>(static_cast<unsigned char>(*s++));
+    return out;
+}
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+void SkipBlanks(std::u16string_view s, size_t& i) {
+    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
+        ++i;
+}
+
+// Reads an unsigned decimal number; false when there is no digit.
+bool ReadNumber(std::u16string_view s, size_t& i, int64_t& value) {
+    size_t used = 0;
+    if (i >= s.size() || !IsDigit(s[i]))
+        return false;
+    value = ParseLeadingInt(s.substr(i), &used);
+    i += used;
+    return true;
+}
+
+// Reads an optionally signed decimal number.
+bool ReadSignedNumber(std::u16string_view s, size_t& i, int64_t& value) {
+    size_t j = i;
+    if (j < s.size() && (s[j] == u'-' || s[j] == u'+'))
+        ++j;
+    if (j >= s.size() || !IsDigit(s[j]))
+        return false;
+    size_t used = 0;
+    value = ParseLeadingInt(s.substr(i), &used);
+    i += used;
+    return true;
+}
+
+std::optional<int64_t> MakeDate(int64_t year, int64_t month, int64_t day) {
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    if (!IsValidCivilDate(year, static_cast<int>(month), static_cast<int>(day)))
+        return std::nullopt;
+    return DaysFromCivil1904(year, static_cast<int>(month), static_cast<int>(day));
+}
+
+int64_t FloorMod(int64_t a, int64_t b) {
+    const int64_t r = a % b;
+    return r < 0 ? r + b : r;
+}
+
+}  // namespace
+
+const char16_t* MonthName(int month) {
+    return month >= 1 && month <= 12 ? kMonthNames[month - 1] : u"";
+}
+
+bool CheckboxIsTrue(std::u16string_view stored) {
+    if (stored.empty())
+        return false;
+    const std::u16string up = ToUpper(stored);
+    return up == u"TRUE" || up == u"1" || up == u"YES" || up == u"JA";
+}
+
+std::u16string FormatDate(int64_t days, bool longDate) {
+    const CCivilDate d = CivilFromDays1904(days);
+    char buf[64];
+    if (longDate) {
+        std::snprintf(buf, sizeof(buf), " %02d, %lld", d.day, static_cast<long long>(d.year));
+        return std::u16string(MonthName(d.month)) + Ascii(buf);
+    }
+    std::snprintf(buf, sizeof(buf), "%02d/%02d/%lld", d.month, d.day,
+                  static_cast<long long>(d.year));
+    return Ascii(buf);
+}
+
+std::u16string FormatTime(int64_t seconds) {
+    const int64_t s = FloorMod(seconds, kSecondsPerDay);
+    int hour = static_cast<int>(s / 3600);
+    const int minute = static_cast<int>((s / 60) % 60);
+    const char* half = hour >= 12 ? "pm" : "am";
+    if (hour == 0)
+        hour = 12;
+    else if (hour > 12)
+        hour -= 12;
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), "%02d:%02d %s", hour, minute, half);
+    return Ascii(buf);
+}
+
+std::u16string DisplayText(std::u16string_view stored, int type, bool longDate) {
+    switch (type) {
+        case kFieldText:
+        case kFieldList: {
+            std::u16string out;
+            out.reserve(stored.size() + 4);
+            for (size_t i = 0; i < stored.size(); ++i) {
+                const char16_t c = stored[i];
+                if (c == u'\r' && i + 1 < stored.size() && stored[i + 1] == u'\n')
+                    continue;  // CR LF: the LF below writes the pair
+                if (c == u'\n')
+                    out += u"\r\n";
+                else
+                    out += c;
+            }
+            return out;
+        }
+        case kFieldCheckbox:
+            return CheckboxIsTrue(stored) ? u"true" : u"false";
+        case kFieldDate:
+            if (stored.empty())
+                return u"No Date";
+            return FormatDate(ParseLeadingInt(stored), longDate);
+        case kFieldTime: {
+            const std::u16string t = Trim(stored);
+            if (t.empty())
+                return u"No Time";
+            const int64_t v = ParseLeadingInt(t);
+            if (v == 0 && t != u"0")
+                return u"No Time";
+            return FormatTime(v);
+        }
+        case kFieldPhone: {
+            std::u16string digits;
+            for (char16_t c : stored) {
+                if (c == u' ')
+                    continue;
+                if (IsLetterChar(c))
+                    return std::u16string(stored);
+                if (IsDigit(c))
+                    digits += c;
+            }
+            if (digits.size() == 7)
+                return digits.substr(0, 3) + u"-" + digits.substr(3);
+            if (digits.size() == 10)
+                return u"(" + digits.substr(0, 3) + u") " + digits.substr(3, 3) + u"-" +
+                       digits.substr(6);
+            return std::u16string(stored);
+        }
+        default:
+            return std::u16string(stored);
+    }
+}
+
+std::u16string PhoneStoredForm(std::u16string_view typed) {
+    std::u16string digits;
+    for (char16_t c : typed) {
+        if (c == u' ')
+            continue;
+        if (IsLetterChar(c))
+            return std::u16string(typed);
+        if (IsDigit(c))
+            digits += c;
+    }
+    if (digits.size() == 7 || digits.size() == 10)
+        return digits;
+    return std::u16string(typed);
+}
+
+std::optional<int64_t> ReadDisplayDate(std::u16string_view text) {
+    size_t i = 0;
+    SkipBlanks(text, i);
+    if (i < text.size() && !IsDigit(text[i]) && text[i] != u'-' && text[i] != u'+') {
+        // Long form: month name, day, comma, year.
+        size_t j = i;
+        while (j < text.size() && text[j] != u' ' && text[j] != u'\t' && text[j] != u'.')
+            ++j;
+        const std::u16string_view word = text.substr(i, j - i);
+        int month = 0;
+        for (int m = 1; m <= 12 && !month; ++m) {
+            const std::u16string_view name = kMonthNames[m - 1];
+            if (EqualsIgnoreCase(word, name) ||
+                (word.size() == 3 && StartsWithIgnoreCase(name, word)))
+                month = m;
+        }
+        if (!month)
+            return std::nullopt;
+        i = j;
+        if (i < text.size() && text[i] == u'.')
+            ++i;
+        SkipBlanks(text, i);
+        int64_t day = 0;
+        if (!ReadNumber(text, i, day))
+            return std::nullopt;
+        if (i < text.size() && text[i] == u',')
+            ++i;
+        SkipBlanks(text, i);
+        int64_t year = 0;
+        if (!ReadSignedNumber(text, i, year))
+            return std::nullopt;
+        return MakeDate(year, month, day);
+    }
+    int64_t a = 0;
+    if (!ReadSignedNumber(text, i, a) || i >= text.size())
+        return std::nullopt;
+    const char16_t sep = text[i];
+    if (sep == u'-') {
+        // ISO: year-month-day
+        int64_t m = 0, d = 0;
+        ++i;
+        if (!ReadNumber(text, i, m) || i >= text.size() || text[i] != u'-')
+            return std::nullopt;
+        ++i;
+        if (!ReadNumber(text, i, d))
+            return std::nullopt;
+        return MakeDate(a, m, d);
+    }
+    if (sep != u'/' || text[0] == u'-')
+        return std::nullopt;
+    int64_t d = 0, y = 0;
+    ++i;
+    if (!ReadNumber(text, i, d) || i >= text.size() || text[i] != u'/')
+        return std::nullopt;
+    ++i;
+    if (!ReadSignedNumber(text, i, y))
+        return std::nullopt;
+    return MakeDate(y, a, d);
+}
+
+std::optional<int> ReadTimeOfDay(std::u16string_view text) {
+    size_t i = 0;
+    SkipBlanks(text, i);
+    int64_t hour = 0, minute = 0, second = 0;
+    if (!ReadNumber(text, i, hour))
+        return std::nullopt;
+    bool hasMinutes = false;
+    if (i < text.size() && (text[i] == u':' || text[i] == u'.')) {
+        ++i;
+        size_t start = i;
+        if (!ReadNumber(text, i, minute) || i - start != 2)
+            return std::nullopt;
+        hasMinutes = true;
+        if (i < text.size() && text[i] == u':') {
+            ++i;
+            start = i;
+            if (!ReadNumber(text, i, second) || i - start != 2 || second > 59)
+                return std::nullopt;
+        }
+    }
+    SkipBlanks(text, i);
+    int half = 0;  // 1 am, 2 pm
+    if (i < text.size()) {
+        const char16_t c = ToUpperChar(text[i]);
+        if (c == u'A' || c == u'P') {
+            half = c == u'A' ? 1 : 2;
+            ++i;
+            if (i < text.size() && text[i] == u'.')
+                ++i;
+            if (i < text.size() && ToUpperChar(text[i]) == u'M') {
+                ++i;
+                if (i < text.size() && text[i] == u'.')
+                    ++i;
+            }
+        }
+    }
+    SkipBlanks(text, i);
+    if (i != text.size())
+        return std::nullopt;
+    if (!hasMinutes && !half)
+        return std::nullopt;  // a bare number is not a time
+    if (minute > 59)
+        return std::nullopt;
+    if (half) {
+        if (hour > 12)
+            return std::nullopt;
+        if (hour == 12)
+            hour = 0;
+        if (half == 2)
+            hour += 12;
+    } else if (hour > 23) {
+        return std::nullopt;
+    }
+    return static_cast<int>((hour * 60 + minute) * 60);
+}
+
+std::optional<int64_t> ParseDateText(std::u16string_view text, int order) {
+    return ParseDateText(text, order, CurrentYear());
+}
+
+std::optional<int64_t> ParseDateText(std::u16string_view text, int order, int currentYear) {
+    std::u16string run;
+    for (char16_t c : text) {
+        if (c == u'-' || c == u'.')
+            c = u'/';
+        if (!IsDigit(c) && c != u'/')
+            break;
+        run += c;
+    }
+    const size_t first = run.find(u'/');
+    if (first == std::u16string::npos)
+        return std::nullopt;
+    const size_t second = run.find(u'/', first + 1);
+    if (second == std::u16string::npos)
+        return std::nullopt;
+    const std::u16string_view r = run;
+    const int64_t n1 = ParseLeadingInt(r.substr(0, first));
+    const int64_t n2 = ParseLeadingInt(r.substr(first + 1, second - first - 1));
+    const int64_t n3 = ParseLeadingInt(r.substr(second + 1));
+    int64_t year = 0, month = 0, day = 0;
+    switch (order) {
+        case kOrderDMY:
+            day = n1, month = n2, year = n3;
+            break;
+        case kOrderYMD:
+            year = n1, month = n2, day = n3;
+            break;
+        default:
+            month = n1, day = n2, year = n3;
+            break;
+    }
+    if (year < 100)
+        year += currentYear - currentYear % 100;
+    return MakeDate(year, month, day);
+}
+
+}  // namespace tabellan
