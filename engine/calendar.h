@@ -16,8 +16,9 @@ struct CCivilDate {
     int day = 1;    // 1..31
 };
 
-// Day numbers beyond this (about ±2.5e15 years) are clamped by the callers.
-constexpr int64_t kMaxDays = INT64_C(1) << 60;
+// Day numbers beyond this (about ±7.9e14 years) are clamped, so that every
+// date shown can be read back (years up to ±2^50 are valid).
+constexpr int64_t kMaxDays = INT64_C(1) << 58;
 
 CCivilDate CivilFromDays1904(int64_t days);
 // REQUIRES: month 1..12; |year| well below 2^59.

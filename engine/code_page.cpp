@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <map>
+
+#include "text_rules.h"
 #include <mutex>
 
 namespace tabellan {
@@ -43,6 +45,8 @@ bool CCodePage::Build() {
         m_decode[b] = c;
     }
     iconv_close(cd);
+    for (int b = 0; b < 256; ++b)
+        m_decodeUpper[b] = ToUpperChar(m_decode[b]);
     if (m_decode['A'] != u'A' || m_decode['0'] != u'0')
         return false;  // not an ASCII-compatible single-byte page
     // Reverse map; the lowest byte wins when two bytes decode alike. Bytes 0

@@ -38,6 +38,8 @@ public:
     std::u16string Decode(std::string_view bytes) const;
     void DecodeAppend(std::string_view bytes, std::u16string& out) const;
     char16_t DecodeByte(uint8_t b) const { return m_decode[b]; }
+    // The upper-case form of each byte's character (text_rules.h's ToUpperChar).
+    char16_t DecodeUpperByte(uint8_t b) const { return m_decodeUpper[b]; }
 
     // Encodes with the replacements described above.
     std::string Encode(std::u16string_view text) const;
@@ -60,6 +62,7 @@ private:
 
     std::string m_name;
     std::array<char16_t, 256> m_decode{};
+    std::array<char16_t, 256> m_decodeUpper{};
     std::vector<uint8_t> m_encode;  // 65536 entries
 };
 

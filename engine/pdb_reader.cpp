@@ -94,9 +94,13 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     m_sortedOffsets.reserve(m_entries.size() + 1);
     for (const CEntry& e : m_entries)
         m_sortedOffsets.push_back(e.offset);
-    if (appInfoOffset)
-        m_sortedOffsets.push_back(appInfoOffset);
-    std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
+    if (appInfoOffset) {
+        m_sortedOffsets.insert(std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(),
+                                                appInfoOffset),
+                               appInfoOffset);
+    }
+    if (!std::is_sorted(m_sortedOffsets.begin(), m_sortedOffsets.end()))
+        std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
     m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()),
                           m_sortedOffsets.end());
 
@@ -105,16 +109,22 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     long labels = -1, types = -1, lengths = -1, prefs = -1;
     std::vector<size_t> data_entries;
     data_entries.reserve(m_entries.size());
-    std::vector<std::pair<uint32_t, size_t>> byOffset;
-    byOffset.reserve(m_entries.size());
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        byOffset.emplace_back(m_entries[i].offset, i);
-    std::stable_sort(byOffset.begin(), byOffset.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<bool> duplicate(m_entries.size(), false);
-    for (size_t k = 1; k < byOffset.size(); ++k) {
-        if (byOffset[k].first == byOffset[k - 1].first)
-            duplicate[byOffset[k].second] = true;
+    const bool increasing = std::adjacent_find(m_entries.begin(), m_entries.end(),
+                                               [](const CEntry& a, const CEntry& b) {
+                                                   return a.offset >= b.offset;
+                                               }) == m_entries.end();
+    if (!increasing) {
+        std::vector<std::pair<uint32_t, size_t>> byOffset;
+        byOffset.reserve(m_entries.size());
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            byOffset.emplace_back(m_entries[i].offset, i);
+        std::stable_sort(byOffset.begin(), byOffset.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t k = 1; k < byOffset.size(); ++k) {
+            if (byOffset[k].first == byOffset[k - 1].first)
+                duplicate[byOffset[k].second] = true;
+        }
     }
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const uint8_t cat = CategoryOf(m_entries[i].attribute);

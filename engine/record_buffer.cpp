@@ -1,5 +1,6 @@
 #include "record_buffer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tabellan {
@@ -13,9 +14,12 @@ bool FindBodyEntry(std::string_view body, int index, std::string_view& text) {
         if (idx == kRecordEnd)
             return false;
         ++p;
-        size_t end = p;
-        while (end < n && body[end] != '\0' && static_cast<uint8_t>(body[end]) != kRecordEnd)
-            ++end;
+        // The text ends at its 0x00; a body cut short (no 0x00 before 0xFF
+        // or the end) ends the text there.
+        const void* zero = std::memchr(body.data() + p, 0, n - p);
+        size_t end = zero ? static_cast<size_t>(static_cast<const char*>(zero) - body.data()) : n;
+        if (const void* ff = std::memchr(body.data() + p, 0xFF, end - p))
+            end = static_cast<size_t>(static_cast<const char*>(ff) - body.data());
         if (idx == index) {
             text = body.substr(p, end - p);
             return true;
@@ -25,6 +29,33 @@ bool FindBodyEntry(std::string_view body, int index, std::string_view& text) {
         p = end;
     }
     return false;
+}
+
+void SplitRecordEntries(const CRecordBuffer& buffer, int count,
+                        std::vector<std::string_view>& texts, std::vector<bool>& present) {
+    texts.assign(static_cast<size_t>(std::max(count, 0)), std::string_view());
+    present.assign(static_cast<size_t>(std::max(count, 0)), false);
+    const char* data = reinterpret_cast<const char*>(buffer.data());
+    const size_t n = buffer.size();
+    size_t p = 2;  // category and lead bytes
+    while (p < n) {
+        const auto idx = static_cast<uint8_t>(data[p]);
+        if (idx == kRecordEnd)
+            break;
+        ++p;
+        const void* zero = std::memchr(data + p, 0, n - p);
+        size_t end = zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n;
+        if (const void* ff = std::memchr(data + p, 0xFF, end - p))
+            end = static_cast<size_t>(static_cast<const char*>(ff) - data);
+        // The first entry of an index is the one a lookup finds.
+        if (idx < count && !present[idx]) {
+            texts[idx] = std::string_view(data + p, end - p);
+            present[idx] = true;
+        }
+        if (end < n && data[end] == '\0')
+            ++end;
+        p = end;
+    }
 }
 
 size_t MeasureRecord(const uint8_t* data, size_t size) {
@@ -42,10 +73,22 @@ void CRecordBuilder::Add(int index, std::string_view text) {
     if (index < 0 || index >= kRecordEnd)
         return;  // not representable: 0xFF is the end marker
     m_buffer.push_back(static_cast<uint8_t>(index));
-    for (char c : text) {
-        const auto b = static_cast<uint8_t>(c);
-        m_buffer.push_back(b == 0 || b == kRecordEnd ? '?' : b);
+    const size_t at = m_buffer.size();
+    const auto* b = reinterpret_cast<const uint8_t*>(text.data());
+    m_buffer.insert(m_buffer.end(), b, b + text.size());
+    for (size_t i = at; i < m_buffer.size(); ++i) {
+        if (m_buffer[i] == 0 || m_buffer[i] == kRecordEnd)
+            m_buffer[i] = '?';
     }
+    m_buffer.push_back(0);
+}
+
+void CRecordBuilder::AddTrusted(int index, std::string_view text) {
+    if (index < 0 || index >= kRecordEnd)
+        return;
+    m_buffer.push_back(static_cast<uint8_t>(index));
+    const auto* b = reinterpret_cast<const uint8_t*>(text.data());
+    m_buffer.insert(m_buffer.end(), b, b + text.size());
     m_buffer.push_back(0);
 }
 

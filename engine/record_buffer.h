@@ -32,6 +32,11 @@ inline bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_
         std::string_view(reinterpret_cast<const char*>(buffer.data()) + 1, buffer.size() - 1),
         index, text);
 }
+// All entries of a record at once: texts[i] is the text of entry i (the
+// first entry of that index, as FindRecordEntry finds it) and present[i]
+// says whether the record has one, for i below count.
+void SplitRecordEntries(const CRecordBuffer& buffer, int count,
+                        std::vector<std::string_view>& texts, std::vector<bool>& present);
 // Number of bytes before the first 0xFF (the whole span when there is none).
 size_t MeasureRecord(const uint8_t* data, size_t size);
 
@@ -41,6 +46,8 @@ class CRecordBuilder {
 public:
     explicit CRecordBuilder(uint8_t category, size_t reserve = 64);
     void Add(int index, std::string_view text);
+    // The same for a text taken from a well-formed record (no 0x00 or 0xFF).
+    void AddTrusted(int index, std::string_view text);
     // Finishes the buffer; the builder is empty afterwards.
     CRecordBuffer Finish();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "number_text.h"
 #include "tbl_database.h"
@@ -11,103 +12,106 @@ namespace tabellan {
 
 namespace {
 
-template <typename T>
-int Cmp(const T& a, const T& b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
+// Ranks of values under a strict weak order: equal values share a rank.
+template <typename T, typename Less>
+std::vector<int32_t> DenseRanks(const std::vector<T>& values, Less less) {
+    std::vector<int32_t> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int32_t a, int32_t b) { return less(values[a], values[b]); });
+    std::vector<int32_t> rank(values.size(), 0);
+    int32_t current = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && less(values[order[i - 1]], values[order[i]]))
+            ++current;
+        rank[order[i]] = current;
+    }
+    return rank;
 }
 
 }  // namespace
 
-CRecordSorter::CRecordSorter(const CTBLDatabase& db) : m_db(db) {
-    const int keys = db.GetSortKeyCount();
-    std::vector<int> columns;
-    for (int k = 0; k < keys; ++k) {
-        const CSortKey& key = db.GetSortKey(k);
-        columns.push_back(db.FindColumn(key.fieldName));
-        m_types.push_back(db.GetColumnTypeByName(key.fieldName));
-        m_descending.push_back(key.descending);
-    }
-    const int n = db.GetRecordCount();
-    m_values.resize(static_cast<size_t>(n) * static_cast<size_t>(keys));
-    std::u16string shown;
-    for (int r = 0; r < n; ++r) {
-        const CRecordBuffer& record = db.GetRecord(r);
-        for (int k = 0; k < keys; ++k) {
-            CKeyValue& v = m_values[static_cast<size_t>(r) * keys + k];
-            const int type = m_types[static_cast<size_t>(k)];
-            if (type == kFieldNone)
-                continue;
-            db.GetValue(record, columns[static_cast<size_t>(k)], shown, true);
-            switch (type) {
-                case kFieldNumber:
-                case kFieldSequence:
-                    v.number = ParseLeadingDouble(shown);
-                    break;
-                case kFieldDate:
-                    if (auto day = ReadDisplayDate(shown)) {
-                        v.valid = true;
-                        v.day = *day;
-                    }
-                    break;
-                case kFieldTime:
-                    v.day = ReadTimeOfDay(shown).value_or(0);
-                    break;
-                default:
-                    v.text = std::move(shown);
-                    shown.clear();
-                    break;
+std::vector<int32_t> CRecordSorter::Ranks(int k) const {
+    const CSortKey& key = m_db.GetSortKey(k);
+    const int column = m_db.FindColumn(key.fieldName);
+    const int type = m_db.GetColumnTypeByName(key.fieldName);
+    const int n = m_db.GetRecordCount();
+    std::u16string value;
+    switch (type) {
+        case kFieldNumber:
+        case kFieldSequence: {
+            std::vector<double> numbers(static_cast<size_t>(n));
+            for (int r = 0; r < n; ++r) {
+                m_db.GetValue(m_db.GetRecord(r), column, value, true);
+                numbers[static_cast<size_t>(r)] = ParseLeadingDouble(value);
             }
+            return DenseRanks(numbers, [](double a, double b) { return a < b; });
         }
+        case kFieldDate:
+        case kFieldTime: {
+            // Dates: an unreadable text comes before every date. Times: an
+            // unreadable text counts as 00:00.
+            std::vector<int64_t> points(static_cast<size_t>(n));
+            for (int r = 0; r < n; ++r) {
+                m_db.GetValue(m_db.GetRecord(r), column, value, false);
+                int64_t& p = points[static_cast<size_t>(r)];
+                if (type == kFieldDate) {
+                    const auto day = StoredDateDay(value);
+                    p = day ? *day : INT64_MIN;
+                } else {
+                    p = StoredTimeSeconds(value).value_or(0);
+                }
+            }
+            return DenseRanks(points, [](int64_t a, int64_t b) { return a < b; });
+        }
+        case kFieldText:
+        case kFieldCheckbox:
+        case kFieldList:
+        case kFieldPhone:
+        case kFieldEMail:
+        case kFieldWebUrl: {
+            // Code unit order of UTF-16 equals byte order of its big-endian
+            // form, which std::string compares with memcmp.
+            std::vector<std::string> texts(static_cast<size_t>(n));
+            for (int r = 0; r < n; ++r) {
+                m_db.GetValue(m_db.GetRecord(r), column, value, true);
+                std::string& t = texts[static_cast<size_t>(r)];
+                t.resize(value.size() * 2);
+                for (size_t i = 0; i < value.size(); ++i) {
+                    t[2 * i] = static_cast<char>(value[i] >> 8);
+                    t[2 * i + 1] = static_cast<char>(value[i] & 0xFF);
+                }
+            }
+            return DenseRanks(texts,
+                              [](const std::string& a, const std::string& b) { return a < b; });
+        }
+        default:
+            return std::vector<int32_t>(static_cast<size_t>(n), 0);  // always equal
     }
 }
 
-int CRecordSorter::Compare(int32_t a, int32_t b) const {
-    const size_t keys = m_types.size();
-    for (size_t k = 0; k < keys; ++k) {
-        const CKeyValue* left = &m_values[static_cast<size_t>(a) * keys + k];
-        const CKeyValue* right = &m_values[static_cast<size_t>(b) * keys + k];
-        if (m_descending[k])
-            std::swap(left, right);
-        int c = 0;
-        switch (m_types[k]) {
-            case kFieldNumber:
-            case kFieldSequence:
-                c = Cmp(left->number, right->number);
-                break;
-            case kFieldDate:
-                if (left->valid != right->valid)
-                    c = left->valid ? 1 : -1;
-                else if (left->valid)
-                    c = Cmp(left->day, right->day);
-                break;
-            case kFieldTime:
-                c = Cmp(left->day, right->day);
-                break;
-            case kFieldText:
-            case kFieldCheckbox:
-            case kFieldList:
-            case kFieldPhone:
-            case kFieldEMail:
-            case kFieldWebUrl:
-                c = left->text.compare(right->text);
-                c = c < 0 ? -1 : (c > 0 ? 1 : 0);
-                break;
-            default:
-                break;
+std::vector<int32_t> CRecordSorter::Order() const {
+    const int n = m_db.GetRecordCount();
+    const int keys = m_db.GetSortKeyCount();
+    // Each record's ranks packed into one number, primary key highest;
+    // ranks are below 2^16 because a database holds fewer records.
+    std::vector<uint64_t> packed(static_cast<size_t>(n), 0);
+    for (int k = 0; k < keys; ++k) {
+        std::vector<int32_t> ranks = Ranks(k);
+        const bool descending = m_db.GetSortKey(k).descending;
+        const int32_t top = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+        for (int r = 0; r < n; ++r) {
+            const int32_t rank = ranks[static_cast<size_t>(r)];
+            packed[static_cast<size_t>(r)] =
+                (packed[static_cast<size_t>(r)] << 20) |
+                static_cast<uint64_t>(descending ? top - rank : rank);
         }
-        if (c != 0)
-            return c;
     }
-    return 0;
-}
-
-std::vector<int32_t> CRecordSorter::Order() {
-    std::vector<int32_t> order(static_cast<size_t>(m_db.GetRecordCount()));
+    std::vector<int32_t> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    if (!m_types.empty()) {
-        std::stable_sort(order.begin(), order.end(),
-                         [this](int32_t a, int32_t b) { return Compare(a, b) < 0; });
-    }
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        return packed[static_cast<size_t>(a)] < packed[static_cast<size_t>(b)];
+    });
     return order;
 }
 

@@ -144,7 +144,8 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
         if (rec.body.empty() || static_cast<uint8_t>(rec.body[0]) == kRecordEnd) {
             buffer.push_back(0);
         } else {
-            buffer.insert(buffer.end(), rec.body.begin(), rec.body.end());
+            const auto* b = reinterpret_cast<const uint8_t*>(rec.body.data());
+            buffer.insert(buffer.end(), b, b + rec.body.size());
             buffer[1] = 0;
             if (!rec.terminated) {
                 if (buffer.back() != 0)
@@ -393,16 +394,18 @@ bool CTBLDatabase::GetValue(const CRecordBuffer& record, int field, std::u16stri
     std::string_view bytes;
     if (!FindRecordEntry(record, field, bytes))
         return false;
+    DecodeValue(bytes, field, value, formatted);
+    return true;
+}
+
+void CTBLDatabase::DecodeValue(std::string_view bytes, int field, std::u16string& value,
+                               bool formatted) const {
+    value.clear();
     m_codePage->DecodeAppend(bytes, value);
     if (formatted) {
-        if (const CTBLColumn* col = GetColumn(field)) {
-            const int type = col->GetType();
-            if (type != kFieldNumber && type != kFieldSequence && type != kFieldEMail &&
-                type != kFieldWebUrl)
-                value = DisplayText(value, type, GetLongDates());
-        }
+        if (const CTBLColumn* col = GetColumn(field))
+            ToDisplayText(value, col->GetType(), GetLongDates());
     }
-    return true;
 }
 
 bool CTBLDatabase::GetFieldValue(int field, std::u16string& value, bool formatted) {
@@ -519,7 +522,7 @@ bool CTBLDatabase::ToggleCheckbox(int field) {
         } else {
             std::string_view bytes;
             FindRecordEntry(*record, i, bytes);
-            builder.Add(i, bytes);
+            builder.AddTrusted(i, bytes);
         }
     }
     ReplaceRecord(builder.Finish());

@@ -244,6 +244,10 @@ private:
     bool EvaluateConditions(const CRecordBuffer& record, const struct CPreparedFilter& filter) const;
     void WriteSlots();
     std::u16string StoredValue(const CRecordBuffer& record, int field) const;
+    // Decodes an entry's bytes; with `formatted` into the display text of
+    // column `field`'s type.
+    void DecodeValue(std::string_view bytes, int field, std::u16string& value,
+                     bool formatted) const;
 
     std::string m_path;
     std::u16string m_name;

@@ -36,6 +36,34 @@ CDateTimePoint TimePoint(int64_t seconds) {
     return {true, kTimeDay + static_cast<double>(hour * 60 + minute) / 1440.0};
 }
 
+// Types whose display text equals the stored text up to the first line
+// break, so a cell can be matched on its bytes without building the text.
+bool FirstLineIsStored(int type) {
+    return type == kFieldText || type == kFieldList || type == kFieldNumber ||
+           type == kFieldSequence || type == kFieldEMail || type == kFieldWebUrl;
+}
+
+// CellMatches on the first line of stored bytes, decoded on the fly.
+bool FirstLineBytesContain(std::string_view bytes, const CCodePage& cp,
+                           std::u16string_view needle) {
+    size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    if (needle.empty())
+        return true;
+    if (needle.size() > end)
+        return false;
+    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
+    for (size_t i = 0; i + needle.size() <= end; ++i) {
+        size_t k = 0;
+        while (k < needle.size() && cp.DecodeUpperByte(b[i + k]) == needle[k])
+            ++k;
+        if (k == needle.size())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct CPreparedFilter {
@@ -58,18 +86,28 @@ void CTBLDatabase::SetSortKeys(std::vector<CSortKey> keys) {
 bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
                                       const CPreparedFilter& filter) const {
     int result = -1;  // not yet set
-    std::u16string shown;
+    thread_local std::u16string shown;
+    thread_local std::vector<std::string_view> texts;
+    thread_local std::vector<bool> present;
+    bool split = false;
     for (const CPreparedCondition& c : filter.conditions) {
         bool holds = false;
         if (c.allFields) {
+            if (!split) {
+                SplitRecordEntries(record, GetColumnCount(), texts, present);
+                split = true;
+            }
             for (int f = 0; f < GetColumnCount() && !holds; ++f) {
-                GetValue(record, f, shown, true);
+                DecodeValue(texts[static_cast<size_t>(f)], f, shown, true);
                 holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
             }
         } else {
             if (c.type < 0 || c.type >= kFieldTypeCount)
                 continue;  // no such field: the running result stays
-            GetValue(record, c.column, shown, true);
+            // Dates and times are read back from what the record shows; the
+            // stored value gives that directly.
+            const bool dated = c.type == kFieldDate || c.type == kFieldTime;
+            GetValue(record, c.column, shown, !dated);
             switch (c.type) {
                 case kFieldText:
                 case kFieldPhone:
@@ -92,14 +130,14 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
                 }
                 case kFieldDate: {
                     CDateTimePoint a;
-                    if (auto day = ReadDisplayDate(shown))
+                    if (auto day = StoredDateDay(shown))
                         a = {true, static_cast<double>(*day)};
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
                 }
                 case kFieldTime: {
                     CDateTimePoint a;
-                    if (auto seconds = ReadTimeOfDay(shown))
+                    if (auto seconds = StoredTimeSeconds(shown))
                         a = TimePoint(*seconds);
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
@@ -197,11 +235,23 @@ bool CTBLDatabase::CellMatches(std::u16string_view displayText, std::u16string_v
 
 int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle) const {
     std::u16string shown;
+    std::vector<std::string_view> texts;
+    std::vector<bool> present;
+    std::vector<bool> direct(static_cast<size_t>(GetColumnCount()));
+    for (int c = 0; c < GetColumnCount(); ++c)
+        direct[static_cast<size_t>(c)] = FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
     for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
         const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
         if (field < 0) {
+            SplitRecordEntries(record, GetColumnCount(), texts, present);
             for (int c = 0; c < GetColumnCount(); ++c) {
-                GetValue(record, c, shown, true);
+                const std::string_view bytes = texts[static_cast<size_t>(c)];
+                if (direct[static_cast<size_t>(c)]) {
+                    if (FirstLineBytesContain(bytes, *m_codePage, upperNeedle))
+                        return r;
+                    continue;
+                }
+                DecodeValue(bytes, c, shown, true);
                 if (CellMatches(shown, upperNeedle))
                     return r;
             }

@@ -91,13 +91,11 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
 
     const CCodePage& cp = *m_codePage;
     std::vector<std::string_view> entries;
+    std::vector<bool> present;
     std::u16string stored;
     auto rebuild = [&](CRecordBuffer& record) {
         // Index the old entries once.
-        entries.assign(m_columns.size(), std::string_view());
-        std::vector<bool> present(m_columns.size(), false);
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            present[i] = FindRecordEntry(record, static_cast<int>(i), entries[i]);
+        SplitRecordEntries(record, GetColumnCount(), entries, present);
         CRecordBuilder builder(record[0], record.size() + map.size() * 2 + 8);
         for (size_t j = 0; j < map.size(); ++j) {
             const CMapping& m = map[j];
@@ -109,7 +107,7 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
             const std::string_view bytes = entries[static_cast<size_t>(m.oldIndex)];
             if (m.copyBytes ||
                 (m.copyUnlessLf && bytes.find('\n') == std::string_view::npos)) {
-                builder.Add(index, bytes);
+                builder.AddTrusted(index, bytes);
                 continue;
             }
             stored = present[static_cast<size_t>(m.oldIndex)] ? cp.Decode(bytes) : u"";

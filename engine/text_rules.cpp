@@ -123,8 +123,11 @@ bool ContainsUpper(std::u16string_view text, std::u16string_view needle) {
 }
 
 std::u16string_view FirstLine(std::u16string_view text) {
-    const size_t end = text.find_first_of(u"\r\n");
-    return end == std::u16string_view::npos ? text : text.substr(0, end);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return text.substr(0, i);
+    }
+    return text;
 }
 
 std::u16string Trim(std::u16string_view text) {

@@ -1,5 +1,6 @@
 #include "value_text.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "calendar.h"
@@ -15,13 +16,6 @@ constexpr const char16_t* kMonthNames[12] = {
     u"January", u"February", u"March",     u"April",   u"May",      u"June",
     u"July",    u"August",   u"September", u"October", u"November", u"December",
 };
-
-std::u16string Ascii(const char* s) {
-    std::u16string out;
-    while (*s)
-        out += static_cast<char16_t>(static_cast<unsigned char>(*s++));
-    return out;
-}
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -81,30 +75,74 @@ bool CheckboxIsTrue(std::u16string_view stored) {
     return up == u"TRUE" || up == u"1" || up == u"YES" || up == u"JA";
 }
 
+namespace {
+
+void AppendTwoDigits(std::u16string& out, int v) {
+    out += static_cast<char16_t>(u'0' + v / 10);
+    out += static_cast<char16_t>(u'0' + v % 10);
+}
+
+void AppendInt(std::u16string& out, int64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof(buf), v);
+    for (const char* p = buf; p != r.ptr; ++p)
+        out += static_cast<char16_t>(*p);
+}
+
+}  // namespace
+
 std::u16string FormatDate(int64_t days, bool longDate) {
     const CCivilDate d = CivilFromDays1904(days);
-    char buf[64];
+    std::u16string out;
+    out.reserve(24);
     if (longDate) {
-        std::snprintf(buf, sizeof(buf), " %02d, %lld", d.day, static_cast<long long>(d.year));
-        return std::u16string(MonthName(d.month)) + Ascii(buf);
+        out += MonthName(d.month);
+        out += u' ';
+        AppendTwoDigits(out, d.day);
+        out += u", ";
+    } else {
+        AppendTwoDigits(out, d.month);
+        out += u'/';
+        AppendTwoDigits(out, d.day);
+        out += u'/';
     }
-    std::snprintf(buf, sizeof(buf), "%02d/%02d/%lld", d.month, d.day,
-                  static_cast<long long>(d.year));
-    return Ascii(buf);
+    AppendInt(out, d.year);
+    return out;
 }
 
 std::u16string FormatTime(int64_t seconds) {
     const int64_t s = FloorMod(seconds, kSecondsPerDay);
     int hour = static_cast<int>(s / 3600);
     const int minute = static_cast<int>((s / 60) % 60);
-    const char* half = hour >= 12 ? "pm" : "am";
+    const char16_t* half = hour >= 12 ? u" pm" : u" am";
     if (hour == 0)
         hour = 12;
     else if (hour > 12)
         hour -= 12;
-    char buf[32];
-    std::snprintf(buf, sizeof(buf), "%02d:%02d %s", hour, minute, half);
-    return Ascii(buf);
+    std::u16string out;
+    out.reserve(8);
+    AppendTwoDigits(out, hour);
+    out += u':';
+    AppendTwoDigits(out, minute);
+    out += half;
+    return out;
+}
+
+std::optional<int64_t> StoredDateDay(std::u16string_view stored) {
+    if (stored.empty())
+        return std::nullopt;
+    const int64_t v = ParseLeadingInt(stored);
+    return v > kMaxDays ? kMaxDays : (v < -kMaxDays ? -kMaxDays : v);
+}
+
+std::optional<int> StoredTimeSeconds(std::u16string_view stored) {
+    const std::u16string t = Trim(stored);
+    if (t.empty())
+        return std::nullopt;
+    const int64_t v = ParseLeadingInt(t);
+    if (v == 0 && t != u"0")
+        return std::nullopt;
+    return static_cast<int>(FloorMod(v, kSecondsPerDay) / 60 * 60);
 }
 
 std::u16string DisplayText(std::u16string_view stored, int type, bool longDate) {
@@ -159,6 +197,24 @@ std::u16string DisplayText(std::u16string_view stored, int type, bool longDate) 
         default:
             return std::u16string(stored);
     }
+}
+
+void ToDisplayText(std::u16string& text, int type, bool longDate) {
+    switch (type) {
+        case kFieldNumber:
+        case kFieldSequence:
+        case kFieldEMail:
+        case kFieldWebUrl:
+            return;
+        case kFieldText:
+        case kFieldList:
+            if (text.find(u'\n') == std::u16string::npos)
+                return;  // no LF: already in display form
+            break;
+        default:
+            break;
+    }
+    text = DisplayText(text, type, longDate);
 }
 
 std::u16string PhoneStoredForm(std::u16string_view typed) {

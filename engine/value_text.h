@@ -17,6 +17,9 @@ constexpr int kSecondsPerDay = 86400;
 // the database's long-date flag. Types outside 0..9 show the stored text.
 std::u16string DisplayText(std::u16string_view stored, int type, bool longDate);
 
+// The same in place: `text` holds the stored text and receives the display text.
+void ToDisplayText(std::u16string& text, int type, bool longDate);
+
 // "%02d/%02d/%d" (month, day, year) or, long, "January 01, 2004".
 std::u16string FormatDate(int64_t days1904, bool longDate);
 // "%02d:%02d %s" on a 12-hour clock. Negative values count back from
@@ -32,6 +35,16 @@ std::optional<int64_t> ReadDisplayDate(std::u16string_view text);
 // "09:05", "21:05", "9:05 pm", "9 pm", "09:05:30 AM" (seconds are dropped).
 // Returns (hour × 60 + minute) × 60. "No Time" and other texts do not read.
 std::optional<int> ReadTimeOfDay(std::u16string_view text);
+
+// The day a stored Date value shows, read back from its display text, found
+// without formatting: nothing for an empty value (which shows "No Date"),
+// else the leading number clamped to ±kMaxDays. Equal to
+// ReadDisplayDate(DisplayText(stored, kFieldDate, any)).
+std::optional<int64_t> StoredDateDay(std::u16string_view stored);
+// The time of day a stored Time value shows, in whole minutes as seconds:
+// nothing when it shows "No Time". Equal to
+// ReadTimeOfDay(DisplayText(stored, kFieldTime, false)).
+std::optional<int> StoredTimeSeconds(std::u16string_view stored);
 
 // Reads date text in the given order (0 M/D/Y, 1 D.M.Y, 2 Y-M-D) as schema
 // changes do: "-" and "." count as "/", a two-digit year gets the current

@@ -1,0 +1,185 @@
+// Engine speed and memory on a database at the format's limit.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "file_io.h"
+#include "limit_database.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+
+using namespace tabellan;
+
+namespace {
+
+// A fixed folder on tmpfs where there is one, so that the limit database is
+// generated once and saving measures the engine rather than the disk.
+std::string Folder() {
+    static const std::string folder = [] {
+        const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        const std::string f = base + "/tabellan-bench-" + std::to_string(getuid());
+        mkdir(f.c_str(), 0700);
+        return f;
+    }();
+    return folder;
+}
+
+const std::string& LimitPath() {
+    static const std::string path = [] {
+        const std::string p = Folder() + "/Limit.pdb";
+        if (!CTBLDatabase::IsDatabaseFile(p) && !bench::MakeLimitDatabase(p)) {
+            std::fprintf(stderr, "cannot write %s\n", p.c_str());
+            std::exit(1);
+        }
+        return p;
+    }();
+    return path;
+}
+
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+void BM_ReadFileBytes(benchmark::State& state) {
+    CFileSource source(LimitPath());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    for (auto _ : state) {
+        source.Read(SIZE_MAX, bytes, error);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    const std::string& path = LimitPath();
+    for (auto _ : state) {
+        auto db = std::make_unique<CTBLDatabase>();
+        db->Load(path);
+        benchmark::DoNotOptimize(db->GetRecordCount());
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+    // Resident memory added by one Load, measured in a new process so that
+    // memory freed by earlier work does not hide it.
+    const std::string command = "/proc/self/exe --load-rss " + path;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        long added = 0;
+        if (std::fscanf(p, "%ld", &added) == 1)
+            state.counters["RSS_MB_added"] = static_cast<double>(added) / 1e6;
+        pclose(p);
+    }
+    struct stat st {};
+    stat(path.c_str(), &st);
+    state.counters["file_MB"] = static_cast<double>(st.st_size) / 1e6;
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+    CTBLDatabase db;
+    db.Load(LimitPath());
+    db.SetPath(Folder() + "/Save.pdb");
+    for (auto _ : state)
+        db.Save();
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_SortThreeKeys(benchmark::State& state) {
+    CTBLDatabase db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.Load(LimitPath());
+        db.SetSortKeys({{u"Colour", false}, {u"Due", true}, {u"Name", false}});
+        state.ResumeTiming();
+        db.SortRecords();
+    }
+}
+BENCHMARK(BM_SortThreeKeys)->Unit(benchmark::kMillisecond);
+
+void BM_FilterThreeConditions(benchmark::State& state) {
+    CTBLDatabase db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.Load(LimitPath());
+        CFilterCondition a{u"Notes", kOpContains, u"river", false};
+        CFilterCondition b{u"Amount", kOpGreater, u"20000", false};
+        CFilterCondition c{u"Due", kOpLess, u"40000", false};
+        db.SetFilterConditions({a, b, c});
+        state.ResumeTiming();
+        db.ApplyFilter();
+    }
+    state.counters["visible"] = db.GetRecordCount();
+}
+BENCHMARK(BM_FilterThreeConditions)->Unit(benchmark::kMillisecond);
+
+void BM_FindAllFields(benchmark::State& state) {
+    CTBLDatabase db;
+    db.Load(LimitPath());
+    const std::u16string needle = ToUpper(u"no such text");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.FindFrom(0, -1, needle));
+}
+BENCHMARK(BM_FindAllFields)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeSchemaInsertColumn(benchmark::State& state) {
+    CTBLDatabase db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.Load(LimitPath());
+        db.SetPath(Folder() + "/Schema.pdb");
+        std::vector<CTBLColumn*> columns{new CTBLColumn(u"New")};
+        for (int i = 0; i < db.GetColumnCount(); ++i) {
+            db.GetColumn(i)->BeginEdit();
+            columns.push_back(db.GetColumn(i));
+        }
+        state.ResumeTiming();
+        db.ChangeSchema(columns);
+    }
+}
+BENCHMARK(BM_ChangeSchemaInsertColumn)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeSchemaTextToDate(benchmark::State& state) {
+    CTBLDatabase db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.Load(LimitPath());
+        db.SetPath(Folder() + "/Schema.pdb");
+        std::vector<CTBLColumn*> columns;
+        for (int i = 0; i < db.GetColumnCount(); ++i) {
+            db.GetColumn(i)->BeginEdit();
+            columns.push_back(db.GetColumn(i));
+        }
+        db.GetColumn(0)->SetType(kFieldDate);
+        state.ResumeTiming();
+        db.ChangeSchema(columns);
+    }
+}
+BENCHMARK(BM_ChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--load-rss") {
+        const long before = ResidentBytes();
+        CTBLDatabase db;
+        db.Load(argv[2]);
+        std::printf("%ld\n", ResidentBytes() - before);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
