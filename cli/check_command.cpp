@@ -1,0 +1,32 @@
+#include "check_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "tbl_database.h"
+
+namespace tabellan::cli {
+
+CCheckCommand::CCheckCommand()
+    : CCommand("check", "Exit 0 when FILE is a database the program can open, 1 otherwise.") {}
+
+void CCheckCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+}
+
+int CCheckCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    if (!db.Load(m_file))
+        return context.FileError(m_file, db.GetLastError());
+    const std::string refusal = CDatabaseOpener::Refusal(db);
+    if (!refusal.empty())
+        return context.FileError(m_file, refusal);
+    if (db.SkippedOnLoad() > 0) {
+        context.Warning(m_file, std::to_string(db.SkippedOnLoad()) +
+                                    " damaged records could not be read and were left out.");
+    }
+    return kExitOk;
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,31 @@
+#include "cli_context.h"
+
+namespace tabellan::cli {
+
+CCliContext::CCliContext(std::ostream& out, std::ostream& err, CPasswordSource& passwords)
+    : m_out(out), m_err(err), m_passwords(passwords) {}
+
+int CCliContext::FileError(std::string_view path, std::string_view message, int status) {
+    m_err << kProgram << ": " << path << ": " << message << '\n';
+    return status;
+}
+
+int CCliContext::UsageError(std::string_view command, std::string_view message) {
+    m_err << kProgram << ' ' << command << ": " << message << '\n'
+          << "Run with --help for more information.\n";
+    return kExitUsage;
+}
+
+void CCliContext::Warning(std::string_view path, std::string_view message) {
+    m_err << kProgram << ": warning: " << path << ": " << message << '\n';
+}
+
+int CCliContext::FinishOutput() {
+    m_out.flush();
+    if (m_out.good())
+        return kExitOk;
+    m_err << kProgram << ": cannot write to standard output\n";
+    return kExitInvalid;
+}
+
+}  // namespace tabellan::cli

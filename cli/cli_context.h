@@ -1,0 +1,48 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "exit_status.h"
+
+namespace tabellan::cli {
+
+class CPasswordSource;
+
+// What a command works with besides its options: the output and error
+// streams and the source of passwords. Errors are printed in one format:
+// "tabellan-cli: FILE: message" for a file, "tabellan-cli COMMAND: message"
+// for a wrong command line. The streams and the source are not owned and
+// must outlive the context.
+class CCliContext {
+public:
+    static constexpr const char* kProgram = "tabellan-cli";
+
+    CCliContext(std::ostream& out, std::ostream& err, CPasswordSource& passwords);
+    virtual ~CCliContext() = default;
+    CCliContext(const CCliContext&) = delete;
+    CCliContext& operator=(const CCliContext&) = delete;
+
+    std::ostream& Out() { return m_out; }
+    std::ostream& Err() { return m_err; }
+    CPasswordSource& Passwords() { return m_passwords; }
+
+    // Prints "tabellan-cli: FILE: message" and returns the status.
+    int FileError(std::string_view path, std::string_view message, int status = kExitInvalid);
+    // Prints "tabellan-cli COMMAND: message" and the hint to --help;
+    // returns kExitUsage.
+    int UsageError(std::string_view command, std::string_view message);
+    // Prints "tabellan-cli: warning: FILE: message".
+    void Warning(std::string_view path, std::string_view message);
+    // Flushes the output; kExitOk, or kExitInvalid after a message when the
+    // output could not be written (a full disk, a closed pipe).
+    int FinishOutput();
+
+private:
+    std::ostream& m_out;
+    std::ostream& m_err;
+    CPasswordSource& m_passwords;
+};
+
+}  // namespace tabellan::cli

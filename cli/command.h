@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace tabellan::cli {
+
+class CCliContext;
+
+// One subcommand of tabellan-cli. A command declares its options on the
+// subcommand that Attach() makes, and Run() does the work once the command
+// line has been parsed into its members.
+class CCommand {
+public:
+    virtual ~CCommand() = default;
+    CCommand(const CCommand&) = delete;
+    CCommand& operator=(const CCommand&) = delete;
+
+    // Adds the subcommand to the application; the subcommand lives as long
+    // as the application.
+    CLI::App* Attach(CLI::App& app);
+    // Runs the command; returns its exit status (EExitStatus).
+    virtual int Run(CCliContext& context) = 0;
+
+    const std::string& Name() const { return m_name; }
+
+protected:
+    CCommand(std::string name, std::string description)
+        : m_name(std::move(name)), m_description(std::move(description)) {}
+    virtual void AddOptions(CLI::App& command) = 0;
+
+private:
+    std::string m_name;
+    std::string m_description;
+};
+
+}  // namespace tabellan::cli

@@ -1,0 +1,211 @@
+#include "condition_parser.h"
+
+#include <algorithm>
+
+#include "number_text.h"
+#include "text_rules.h"
+#include "utf.h"
+#include "value_reader.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+// Every operator word, longest first, so that "is not" wins over "is".
+constexpr std::u16string_view kAllWords[] = {u"greater than", u"less than", u"is before",
+                                             u"is after",     u"contains",  u"is not",
+                                             u"is"};
+
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+std::string Quoted(std::u16string_view text) {
+    return '"' + U16ToUtf8(text) + '"';
+}
+
+std::string WordList(const std::vector<std::u16string_view>& words) {
+    std::string list;
+    for (size_t i = 0; i < words.size(); ++i)
+        list += (i ? ", " : "") + Quoted(words[i]);
+    return list;
+}
+
+}  // namespace
+
+std::vector<std::u16string_view> CConditionParser::OperatorWords(int type) {
+    switch (type) {
+        case kFieldNumber:
+        case kFieldSequence:
+            return {u"is", u"is not", u"less than", u"greater than"};
+        case kFieldDate:
+        case kFieldTime:
+            return {u"is", u"is not", u"is before", u"is after"};
+        case kFieldCheckbox:
+        case kFieldList:
+            return {u"is", u"is not"};
+        default:
+            return {u"is", u"contains"};
+    }
+}
+
+bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& condition,
+                             std::string& error) const {
+    // Candidates: every field and "All Fields", longest name first; exact
+    // names before names that match only ignoring case.
+    struct CCandidate {
+        int field;
+        std::u16string_view name;
+    };
+    std::vector<CCandidate> candidates{{-1, kAllFields}};
+    for (int i = 0; i < m_db.GetColumnCount(); ++i)
+        candidates.push_back({i, m_db.GetColumn(i)->GetName()});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CCandidate& a, const CCandidate& b) {
+                         return a.name.size() > b.name.size();
+                     });
+    std::string firstError;
+    for (bool ignoreCase : {false, true}) {
+        for (const CCandidate& c : candidates) {
+            if (c.name.empty() || text.size() <= c.name.size() || !IsBlank(text[c.name.size()]))
+                continue;
+            const std::u16string_view head = text.substr(0, c.name.size());
+            if (ignoreCase ? !EqualsIgnoreCase(head, c.name) : head != c.name)
+                continue;
+            std::string why;
+            const int r = TryField(text, c.name.size(), c.field, condition, why);
+            if (r == 1)
+                return true;
+            if (r < 0 && firstError.empty())
+                firstError = why;
+        }
+    }
+    if (!firstError.empty()) {
+        error = firstError;
+        return false;
+    }
+    error = "cannot read the condition " + Quoted(text) +
+            ": write FIELD OP VALUE, with FIELD one of \"All Fields\"" +
+            (m_db.GetColumnCount() ? ", " : "") + [this] {
+                std::string list;
+                for (int i = 0; i < m_db.GetColumnCount(); ++i)
+                    list += (i ? ", " : "") + Quoted(m_db.GetColumn(i)->GetName());
+                return list;
+            }() + " and OP an operator word of its type";
+    return false;
+}
+
+int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int field,
+                               CFilterCondition& condition, std::string& error) const {
+    size_t i = nameLength;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    const std::u16string_view rest = text.substr(i);
+    const int type = field < 0 ? kFieldText : m_db.GetColumn(field)->GetType();
+    const std::u16string_view name = field < 0 ? std::u16string_view(kAllFields)
+                                               : std::u16string_view(m_db.GetColumn(field)->GetName());
+    for (std::u16string_view word : kAllWords) {
+        if (rest.size() < word.size() || !EqualsIgnoreCase(rest.substr(0, word.size()), word))
+            continue;
+        if (rest.size() > word.size() && !IsBlank(rest[word.size()]))
+            continue;
+        const std::vector<std::u16string_view> offered = OperatorWords(type);
+        const auto at = std::find(offered.begin(), offered.end(), word);
+        if (at == offered.end()) {
+            error = "the operator " + Quoted(word) + " is not offered for " + Quoted(name) +
+                    (field < 0 ? std::string() : std::string(" (") + FieldTypeName(type) + ")") +
+                    "; use one of " + WordList(offered);
+            return -1;
+        }
+        size_t v = word.size();
+        while (v < rest.size() && IsBlank(rest[v]))
+            ++v;
+        condition = {};
+        condition.allFields = field < 0;
+        condition.fieldName = std::u16string(name);
+        condition.op = static_cast<int>(at - offered.begin());
+        return StoreValue(field, rest.substr(v), condition, error) ? 1 : -1;
+    }
+    return 0;
+}
+
+bool CConditionParser::StoreValue(int field, std::u16string_view typed,
+                                  CFilterCondition& condition, std::string& error) const {
+    const CTBLColumn* column = m_db.GetColumn(field);
+    const int type = column ? column->GetType() : kFieldText;
+    const std::string where = "the value " + Quoted(typed) + " for " + Quoted(condition.fieldName);
+    std::u16string value(typed);
+    switch (type) {
+        case kFieldNumber:
+        case kFieldSequence:
+            value = Trim(typed);
+            if (!value.empty() && !CValueReader::IsNumberText(value, false)) {
+                error = where + " is not a number";
+                return false;
+            }
+            break;
+        case kFieldCheckbox: {
+            bool on = false;
+            if (!CValueReader::ReadBool(typed, on)) {
+                error = where + " is not a check box value (true/false, yes/no, 1/0)";
+                return false;
+            }
+            value = on ? u"T" : u"F";
+            break;
+        }
+        case kFieldDate: {
+            int64_t days = 0;
+            const auto r = CValueReader::ReadDate(typed, days);
+            if (r == CValueReader::EResult::kInvalid) {
+                error = where + " is not a date (12/31/2003, December 31, 2003 or 2003-12-31)";
+                return false;
+            }
+            value = r == CValueReader::EResult::kEmpty ? std::u16string() : FormatInt(days);
+            break;
+        }
+        case kFieldTime: {
+            int seconds = 0;
+            const auto r = CValueReader::ReadTime(typed, seconds);
+            if (r == CValueReader::EResult::kInvalid) {
+                error = where + " is not a time (9:05, 21:05 or 9:05 pm)";
+                return false;
+            }
+            value = r == CValueReader::EResult::kEmpty ? std::u16string() : FormatInt(seconds);
+            break;
+        }
+        case kFieldList: {
+            const auto& items = column->OptionsAs<CListOptions>()->m_items;
+            if (items.empty())
+                break;
+            const auto at = std::find_if(items.begin(), items.end(), [&](const std::u16string& s) {
+                return EqualsIgnoreCase(s, typed);
+            });
+            if (at == items.end()) {
+                std::string list;
+                for (size_t i = 0; i < items.size(); ++i)
+                    list += (i ? ", " : "") + Quoted(items[i]);
+                error = where + " is not one of its items: " + list;
+                return false;
+            }
+            value = *at;
+            break;
+        }
+        default:
+            break;
+    }
+    const CCodePage& cp = m_db.CodePage();
+    if (!cp.CanEncode(value)) {
+        error = where + " holds a character that cannot be stored in a database (code page " +
+                cp.Name() + ")";
+        return false;
+    }
+    if (cp.Encode(value).size() > kMaxValueBytes) {
+        error = where + " is too long: a filter value keeps at most " +
+                std::to_string(kMaxValueBytes) + " bytes in the file";
+        return false;
+    }
+    condition.value = std::move(value);
+    return true;
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace tabellan {
+class CTBLDatabase;
+}
+
+namespace tabellan::cli {
+
+class CCliContext;
+
+// Opens a database for a command as the program opens a document: the file
+// must read, have header version 0 and at least one field; a database with
+// a password asks for it (at a terminal up to three times, otherwise one
+// line of standard input).
+class CDatabaseOpener {
+public:
+    static constexpr int kTerminalAttempts = 3;
+
+    explicit CDatabaseOpener(CCliContext& context) : m_context(context) {}
+    virtual ~CDatabaseOpener() = default;
+
+    // Loads `path` into `db`. kExitOk, or after a message on the error
+    // stream kExitInvalid (not a database) or kExitPassword (a missing or
+    // wrong password). With askPassword false the password is not asked.
+    int Open(const std::string& path, CTBLDatabase& db, bool askPassword = true);
+
+    // Why a database that loaded is still refused: empty when it is sound.
+    static std::string Refusal(const CTBLDatabase& db);
+
+private:
+    int AskPassword(const std::string& path, const CTBLDatabase& db);
+
+    CCliContext& m_context;
+};
+
+}  // namespace tabellan::cli

@@ -1,0 +1,262 @@
+#include "import_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+
+#include "cli_context.h"
+#include "csv_reader.h"
+#include "field_lookup.h"
+#include "file_io.h"
+#include "number_text.h"
+#include "stderr_reporter.h"
+#include "tbl_database.h"
+#include "text_decoder.h"
+#include "utf.h"
+#include "value_reader.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kName = "import";
+
+// The delimiter option: one character, or "tab" / "\t" for a tab.
+bool ReadDelimiter(const std::string& option, char16_t& delimiter) {
+    if (option == "\\t" || option == "tab" || option == "TAB") {
+        delimiter = u'\t';
+        return true;
+    }
+    const std::u16string d = Utf8ToU16(option);
+    if (d.size() != 1 || d[0] == u'"' || d[0] == u'\r' || d[0] == u'\n' || d[0] == 0xFFFD)
+        return false;
+    delimiter = d[0];
+    return true;
+}
+
+bool ReadInput(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    if (path == "-") {
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            error = "cannot read standard input";
+            return false;
+        }
+        return true;
+    }
+    CFileSource source(path);
+    if (!source.Read(SIZE_MAX, bytes, error)) {
+        error = "cannot read the file (" + error + ")";
+        return false;
+    }
+    return true;
+}
+
+std::string TypeNameList() {
+    std::string list;
+    for (int t = 0; t < kFieldTypeCount; ++t) {
+        if (t)
+            list += ", ";
+        list += FieldTypeName(t);
+    }
+    return list;
+}
+
+// "the character "…" cannot be stored …" for the first character the code
+// page has no byte for, or empty when the text can be stored.
+std::string Unstorable(const CCodePage& cp, std::u16string_view text) {
+    const size_t at = cp.FirstUnencodable(text);
+    if (at == std::u16string_view::npos)
+        return {};
+    const char16_t c = text[at];
+    std::string shown = c == 0 ? "U+0000" : '"' + U16ToUtf8(text.substr(at, 1)) + '"';
+    if (c >= 0xD800 && c <= 0xDFFF && at + 1 < text.size())
+        shown = '"' + U16ToUtf8(text.substr(at, 2)) + '"';
+    return "the character " + shown + " cannot be stored in a database (code page " + cp.Name() +
+           ")";
+}
+
+// A place in the CSV file for messages: "line 4, column 2 (Born)".
+std::string Place(int line, size_t column, const std::u16string& field) {
+    std::string place = "line " + std::to_string(line) + ", column " + std::to_string(column + 1);
+    if (!field.empty())
+        place += " (" + U16ToUtf8(field) + ")";
+    return place;
+}
+
+}  // namespace
+
+CImportCommand::CImportCommand()
+    : CCommand(kName, "Make a new database from a CSV file whose first row names the fields.") {}
+
+void CImportCommand::AddOptions(CLI::App& command) {
+    command.add_option("CSV", m_csv, "The CSV file to read (- for standard input)")->required();
+    command.add_option("-o,--output", m_output, "The database file to make")
+        ->required()
+        ->option_text("FILE");
+    command
+        .add_option("--field", m_fields,
+                    "The type of a field (Text, Number, Sequence, Checkbox, Date, Time, List, "
+                    "Phone, E-Mail, Web URL; case-insensitive). Fields not named are Text.")
+        ->allow_extra_args(false)
+        ->option_text("NAME:TYPE");
+    command.add_option("--delimiter", m_delimiter, "The character between values (\"tab\" for a tab)")
+        ->capture_default_str()
+        ->option_text("C");
+    command.add_option("--encoding", m_encoding, "The encoding of the CSV file (an iconv name)")
+        ->capture_default_str()
+        ->option_text("ENC");
+    command.add_flag("--force", m_force, "Replace FILE when it exists");
+    command.footer(
+        "Values are read as a user types them: Date accepts 12/31/2003, December 31, 2003 and "
+        "2003-12-31; Time 9:05, 21:05 and 9:05 pm; Checkbox true/false, yes/no and 1/0; an "
+        "empty Sequence value takes the next number. A List field's items are its distinct "
+        "values in the order first met.");
+}
+
+int CImportCommand::Run(CCliContext& context) {
+    char16_t delimiter = u',';
+    if (!ReadDelimiter(m_delimiter, delimiter))
+        return context.UsageError(kName, "--delimiter must be one character other than a quote "
+                                         "or a line break (or \"tab\")");
+    const CTextDecoder decoder(m_encoding);
+    if (!decoder.IsKnown())
+        return context.UsageError(kName, "unknown encoding \"" + m_encoding + "\"");
+
+    // --field NAME:TYPE, split at the last ':' so that names may hold one.
+    std::vector<std::pair<std::u16string, int>> typed;
+    for (const std::string& spec : m_fields) {
+        const size_t colon = spec.rfind(':');
+        if (colon == std::string::npos || colon == 0)
+            return context.UsageError(kName, "--field \"" + spec + "\" is not NAME:TYPE");
+        const std::string typeName = spec.substr(colon + 1);
+        const int type = FieldTypeFromName(typeName);
+        if (type < 0)
+            return context.UsageError(kName, "unknown field type \"" + typeName +
+                                                 "\"; the types are " + TypeNameList());
+        typed.emplace_back(Utf8ToU16(spec.substr(0, colon)), type);
+    }
+
+    CTBLDatabase db;
+    CStderrReporter reporter(context.Err(), m_output);
+    db.SetReporter(&reporter);
+    db.SetPath(m_output);
+    db.SetNameFromPath();
+    if (db.GetName().empty())
+        return context.UsageError(kName, "the database file name \"" + m_output +
+                                             "\" gives no database name");
+    if (!m_force && FileOpensForReading(m_output))
+        return context.FileError(m_output, msg::kNameExists);
+
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadInput(m_csv, bytes, error))
+        return context.FileError(m_csv, error);
+    std::u16string text;
+    if (!decoder.Decode(bytes, text, error))
+        return context.FileError(m_csv, error);
+    bytes.clear();
+
+    CCsvReader reader(text, delimiter);
+    std::vector<std::u16string> names;
+    if (!reader.Next(names)) {
+        return context.FileError(m_csv, reader.Failed()
+                                            ? reader.Error()
+                                            : "the file is empty; its first row must name the "
+                                              "fields");
+    }
+    const CCodePage& cp = db.CodePage();
+    if (names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+        return context.FileError(m_csv, "line 1: " + std::to_string(names.size()) +
+                                            " fields; a database holds at most " +
+                                            std::to_string(CTBLDatabase::kMaxColumns));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string place = Place(reader.Line(), i, {});
+        if (names[i].empty())
+            return context.FileError(m_csv, place + ": the field has no name");
+        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
+            names.begin() + static_cast<std::ptrdiff_t>(i))
+            return context.FileError(m_csv, place + ": the field name \"" +
+                                                U16ToUtf8(names[i]) + "\" is used twice");
+        const std::string bad = Unstorable(cp, names[i]);
+        if (!bad.empty())
+            return context.FileError(m_csv, place + ": " + bad);
+    }
+
+    std::vector<int> types(names.size(), kFieldText);
+    std::vector<bool> assigned(names.size(), false);
+    for (const auto& [name, type] : typed) {
+        const int i = FindName(names, name);
+        if (i < 0)
+            return context.UsageError(kName, "--field names \"" + U16ToUtf8(name) +
+                                                 "\", which is not a field of the CSV file");
+        if (assigned[static_cast<size_t>(i)])
+            return context.UsageError(kName, "--field names \"" + U16ToUtf8(name) + "\" twice");
+        assigned[static_cast<size_t>(i)] = true;
+        types[static_cast<size_t>(i)] = type;
+    }
+
+    db.InitNew(!m_force);
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto column = std::make_unique<CTBLColumn>(names[i]);
+        column->SetType(types[i]);
+        db.AppendColumn(std::move(column));
+    }
+
+    std::vector<std::vector<std::u16string>> items(names.size());
+    std::vector<std::u16string> row, stored(names.size());
+    std::string why;
+    while (reader.Next(row)) {
+        if (row.size() == 1 && row[0].empty())
+            continue;  // a blank line
+        const int line = reader.Line();
+        if (row.size() > names.size())
+            return context.FileError(m_csv, "line " + std::to_string(line) + ": " +
+                                                std::to_string(row.size()) +
+                                                " values, but the first row names " +
+                                                std::to_string(names.size()) + " fields");
+        if (!db.CanAddRecords(1))
+            return context.FileError(m_csv, "line " + std::to_string(line) + ": " +
+                                                msg::kDatabaseFull);
+        for (size_t i = 0; i < names.size(); ++i) {
+            CTBLColumn& column = *db.GetColumn(static_cast<int>(i));
+            const std::u16string& value = i < row.size() ? row[i] : std::u16string();
+            if (!CValueReader::ToStored(types[i], value, stored[i], why)) {
+                return context.FileError(m_csv, Place(line, i, names[i]) + ": " + why + ": \"" +
+                                                    U16ToUtf8(value) + "\"");
+            }
+            if (auto* seq = column.OptionsAs<CSequenceOptions>()) {
+                if (stored[i].empty())
+                    stored[i] = FormatInt(seq->m_nextValue);
+                seq->m_nextValue = static_cast<int32_t>(
+                    std::clamp<int64_t>(int64_t{seq->m_nextValue} + seq->m_increment, INT32_MIN,
+                                        INT32_MAX));
+            }
+            if (types[i] == kFieldList && !stored[i].empty()) {
+                if (stored[i].find(u';') != std::u16string::npos)
+                    return context.FileError(m_csv, Place(line, i, names[i]) +
+                                                        ": a List item cannot contain \";\": \"" +
+                                                        U16ToUtf8(value) + "\"");
+                auto& list = items[i];
+                if (std::find(list.begin(), list.end(), stored[i]) == list.end())
+                    list.push_back(stored[i]);
+            }
+            const std::string bad = Unstorable(cp, stored[i]);
+            if (!bad.empty())
+                return context.FileError(m_csv, Place(line, i, names[i]) + ": " + bad);
+        }
+        db.AddRecord(db.BuildRecord(stored));
+    }
+    if (reader.Failed())
+        return context.FileError(m_csv, reader.Error());
+
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (auto* list = db.GetColumn(static_cast<int>(i))->OptionsAs<CListOptions>())
+            list->m_items = std::move(items[i]);
+    }
+    if (!db.Save())
+        return kExitInvalid;
+    return kExitOk;
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,118 @@
+#include "info_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "condition_parser.h"
+#include "database_opener.h"
+#include "tbl_database.h"
+#include "utf.h"
+#include "value_text.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+std::string Utf8(std::u16string_view text) {
+    return U16ToUtf8(text);
+}
+
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string Options(const CTBLColumn& column) {
+    if (const auto* o = column.OptionsAs<CTextOptions>())
+        return o->m_autoCapitalize ? "auto-capitalize" : "no auto-capitalize";
+    if (const auto* o = column.OptionsAs<CSequenceOptions>())
+        return "next " + std::to_string(o->m_nextValue) + ", increment " +
+               std::to_string(o->m_increment);
+    if (const auto* o = column.OptionsAs<CCheckboxOptions>())
+        return o->m_defaultChecked ? "checked by default" : "unchecked by default";
+    if (const auto* o = column.OptionsAs<CDateOptions>())
+        return o->m_defaultCurrentDate ? "current date by default" : "no date by default";
+    if (const auto* o = column.OptionsAs<CTimeOptions>())
+        return o->m_defaultCurrentTime ? "current time by default" : "no time by default";
+    if (const auto* o = column.OptionsAs<CListOptions>()) {
+        std::string items = "items:";
+        for (size_t i = 0; i < o->m_items.size(); ++i)
+            items += (i ? "; " : " ") + Utf8(o->m_items[i]);
+        return o->m_items.empty() ? "no items" : items;
+    }
+    return {};
+}
+
+// A stored condition as the user would write it again for filter --where.
+std::string Condition(const CTBLDatabase& db, const CFilterCondition& c) {
+    const int type = c.allFields ? kFieldText : db.GetColumnTypeByName(c.fieldName);
+    std::string field = c.allFields ? Utf8(CConditionParser::kAllFields) : Utf8(c.fieldName);
+    if (!c.allFields && type == kFieldNone)
+        field = field.empty() ? "(no field)" : field + " (no such field)";
+    const auto words = CConditionParser::OperatorWords(type);
+    const std::string op = c.op >= 0 && static_cast<size_t>(c.op) < words.size()
+                               ? Utf8(words[static_cast<size_t>(c.op)])
+                               : "operator " + std::to_string(c.op);
+    std::string value = Utf8(c.value);
+    if (type == kFieldDate)
+        value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldDate, db.GetLongDates()));
+    else if (type == kFieldTime)
+        value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldTime, false));
+    else if (type == kFieldCheckbox)
+        value = !c.value.empty() && (c.value[0] == u'F' || c.value[0] == u'f') ? "false" : "true";
+    return field + " " + op + (value.empty() ? "" : " " + value);
+}
+
+}  // namespace
+
+CInfoCommand::CInfoCommand()
+    : CCommand("info", "Show the fields, record counts, filter, sort keys and locks of a "
+                       "database.") {}
+
+void CInfoCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+}
+
+int CInfoCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    const int status = CDatabaseOpener(context).Open(m_file, db);
+    if (status != kExitOk)
+        return status;
+    std::ostream& out = context.Out();
+    out << "Name: " << Utf8(db.GetName()) << '\n'
+        << "Type: " << db.GetTypeCode() << '\n'
+        << "Creator: " << db.GetCreatorCode() << '\n'
+        << "Fields: " << db.GetColumnCount() << '\n';
+    for (int i = 0; i < db.GetColumnCount(); ++i) {
+        const CTBLColumn& column = *db.GetColumn(i);
+        const std::string options = Options(column);
+        out << "  " << (i + 1) << ". " << Utf8(column.GetName()) << " ("
+            << FieldTypeName(column.GetType()) << ", width " << column.GetWidth()
+            << (options.empty() ? "" : ", " + options) << ")\n";
+    }
+    out << "Records: " << db.GetRecordCount() << '\n'
+        << "Filtered out: " << db.GetFilteredOutCount() << '\n';
+    if (db.GetFilterCount() == 0) {
+        out << "Filter: none\n";
+    } else {
+        out << "Filter: " << (db.GetCombineOr() ? "or (match any)" : "and (match all)") << '\n';
+        for (int k = 0; k < db.GetFilterCount(); ++k)
+            out << "  " << (k + 1) << ". " << Condition(db, db.GetFilterCondition(k)) << '\n';
+    }
+    if (db.GetSortKeyCount() == 0) {
+        out << "Sort: none\n";
+    } else {
+        out << "Sort:\n";
+        for (int k = 0; k < db.GetSortKeyCount(); ++k) {
+            const CSortKey& key = db.GetSortKey(k);
+            out << "  " << (k + 1) << ". " << Utf8(key.fieldName)
+                << (key.descending ? " descending" : " ascending") << '\n';
+        }
+    }
+    out << "Password: " << (db.HasPassword() ? "set" : "not set") << '\n'
+        << "Info lock: " << (db.GetInfoLockHash() != 0 ? "set" : "not set") << '\n'
+        << "Long dates: " << OnOff(db.GetLongDates()) << '\n'
+        << "Edit on select: " << OnOff(db.GetEditOnSelect()) << '\n';
+    return context.FinishOutput();
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,151 @@
+#include "json_dump.h"
+
+#include "tbl_database.h"
+#include "utf.h"
+
+namespace tabellan::cli {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string Utf8(std::u16string_view text) {
+    return U16ToUtf8(text);
+}
+
+}  // namespace
+
+ordered_json CJsonDump::Record(const CTBLDatabase& db, const CRecordBuffer& record) {
+    ordered_json stored = ordered_json::array();
+    ordered_json display = ordered_json::array();
+    std::u16string value;
+    for (int i = 0; i < db.GetColumnCount(); ++i) {
+        db.GetValue(record, i, value, false);
+        stored.push_back(Utf8(value));
+        db.GetValue(record, i, value, true);
+        display.push_back(Utf8(value));
+    }
+    ordered_json out = ordered_json::object();
+    out["stored"] = std::move(stored);
+    out["display"] = std::move(display);
+    return out;
+}
+
+ordered_json CJsonDump::Options(const CTBLDatabase& db, int i) {
+    const CTBLColumn& column = *db.GetColumn(i);
+    ordered_json options = ordered_json::object();
+    if (const auto* o = column.OptionsAs<CTextOptions>()) {
+        options["autoCapitalize"] = o->m_autoCapitalize != 0;
+    } else if (const auto* o = column.OptionsAs<CSequenceOptions>()) {
+        options["next"] = o->m_nextValue;
+        options["increment"] = o->m_increment;
+    } else if (const auto* o = column.OptionsAs<CCheckboxOptions>()) {
+        options["defaultChecked"] = o->m_defaultChecked != 0;
+    } else if (const auto* o = column.OptionsAs<CDateOptions>()) {
+        options["defaultCurrentDate"] = o->m_defaultCurrentDate != 0;
+    } else if (const auto* o = column.OptionsAs<CTimeOptions>()) {
+        options["defaultCurrentTime"] = o->m_defaultCurrentTime != 0;
+    } else if (const auto* o = column.OptionsAs<CListOptions>()) {
+        ordered_json items = ordered_json::array();
+        for (const auto& item : o->m_items)
+            items.push_back(Utf8(item));
+        options["items"] = std::move(items);
+    }
+    return options;
+}
+
+ordered_json CJsonDump::Column(const CTBLDatabase& db, int i) {
+    const CTBLColumn& column = *db.GetColumn(i);
+    ordered_json out = ordered_json::object();
+    out["name"] = Utf8(column.GetName());
+    out["type"] = FieldTypeName(column.GetType());
+    out["width"] = column.GetWidth();
+    out["options"] = Options(db, i);
+    return out;
+}
+
+ordered_json CJsonDump::Settings(const CTBLDatabase& db) {
+    ordered_json doc = ordered_json::object();
+    doc["name"] = Utf8(db.GetName());
+
+    ordered_json columns = ordered_json::array();
+    for (int i = 0; i < db.GetColumnCount(); ++i)
+        columns.push_back(Column(db, i));
+    doc["columns"] = std::move(columns);
+
+
+    ordered_json filter = ordered_json::object();
+    filter["combine"] = db.GetCombineOr() ? "or" : "and";
+    ordered_json conditions = ordered_json::array();
+    for (int k = 0; k < db.GetFilterCount(); ++k) {
+        const CFilterCondition& c = db.GetFilterCondition(k);
+        ordered_json condition = ordered_json::object();
+        condition["field"] = Utf8(c.fieldName);
+        condition["allFields"] = c.allFields;
+        condition["operator"] = c.op;
+        condition["value"] = Utf8(c.value);
+        conditions.push_back(std::move(condition));
+    }
+    filter["conditions"] = std::move(conditions);
+    doc["filter"] = std::move(filter);
+
+    ordered_json sort = ordered_json::array();
+    for (int k = 0; k < db.GetSortKeyCount(); ++k) {
+        const CSortKey& key = db.GetSortKey(k);
+        ordered_json entry = ordered_json::object();
+        entry["field"] = Utf8(key.fieldName);
+        entry["descending"] = key.descending;
+        sort.push_back(std::move(entry));
+    }
+    doc["sort"] = std::move(sort);
+
+    doc["passwordSet"] = db.HasPassword();
+    ordered_json info = ordered_json::object();
+    info["text"] = Utf8(db.GetInfoText());
+    info["locked"] = db.GetInfoLockHash() != 0;
+    doc["info"] = std::move(info);
+    doc["longDates"] = db.GetLongDates();
+    doc["editOnSelect"] = db.GetEditOnSelect();
+    return doc;
+}
+
+namespace {
+
+std::string Dumped(const ordered_json& j) {
+    return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+void WriteRecords(std::ostream& out, const CTBLDatabase& db, bool filteredOut) {
+    const int n = filteredOut ? db.GetFilteredOutCount() : db.GetRecordCount();
+    if (n == 0) {
+        out << "[]";
+        return;
+    }
+    out << "[\n";
+    for (int r = 0; r < n; ++r) {
+        const CRecordBuffer& record = filteredOut ? db.GetFilteredOutRecord(r) : db.GetRecord(r);
+        out << "    " << Dumped(CJsonDump::Record(db, record)) << (r + 1 < n ? ",\n" : "\n");
+    }
+    out << "  ]";
+}
+
+}  // namespace
+
+void CJsonDump::Write(std::ostream& out, const CTBLDatabase& db) {
+    const ordered_json settings = Settings(db);
+    out << "{\n";
+    bool first = true;
+    for (const auto& [key, value] : settings.items()) {
+        out << (first ? "" : ",\n") << "  " << Dumped(key) << ": " << Dumped(value);
+        first = false;
+        if (key == "columns") {
+            out << ",\n  \"records\": ";
+            WriteRecords(out, db, false);
+            out << ",\n  \"filteredOut\": ";
+            WriteRecords(out, db, true);
+        }
+    }
+    out << "\n}\n";
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,79 @@
+#include "password_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "password_hash.h"
+#include "password_source.h"
+#include "stderr_reporter.h"
+#include "tbl_database.h"
+#include "utf.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kWrongPassword =
+    "The password you have entered does not match the database password.";
+constexpr const char* kDifferent = "The new passwords are different.";
+
+// Wipes the three passwords however the command ends.
+struct CPasswords {
+    std::string old, fresh, again;
+    ~CPasswords() {
+        CPasswordSource::Wipe(old);
+        CPasswordSource::Wipe(fresh);
+        CPasswordSource::Wipe(again);
+    }
+};
+
+}  // namespace
+
+CPasswordCommand::CPasswordCommand()
+    : CCommand("password", "Set, change or remove the password of a database.") {}
+
+void CPasswordCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+    command.footer(
+        "At a terminal the passwords are typed without echo. Otherwise standard input gives "
+        "three lines: the old password (empty when none is set), the new one and the new one "
+        "again. An empty new password removes the password.");
+}
+
+int CPasswordCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    const int status = CDatabaseOpener(context).Open(m_file, db, false);
+    if (status != kExitOk)
+        return status;
+    CPasswordSource& source = context.Passwords();
+    CPasswords p;
+    const bool askOld = db.HasPassword() || !source.FromTerminal();
+    if ((askOld && !source.Read("Old password: ", p.old)) ||
+        !source.Read("New password: ", p.fresh) || !source.Read("Retype new password: ", p.again))
+        return context.FileError(m_file, "three passwords are needed: the old one, the new one "
+                                         "and the new one again",
+                                 kExitPassword);
+    if (!db.CheckPassword(Utf8ToU16(p.old)))
+        return context.FileError(m_file, kWrongPassword, kExitPassword);
+    if (p.fresh != p.again)
+        return context.FileError(m_file, kDifferent);
+    const std::u16string fresh = Utf8ToU16(p.fresh);
+    const CCodePage& cp = db.CodePage();
+    if (!cp.CanEncode(fresh))
+        return context.FileError(m_file, "the new password holds a character that cannot be "
+                                         "stored in a database (code page " +
+                                             cp.Name() + ")");
+    if (cp.Encode(fresh).size() >= kMaxPasswordBytes)
+        return context.FileError(m_file, "the new password is too long: at most " +
+                                             std::to_string(kMaxPasswordBytes - 1) + " bytes");
+    db.SetPassword(fresh);
+    if (!fresh.empty() && !db.HasPassword())
+        return context.FileError(m_file, "this password cannot be used (its hash means \"no "
+                                         "password\"); choose another one");
+    CStderrReporter reporter(context.Err(), m_file);
+    db.SetReporter(&reporter);
+    return db.Save() ? kExitOk : kExitInvalid;
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,33 @@
+#include "show_all_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "stderr_reporter.h"
+#include "tbl_database.h"
+
+namespace tabellan::cli {
+
+CShowAllCommand::CShowAllCommand()
+    : CCommand("show-all", "Bring every filtered-out record back and save.") {}
+
+void CShowAllCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+}
+
+int CShowAllCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    const int status = CDatabaseOpener(context).Open(m_file, db);
+    if (status != kExitOk)
+        return status;
+    CStderrReporter reporter(context.Err(), m_file);
+    db.SetReporter(&reporter);
+    db.SetFilterConditions({});
+    db.ShowAll();
+    if (db.GetSortKeyCount() > 0)
+        db.SortRecords();
+    return db.Save() ? kExitOk : kExitInvalid;
+}
+
+}  // namespace tabellan::cli
