@@ -1,0 +1,297 @@
+// The container and record layouts, byte by byte, and what the reader refuses.
+#include <gtest/gtest.h>
+
+#include "file_io.h"
+#include "pdb_format.h"
+#include "pdb_reader.h"
+#include "record_buffer.h"
+#include "test_support.h"
+#include "utf.h"
+
+using namespace tabellan;
+using namespace tabellan::test;
+
+namespace {
+
+std::vector<uint8_t> BodyOf(const std::vector<uint8_t>& file, size_t entry) {
+    const size_t n = pdb::Get16(file.data() + pdb::kHdrRecordCount);
+    const uint32_t begin = pdb::Get32(file.data() + pdb::kHeaderSize + entry * 8) + 6;
+    const uint32_t end = entry + 1 < n ? pdb::Get32(file.data() + pdb::kHeaderSize + (entry + 1) * 8)
+                                       : static_cast<uint32_t>(file.size());
+    return std::vector<uint8_t>(file.begin() + begin, file.begin() + end);
+}
+
+// Texts of the entries of a definition body written as 16-bit index + text.
+std::vector<std::string> DefinitionEntries(const std::vector<uint8_t>& body) {
+    std::vector<std::string> out;
+    std::string_view view(reinterpret_cast<const char*>(body.data()), body.size());
+    for (int i = 0; i < 255; ++i) {
+        std::string_view t;
+        if (!FindBodyEntry(view, i, t))
+            break;
+        out.emplace_back(t);
+    }
+    return out;
+}
+
+TEST(Container, LayoutOfTwoVisibleAndOneFilteredOutRecord) {
+    auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}}, {{u"x", u"y"}, {u"z", u""}});
+    db->SetFilterConditions({{u"A", 0, u"x", false}});
+    db->ApplyFilter();
+    ASSERT_EQ(db->GetRecordCount(), 1);
+    db->AddRecord(db->BuildRecord({u"q", u"r"}));
+    const auto file = Image(*db);
+
+    EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 7);
+    EXPECT_EQ(pdb::Get32(file.data() + pdb::kHdrUniqueIdSeed), 7u);
+    EXPECT_EQ(pdb::Get32(file.data() + pdb::kHdrAppInfoOffset), 136u);
+    const uint8_t attributes[] = {5, 1, 6, 4, 2, 2, 3};
+    for (size_t i = 0; i < 7; ++i) {
+        const uint8_t* e = file.data() + pdb::kHeaderSize + i * 8;
+        EXPECT_EQ(e[4], attributes[i]) << i;
+        EXPECT_EQ((e[5] << 16) | (e[6] << 8) | e[7], static_cast<int>(i + 1));
+    }
+    EXPECT_EQ(file[134], 0);
+    EXPECT_EQ(file[135], 0);
+    EXPECT_EQ(pdb::Get32(file.data() + pdb::kHeaderSize), 564u);  // 136 + 428
+    EXPECT_EQ(pdb::Get16(file.data() + 136 + pdb::kAiSettingsVersion), 3);
+    const uint8_t prefix[] = {0xFF, 0xFF, 0xFF, 0x01, 0xFF, 0x00};
+    EXPECT_TRUE(std::equal(prefix, prefix + 6, file.begin() + 564));
+}
+
+TEST(Container, RecordBodyBytes) {
+    auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}}, {{u"A", u""}});
+    const auto file = Image(*db);
+    const std::vector<uint8_t> expected{0x00, 0x00, 0x41, 0x00, 0x01, 0x00, 0xFF};
+    EXPECT_EQ(BodyOf(file, 4), expected);
+}
+
+TEST(Container, DefinitionRecordsAreFilledToTwentyEntries) {
+    auto db = MakeDb({{u"Name", kFieldText}, {u"Born", kFieldDate}, {u"N", kFieldNumber}}, {});
+    const auto file = Image(*db);
+    const auto types = DefinitionEntries(BodyOf(file, 0));
+    const auto labels = DefinitionEntries(BodyOf(file, 1));
+    const auto lengths = DefinitionEntries(BodyOf(file, 2));
+    const auto prefs = DefinitionEntries(BodyOf(file, 3));
+    ASSERT_EQ(types.size(), 20u);
+    ASSERT_EQ(labels.size(), 20u);
+    ASSERT_EQ(lengths.size(), 20u);
+    ASSERT_EQ(prefs.size(), 20u);
+    EXPECT_EQ(types[0], "T");
+    EXPECT_EQ(types[1], "D");
+    EXPECT_EQ(types[2], "F");
+    EXPECT_EQ(labels[1], "Born");
+    for (int i = 3; i < 20; ++i) {
+        EXPECT_EQ(types[i], "T");
+        EXPECT_EQ(labels[i], "");
+        EXPECT_EQ(lengths[i], "80");
+    }
+    EXPECT_EQ(prefs[0], "");
+    EXPECT_EQ(prefs[1], "0");
+
+    std::vector<CFieldDef> many;
+    for (int i = 0; i < 25; ++i)
+        many.push_back({u"F" + Utf8ToU16(std::to_string(i)), kFieldText});
+    auto wide = MakeDb(many, {});
+    const auto wideFile = Image(*wide);
+    EXPECT_EQ(DefinitionEntries(BodyOf(wideFile, 1)).size(), 25u);
+    EXPECT_EQ(DefinitionEntries(BodyOf(wideFile, 3)).size(), 20u);
+    auto back = Reload(wideFile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetColumnCount(), 25);
+}
+
+TEST(Container, NewDatabaseFile) {
+    CTempDir dir;
+    CFixedStorageLocations locations(dir.Path());
+    CTBLDatabase db;
+    db.SetStorageLocations(&locations);
+    db.InitNew(true);
+    auto name = std::make_unique<CTBLColumn>(u"Name");
+    auto born = std::make_unique<CTBLColumn>(u"Born");
+    born->SetType(kFieldDate);
+    db.AppendColumn(std::move(name));
+    db.AppendColumn(std::move(born));
+    ASSERT_TRUE(db.CreateFile(u"My.Data"));
+    EXPECT_EQ(db.GetPath(), dir.File("My.Data.pdb"));
+    EXPECT_EQ(db.GetName(), u"My");
+
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(CFileSource(db.GetPath()).Read(SIZE_MAX, file, error));
+    EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 4);
+    EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrVersion), 0);
+    EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrAttributes), 0x0008);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data()) + 60, 8), "Tbl1Tbl1");
+    EXPECT_EQ(pdb::Get32(file.data() + pdb::kHdrAppInfoOffset), 112u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data())), "My");
+    EXPECT_EQ(DefinitionEntries(BodyOf(file, 0))[1], "D");
+
+    CTBLDatabase opened;
+    ASSERT_TRUE(opened.Load(db.GetPath()));
+    EXPECT_EQ(opened.GetColumnCount(), 2);
+    EXPECT_EQ(opened.GetRecordCount(), 0);
+    EXPECT_FALSE(opened.HasPassword());
+    EXPECT_EQ(opened.GetFilterCount(), 0);
+    EXPECT_EQ(opened.GetSortKeyCount(), 0);
+
+    // A second database of the same name is refused and the file kept.
+    CRecordingReporter reporter;
+    CTBLDatabase again;
+    again.SetReporter(&reporter);
+    again.SetStorageLocations(&locations);
+    again.InitNew(true);
+    again.AppendColumn(std::make_unique<CTBLColumn>(u"Other"));
+    EXPECT_FALSE(again.CreateFile(u"My.Data"));
+    EXPECT_EQ(reporter.Last(), msg::kNameExists);
+    ASSERT_TRUE(opened.Load(db.GetPath()));
+    EXPECT_EQ(opened.GetColumn(0)->GetName(), u"Name");
+}
+
+TEST(Reader, RefusesWhatIsNotADatabase) {
+    auto good = CPdbBytes::Minimal({"A"}, {"T"});
+    EXPECT_TRUE(Reload(good.Build()));
+
+    auto v1 = good;
+    v1.version = 1;
+    EXPECT_FALSE(Reload(v1.Build()));
+
+    auto noLabels = good;
+    noLabels.records.erase(noLabels.records.begin() + 1);
+    EXPECT_FALSE(Reload(noLabels.Build()));
+
+    auto deleted = good;
+    deleted.records[1].attribute = 0x81;
+    EXPECT_FALSE(Reload(deleted.Build()));
+
+    auto negative = good;
+    negative.useCountOverride = true;
+    negative.countOverride = static_cast<int16_t>(0x8000);
+    EXPECT_FALSE(Reload(negative.Build()));
+
+    // Each missing definition record names itself.
+    struct Case {
+        size_t drop;
+        const char* error;
+    } cases[] = {{0, "No Data Type Record."}, {2, "No Field Length Record."}};
+    for (const auto& c : cases) {
+        auto f = good;
+        f.records.erase(f.records.begin() + static_cast<long>(c.drop));
+        CTBLDatabase db;
+        CMemorySource source(f.Build());
+        EXPECT_FALSE(db.LoadFrom(source, "x.pdb"));
+        EXPECT_EQ(db.GetLastError(), c.error);
+    }
+
+    auto emptyLabel = CPdbBytes::Minimal({""}, {"T"});
+    auto db = Reload(emptyLabel.Build());
+    ASSERT_TRUE(db);  // readable, but without columns: the document refuses it
+    EXPECT_EQ(db->GetColumnCount(), 0);
+}
+
+TEST(Reader, LaterLabelsRecordWinsAndFlagsAreRecognised) {
+    auto f = CPdbBytes::Minimal({"First"}, {"T"});
+    f.records.push_back({0x41, CPdbBytes::Body({"Second", "Two"})});
+    f.records.push_back({0x42, CPdbBytes::Body({"a", "b"})});
+    f.records.push_back({0x82, CPdbBytes::Body({"deleted"})});
+    f.records.push_back({0x07, CPdbBytes::Body({"unknown"})});
+    auto db = Reload(f.Build());
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->GetColumnCount(), 2);
+    EXPECT_EQ(db->GetColumn(0)->GetName(), u"Second");
+    ASSERT_EQ(db->GetRecordCount(), 1);
+    // Written back with the bare category.
+    const auto file = Image(*db);
+    EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 5);
+    EXPECT_EQ(file[pdb::kHeaderSize + 4 * 8 + 4], 2);
+}
+
+TEST(Reader, WithoutAppInfoOrOldSettingsTheDefaultsHold) {
+    auto f = CPdbBytes::Minimal({"A"}, {"T"});
+    f.appInfo = false;
+    f.records.push_back({3, CPdbBytes::Body({"hidden"})});
+    auto db = Reload(f.Build());
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->HasPassword());
+    EXPECT_EQ(db->GetFilterCount(), 0);
+    EXPECT_EQ(db->GetSortKeyCount(), 0);
+
+    // Settings version 0: the password is ignored, every record visible,
+    // and the file is written back with version 3.
+    auto old = CPdbBytes::Minimal({"A"}, {"T"});
+    old.settingsVersion = 0;
+    old.appInfoBytes.assign(pdb::kAppInfoSize, 0);
+    pdb::Put32(old.appInfoBytes.data() + pdb::kAiPasswordHash, 12345);
+    old.appInfoBytes[pdb::kAiFilterSlots + pdb::kFilterSelector] = 1;
+    old.records.push_back({3, CPdbBytes::Body({"was hidden"})});
+    auto odb = Reload(old.Build());
+    ASSERT_TRUE(odb);
+    EXPECT_FALSE(odb->HasPassword());
+    EXPECT_EQ(odb->GetFilterCount(), 0);
+    EXPECT_EQ(odb->GetRecordCount(), 1);
+    const auto file = Image(*odb);
+    EXPECT_EQ(pdb::Get16(file.data() + pdb::Get32(file.data() + pdb::kHdrAppInfoOffset) +
+                         pdb::kAiSettingsVersion),
+              3);
+}
+
+TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
+    auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
+    // A record pointing past the end, and a last record whose body lacks
+    // its end marker.
+    f.records.push_back({2, {}, 1u << 30});
+    f.records.push_back({2, CPdbBytes::Body({"kept", "x"})});
+    auto g = f;
+    g.records.push_back({2, {0x00, 0x00, 'c', 'u', 't'}});
+    auto db = Reload(g.Build());
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"kept", u"cut"}));
+    EXPECT_EQ(db->SkippedOnLoad(), 1);
+    // What it keeps is written back sound and reads back the same.
+    auto again = Reload(Image(*db));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Column(*again, 0), Column(*db, 0));
+}
+
+TEST(Reader, ShortAppInfoBlockIsReadAsFarAsItGoes) {
+    auto f = CPdbBytes::Minimal({"A"}, {"T"});
+    f.appInfoBytes.assign(276, 0);  // the category part only, as other tools write it
+    auto db = Reload(f.Build());
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetColumnCount(), 1);
+    EXPECT_EQ(db->GetFilterCount(), 0);  // settings version 0: slots ignored
+    EXPECT_FALSE(db->HasPassword());
+}
+
+TEST(Records, LookupWalksEntries) {
+    std::vector<std::string> texts(12, "v");
+    texts[0] = "two\r\nlines";
+    texts[10] = "ten";
+    auto f = CPdbBytes::Minimal({"F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
+                                 "F11", "F12", "F13"},
+                                std::vector<std::string>(14, "T"));
+    f.records.push_back({2, CPdbBytes::Body(texts)});
+    auto db = Reload(f.Build());
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->MoveFirst());
+    std::u16string v;
+    EXPECT_TRUE(db->GetFieldValue(10, v, false));
+    EXPECT_EQ(v, u"ten");
+    EXPECT_TRUE(db->GetFieldValue(0, v, false));
+    EXPECT_EQ(v, u"two\r\nlines");
+    EXPECT_FALSE(db->GetFieldValue(13, v, false));
+    EXPECT_EQ(v, u"");
+    EXPECT_EQ(db->GetLastError(), "Column does not exist.");
+}
+
+TEST(Reader, QuickCheckNeedsVersionZeroAndALabelsEntry) {
+    auto f = CPdbBytes::Minimal({"A"}, {"T"});
+    auto bytes = f.Build();
+    EXPECT_TRUE(CPdbReader::QuickCheck(bytes.data(), bytes.size()));
+    EXPECT_FALSE(CPdbReader::QuickCheck(bytes.data(), 77));
+    bytes[pdb::kHdrVersion + 1] = 1;
+    EXPECT_FALSE(CPdbReader::QuickCheck(bytes.data(), bytes.size()));
+}
+
+}  // namespace

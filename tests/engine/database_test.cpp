@@ -1,0 +1,314 @@
+// The in-memory database: cursor, records, saving, passwords and the path rule.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "file_io.h"
+#include "password_hash.h"
+#include "test_support.h"
+#include "utf.h"
+
+using namespace tabellan;
+using namespace tabellan::test;
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    CFileSource(path).Read(SIZE_MAX, bytes, error);
+    return bytes;
+}
+
+std::unique_ptr<CTBLDatabase> Sample() {
+    auto db = MakeDb({{u"Name", kFieldText},
+                      {u"Qty", kFieldNumber},
+                      {u"Id", kFieldSequence},
+                      {u"Done", kFieldCheckbox},
+                      {u"Due", kFieldDate},
+                      {u"At", kFieldTime},
+                      {u"Colour", kFieldList},
+                      {u"Tel", kFieldPhone},
+                      {u"Mail", kFieldEMail},
+                      {u"Web", kFieldWebUrl}},
+                     {{u"Ann\r\nSecond", u"3", u"1", u"true", u"36524", u"46800", u"red",
+                       u"5551234", u"a@b.org", u"http://x.org"},
+                      {u"Bob", u"10", u"2", u"false", u"", u"", u"blue", u"555-CALL", u"", u""}});
+    db->GetColumn(6)->OptionsAs<CListOptions>()->m_items = {u"red", u"blue"};
+    db->GetColumn(2)->OptionsAs<CSequenceOptions>()->m_nextValue = 3;
+    db->SetLongDates(true);
+    db->SetEditOnSelect(true);
+    db->SetInfoText(u"About these records");
+    db->SetInfoLockHash(db->HashLockPassword(u"lock"));
+    db->SetPassword(u"secret");
+    db->SetFilterConditions({{u"Qty", 3, u"1", false}, {u"All Fields", 1, u"", true}});
+    db->SetCombineOr(true);
+    db->SetSortKeys({{u"Name", true}, {u"Due", false}});
+    return db;
+}
+
+TEST(Database, RoundTripKeepsEverythingAndSavingTwiceIsByteIdentical) {
+    auto db = Sample();
+    const auto first = Image(*db);
+    auto back = Reload(first);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->GetColumnCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(back->GetColumn(i)->GetName(), db->GetColumn(i)->GetName());
+        EXPECT_EQ(back->GetColumn(i)->GetType(), db->GetColumn(i)->GetType());
+        EXPECT_EQ(back->GetColumn(i)->GetWidth(), 80);
+        EXPECT_EQ(Column(*back, i), Column(*db, i));
+    }
+    EXPECT_EQ(back->GetColumn(6)->OptionsAs<CListOptions>()->m_items,
+              (std::vector<std::u16string>{u"red", u"blue"}));
+    EXPECT_EQ(back->GetColumn(2)->OptionsAs<CSequenceOptions>()->m_nextValue, 3);
+    EXPECT_TRUE(back->GetLongDates());
+    EXPECT_TRUE(back->GetEditOnSelect());
+    EXPECT_EQ(back->GetInfoText(), u"About these records");
+    EXPECT_TRUE(back->CheckLockPassword(back->GetInfoLockHash(), u"lock"));
+    EXPECT_TRUE(back->CheckPassword(u"secret"));
+    EXPECT_FALSE(back->CheckPassword(u"Secret"));
+    ASSERT_EQ(back->GetFilterCount(), 2);
+    EXPECT_EQ(back->GetFilterCondition(0).fieldName, u"Qty");
+    EXPECT_EQ(back->GetFilterCondition(0).op, 3);
+    EXPECT_TRUE(back->GetFilterCondition(1).allFields);
+    EXPECT_EQ(back->GetFilterCondition(1).fieldName, u"");  // read back: names no column
+    EXPECT_TRUE(back->GetCombineOr());
+    ASSERT_EQ(back->GetSortKeyCount(), 2);
+    EXPECT_EQ(back->GetSortKey(0).fieldName, u"Name");
+    EXPECT_TRUE(back->GetSortKey(0).descending);
+    EXPECT_EQ(Image(*back), first);
+    EXPECT_EQ(Image(*db), first);
+}
+
+TEST(Database, ValuesStoredAndShown) {
+    auto db = Sample();
+    ASSERT_TRUE(db->GoToRecord(0));
+    const char16_t* shown[] = {u"Ann\r\nSecond", u"3", u"1", u"true", u"December 31, 2003",
+                               u"01:00 pm", u"red", u"555-1234", u"a@b.org", u"http://x.org"};
+    std::u16string v;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(db->GetFieldValue(i, v, true));
+        EXPECT_EQ(v, shown[i]) << i;
+    }
+    EXPECT_TRUE(db->GetFieldValue(4, v, false));
+    EXPECT_EQ(v, u"36524");
+    EXPECT_EQ(db->GetDisplayText(1, 4), u"No Date");
+}
+
+TEST(Database, Cursor) {
+    auto empty = MakeDb({{u"A", kFieldText}}, {});
+    EXPECT_FALSE(empty->MoveFirst());
+    EXPECT_EQ(empty->GetCurrentIndex(), -1);
+    EXPECT_FALSE(empty->MoveLast());
+    std::u16string v;
+    EXPECT_FALSE(empty->GetFieldValue(0, v, false));
+    EXPECT_EQ(empty->GetLastError(), "No Records in File.");
+
+    auto db = MakeDb({{u"A", kFieldText}}, {{u"a"}, {u"b"}, {u"c"}});
+    EXPECT_TRUE(db->MoveLast());
+    EXPECT_FALSE(db->MoveNext());
+    EXPECT_EQ(db->GetCurrentIndex(), 2);
+    EXPECT_TRUE(db->MovePrev());
+    EXPECT_TRUE(db->DeleteRecord());
+    EXPECT_EQ(db->GetCurrentIndex(), -1);
+    EXPECT_TRUE(db->MoveNext());  // from "none" to the first record
+    EXPECT_EQ(db->GetCurrentIndex(), 0);
+    EXPECT_FALSE(db->MovePrev());
+    EXPECT_TRUE(db->DuplicateRecord());
+    EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"a", u"c", u"a"}));
+    EXPECT_EQ(db->GetCurrentIndex(), 2);
+    EXPECT_FALSE(db->GoToRecord(3));
+    EXPECT_FALSE(db->GoToRecord(-1));
+}
+
+TEST(Database, ToggleCheckboxKeepsOtherStoredTexts) {
+    CTempDir dir;
+    auto db = MakeDb({{u"Done", kFieldCheckbox}, {u"Due", kFieldDate}}, {{u"YES", u"36524"}});
+    db->SetPath(dir.File("T.pdb"));
+    ASSERT_TRUE(db->GoToRecord(0));
+    ASSERT_TRUE(db->ToggleCheckbox(0));
+    EXPECT_EQ(Column(*db, 0)[0], u"false");
+    EXPECT_EQ(Column(*db, 1)[0], u"36524");
+    ASSERT_TRUE(db->ToggleCheckbox(0));
+    EXPECT_EQ(Column(*db, 0)[0], u"true");
+    CTBLDatabase saved;
+    ASSERT_TRUE(saved.Load(dir.File("T.pdb")));
+    EXPECT_EQ(Column(saved, 0)[0], u"true");
+}
+
+TEST(Database, NamesAndColumnsByName) {
+    CTBLDatabase db;
+    db.SetPath("/some/dir.v2/Books.old.pdb");
+    db.SetNameFromPath();
+    EXPECT_EQ(db.GetName(), u"Books");
+    db.SetPath("NoDot");
+    db.SetNameFromPath();
+    EXPECT_EQ(db.GetName(), u"NoDot");
+
+    auto two = MakeDb({{u"Title", kFieldText}, {u"Title", kFieldNumber}}, {});
+    EXPECT_EQ(two->FindColumn(u"title"), -1);
+    EXPECT_EQ(two->FindColumn(u"Title"), 0);
+    EXPECT_EQ(two->GetColumnTypeByName(u"Title"), kFieldText);
+    EXPECT_EQ(two->GetColumnTypeByName(u"Missing"), kFieldNone);
+    EXPECT_EQ(two->GetColumn(2), nullptr);
+    EXPECT_EQ(two->GetColumn(-1), nullptr);
+}
+
+TEST(Database, PasswordsAndTheHash) {
+    auto db = MakeDb({{u"A", kFieldText}}, {});
+    db->SetPassword(u"pw");
+    EXPECT_TRUE(db->HasPassword());
+    EXPECT_TRUE(db->CheckPassword(u"pw"));
+    EXPECT_FALSE(db->CheckPassword(u""));
+    db->SetPassword(u"");
+    EXPECT_FALSE(db->HasPassword());
+    EXPECT_TRUE(db->CheckPassword(u""));
+    // The two constant sets differ, and the hash follows its formula.
+    EXPECT_NE(db->HashLockPassword(u"pw"),
+              PasswordHash(kDatabasePasswordHash, u"pw", db->CodePage()));
+    uint32_t h = kInfoLockHash.seed;
+    const int8_t c[] = {'a', static_cast<int8_t>(0xE9)};  // "aé"
+    for (int i = 0; i < 2; ++i)
+        h = h * kInfoLockHash.a - static_cast<uint32_t>(c[1 - i]) * kInfoLockHash.b +
+            static_cast<uint32_t>(c[i]);
+    EXPECT_EQ(db->HashLockPassword(u"aé"), static_cast<int32_t>(h));
+    EXPECT_EQ(db->HashLockPassword(u""), 0);
+}
+
+TEST(Save, ReplacesTheFileSafelyAndKeepsItsPermissions) {
+    CTempDir dir;
+    const std::string path = dir.File("Safe.pdb");
+    auto db = Sample();
+    db->SetPath(path);
+    ASSERT_TRUE(db->Save());
+    chmod(path.c_str(), 0640);
+    const auto before = ReadFile(path);
+
+    // A write that fails part-way (a full disk) leaves the old file whole
+    // and reports failure.
+    CRecordingReporter reporter;
+    db->SetReporter(&reporter);
+    db->AddRecord(db->BuildRecord({u"Carl"}));
+    CFailingSink full(1000);
+    EXPECT_FALSE(db->SaveTo(full));
+    EXPECT_TRUE(full.Aborted());
+    EXPECT_EQ(reporter.Last(), msg::kWriteFailed);
+    EXPECT_EQ(ReadFile(path), before);
+
+    ASSERT_TRUE(db->Save());
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    CTBLDatabase back;
+    ASSERT_TRUE(back.Load(path));
+    EXPECT_EQ(back.GetRecordCount(), 3);
+    // No temporary file is left behind.
+    std::string listing;
+    for (const auto& name : {".Safe.pdb"}) {
+        const std::string command = "ls -a '" + dir.Path() + "' | grep -c '^" + name + "' > '" +
+                                    dir.File("count") + "'";
+        (void)!system(command.c_str());
+        std::ifstream(dir.File("count")) >> listing;
+    }
+    EXPECT_EQ(listing, "0");
+}
+
+TEST(Save, ReportsFailureWhenNothingWasWritten) {
+    CRecordingReporter reporter;
+    auto db = MakeDb({{u"A", kFieldText}}, {{u"x"}});
+    db->SetReporter(&reporter);
+    db->SetPath("/nonexistent-folder/x/A.pdb");
+    EXPECT_FALSE(db->Save());
+    EXPECT_EQ(reporter.Last(), msg::kCannotOpenForWriting);
+}
+
+TEST(Save, TheFormatsRecordLimitIsRefused) {
+    CRecordingReporter reporter;
+    auto db = MakeDb({{u"A", kFieldText}}, {});
+    db->SetReporter(&reporter);
+    for (int i = 0; i < pdb::kMaxDataRecords; ++i)
+        ASSERT_TRUE(db->AddRecord(db->BuildRecord({u"r"})));
+    EXPECT_EQ(reporter.Count(), 0);
+    EXPECT_FALSE(db->AddRecord(db->BuildRecord({u"one too many"})));
+    ASSERT_TRUE(db->MoveFirst());
+    EXPECT_FALSE(db->DuplicateRecord());
+    EXPECT_EQ(reporter.Last(), msg::kDatabaseFull);
+    EXPECT_EQ(db->GetRecordCount(), pdb::kMaxDataRecords);
+    auto back = Reload(Image(*db));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetRecordCount(), pdb::kMaxDataRecords);
+}
+
+TEST(Save, TextsTheCodePageCannotHoldAreReplaced) {
+    // U+0000, 'ÿ' (whose byte is the end marker) and characters outside
+    // Windows-1252 become '?'; the record stays sound.
+    auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}},
+                     {{std::u16string(u"a\0b", 3) + u"ÿ€Ω😀", u"next"}});
+    auto back = Reload(Image(*db));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Column(*back, 0)[0], u"a?b?€??");
+    EXPECT_EQ(Column(*back, 1)[0], u"next");
+    EXPECT_FALSE(db->CodePage().CanEncode(u"ÿ"));
+    EXPECT_TRUE(db->CodePage().CanEncode(u"é€"));
+}
+
+TEST(Save, SlotsForStaleNamesAndLongTexts) {
+    auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}}, {});
+    const std::u16string longText(50, u'é');
+    db->SetFilterConditions({{u"Gone", 1, longText, false}});
+    db->SetSortKeys({{u"B", true}});
+    auto back = Reload(Image(*db));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->GetFilterCount(), 1);
+    EXPECT_TRUE(back->GetFilterCondition(0).allFields);  // no such column: all fields
+    EXPECT_EQ(back->GetFilterCondition(0).value, std::u16string(39, u'é'));
+    // A key whose field has gone keeps the slot's previous column.
+    back->SetSortKeys({{u"Renamed", false}});
+    auto again = Reload(Image(*back));
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->GetSortKeyCount(), 1);
+    EXPECT_EQ(again->GetSortKey(0).fieldName, u"B");
+}
+
+TEST(PathRule, LocationsSuffixAndRefusals) {
+    CRecordingReporter reporter;
+    CFixedStorageLocations none("/home/u/Documents", {}, 0);
+    CFixedStorageLocations card1("/home/u/Documents", {"/media/u/Storage Card"}, 1);
+    CFixedStorageLocations card2("/home/u/Documents", {"/media/u/Storage Card"}, 2);
+    struct Case {
+        const IStorageLocations* where;
+        std::u16string name;
+        const char* path;
+    } cases[] = {
+        {&none, u"Books", "/home/u/Documents/Books.pdb"},
+        {&card1, u"Books", "/media/u/Storage Card/Books.pdb"},
+        {&card2, u"Books", "/home/u/Documents/Books.pdb"},
+        {&none, u"Books.PdB", "/home/u/Documents/Books.PdB"},
+        {&none, u"My.Data", "/home/u/Documents/My.Data.pdb"},
+    };
+    CTBLDatabase db;
+    db.SetReporter(&reporter);
+    for (const auto& c : cases) {
+        db.SetStorageLocations(c.where);
+        std::string path;
+        ASSERT_TRUE(db.MakeDatabasePath(c.name, path));
+        EXPECT_EQ(path, c.path);
+    }
+    std::string path;
+    EXPECT_FALSE(db.MakeDatabasePath(u"   ", path));
+    EXPECT_EQ(reporter.Last(), msg::kNoName);
+    EXPECT_FALSE(db.MakeDatabasePath(u"../../etc/x", path));
+    EXPECT_EQ(reporter.Last(), msg::kNameHasSlash);
+
+    CTempDir dir;
+    CFixedStorageLocations here(dir.Path());
+    db.SetStorageLocations(&here);
+    EXPECT_TRUE(db.IsNameAvailable(u"Fresh"));
+    std::ofstream(dir.File("Taken.pdb")) << "x";
+    EXPECT_FALSE(db.IsNameAvailable(u"Taken"));
+    EXPECT_EQ(reporter.Last(), msg::kNameExists);
+}
+
+}  // namespace

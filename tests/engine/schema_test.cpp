@@ -1,0 +1,98 @@
+// Schema change: moving, inserting, removing and converting columns.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+using namespace tabellan;
+using namespace tabellan::test;
+
+namespace {
+
+using Texts = std::vector<std::u16string>;
+
+// Changes the type of column 0 of a one-column database holding `stored`.
+std::u16string Convert(int from, int to, const std::u16string& stored, bool longDates = false,
+                       int order = kOrderMDY) {
+    CTempDir dir;
+    auto db = MakeDb({{u"F", from}}, {{stored}});
+    db->SetPath(dir.File("S.pdb"));
+    db->SetLongDates(longDates);
+    CTBLColumn* c = db->GetColumn(0);
+    c->BeginEdit();
+    c->SetType(to);
+    if (auto* d = c->OptionsAs<CDateOptions>())
+        d->m_convertFromOrder = order;
+    db->ChangeSchema({c});
+    return Column(*db, 0)[0];
+}
+
+TEST(Schema, ConvertsValuesByOldAndNewType) {
+    struct Case {
+        int from, to;
+        std::u16string stored;
+        bool longDates;
+        int order;
+        std::u16string result;
+    } cases[] = {
+        {kFieldText, kFieldDate, u"12/31/2003", false, kOrderMDY, u"36524"},
+        {kFieldText, kFieldDate, u"12/31/2003", false, kOrderDMY, u""},
+        {kFieldDate, kFieldText, u"36524", false, 0, u"12/31/2003"},
+        {kFieldDate, kFieldText, u"36524", true, 0, u"December 31, 2003"},
+        {kFieldCheckbox, kFieldNumber, u"true", false, 0, u"1"},
+        {kFieldCheckbox, kFieldNumber, u"no", false, 0, u"0"},
+        {kFieldDate, kFieldCheckbox, u"36524", false, 0, u"false"},
+        {kFieldTime, kFieldDate, u"46800", false, 0, u"46800"},
+        {kFieldDate, kFieldTime, u"36524", false, 0, u"36524"},
+        {kFieldText, kFieldText, u"a\nb", false, 0, u"a\r\nb"},
+        {kFieldText, kFieldTime, u"9:05 pm", false, 0, u"75900"},
+        {kFieldText, kFieldTime, u"later", false, 0, u""},
+        {kFieldCheckbox, kFieldCheckbox, u"Ja", false, 0, u"Ja"},
+        {kFieldPhone, kFieldText, u"5551234", false, 0, u"555-1234"},
+        {kFieldNumber, kFieldCheckbox, u"12", false, 0, u"12"},
+        {kFieldTime, kFieldNumber, u"60", false, 0, u"60"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Convert(c.from, c.to, c.stored, c.longDates, c.order), c.result)
+            << c.from << " -> " << c.to;
+}
+
+TEST(Schema, MovesInsertsAndRemovesColumnsInEveryRecord) {
+    CTempDir dir;
+    auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}, {u"C", kFieldText}},
+                     {{u"a1", u"b1", u"c1"}, {u"a2", u"b2", u"c2"}});
+    db->SetPath(dir.File("S.pdb"));
+    db->SetFilterConditions({{u"A", 0, u"a2", false}});
+    db->ApplyFilter();  // a1 filtered out
+    CTBLColumn* a = db->GetColumn(0);
+    CTBLColumn* b = db->GetColumn(1);
+    CTBLColumn* c = db->GetColumn(2);
+    for (CTBLColumn* col : {a, b, c})
+        col->BeginEdit();
+    b->SetRemoved(true);
+    auto* check = new CTBLColumn(u"Ok");
+    check->SetType(kFieldCheckbox);
+    auto* text = new CTBLColumn(u"New");
+    db->ChangeSchema({c, check, a, text});
+
+    ASSERT_EQ(db->GetColumnCount(), 4);
+    EXPECT_EQ(db->GetColumn(0)->GetName(), u"C");
+    EXPECT_EQ(db->GetColumn(1)->GetName(), u"Ok");
+    EXPECT_EQ(Column(*db, 0), (Texts{u"c2"}));
+    EXPECT_EQ(Column(*db, 1), (Texts{u"false"}));
+    EXPECT_EQ(Column(*db, 2), (Texts{u"a2"}));
+    EXPECT_EQ(Column(*db, 3), (Texts{u""}));
+    EXPECT_EQ(FilteredColumn(*db, 0), (Texts{u"c1"}));
+    EXPECT_EQ(FilteredColumn(*db, 2), (Texts{u"a1"}));
+    // Saved: the file holds the new layout with entries numbered 0..3.
+    CTBLDatabase back;
+    ASSERT_TRUE(back.Load(dir.File("S.pdb")));
+    EXPECT_EQ(back.GetColumnCount(), 4);
+    EXPECT_EQ(FilteredColumn(back, 3), (Texts{u""}));
+    ASSERT_TRUE(back.GoToRecord(0));
+    std::u16string v;
+    EXPECT_FALSE(back.GetFieldValue(4, v, false));
+    // The filter still names its column by name.
+    EXPECT_EQ(back.GetFilterCondition(0).fieldName, u"A");
+}
+
+}  // namespace
