@@ -1,0 +1,85 @@
+// Exit statuses, --help and --version, and check.
+#include "cli_test.h"
+
+namespace tabellan::test {
+namespace {
+
+class ExitStatusTest : public CCliTest {};
+
+TEST_F(ExitStatusTest, UsageHelpAndVersion) {
+    struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;  // a text standard output must hold
+    } cases[] = {
+        {{}, 2, ""},
+        {{"frobnicate"}, 2, ""},
+        {{"--help"}, 0, "Usage: tabellan-cli"},
+        {{"--version"}, 0, "tabellan-cli 4.1"},
+        {{"dump"}, 2, ""},
+        {{"dump", "a.pdb", "b.pdb"}, 2, ""},
+        {{"info", "--help"}, 0, "FILE"},
+        {{"dump", "--help"}, 0, "--json"},
+        {{"import", "--help"}, 0, "NAME:TYPE"},
+        {{"check", "--help"}, 0, "FILE"},
+        {{"sort", "--help"}, 0, "FIELD[:desc]"},
+        {{"filter", "--help"}, 0, "--on-filtered"},
+        {{"show-all", "--help"}, 0, "FILE"},
+        {{"password", "--help"}, 0, "three lines"},
+    };
+    for (const auto& c : cases) {
+        const CCliResult r = Run(c.args);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(r.status, c.status) << what << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << what << "\n" << r.out;
+        if (c.status != 0) {
+            EXPECT_EQ(r.out, "") << what;
+            EXPECT_FALSE(r.err.empty()) << what;
+        }
+    }
+}
+
+TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
+    const std::string good = ReadFile(MakeDatabase("Good.pdb", {{u"A", kFieldText}}, {{u"x"}}));
+    std::string version1 = good;
+    version1[35] = 1;
+    std::string noTypes = good;
+    noTypes[78 + 4] = 0x07;  // the field types entry gets an attribute the reader ignores
+    WriteFile("v1.pdb", version1);
+    WriteFile("notypes.pdb", noTypes);
+    WriteFile("short.pdb", "TBL");
+    WriteFile("nolabels.pdb", good.substr(0, 76) + std::string(2, '\0'));
+    MakeDatabase("Nofields.pdb", {}, {});
+
+    struct {
+        std::string file;
+        std::string err;
+    } cases[] = {
+        {"Good.pdb", ""},
+        {"v1.pdb", "tabellan-cli: v1.pdb: Unsupported header version.\n"},
+        {"notypes.pdb", "tabellan-cli: notypes.pdb: No Data Type Record.\n"},
+        {"short.pdb", "tabellan-cli: short.pdb: File too short for a database header.\n"},
+        {"nolabels.pdb", "tabellan-cli: nolabels.pdb: No Field Labels Record.\n"},
+        {"Nofields.pdb", "tabellan-cli: Nofields.pdb: No fields defined.\n"},
+    };
+    for (const auto& c : cases) {
+        const CCliResult r = Run({"check", c.file});
+        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1) << c.file;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    const CCliResult missing = Run({"check", "missing.pdb"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.pdb: Error opening requested file."), std::string::npos);
+
+    // Every other command refuses the same files with the program's message.
+    const CCliResult dump = Run({"dump", "v1.pdb"});
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_EQ(dump.err, "tabellan-cli: v1.pdb: Invalid database file. (Unsupported header version.)\n");
+    EXPECT_EQ(ReadFile(Path("v1.pdb")), version1);
+    EXPECT_EQ(Run({"sort", "notypes.pdb", "--by", "A"}).status, 1);
+    EXPECT_EQ(ReadFile(Path("notypes.pdb")), noTypes);
+}
+
+}  // namespace
+}  // namespace tabellan::test
