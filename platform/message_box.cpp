@@ -1,0 +1,91 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+
+#include "platform/platform.h"
+
+namespace tabellan {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(EMessageIcon icon) {
+    switch (icon) {
+        case EMessageIcon::Information:
+            return QMessageBox::Information;
+        case EMessageIcon::Question:
+            return QMessageBox::Question;
+        case EMessageIcon::Warning:
+            return QMessageBox::Warning;
+        case EMessageIcon::Error:
+            return QMessageBox::Critical;
+        case EMessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageButtons buttons,
+                                 EMessageIcon icon) {
+    QMessageBox box(ToQtIcon(icon), QStringLiteral("Tabellan"), text, QMessageBox::NoButton,
+                    parent);
+    switch (buttons) {
+        case EMessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case EMessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case EMessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+    }
+    // Texts are the program's own and never markup.
+    box.setTextFormat(Qt::PlainText);
+    // A wait cursor of the operation that reports must not cover the box.
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const int result = box.exec();
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    switch (result) {
+        case QMessageBox::Ok:
+            return EMessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return EMessageAnswer::Yes;
+        case QMessageBox::No:
+            return EMessageAnswer::No;
+        default:
+            break;
+    }
+    if (buttons == EMessageButtons::YesNo)
+        return EMessageAnswer::No;
+    if (buttons == EMessageButtons::OkCancel)
+        return EMessageAnswer::Cancel;
+    return EMessageAnswer::Ok;
+}
+
+void ShowMessage(QWidget* parent, const QString& text, EMessageIcon icon) {
+    CPlatform::MessageBox().Show(parent, text, EMessageButtons::Ok, icon);
+}
+
+bool AskYesNo(QWidget* parent, const QString& question) {
+    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::YesNo,
+                                        EMessageIcon::Question) == EMessageAnswer::Yes;
+}
+
+bool AskOkCancel(QWidget* parent, const QString& question) {
+    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::OkCancel,
+                                        EMessageIcon::Question) == EMessageAnswer::Ok;
+}
+
+}  // namespace tabellan

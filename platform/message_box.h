@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tabellan {
+
+// The buttons of a message box.
+enum class EMessageButtons { Ok, YesNo, OkCancel };
+// The icon of a message box (none for plain notices).
+enum class EMessageIcon { None, Information, Question, Warning, Error };
+// The button the user pressed. Closing the box without a button counts as
+// No (YesNo) or Cancel (OkCancel).
+enum class EMessageAnswer { Ok, Cancel, Yes, No };
+
+// Modal message boxes with the program's exact texts. Every user-visible
+// message of the program goes through the installed implementation
+// (CPlatform::MessageBox()), so that tests can answer them.
+class IMessageBox {
+public:
+    virtual ~IMessageBox() = default;
+    // Shows `text` modally over `parent` (may be null) and returns the
+    // pressed button. The caption is the program's name.
+    virtual EMessageAnswer Show(QWidget* parent, const QString& text, EMessageButtons buttons,
+                                EMessageIcon icon) = 0;
+};
+
+// The desktop implementation: a QMessageBox captioned "Tabellan".
+class CMessageBox : public IMessageBox {
+public:
+    EMessageAnswer Show(QWidget* parent, const QString& text, EMessageButtons buttons,
+                        EMessageIcon icon) override;
+};
+
+// Shorthands over CPlatform::MessageBox().
+// A notice with an OK button (warning icon, as the handheld showed errors).
+void ShowMessage(QWidget* parent, const QString& text, EMessageIcon icon = EMessageIcon::Warning);
+// A question with Yes and No buttons; true on Yes.
+bool AskYesNo(QWidget* parent, const QString& question);
+// A question with OK and Cancel buttons and a question icon; true on OK.
+bool AskOkCancel(QWidget* parent, const QString& question);
+
+}  // namespace tabellan

@@ -1,0 +1,174 @@
+#include "platform/single_instance.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QTimer>
+#include <QtEndian>
+
+namespace tabellan {
+
+namespace {
+
+constexpr char kMagic[4] = {'T', 'B', 'L', '1'};
+constexpr int kHeaderBytes = 8;
+constexpr int kIdleTimeoutMs = 5000;
+constexpr const char* kBufferProperty = "tabellanBuffer";
+
+bool IsOwnPrivateFolder(const QString& folder) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(folder);
+    return !folder.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
+}
+
+}  // namespace
+
+bool PeerIsSameUser(const QLocalSocket& socket) {
+    const qintptr fd = socket.socketDescriptor();
+    if (fd < 0)
+        return false;
+    struct ucred cred {};
+    socklen_t len = sizeof(cred);
+    if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return false;
+    return cred.uid == ::geteuid();
+}
+
+CSingleInstance::CSingleInstance(QString socketPath, QObject* parent)
+    : QObject(parent),
+      m_socketPath(socketPath.isEmpty() ? DefaultSocketPath() : std::move(socketPath)) {}
+
+CSingleInstance::~CSingleInstance() {
+    if (m_server)
+        m_server->close();
+}
+
+void CSingleInstance::Close() {
+    if (m_server)
+        m_server->close();
+    if (m_lock)
+        m_lock->unlock();
+}
+
+QString CSingleInstance::DefaultSocketPath() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsOwnPrivateFolder(runtime))
+        return QDir(runtime).filePath(QStringLiteral("tabellan.socket"));
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("tabellan-%1.socket").arg(static_cast<qulonglong>(::geteuid())));
+}
+
+bool CSingleInstance::HandOver(const QString& path, int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(qMin(timeoutMs, 2000)))
+        return false;
+    if (!PeerIsSameUser(socket)) {
+        socket.abort();
+        return false;
+    }
+    const QByteArray bytes = path.toUtf8();
+    if (bytes.size() > kMaxPathBytes)
+        return false;
+    QByteArray message(kMagic, sizeof(kMagic));
+    char length[4];
+    qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), length);
+    message.append(length, sizeof(length));
+    message.append(bytes);
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    char answer = 0;
+    socket.getChar(&answer);
+    socket.disconnectFromServer();
+    return answer == '1';
+}
+
+bool CSingleInstance::IsListening() const {
+    return m_server && m_server->isListening();
+}
+
+bool CSingleInstance::Listen() {
+    if (IsListening())
+        return true;
+    // The lock says who the running instance is, for its whole run; a lock
+    // left by an ended process is taken over (QLockFile checks its pid).
+    if (!m_lock) {
+        m_lock = std::make_unique<QLockFile>(m_socketPath + QStringLiteral(".lock"));
+        m_lock->setStaleLockTime(0);
+    }
+    if (!m_lock->isLocked() && !m_lock->tryLock(0))
+        return false;
+    if (!m_server) {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+    }
+    // Holding the lock, any socket file is left from an ended instance.
+    QFileInfo info(m_socketPath);
+    if (info.exists() || info.isSymLink()) {
+        if (info.ownerId() != ::geteuid())
+            return false;
+        QLocalServer::removeServer(m_socketPath);
+    }
+    return m_server->listen(m_socketPath);
+}
+
+void CSingleInstance::OnNewConnection() {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!PeerIsSameUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
+        // A peer that never finishes its request is dropped.
+        QTimer::singleShot(kIdleTimeoutMs, socket, [socket] { socket->abort(); });
+        if (socket->bytesAvailable() > 0)
+            OnReadyRead(socket);
+    }
+}
+
+void CSingleInstance::OnReadyRead(QLocalSocket* socket) {
+    QByteArray buffer = socket->property(kBufferProperty).toByteArray();
+    buffer.append(socket->readAll());
+    if (buffer.size() < kHeaderBytes) {
+        socket->setProperty(kBufferProperty, buffer);
+        return;
+    }
+    if (!buffer.startsWith(QByteArray(kMagic, sizeof(kMagic)))) {
+        socket->abort();
+        return;
+    }
+    const quint32 length = qFromBigEndian<quint32>(buffer.constData() + 4);
+    if (length > static_cast<quint32>(kMaxPathBytes)) {
+        socket->abort();
+        return;
+    }
+    if (buffer.size() < kHeaderBytes + static_cast<qsizetype>(length)) {
+        socket->setProperty(kBufferProperty, buffer);
+        return;
+    }
+    const QString path =
+        QString::fromUtf8(buffer.constData() + kHeaderBytes, static_cast<qsizetype>(length));
+    socket->setProperty(kBufferProperty, QByteArray());
+    socket->write("1", 1);
+    socket->flush();
+    socket->disconnectFromServer();
+    // Opening may run dialogs: do it from the event loop, not from here.
+    QTimer::singleShot(0, this, [this, path] { emit handOverReceived(path); });
+}
+
+}  // namespace tabellan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace tabellan {
+
+// One running instance per user. The first start listens on a local socket
+// in the user's private runtime folder; a later start connects, hands over
+// the file named on its command line (the whole path, any length) and ends.
+//
+// Only the same user can take part: the socket is created with
+// QLocalServer::UserAccessOption inside a per-user folder, and both sides
+// check the peer's user id (SO_PEERCRED) and drop any other peer.
+//
+// Protocol: the client sends "TBL1", a 32-bit big-endian length and the
+// path in UTF-8 (empty: only bring the window to the front); the server
+// answers the byte '1' once it has taken the request.
+class CSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // Longest path accepted over the socket, in bytes.
+    static constexpr int kMaxPathBytes = 64 * 1024;
+
+    // `socketPath` empty: DefaultSocketPath().
+    explicit CSingleInstance(QString socketPath = {}, QObject* parent = nullptr);
+    ~CSingleInstance() override;
+
+    // $XDG_RUNTIME_DIR/tabellan.socket when that folder is the user's own,
+    // else tabellan-<uid>.socket in the temporary folder.
+    static QString DefaultSocketPath();
+    const QString& SocketPath() const { return m_socketPath; }
+
+    // Hands `path` (made absolute by the caller; may be empty) to a running
+    // instance. True when one took it; false when none runs or it did not
+    // answer within `timeoutMs`.
+    bool HandOver(const QString& path, int timeoutMs = 5000);
+
+    // Becomes the running instance: takes the lock file beside the socket
+    // (held until Close() or destruction) and listens. False when another
+    // instance holds the lock (it runs, or is starting) or the socket cannot
+    // be made. A socket left behind by an ended instance is replaced.
+    bool Listen();
+    bool IsListening() const;
+    // Stops listening and gives up the lock.
+    void Close();
+
+signals:
+    // A later start handed over `path` (empty: bring the window to the
+    // front). Emitted from the event loop after the answer was sent.
+    void handOverReceived(const QString& path);
+
+private:
+    void OnNewConnection();
+    void OnReadyRead(QLocalSocket* socket);
+
+    QString m_socketPath;
+    QLocalServer* m_server = nullptr;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// True when the peer of the connected local socket runs as this user.
+bool PeerIsSameUser(const QLocalSocket& socket);
+
+}  // namespace tabellan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QUrl>
+
+namespace tabellan {
+
+// Opens a URL with the desktop's handler for its scheme (the mail program
+// for "mailto:", the browser for web addresses, the dialer for "tel:"),
+// as a separate process, without waiting for it.
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+    // False when no handler could be started.
+    virtual bool OpenUrl(const QUrl& url) = 0;
+
+    // The installed opener, or the desktop one when none is installed.
+    // Tests install a double (not owned; it must stay alive while
+    // installed) and pass null to restore the desktop one. UI thread only.
+    static IUrlOpener& Current();
+    static void Install(IUrlOpener* opener);
+};
+
+// The desktop implementation: QDesktopServices::openUrl (xdg-open).
+class CDesktopUrlOpener : public IUrlOpener {
+public:
+    bool OpenUrl(const QUrl& url) override;
+};
+
+}  // namespace tabellan
