@@ -1,0 +1,185 @@
+#include "shell/tbl_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/help_viewer.h"
+#include "platform/input_panel.h"
+#include "platform/platform.h"
+#include "shell/title_banner.h"
+
+namespace tabellan {
+
+CTBLDialog::CTBLDialog(int resourceId, QWidget* parent)
+    : QDialog(parent), m_resourceId(resourceId) {
+    setObjectName(QString::number(resourceId));
+    setWindowTitle(QStringLiteral("Tabellan"));
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_banner = new CTitleBanner(this);
+    outer->addWidget(m_banner);
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(4, 4, 4, 4);
+    m_body->setSpacing(4);
+    outer->addLayout(m_body, 1);
+    connect(m_banner, &CTitleBanner::commandRequested, this, [this](int id) {
+        if (id == 1)
+            OnOK();
+        else if (id == 2)
+            OnCancel();
+    });
+    connect(m_banner, &CTitleBanner::helpRequested, this, [this] { OnHelp(); });
+}
+
+CTBLDialog::~CTBLDialog() = default;
+
+void CTBLDialog::SetTitle(const QString& title) {
+    m_banner->SetText(title);
+}
+
+QString CTBLDialog::Title() const {
+    return m_banner->Text();
+}
+
+bool CTBLDialog::DoDataExchange(bool) {
+    return true;
+}
+
+bool CTBLDialog::OnInitDialog() {
+    if (!UpdateData(false))
+        return false;
+    CoverMainWindow();
+    raise();
+    activateWindow();
+    if (m_showInputPanel != 0)
+        CPlatform::InputPanel().Show();
+    return true;
+}
+
+bool CTBLDialog::Initialise() {
+    if (m_init == EInit::kNotYet)
+        m_init = OnInitDialog() ? EInit::kDone : EInit::kFailed;
+    return m_init == EInit::kDone;
+}
+
+int CTBLDialog::exec() {
+    if (!Initialise()) {
+        setResult(-1);
+        CPlatform::InputPanel().Hide();
+        return -1;
+    }
+    return QDialog::exec();
+}
+
+void CTBLDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A dialog shown without exec() (tests) opens the same way.
+    if (m_init == EInit::kNotYet && !Initialise())
+        QTimer::singleShot(0, this, [this] { done(-1); });
+}
+
+void CTBLDialog::done(int result) {
+    QDialog::done(result);
+    CPlatform::InputPanel().Hide();
+}
+
+void CTBLDialog::OnOK() {
+    if (UpdateData(true))
+        accept();
+}
+
+void CTBLDialog::OnCancel() {
+    QDialog::reject();
+}
+
+void CTBLDialog::reject() {
+    OnCancel();
+}
+
+bool CTBLDialog::OnHelp() {
+    if (m_helpTopic.isEmpty())
+        return false;
+    return CPlatform::HelpViewer().ShowHelp(m_helpTopic);
+}
+
+void CTBLDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Multi-line edits keep Return for themselves.
+            QWidget* focus = focusWidget();
+            if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus))
+                break;
+            event->accept();
+            OnOK();
+            return;
+        }
+        case Qt::Key_F1:
+            event->accept();
+            OnHelp();
+            return;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CTBLDialog::CoverMainWindow() {
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main || main == this) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
+                main = w;
+                break;
+            }
+        }
+    }
+    if (main && main != this && main->isVisible()) {
+        setGeometry(main->geometry());
+        return;
+    }
+    // No main window to cover: the size of the handheld screen, centred.
+    resize(240, 320);
+}
+
+void CTBLDialog::SuspendWordCompletion(QWidget* edit) {
+    IInputPanel& panel = CPlatform::InputPanel();
+    const Qt::InputMethodHints hints = panel.Hints(edit);
+    m_savedInputPanelFlags = static_cast<uint32_t>(hints.toInt());
+    panel.SetHints(edit, hints | Qt::ImhNoPredictiveText);
+    panel.Hide();
+    panel.Show();
+}
+
+void CTBLDialog::RestoreWordCompletion(QWidget* edit) {
+    IInputPanel& panel = CPlatform::InputPanel();
+    panel.SetHints(edit, Qt::InputMethodHints(static_cast<int>(m_savedInputPanelFlags)));
+    panel.Hide();
+    panel.Show();
+}
+
+void CTBLDialog::WatchWordCompletion(QWidget* edit) {
+    edit->installEventFilter(this);
+    edit->setProperty("tabellanWatchCompletion", true);
+}
+
+bool CTBLDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->property("tabellanWatchCompletion").toBool()) {
+        auto* edit = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn)
+            SuspendWordCompletion(edit);
+        else if (event->type() == QEvent::FocusOut)
+            RestoreWordCompletion(edit);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tabellan

@@ -1,0 +1,99 @@
+#include "shell/title_banner.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "platform/program_fonts.h"
+
+namespace tabellan {
+
+namespace {
+
+// Shared by every banner: the heading font and the button picture.
+const QFont& HeadingFont() {
+    static const QFont font = fonts::Font(12, true);
+    return font;
+}
+
+QSvgRenderer& ButtonPicture() {
+    static QSvgRenderer renderer(QStringLiteral(":/images/banner_buttons.svg"));
+    return renderer;
+}
+
+}  // namespace
+
+CTitleBanner::CTitleBanner(QWidget* parent) : QWidget(parent) {
+    setObjectName(QString::number(kId));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(kHeight);
+}
+
+void CTitleBanner::SetText(const QString& text) {
+    m_text = text;
+    setAccessibleName(text);
+    update();
+}
+
+QSize CTitleBanner::sizeHint() const {
+    return {240, kHeight};
+}
+
+QSize CTitleBanner::minimumSizeHint() const {
+    return {kButtonsRight + 8, kHeight};
+}
+
+CTitleBanner::EHit CTitleBanner::HitTest(int x, int y, int w) {
+    if (y < 2 || y >= 19)
+        return kHitNone;
+    if (x >= w - 32 && x < w - 16)
+        return kHitOk;
+    if (x >= w - 56 && x < w - 40)
+        return kHitCancel;
+    if (x >= w - 80 && x < w - 64)
+        return kHitHelp;
+    return kHitNone;
+}
+
+void CTitleBanner::paintEvent(QPaintEvent*) {
+    // The painter is double-buffered by the widget backing store.
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setFont(HeadingFont());
+    p.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+    const QRect textRect(3, 0, qMax(0, w - kButtonsRight - 3), h - 1);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width()));
+    p.setPen(Qt::black);
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    ButtonPicture().render(&p,
+                           QRectF(w - kButtonsRight, kButtonsTop, kButtonsWidth, kButtonsHeight));
+}
+
+void CTitleBanner::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    switch (HitTest(pos.x(), pos.y(), width())) {
+        case kHitOk:
+            emit commandRequested(1);
+            return;
+        case kHitCancel:
+            emit commandRequested(2);
+            return;
+        case kHitHelp:
+            emit helpRequested();
+            return;
+        case kHitNone:
+            break;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace tabellan

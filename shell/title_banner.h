@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tabellan {
+
+// The title banner at the top of the program's dialogs (control 1000): the
+// heading in bold on the window colour, a black line along the bottom, and
+// three round buttons at the right: "?" (help), "x" (Cancel) and "ok".
+//
+// A press at (x, y), W the banner's width, with 2 <= y < 19, tested in this
+// order: W-32 <= x < W-16 is "ok" (commandRequested(1)), W-56 <= x < W-40
+// is "x" (commandRequested(2)), W-80 <= x < W-64 is "?" (helpRequested()).
+// Figures are logical pixels of the handheld screen.
+class CTitleBanner : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kId = 1000;
+    static constexpr int kHeight = 22;
+    static constexpr int kButtonsWidth = 65;  // the button picture: 65 x 17
+    static constexpr int kButtonsHeight = 17;
+    static constexpr int kButtonsTop = 2;
+    static constexpr int kButtonsRight = 80;  // its left edge is at W - 80
+    enum EHit { kHitNone, kHitOk, kHitCancel, kHitHelp };
+
+    explicit CTitleBanner(QWidget* parent = nullptr);
+
+    // The heading shown (the control's window text).
+    QString Text() const { return m_text; }
+    void SetText(const QString& text);
+
+    // Which button, if any, a point of a banner of width w hits.
+    static EHit HitTest(int x, int y, int w);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // 1 for OK, 2 for Cancel.
+    void commandRequested(int id);
+    void helpRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString m_text;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,176 @@
+#include "tests/support/gui_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "platform/platform.h"
+#include "shell/title_banner.h"
+
+namespace tabellan {
+
+void CGuiTest::SetUp() {
+    CPlatform::SetMessageBox(&m_messages);
+    CPlatform::SetSettings(&m_settings);
+    CPlatform::SetInputPanel(&m_inputPanel);
+    CPlatform::SetHelpViewer(&m_help);
+    CPlatform::SetWaitCursor(&m_waitCursor);
+    QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("tabellan-test-XXXXXX")));
+    dir.setAutoRemove(false);
+    m_tempFolder = dir.path();
+}
+
+void CGuiTest::TearDown() {
+    // Close whatever the test left open before the doubles go.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    test::ProcessEvents();
+    CPlatform::SetMessageBox(nullptr);
+    CPlatform::SetSettings(nullptr);
+    CPlatform::SetInputPanel(nullptr);
+    CPlatform::SetHelpViewer(nullptr);
+    CPlatform::SetWaitCursor(nullptr);
+    if (!m_tempFolder.isEmpty())
+        QDir(m_tempFolder).removeRecursively();
+}
+
+namespace test {
+
+QWidget* FindById(const QObject* root, int id) {
+    const QString name = QString::number(id);
+    if (!root)
+        return nullptr;
+    const QList<QWidget*> found = root->findChildren<QWidget*>(name);
+    for (QWidget* w : found) {
+        if (w->isVisibleTo(w->window()))
+            return w;
+    }
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QAction* FindAction(const QObject* root, int id) {
+    if (!root)
+        return nullptr;
+    const QList<QAction*> found = root->findChildren<QAction*>(QString::number(id));
+    for (QAction* a : found) {
+        if (a->isVisible())
+            return a;
+    }
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void ProcessEvents(int milliseconds) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (milliseconds > 0)
+        QTest::qWait(milliseconds);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& interact) {
+    QPointer<QDialog> guard(&dialog);
+    QTimer::singleShot(0, &dialog, [guard, interact] {
+        if (!guard)
+            return;
+        // Wait for the dialog to be shown by exec().
+        QElapsedTimer timer;
+        timer.start();
+        while (guard && !guard->isVisible() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        if (!guard || !guard->isVisible())
+            return;
+        interact(*guard);
+        if (guard && guard->isVisible())
+            guard->reject();
+    });
+    return dialog.exec();
+}
+
+std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact, int timeoutMs) {
+    auto ran = std::make_shared<bool>(false);
+    auto* poll = new QTimer;
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, ran, interact, elapsed, timeoutMs] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            *ran = true;
+            QPointer<QDialog> guard(dialog);
+            interact(*dialog);
+            if (guard && guard->isVisible())
+                guard->reject();
+            return;
+        }
+        if (elapsed->elapsed() > timeoutMs) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+    return ran;
+}
+
+namespace {
+
+void PressBanner(QWidget& dialog, int fromRight) {
+    auto* banner = dialog.findChild<CTitleBanner*>(QString::number(CTitleBanner::kId));
+    ASSERT_NE(banner, nullptr) << "no title banner";
+    QTest::mousePress(banner, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(banner->width() - fromRight, 8));
+    QTest::mouseRelease(banner, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(banner->width() - fromRight, 8));
+}
+
+}  // namespace
+
+void PressOk(QWidget& dialog) {
+    PressBanner(dialog, 24);
+}
+
+void PressCancel(QWidget& dialog) {
+    PressBanner(dialog, 48);
+}
+
+void PressHelp(QWidget& dialog) {
+    PressBanner(dialog, 72);
+}
+
+void Click(QWidget* widget, QPoint pos) {
+    if (pos == QPoint(-1, -1))
+        pos = widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+QString SamplesFolder() {
+#ifdef TABELLAN_SAMPLES_DIR
+    const QString folder = QStringLiteral(TABELLAN_SAMPLES_DIR);
+    if (QDir(folder).exists())
+        return folder;
+#endif
+    return {};
+}
+
+QString CopySample(const QString& name, const QString& folder) {
+    const QString samples = SamplesFolder();
+    if (samples.isEmpty())
+        return {};
+    const QString from = QDir(samples).filePath(name + QStringLiteral(".pdb"));
+    const QString to = QDir(folder).filePath(name + QStringLiteral(".pdb"));
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return {};
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    return to;
+}
+
+}  // namespace test
+}  // namespace tabellan

@@ -1,0 +1,105 @@
+#pragma once
+
+// Shared helpers of the GUI tests. Link `tabellan_gui_test_main`: its main()
+// puts the tests on the offscreen platform (unless QT_QPA_PLATFORM is set),
+// gives them a temporary HOME, XDG folders and settings file, and creates
+// the QApplication.
+//
+// Derive fixtures from CGuiTest: it installs the platform doubles for the
+// length of each test, so message boxes are answered by the test, help
+// requests and the input panel are recorded and settings live in memory.
+//
+//   TEST_F(CGuiTest, WrongPasswordKeepsPromptOpen) {
+//       CEnterPasswordDlg dlg(db, nullptr);
+//       const int result = test::RunModal(dlg, [&](QDialog& d) {
+//           test::FindById<QLineEdit>(&d, 1034)->setText("nope");
+//           test::PressOk(d);                    // the banner's "ok"
+//           EXPECT_EQ(Messages().LastText(), "...");
+//           d.reject();
+//       });
+//   }
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/help_viewer.h"
+#include "platform/input_panel.h"
+#include "platform/memory_settings_store.h"
+#include "platform/message_box_double.h"
+#include "platform/wait_cursor.h"
+
+namespace tabellan {
+
+class CGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CMessageBoxDouble& Messages() { return m_messages; }
+    CMemorySettingsStore& Settings() { return m_settings; }
+    CInputPanelDouble& InputPanel() { return m_inputPanel; }
+    CHelpViewerDouble& Help() { return m_help; }
+    CWaitCursorDouble& WaitCursor() { return m_waitCursor; }
+    // A fresh folder for this test's files, removed afterwards.
+    QString TempFolder() const { return m_tempFolder; }
+
+private:
+    CMessageBoxDouble m_messages;
+    CMemorySettingsStore m_settings;
+    CInputPanelDouble m_inputPanel;
+    CHelpViewerDouble m_help;
+    CWaitCursorDouble m_waitCursor;
+    QString m_tempFolder;
+};
+
+namespace test {
+
+// The child of `root` whose object name is the id ("1002"); null when none.
+QWidget* FindById(const QObject* root, int id);
+template <typename T>
+T* FindById(const QObject* root, int id) {
+    return qobject_cast<T*>(FindById(root, id));
+}
+// The action of command `id` among `root`'s children; the visible one when
+// there are several (the main frame hides the commands of the look not
+// shown); null when none.
+QAction* FindAction(const QObject* root, int id);
+
+// Lets pending events (posted calls, timers due, paints) run.
+void ProcessEvents(int milliseconds = 0);
+
+// Runs dialog.exec(); once the dialog is shown, calls `interact` with it
+// from inside its event loop. `interact` must end the dialog (accept,
+// reject, a command); if it leaves it open the dialog is rejected. Returns
+// exec()'s result.
+int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& interact);
+
+// Calls `interact` with the next modal dialog that opens (for dialogs that
+// the code under test creates and runs itself), within `timeoutMs`. The
+// returned flag turns true when it ran.
+std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact,
+                                     int timeoutMs = 5000);
+
+// Presses the title banner's "ok", "x" or "?" of a dialog (control 1000).
+void PressOk(QWidget& dialog);
+void PressCancel(QWidget& dialog);
+void PressHelp(QWidget& dialog);
+
+// A left click at `pos` (widget coordinates; default the centre).
+void Click(QWidget* widget, QPoint pos = QPoint(-1, -1));
+
+// The folder of the sample databases of this build (build-*/samples), or
+// empty when they were not built.
+QString SamplesFolder();
+// Copies a sample database ("Books") into `folder`; returns its path, or
+// empty when there is no such sample.
+QString CopySample(const QString& name, const QString& folder);
+
+}  // namespace test
+}  // namespace tabellan
