@@ -2,40 +2,37 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "byte_io.h"
 #include "pdb_format.h"
 
 namespace tabellan {
 
-// Lays out a container file in memory: the header, the entry list, two zero
-// bytes, the 428-byte app-info block, then the records in the order they are
-// added, each with the record prefix. Unique IDs are 1, 2, 3, … in that order.
+// Writes a container file to a sink in one pass: the header, the entry
+// list, two zero bytes, the 428-byte app-info block, then the records in the
+// order given, each with the record prefix. Unique IDs are 1, 2, 3, … in
+// that order. The bytes stream through a small buffer; the file is never
+// held in memory as a whole.
 class CPdbWriter {
 public:
-    // REQUIRES: recordCount is the number of AddRecord calls that follow.
-    CPdbWriter(size_t recordCount, size_t expectedBytes);
+    struct CRecord {
+        uint8_t category;
+        std::string_view body;  // lead byte … 0xFF
+    };
 
-    // The app-info block; call once, before the first record.
-    void SetAppInfo(const std::array<uint8_t, pdb::kAppInfoSize>& appInfo);
-    // Appends a record: prefix, then the body (lead byte … 0xFF).
-    void AddRecord(uint8_t category, std::string_view body);
-    // A definition record from entry texts, written as 16-bit indexes and
-    // texts, closed by 00 FF.
-    void AddDefinitionRecord(uint8_t category, const std::vector<std::string>& entries);
+    // A definition record body from entry texts: 16-bit big-endian indexes
+    // and texts, closed by 00 FF.
+    static std::string DefinitionBody(const std::vector<std::string>& entries);
 
-    // Writes the header (record count, seed and app-info offset filled in)
-    // and the entries; returns the image.
-    std::vector<uint8_t> Finish(std::array<uint8_t, pdb::kHeaderSize> header);
-
-    size_t AppInfoOffset() const { return m_appInfoOffset; }
-
-private:
-    std::vector<uint8_t> m_bytes;
-    size_t m_recordCount;
-    size_t m_added = 0;
-    size_t m_appInfoOffset;
+    // Fills in the header's record count, unique-ID seed and app-info offset
+    // and writes everything (Open/Write only: the caller commits). False
+    // with `error` set when the sink refuses a write.
+    static bool Write(CByteSink& sink, std::array<uint8_t, pdb::kHeaderSize>& header,
+                      const std::array<uint8_t, pdb::kAppInfoSize>& appInfo,
+                      const std::vector<CRecord>& records, std::string& error);
 };
 
 }  // namespace tabellan

@@ -43,10 +43,9 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
         if (idx == kRecordEnd)
             break;
         ++p;
+        // A well-formed buffer closes every text with 0x00 before its 0xFF.
         const void* zero = std::memchr(data + p, 0, n - p);
-        size_t end = zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n;
-        if (const void* ff = std::memchr(data + p, 0xFF, end - p))
-            end = static_cast<size_t>(static_cast<const char*>(ff) - data);
+        size_t end = zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n - 1;
         // The first entry of an index is the one a lookup finds.
         if (idx < count && !present[idx]) {
             texts[idx] = std::string_view(data + p, end - p);
@@ -56,6 +55,13 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
             ++end;
         p = end;
     }
+}
+
+bool IsWellFormedRecord(const CRecordBuffer& buffer) {
+    const size_t n = buffer.size();
+    if (n < 3 || buffer[n - 1] != kRecordEnd || buffer[n - 2] != 0 || buffer[1] != 0)
+        return false;
+    return std::memchr(buffer.data(), kRecordEnd, n - 1) == nullptr;
 }
 
 size_t MeasureRecord(const uint8_t* data, size_t size) {

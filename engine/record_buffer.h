@@ -13,7 +13,8 @@ namespace tabellan {
 //   [category] 00 ([index] [text…] 00)* FF
 //
 // Invariant kept by every producer (the reader, CRecordBuilder): the buffer
-// ends with its only 0xFF byte, so walking the entries never leaves it.
+// ends with 00 FF and holds no other 0xFF, so walking the entries never
+// leaves it (IsWellFormedRecord).
 using CRecordBuffer = std::vector<uint8_t>;
 
 constexpr uint8_t kRecordVisible = 2;
@@ -37,6 +38,9 @@ inline bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_
 // says whether the record has one, for i below count.
 void SplitRecordEntries(const CRecordBuffer& buffer, int count,
                         std::vector<std::string_view>& texts, std::vector<bool>& present);
+// True for [category] 00 … 00 FF with no other 0xFF: the shape every
+// buffer held by a database has.
+bool IsWellFormedRecord(const CRecordBuffer& buffer);
 // Number of bytes before the first 0xFF (the whole span when there is none).
 size_t MeasureRecord(const uint8_t* data, size_t size);
 

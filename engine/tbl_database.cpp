@@ -147,12 +147,11 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
             const auto* b = reinterpret_cast<const uint8_t*>(rec.body.data());
             buffer.insert(buffer.end(), b, b + rec.body.size());
             buffer[1] = 0;
-            if (!rec.terminated) {
-                if (buffer.back() != 0)
-                    buffer.push_back(0);
-            } else {
+            if (rec.terminated)
                 buffer.pop_back();  // the 0xFF, appended below
-            }
+            // The last text is closed with 0x00, as the writer does.
+            if (buffer.size() > 2 && buffer.back() != 0)
+                buffer.push_back(0);
         }
         buffer.push_back(kRecordEnd);
         if (category == kRecordFilteredOut)
@@ -235,19 +234,17 @@ void CTBLDatabase::WriteSlots() {
 }
 
 std::vector<uint8_t> CTBLDatabase::MakeFileImage() {
+    CMemorySink sink;
+    std::string error;
+    sink.Open(error);
+    WriteContainer(sink, error);
+    sink.Commit(error);
+    return sink.Bytes();
+}
+
+bool CTBLDatabase::WriteContainer(CByteSink& sink, std::string& error) {
     WriteSlots();
     const CCodePage& cp = *m_codePage;
-    const size_t n = m_visible.size() + m_filteredOut.size() + 4;
-    size_t expected = kHeaderSize + n * (kEntrySize + kRecordPrefixSize) + kEntryListGap +
-                      kAppInfoSize + 4096;
-    for (const auto& r : m_visible)
-        expected += r.size();
-    for (const auto& r : m_filteredOut)
-        expected += r.size();
-
-    CPdbWriter writer(n, expected);
-    writer.SetAppInfo(m_appInfo);
-
     const size_t defs = std::max<size_t>(kDefinitionEntries, m_columns.size());
     std::vector<std::string> types(defs, "T"), labels(defs), lengths(defs, "80"),
         prefs(kDefinitionEntries);
@@ -258,24 +255,26 @@ std::vector<uint8_t> CTBLDatabase::MakeFileImage() {
     }
     prefs[0] = cp.Encode(m_infoText);
     prefs[1] = FormatIntBytes(m_infoLockHash);
-    writer.AddDefinitionRecord(kCatFieldTypes, types);
-    writer.AddDefinitionRecord(kCatFieldLabels, labels);
-    writer.AddDefinitionRecord(kCatFieldLengths, lengths);
-    writer.AddDefinitionRecord(kCatPreferences, prefs);
+    const std::string definitions[4] = {
+        CPdbWriter::DefinitionBody(types), CPdbWriter::DefinitionBody(labels),
+        CPdbWriter::DefinitionBody(lengths), CPdbWriter::DefinitionBody(prefs)};
 
+    std::vector<CPdbWriter::CRecord> records;
+    records.reserve(4 + m_visible.size() + m_filteredOut.size());
+    records.push_back({kCatFieldTypes, definitions[0]});
+    records.push_back({kCatFieldLabels, definitions[1]});
+    records.push_back({kCatFieldLengths, definitions[2]});
+    records.push_back({kCatPreferences, definitions[3]});
+    // The body of a buffer is everything after its category byte; the list
+    // a record is in gives its category.
     auto body = [](const CRecordBuffer& r) {
         return std::string_view(reinterpret_cast<const char*>(r.data()) + 1, r.size() - 1);
     };
     for (const auto& r : m_visible)
-        writer.AddRecord(kCatDataVisible, body(r));
+        records.push_back({kCatDataVisible, body(r)});
     for (const auto& r : m_filteredOut)
-        writer.AddRecord(kCatDataFilteredOut, body(r));
-
-    std::vector<uint8_t> image = writer.Finish(m_header);
-    Put32(m_header.data() + kHdrAppInfoOffset, static_cast<uint32_t>(writer.AppInfoOffset()));
-    Put32(m_header.data() + kHdrUniqueIdSeed, static_cast<uint32_t>(n));
-    Put16(m_header.data() + kHdrRecordCount, static_cast<uint16_t>(n));
-    return image;
+        records.push_back({kCatDataFilteredOut, body(r)});
+    return CPdbWriter::Write(sink, m_header, m_appInfo, records, error);
 }
 
 bool CTBLDatabase::Save() {
@@ -300,8 +299,7 @@ bool CTBLDatabase::SaveTo(CByteSink& sink) {
         sink.Abort();
         return Fail(msg::kCannotOpenForWriting);
     }
-    const std::vector<uint8_t> image = MakeFileImage();
-    if (!sink.Write(image.data(), image.size(), error) || !sink.Commit(error)) {
+    if (!WriteContainer(sink, error) || !sink.Commit(error)) {
         m_lastError = error;
         sink.Abort();
         return Fail(error.find("File exists") != std::string::npos ? msg::kNameExists
@@ -453,10 +451,10 @@ bool CTBLDatabase::CanAddRecords(int n) const {
 }
 
 bool CTBLDatabase::AddRecord(CRecordBuffer record) {
+    if (!IsWellFormedRecord(record))
+        return false;
     if (!CanAddRecords(1))
         return Fail(msg::kDatabaseFull);
-    if (record.empty() || record.back() != kRecordEnd)
-        return false;
     record[0] = kRecordVisible;
     m_visible.push_back(std::move(record));
     m_current = GetRecordCount() - 1;
@@ -464,7 +462,7 @@ bool CTBLDatabase::AddRecord(CRecordBuffer record) {
 }
 
 bool CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
-    if (!GetCurrentRecord() || record.empty() || record.back() != kRecordEnd)
+    if (!GetCurrentRecord() || !IsWellFormedRecord(record))
         return false;
     record[0] = kRecordVisible;
     m_visible[static_cast<size_t>(m_current)] = std::move(record);

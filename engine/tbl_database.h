@@ -92,7 +92,7 @@ public:
     bool Save();
     // Writes to any sink; the same checks and messages as Save().
     bool SaveTo(CByteSink& sink);
-    // The complete file image (updates the header's counts and the slots).
+    // The complete file image in memory (tests and tools).
     std::vector<uint8_t> MakeFileImage();
     void InitNew(bool isNew);
     // The path of a new database of this name by the storage rule; false
@@ -241,6 +241,8 @@ public:
 
 private:
     bool Fail(const char* message) const;
+    // Writes the container to an opened sink.
+    bool WriteContainer(CByteSink& sink, std::string& error);
     bool EvaluateConditions(const CRecordBuffer& record, const struct CPreparedFilter& filter) const;
     void WriteSlots();
     std::u16string StoredValue(const CRecordBuffer& record, int field) const;

@@ -1,5 +1,6 @@
 // Filter, sort and find over the records of a CTBLDatabase.
 #include <algorithm>
+#include <cstring>
 
 #include "calendar.h"
 #include "number_text.h"
@@ -43,26 +44,48 @@ bool FirstLineIsStored(int type) {
            type == kFieldSequence || type == kFieldEMail || type == kFieldWebUrl;
 }
 
-// CellMatches on the first line of stored bytes, decoded on the fly.
-bool FirstLineBytesContain(std::string_view bytes, const CCodePage& cp,
-                           std::u16string_view needle) {
-    size_t end = 0;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-        ++end;
-    if (needle.empty())
-        return true;
-    if (needle.size() > end)
-        return false;
-    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
-    for (size_t i = 0; i + needle.size() <= end; ++i) {
-        size_t k = 0;
-        while (k < needle.size() && cp.DecodeUpperByte(b[i + k]) == needle[k])
-            ++k;
-        if (k == needle.size())
-            return true;
+// CellMatches on the first line of stored bytes, decoded on the fly: one
+// table lookup per byte finds the end of the line and the candidates for
+// the needle's first character.
+class CFirstLineMatcher {
+public:
+    CFirstLineMatcher(const CCodePage& cp, std::u16string_view upperNeedle)
+        : m_needle(upperNeedle) {
+        for (int b = 0; b < 256; ++b) {
+            m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
+            m_class[b] = b == '\r' || b == '\n' ? kStop
+                         : !m_needle.empty() && m_upper[b] == m_needle[0] ? kFirst
+                                                                          : kOther;
+        }
     }
-    return false;
-}
+
+    bool Matches(std::string_view bytes) const {
+        if (m_needle.empty())
+            return true;
+        const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
+        const size_t n = bytes.size();
+        for (size_t i = 0; i < n; ++i) {
+            const uint8_t c = m_class[b[i]];
+            if (c == kOther)
+                continue;
+            if (c == kStop || i + m_needle.size() > n)
+                return false;
+            size_t k = 1;
+            while (k < m_needle.size() && m_class[b[i + k]] != kStop &&
+                   m_upper[b[i + k]] == m_needle[k])
+                ++k;
+            if (k == m_needle.size())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr uint8_t kOther = 0, kFirst = 1, kStop = 2;
+    std::u16string_view m_needle;
+    char16_t m_upper[256];
+    uint8_t m_class[256];
+};
 
 }  // namespace
 
@@ -237,17 +260,20 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
     std::u16string shown;
     std::vector<std::string_view> texts;
     std::vector<bool> present;
+    const CFirstLineMatcher matcher(*m_codePage, upperNeedle);
     std::vector<bool> direct(static_cast<size_t>(GetColumnCount()));
     for (int c = 0; c < GetColumnCount(); ++c)
         direct[static_cast<size_t>(c)] = FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
     for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
         const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
         if (field < 0) {
+            if (upperNeedle.empty())
+                return r;  // an empty text matches the first cell
             SplitRecordEntries(record, GetColumnCount(), texts, present);
             for (int c = 0; c < GetColumnCount(); ++c) {
                 const std::string_view bytes = texts[static_cast<size_t>(c)];
                 if (direct[static_cast<size_t>(c)]) {
-                    if (FirstLineBytesContain(bytes, *m_codePage, upperNeedle))
+                    if (matcher.Matches(bytes))
                         return r;
                     continue;
                 }

@@ -1,6 +1,7 @@
 // Schema change: a new column list, and every record rebuilt to match it.
 #include <algorithm>
 
+#include "calendar.h"
 #include "number_text.h"
 #include "tbl_database.h"
 #include "value_text.h"
@@ -26,7 +27,7 @@ bool IsDateOrTime(int type) {
 // The stored value of a kept column after a type change, from its old
 // stored and display texts.
 std::u16string Convert(const CMapping& m, const std::u16string& stored,
-                       const std::u16string& shown) {
+                       const std::u16string& shown, int currentYear) {
     switch (m.newType) {
         case kFieldText:
             return shown;
@@ -41,7 +42,7 @@ std::u16string Convert(const CMapping& m, const std::u16string& stored,
             return IsDateOrTime(m.oldType) ? u"false" : shown;
         case kFieldDate:
             if (m.oldType == kFieldText || m.oldType == kFieldList) {
-                const auto day = ParseDateText(shown, m.dateOrder);
+                const auto day = ParseDateText(shown, m.dateOrder, currentYear);
                 return day ? FormatInt(*day) : std::u16string();
             }
             return IsDateOrTime(m.oldType) ? stored : shown;
@@ -63,6 +64,7 @@ std::u16string Convert(const CMapping& m, const std::u16string& stored,
 void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
     CWaitScope wait(*m_reporter);
     const bool longDates = GetLongDates();
+    const int currentYear = CurrentYear();
     std::vector<CMapping> map;
     for (CTBLColumn* column : newColumns) {
         if (!column || map.size() >= static_cast<size_t>(kMaxColumns))
@@ -112,7 +114,7 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
             }
             stored = present[static_cast<size_t>(m.oldIndex)] ? cp.Decode(bytes) : u"";
             const std::u16string shown = DisplayText(stored, m.oldType, longDates);
-            builder.Add(index, cp.Encode(Convert(m, stored, shown)));
+            builder.Add(index, cp.Encode(Convert(m, stored, shown, currentYear)));
         }
         record = builder.Finish();
     };

@@ -69,10 +69,11 @@ const char16_t* MonthName(int month) {
 }
 
 bool CheckboxIsTrue(std::u16string_view stored) {
-    if (stored.empty())
-        return false;
-    const std::u16string up = ToUpper(stored);
-    return up == u"TRUE" || up == u"1" || up == u"YES" || up == u"JA";
+    for (std::u16string_view word : {u"TRUE", u"1", u"YES", u"JA"}) {
+        if (EqualsIgnoreCase(stored, word))
+            return true;
+    }
+    return false;
 }
 
 namespace {
@@ -91,10 +92,8 @@ void AppendInt(std::u16string& out, int64_t v) {
 
 }  // namespace
 
-std::u16string FormatDate(int64_t days, bool longDate) {
+void AppendDate(std::u16string& out, int64_t days, bool longDate) {
     const CCivilDate d = CivilFromDays1904(days);
-    std::u16string out;
-    out.reserve(24);
     if (longDate) {
         out += MonthName(d.month);
         out += u' ';
@@ -107,10 +106,9 @@ std::u16string FormatDate(int64_t days, bool longDate) {
         out += u'/';
     }
     AppendInt(out, d.year);
-    return out;
 }
 
-std::u16string FormatTime(int64_t seconds) {
+void AppendTime(std::u16string& out, int64_t seconds) {
     const int64_t s = FloorMod(seconds, kSecondsPerDay);
     int hour = static_cast<int>(s / 3600);
     const int minute = static_cast<int>((s / 60) % 60);
@@ -119,14 +117,89 @@ std::u16string FormatTime(int64_t seconds) {
         hour = 12;
     else if (hour > 12)
         hour -= 12;
-    std::u16string out;
-    out.reserve(8);
     AppendTwoDigits(out, hour);
     out += u':';
     AppendTwoDigits(out, minute);
     out += half;
+}
+
+std::u16string FormatDate(int64_t days, bool longDate) {
+    std::u16string out;
+    out.reserve(24);
+    AppendDate(out, days, longDate);
     return out;
 }
+
+std::u16string FormatTime(int64_t seconds) {
+    std::u16string out;
+    out.reserve(8);
+    AppendTime(out, seconds);
+    return out;
+}
+
+namespace {
+
+// The time value a stored Time text holds, or nothing when it shows "No Time".
+std::optional<int64_t> StoredTimeValue(std::u16string_view stored) {
+    size_t b = 0, e = stored.size();
+    auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' ||
+               c == 0xA0;
+    };
+    while (b < e && blank(stored[b]))
+        ++b;
+    while (e > b && blank(stored[e - 1]))
+        --e;
+    const std::u16string_view t = stored.substr(b, e - b);
+    if (t.empty())
+        return std::nullopt;
+    const int64_t v = ParseLeadingInt(t);
+    if (v == 0 && t != u"0")
+        return std::nullopt;
+    return v;
+}
+
+// The phone display form, or false when the stored text shows unchanged.
+bool PhoneDisplay(std::u16string_view stored, char16_t* out, size_t& n) {
+    char16_t digits[10];
+    size_t count = 0;
+    for (char16_t c : stored) {
+        if (c == u' ')
+            continue;
+        if (IsLetterChar(c))
+            return false;
+        if (IsDigit(c)) {
+            if (count == 10)
+                return false;
+            digits[count++] = c;
+        }
+    }
+    n = 0;
+    if (count == 7) {
+        for (size_t i = 0; i < 3; ++i)
+            out[n++] = digits[i];
+        out[n++] = u'-';
+        for (size_t i = 3; i < 7; ++i)
+            out[n++] = digits[i];
+        return true;
+    }
+    if (count == 10) {
+        out[n++] = u'(';
+        for (size_t i = 0; i < 3; ++i)
+            out[n++] = digits[i];
+        out[n++] = u')';
+        out[n++] = u' ';
+        for (size_t i = 3; i < 6; ++i)
+            out[n++] = digits[i];
+        out[n++] = u'-';
+        for (size_t i = 6; i < 10; ++i)
+            out[n++] = digits[i];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<int64_t> StoredDateDay(std::u16string_view stored) {
     if (stored.empty())
@@ -136,85 +209,69 @@ std::optional<int64_t> StoredDateDay(std::u16string_view stored) {
 }
 
 std::optional<int> StoredTimeSeconds(std::u16string_view stored) {
-    const std::u16string t = Trim(stored);
-    if (t.empty())
+    const auto v = StoredTimeValue(stored);
+    if (!v)
         return std::nullopt;
-    const int64_t v = ParseLeadingInt(t);
-    if (v == 0 && t != u"0")
-        return std::nullopt;
-    return static_cast<int>(FloorMod(v, kSecondsPerDay) / 60 * 60);
+    return static_cast<int>(FloorMod(*v, kSecondsPerDay) / 60 * 60);
 }
 
 std::u16string DisplayText(std::u16string_view stored, int type, bool longDate) {
+    std::u16string text(stored);
+    ToDisplayText(text, type, longDate);
+    return text;
+}
+
+void ToDisplayText(std::u16string& text, int type, bool longDate) {
     switch (type) {
         case kFieldText:
         case kFieldList: {
+            if (text.find(u'\n') == std::u16string::npos)
+                return;  // no LF: already in display form
             std::u16string out;
-            out.reserve(stored.size() + 4);
-            for (size_t i = 0; i < stored.size(); ++i) {
-                const char16_t c = stored[i];
-                if (c == u'\r' && i + 1 < stored.size() && stored[i + 1] == u'\n')
+            out.reserve(text.size() + 8);
+            for (size_t i = 0; i < text.size(); ++i) {
+                const char16_t c = text[i];
+                if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                     continue;  // CR LF: the LF below writes the pair
                 if (c == u'\n')
                     out += u"\r\n";
                 else
                     out += c;
             }
-            return out;
+            text = std::move(out);
+            return;
         }
         case kFieldCheckbox:
-            return CheckboxIsTrue(stored) ? u"true" : u"false";
-        case kFieldDate:
-            if (stored.empty())
-                return u"No Date";
-            return FormatDate(ParseLeadingInt(stored), longDate);
+            text.assign(CheckboxIsTrue(text) ? u"true" : u"false");
+            return;
+        case kFieldDate: {
+            const auto day = StoredDateDay(text);
+            text.clear();
+            if (day)
+                AppendDate(text, *day, longDate);
+            else
+                text.assign(u"No Date");
+            return;
+        }
         case kFieldTime: {
-            const std::u16string t = Trim(stored);
-            if (t.empty())
-                return u"No Time";
-            const int64_t v = ParseLeadingInt(t);
-            if (v == 0 && t != u"0")
-                return u"No Time";
-            return FormatTime(v);
+            const auto v = StoredTimeValue(text);
+            text.clear();
+            if (v)
+                AppendTime(text, *v);
+            else
+                text.assign(u"No Time");
+            return;
         }
         case kFieldPhone: {
-            std::u16string digits;
-            for (char16_t c : stored) {
-                if (c == u' ')
-                    continue;
-                if (IsLetterChar(c))
-                    return std::u16string(stored);
-                if (IsDigit(c))
-                    digits += c;
-            }
-            if (digits.size() == 7)
-                return digits.substr(0, 3) + u"-" + digits.substr(3);
-            if (digits.size() == 10)
-                return u"(" + digits.substr(0, 3) + u") " + digits.substr(3, 3) + u"-" +
-                       digits.substr(6);
-            return std::u16string(stored);
+            char16_t shown[16];
+            size_t n = 0;
+            if (PhoneDisplay(text, shown, n))
+                text.assign(shown, n);
+            return;
         }
         default:
-            return std::u16string(stored);
+            return;  // Number, Sequence, E-Mail, Web URL and unknown types
     }
-}
-
-void ToDisplayText(std::u16string& text, int type, bool longDate) {
-    switch (type) {
-        case kFieldNumber:
-        case kFieldSequence:
-        case kFieldEMail:
-        case kFieldWebUrl:
-            return;
-        case kFieldText:
-        case kFieldList:
-            if (text.find(u'\n') == std::u16string::npos)
-                return;  // no LF: already in display form
-            break;
-        default:
-            break;
-    }
-    text = DisplayText(text, type, longDate);
 }
 
 std::u16string PhoneStoredForm(std::u16string_view typed) {

@@ -20,6 +20,9 @@ std::u16string DisplayText(std::u16string_view stored, int type, bool longDate);
 // The same in place: `text` holds the stored text and receives the display text.
 void ToDisplayText(std::u16string& text, int type, bool longDate);
 
+// Appends FormatDate / FormatTime to a text.
+void AppendDate(std::u16string& out, int64_t days1904, bool longDate);
+void AppendTime(std::u16string& out, int64_t seconds);
 // "%02d/%02d/%d" (month, day, year) or, long, "January 01, 2004".
 std::u16string FormatDate(int64_t days1904, bool longDate);
 // "%02d:%02d %s" on a 12-hour clock. Negative values count back from
