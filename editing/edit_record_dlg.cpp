@@ -1,0 +1,262 @@
+#include "editing/edit_record_dlg.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "editing/editing_images.h"
+#include "editing/phone_dialer.h"
+#include "editing/record_form.h"
+#include "field_options.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "tbl_database.h"
+
+namespace tabellan {
+
+namespace {
+
+CEditRecordDlg::CalendarExport& Exporter() {
+    static CEditRecordDlg::CalendarExport exporter;
+    return exporter;
+}
+
+struct CToolbarEntry {
+    int id;
+    const char* tooltip;
+};
+
+// Toolbar 174, in button order.
+constexpr CToolbarEntry kToolbar[] = {
+    {CEditRecordDlg::kNew, "New"},       {CEditRecordDlg::kDuplicate, "Duplicate"},
+    {CEditRecordDlg::kDelete, "Delete"}, {CEditRecordDlg::kPrevious, "Previous"},
+    {CEditRecordDlg::kNext, "Next"},     {CEditRecordDlg::kExportToCalendar, "Export to Calendar"},
+    {CEditRecordDlg::kDial, "Dial"},
+};
+
+}  // namespace
+
+void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
+    Exporter() = std::move(exporter);
+}
+
+CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
+    SetTitle(QStringLiteral("Edit Record"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Edit_Record"));
+    BodyLayout()->setContentsMargins(0, 0, 0, 0);
+    BodyLayout()->setSpacing(0);
+
+    m_form = new CRecordForm(this);
+    BodyLayout()->addWidget(m_form, 1);
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QString::number(kToolbarId));
+    m_toolbar->setIconSize(QSize(CEditingImages::kToolbarWidth, CEditingImages::kToolbarHeight));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setMovable(false);
+    int position = 0;
+    for (const CToolbarEntry& entry : kToolbar) {
+        QAction* action = m_toolbar->addAction(QIcon(CEditingImages::ToolbarImage(position++)),
+                                               QString::fromUtf8(entry.tooltip));
+        action->setObjectName(QString::number(entry.id));
+        action->setToolTip(QString::fromUtf8(entry.tooltip));
+        const int id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            switch (id) {
+                case kNew:
+                    OnNew();
+                    break;
+                case kDuplicate:
+                    OnDuplicate();
+                    break;
+                case kDelete:
+                    OnDelete();
+                    break;
+                case kPrevious:
+                    OnPrevious();
+                    break;
+                case kNext:
+                    OnNext();
+                    break;
+                case kExportToCalendar:
+                    OnExportToCalendar();
+                    break;
+                case kDial:
+                    OnDial();
+                    break;
+                default:
+                    break;
+            }
+        });
+    }
+    BodyLayout()->addWidget(m_toolbar);
+}
+
+CEditRecordDlg::~CEditRecordDlg() = default;
+
+QAction* CEditRecordDlg::Command(int id) const {
+    return m_toolbar->findChild<QAction*>(QString::number(id));
+}
+
+void CEditRecordDlg::RunCommand(int id) {
+    if (QAction* action = Command(id); action && action->isEnabled())
+        action->trigger();
+}
+
+void CEditRecordDlg::Enable(int id, bool on) {
+    if (QAction* action = Command(id))
+        action->setEnabled(on);
+}
+
+int CEditRecordDlg::Position() const {
+    return Database() ? Database()->GetCurrentIndex() : -1;
+}
+
+bool CEditRecordDlg::OnInitDialog() {
+    if (!CTBLDialog::OnInitDialog())
+        return false;
+    CTBLDatabase* db = Database();
+    if (!db)
+        return false;
+
+    // The form's area is known once the dialog's layout has run; give the
+    // form its size now, so that its rows are made at their final width.
+    layout()->activate();
+    QResizeEvent sized(m_form->size(), QSize());
+    QCoreApplication::sendEvent(m_form, &sized);
+
+    m_form->SetDatabase(db);
+    m_form->SetNewRecord(m_newRecord);
+
+    UpdateMoveButtons();
+
+    m_datedFieldCount = 0;
+    for (int i = 0; i < db->GetColumnCount(); ++i) {
+        m_form->AddRow(i);
+        if (db->GetColumn(i)->GetType() == kFieldDate)
+            ++m_datedFieldCount;
+    }
+    UpdateExportButton();
+    Enable(kDial, CPhoneDialer::Instance().CanDial(false, this));
+    m_form->SetUpScrollRange();
+    m_form->LoadRecord();
+    return true;
+}
+
+void CEditRecordDlg::AdjustDatedFieldCount(int delta) {
+    m_datedFieldCount += delta;
+    UpdateExportButton();
+}
+
+void CEditRecordDlg::UpdateExportButton() {
+    Enable(kExportToCalendar, m_datedFieldCount >= 1 && static_cast<bool>(Exporter()));
+}
+
+void CEditRecordDlg::UpdateMoveButtons() {
+    if (m_newRecord) {
+        for (int id : {kDelete, kNext, kPrevious, kDuplicate})
+            Enable(id, false);
+        return;
+    }
+    const int position = Position();
+    const int count = Database() ? Database()->GetRecordCount() : 0;
+    Enable(kDelete, true);
+    Enable(kDuplicate, true);
+    Enable(kPrevious, position > 0);
+    Enable(kNext, position < count - 1);
+}
+
+void CEditRecordDlg::OnNext() {
+    CTBLDatabase* db = Database();
+    m_form->CommitRecord();
+    if (db->MoveNext()) {
+        m_form->LoadRecord();
+        Enable(kPrevious, true);
+        if (Position() >= db->GetRecordCount() - 1)
+            Enable(kNext, false);
+    } else {
+        Enable(kNext, false);
+    }
+}
+
+void CEditRecordDlg::OnPrevious() {
+    CTBLDatabase* db = Database();
+    m_form->CommitRecord();
+    if (db->MovePrev()) {
+        m_form->LoadRecord();
+        Enable(kNext, true);
+        if (Position() <= 0)
+            Enable(kPrevious, false);
+    } else {
+        Enable(kPrevious, false);
+    }
+}
+
+void CEditRecordDlg::OnNew() {
+    CTBLDatabase* db = Database();
+    if (m_newRecord && !AskOkCancel(this, QString::fromUtf8(kCommitQuestion)))
+        return;
+    // A new record the database refuses (it is full) stays on screen.
+    if (!m_form->CommitRecord() && m_newRecord)
+        return;
+    for (int id : {kDelete, kNext, kPrevious, kDuplicate, kExportToCalendar})
+        Enable(id, false);
+    bool hasPhone = false;
+    for (int i = 0; i < db->GetColumnCount(); ++i)
+        hasPhone = hasPhone || db->GetColumn(i)->GetType() == kFieldPhone;
+    Enable(kDial, hasPhone);
+    m_newRecord = true;
+    m_form->SetNewRecord(true);
+    m_form->LoadRecord();
+    UpdateExportButton();
+}
+
+void CEditRecordDlg::OnDuplicate() {
+    CTBLDatabase* db = Database();
+    m_form->CommitRecord();
+    if (db->DuplicateRecord())
+        m_form->LoadRecord();
+}
+
+void CEditRecordDlg::OnDelete() {
+    const int confirm =
+        CPlatform::Settings().ReadInt(QString::fromLatin1(settings::kConfirmRecDelete), 1);
+    if (confirm != 0 && !AskYesNo(this, QString::fromUtf8(kDeleteQuestion)))
+        return;
+    Database()->DeleteRecord();
+    done(QDialog::Accepted);
+}
+
+void CEditRecordDlg::OnExportToCalendar() {
+    if (!Exporter())
+        return;
+    if (!m_form->CommitRecord())
+        return;
+    if (m_newRecord) {
+        // The record now exists: further commits change it rather than
+        // append it once more.
+        m_newRecord = false;
+        m_form->SetNewRecord(false);
+        m_form->LoadRecord();
+        UpdateMoveButtons();
+    }
+    CalendarExport exporter = Exporter();
+    exporter(this, *Database(), Position());
+}
+
+void CEditRecordDlg::OnDial() {
+    CPhoneDialer::Instance().DialRecord(*Database(), this);
+}
+
+void CEditRecordDlg::OnOK() {
+    // A new record the database refuses (it is full) stays on screen.
+    if (!m_form->CommitRecord() && m_newRecord)
+        return;
+    accept();
+}
+
+}  // namespace tabellan

@@ -1,0 +1,75 @@
+#include "editing/field_control.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "editing/field_message.h"
+#include "platform/input_panel.h"
+#include "platform/platform.h"
+
+namespace tabellan {
+
+CFieldControl::CFieldControl(QWidget* self) : m_self(self) {}
+
+void CFieldControl::SetReadOnlyFlag(bool on) {
+    if (m_readOnly == on)
+        return;
+    m_readOnly = on;
+    ReadOnlyChanged();
+    m_self->update();
+}
+
+void CFieldControl::ReadOnlyChanged() {
+    if (m_readOnly) {
+        if (!m_paletteSaved) {
+            m_savedPalette = m_self->palette();
+            m_paletteSaved = true;
+        }
+        QPalette grey = m_savedPalette;
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            grey.setColor(role, ReadOnlyColour());
+        grey.setColor(QPalette::Text, Qt::black);
+        m_self->setPalette(grey);
+    } else if (m_paletteSaved) {
+        m_self->setPalette(m_savedPalette);
+        m_paletteSaved = false;
+    }
+}
+
+bool CFieldControl::HandleHardwareKey(QKeyEvent* event, bool withControl, int alsoNextKey) {
+    if (!m_hardwareKeys)
+        return false;
+    // Shift or Ctrl with an arrow key stays the edit's own (selection).
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier)
+        return false;
+    int message = 0;
+    if (event->key() == Qt::Key_Up)
+        message = UWM_PREV_FIELD;
+    else if (event->key() == Qt::Key_Down || (alsoNextKey != 0 && event->key() == alsoNextKey))
+        message = UWM_NEXT_FIELD;
+    if (!message)
+        return false;
+    CFieldMessage::Send(m_self->parentWidget(), message, withControl ? m_self : nullptr);
+    event->accept();
+    return true;
+}
+
+void CFieldControl::LeaveViewingAndFocus() {
+    CFieldMessage::Send(m_self->parentWidget(), UWM_LEAVE_VIEWING);
+    m_self->setFocus(Qt::MouseFocusReason);
+}
+
+void CFieldControl::PostShowField() {
+    CFieldMessage::Post(m_self->parentWidget(), UWM_SHOW_FIELD, m_self);
+}
+
+void CFieldControl::ShowInputPanel() {
+    CPlatform::InputPanel().Show();
+}
+
+void CFieldControl::HideInputPanel() {
+    CPlatform::InputPanel().Hide();
+}
+
+}  // namespace tabellan

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QKeyEvent;
+class QWidget;
+
+namespace tabellan {
+
+// The flags and conventions that the program's own controls share (the field
+// edits, CTBLButton, CTBLComboBox, CFieldDateTimeCtrl). Both flags are 0 by
+// default, and then the control behaves as a plain Qt control (apart from
+// the input panel rules of each control). The record form sets them:
+//
+// - read-only flag: the control shows a value but takes no input, is drawn
+//   on light grey, and a tap on it sends UWM_LEAVE_VIEWING to its parent and
+//   takes the focus instead of acting;
+// - hardware-keys flag: while the control has the focus, the Up and Down
+//   keys (without modifiers) send UWM_PREV_FIELD / UWM_NEXT_FIELD to the
+//   parent and are consumed.
+//
+// Messages always go to the control's parent widget (CFieldMessage).
+// A mix-in: the control class derives from its Qt widget and from this one.
+class CFieldControl {
+public:
+    // Light grey of read-only controls (192, 192, 192).
+    static QColor ReadOnlyColour() { return QColor(192, 192, 192); }
+
+    virtual ~CFieldControl() = default;
+    CFieldControl(const CFieldControl&) = delete;
+    CFieldControl& operator=(const CFieldControl&) = delete;
+
+    bool HardwareKeysFlag() const { return m_hardwareKeys; }
+    void SetHardwareKeysFlag(bool on) { m_hardwareKeys = on; }
+    bool ReadOnlyFlag() const { return m_readOnly; }
+    // Calls ReadOnlyChanged() and repaints when the flag changes.
+    void SetReadOnlyFlag(bool on);
+
+    // The widget this mix-in belongs to.
+    QWidget* Widget() const { return m_self; }
+
+protected:
+    // REQUIRES: self is the object that derives from this class; it outlives
+    // every call.
+    explicit CFieldControl(QWidget* self);
+
+    // The control applies the read-only flag to its Qt widget here. The
+    // default greys the widget's background roles (and restores them).
+    virtual void ReadOnlyChanged();
+
+    // The hardware-keys handling of a key press: with the flag set, Up sends
+    // UWM_PREV_FIELD and Down (or `alsoNextKey` when it is not 0) sends
+    // UWM_NEXT_FIELD to the parent, with the control as parameter when
+    // `withControl` is set. True when the key was consumed.
+    bool HandleHardwareKey(QKeyEvent* event, bool withControl, int alsoNextKey = 0);
+
+    // The read-only tap: UWM_LEAVE_VIEWING to the parent, then the focus.
+    void LeaveViewingAndFocus();
+
+    // Posts UWM_SHOW_FIELD with this control to the parent.
+    void PostShowField();
+
+    // The input panel (on-screen keyboard) for typed text.
+    static void ShowInputPanel();
+    static void HideInputPanel();
+
+private:
+    QWidget* m_self;
+    bool m_hardwareKeys = false;
+    bool m_readOnly = false;
+    bool m_paletteSaved = false;
+    QPalette m_savedPalette;
+};
+
+}  // namespace tabellan

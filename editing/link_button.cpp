@@ -1,0 +1,32 @@
+#include "editing/link_button.h"
+
+#include <QPainter>
+
+#include "editing/field_edit.h"
+
+namespace tabellan {
+
+CLinkButton::CLinkButton(const QPixmap& image, QWidget* parent)
+    : QAbstractButton(parent), m_image(image) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, &CLinkButton::OnClicked);
+}
+
+QSize CLinkButton::sizeHint() const {
+    return m_image.deviceIndependentSize().toSize();
+}
+
+void CLinkButton::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    // Pressed: the image moves by one pixel, as a bitmap button's face does.
+    const int shift = isDown() ? 1 : 0;
+    g.drawPixmap(shift, shift, m_image);
+}
+
+void CLinkButton::OnClicked() {
+    if (CFieldEdit* edit = m_edit.data())
+        Activate(edit->text());
+}
+
+}  // namespace tabellan

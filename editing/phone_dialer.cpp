@@ -1,0 +1,93 @@
+#include "editing/phone_dialer.h"
+
+#include "editing/dial_number_dlg.h"
+#include "field_options.h"
+#include "platform/dialer.h"
+#include "platform/message_box.h"
+#include "tbl_database.h"
+
+namespace tabellan {
+
+namespace {
+
+void Tell(QWidget* parent, const char* text) {
+    ShowMessage(parent, QString::fromUtf8(text), EMessageIcon::None);
+}
+
+// The device's library check: false, after the message when asked, when
+// there is no usable dialer.
+bool ProbeDialer(bool showMessages, QWidget* parent) {
+    switch (IDialer::Current().Probe()) {
+        case EDialerState::Ready:
+            return true;
+        case EDialerState::Missing:
+            if (showMessages)
+                Tell(parent, CPhoneDialer::kNoDialer);
+            return false;
+        case EDialerState::Broken:
+            if (showMessages)
+                Tell(parent, CPhoneDialer::kBrokenDialer);
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+CPhoneDialer& CPhoneDialer::Instance() {
+    static CPhoneDialer dialer;
+    return dialer;
+}
+
+bool CPhoneDialer::CanDial(bool showMessages, QWidget* parent) {
+    if (!m_checked) {
+        m_canDial = ProbeDialer(showMessages, parent);
+        m_checked = true;
+    }
+    return m_canDial;
+}
+
+bool CPhoneDialer::DialNumber(const QString& number, QWidget* parent) {
+    if (!ProbeDialer(true, parent))
+        return false;
+    CPhoneCallRequest request;
+    request.destination = number;
+    const int code = IDialer::Current().PlaceCall(request);
+    if (code != 0) {
+        ShowMessage(parent, QString::fromUtf8(kCallFailed).arg(code), EMessageIcon::None);
+        return false;
+    }
+    return true;
+}
+
+void CPhoneDialer::DialRecord(CTBLDatabase& db, QWidget* parent) {
+    int phoneFields = 0;
+    int onlyField = -1;
+    for (int i = 0; i < db.GetColumnCount(); ++i) {
+        if (db.GetColumn(i)->GetType() == kFieldPhone) {
+            ++phoneFields;
+            onlyField = i;
+        }
+    }
+    if (phoneFields == 0) {
+        Tell(parent, kNoPhoneColumns);
+        return;
+    }
+    if (!CanDial(true, parent))
+        return;
+    int field = onlyField;
+    if (phoneFields > 1) {
+        CDialNumberDlg dialog(parent);
+        dialog.SetDatabase(&db);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        field = db.FindColumn(dialog.ChosenField().toStdU16String());
+        if (field < 0)
+            return;
+    }
+    std::u16string number;
+    db.GetFieldValue(field, number, true);
+    DialNumber(QString::fromStdU16String(number), parent);
+}
+
+}  // namespace tabellan

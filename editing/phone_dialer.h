@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tabellan {
+
+class CTBLDatabase;
+
+// The program's dialing operations over the installed dialer
+// (IDialer::Current()), with the device's messages, all plain boxes with an
+// OK button:
+// "Device does not support automated dialing." (no dialer),
+// "Phone DLL has been modified on this device." (a dialer that cannot be
+// used) and "Call Failed! Return Code: %d".
+//
+// The application object holds one (Instance()). UI thread only.
+class CPhoneDialer {
+public:
+    static constexpr const char* kNoDialer = "Device does not support automated dialing.";
+    static constexpr const char* kBrokenDialer = "Phone DLL has been modified on this device.";
+    static constexpr const char* kCallFailed = "Call Failed! Return Code: %1";
+    static constexpr const char* kNoPhoneColumns = "No Phone columns in this record.";
+
+    CPhoneDialer() = default;
+    CPhoneDialer(const CPhoneDialer&) = delete;
+    CPhoneDialer& operator=(const CPhoneDialer&) = delete;
+
+    // The program's one dialer.
+    static CPhoneDialer& Instance();
+
+    // Whether calls can be placed. The first call of the run looks for the
+    // dialer (and shows why not, when `showMessages`); every later call
+    // returns that result without looking again and without a message.
+    bool CanDial(bool showMessages, QWidget* parent = nullptr);
+    // Looks for the dialer again (messages as above) and hands it the
+    // number; a failure code is shown as "Call Failed! Return Code: %d".
+    // True when the call was handed over.
+    bool DialNumber(const QString& number, QWidget* parent = nullptr);
+
+    // The Edit Record dialog's Dial command for the current record of `db`
+    // as last stored: "No Phone columns in this record." without a Phone
+    // field; else CanDial with messages; the only Phone field's display
+    // value, or the one the user picks in CDialNumberDlg when there are
+    // several (Cancel dials nothing), goes to DialNumber.
+    void DialRecord(CTBLDatabase& db, QWidget* parent);
+
+    // Forgets the result of the first CanDial (tests).
+    void Reset() { m_checked = false; }
+
+private:
+    bool m_checked = false;
+    bool m_canDial = false;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,28 @@
+#include "editing/phone_edit.h"
+
+#include "field_options.h"
+#include "value_text.h"
+
+namespace tabellan {
+
+CPhoneEdit::CPhoneEdit(QWidget* parent) : CFieldEdit(parent) {}
+
+QString CPhoneEdit::DisplayForm(const QString& text) {
+    return QString::fromStdU16String(DisplayText(text.toStdU16String(), kFieldPhone, false));
+}
+
+void CPhoneEdit::ReformatToDisplayForm() {
+    const QString formatted = DisplayForm(text());
+    if (formatted == text())
+        return;
+    const bool modified = isModified();
+    setText(formatted);
+    setModified(modified);
+}
+
+void CPhoneEdit::focusOutEvent(QFocusEvent* event) {
+    CFieldEdit::focusOutEvent(event);
+    ReformatToDisplayForm();
+}
+
+}  // namespace tabellan

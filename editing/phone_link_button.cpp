@@ -1,0 +1,19 @@
+#include "editing/phone_link_button.h"
+
+#include "editing/editing_images.h"
+#include "editing/phone_dialer.h"
+
+namespace tabellan {
+
+CPhoneLinkButton::CPhoneLinkButton(QWidget* parent)
+    : CLinkButton(CEditingImages::LinkImage(CEditingImages::kPhoneLink), parent) {
+    setToolTip(QStringLiteral("Dial"));
+}
+
+void CPhoneLinkButton::Activate(const QString& text) {
+    CPhoneDialer& dialer = CPhoneDialer::Instance();
+    if (dialer.CanDial(true, this))
+        dialer.DialNumber(text, this);
+}
+
+}  // namespace tabellan

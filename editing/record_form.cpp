@@ -1,0 +1,604 @@
+#include "editing/record_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "calendar.h"
+#include "editing/field_date_time_ctrl.h"
+#include "editing/field_edit.h"
+#include "editing/field_message.h"
+#include "editing/field_multi_line_edit.h"
+#include "editing/mail_link_button.h"
+#include "editing/number_edit.h"
+#include "editing/phone_dialer.h"
+#include "editing/phone_edit.h"
+#include "editing/phone_link_button.h"
+#include "editing/tbl_button.h"
+#include "editing/tbl_combo_box.h"
+#include "editing/web_link_button.h"
+#include "field_options.h"
+#include "number_text.h"
+#include "platform/input_panel.h"
+#include "platform/platform.h"
+#include "platform/program_fonts.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+#include "value_text.h"
+
+namespace tabellan {
+
+namespace {
+
+constexpr int kControlLeft = 79;
+constexpr int kRightMargin = 18;     // control right edge W - 18
+constexpr int kLinkEditMargin = 39;  // edit right edge W - 39 beside a link button
+constexpr int kLinkLeftMargin = 38;  // link button left edge W - 38
+constexpr int kLabelLeft = 2;
+constexpr int kLabelWidth = 73;  // 2 … 75
+constexpr int kLabelHeight = 15;
+constexpr int kTextLabelWidth = 75;
+constexpr int kTextLabelHeight = 57;
+constexpr int kCheckTopOffset = 2;
+
+QString Q(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+std::u16string U(const QString& s) {
+    return s.toStdU16String();
+}
+
+std::optional<QDate> DateFromDays(int64_t days) {
+    const CCivilDate c = CivilFromDays1904(days);
+    if (c.year < 1 || c.year > 9999)
+        return std::nullopt;
+    const QDate date(static_cast<int>(c.year), c.month, c.day);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+std::optional<QTime> TimeFromSeconds(int seconds) {
+    const int s = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    return QTime(s / 3600, (s / 60) % 60);
+}
+
+}  // namespace
+
+CRecordForm::CRecordForm(QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(QString::number(kTemplateId));
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(kLineStep);
+    verticalScrollBar()->setRange(0, 0);
+    m_labelFont = fonts::Font(9);
+    // Raised once the dialog's event loop runs, after the rows exist.
+    CFieldMessage::Post(this, UWM_RAISE_INPUT_PANEL);
+}
+
+CRecordForm::~CRecordForm() = default;
+
+void CRecordForm::SetDatabase(CTBLDatabase* db) {
+    m_db = db;
+    m_viewing = db ? !db->GetEditOnSelect() : true;
+}
+
+void CRecordForm::AddRow(int field) {
+    const CTBLColumn* column = m_db->GetColumn(field);
+    if (!column)
+        return;
+    CRow row;
+    row.field = field;
+    row.type = column->GetType();
+    row.y = m_rowPos;
+    QWidget* page = viewport();
+    const int id = m_nextControlId;
+
+    row.label = new QLabel(Q(column->GetName()), page);
+    row.label->setObjectName(QString::number(kLabelId));
+    row.label->setFont(m_labelFont);
+    row.label->setWordWrap(true);
+    row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row.label->setTextFormat(Qt::PlainText);
+
+    bool canDial = false;
+    if (row.type == kFieldPhone)
+        canDial = CPhoneDialer::Instance().CanDial(false, this);
+
+    CFieldEdit* linkedEdit = nullptr;
+    switch (row.type) {
+        case kFieldText: {
+            auto* edit = new CFieldMultiLineEdit(page);
+            edit->setFont(m_labelFont);
+            row.control = edit;
+            break;
+        }
+        case kFieldNumber:
+        case kFieldSequence: {
+            auto* edit = new CNumberEdit(page);
+            edit->setFont(m_labelFont);
+            row.control = edit;
+            break;
+        }
+        case kFieldCheckbox: {
+            auto* box = new CTBLButton(page);
+            box->SetOwnerDrawn(true);
+            row.control = box;
+            break;
+        }
+        case kFieldDate:
+        case kFieldTime: {
+            auto* picker = new CFieldDateTimeCtrl(
+                row.type == kFieldDate ? CFieldDateTimeCtrl::kDate : CFieldDateTimeCtrl::kTime,
+                page);
+            picker->SetShowNone(true);
+            picker->SetDateFlag(row.type == kFieldDate);
+            if (m_viewing)
+                picker->SetDropDownColours(CFieldControl::ReadOnlyColour(), Qt::black);
+            row.control = picker;
+            break;
+        }
+        case kFieldList: {
+            auto* list = new CTBLComboBox(page);
+            list->addItem(QString());
+            if (const auto* options = column->OptionsAs<CListOptions>()) {
+                for (const std::u16string& item : options->m_items)
+                    list->addItem(Q(item));
+            }
+            list->setMaxVisibleItems(qMax(1, kListDropHeight / kRowHeight));
+            row.control = list;
+            break;
+        }
+        case kFieldPhone: {
+            auto* edit = new CPhoneEdit(page);
+            edit->setFont(m_labelFont);
+            row.control = edit;
+            linkedEdit = edit;
+            if (canDial)
+                row.link = new CPhoneLinkButton(page);
+            break;
+        }
+        case kFieldEMail:
+        case kFieldWebUrl:
+        default: {
+            auto* edit = new CFieldEdit(page);
+            edit->setFont(m_labelFont);
+            row.control = edit;
+            linkedEdit = edit;
+            if (row.type == kFieldEMail)
+                row.link = new CMailLinkButton(page);
+            else if (row.type == kFieldWebUrl)
+                row.link = new CWebLinkButton(page);
+            break;
+        }
+    }
+    row.control->setObjectName(QString::number(id));
+    row.control->setFocusPolicy(Qt::StrongFocus);
+    if (auto* field = dynamic_cast<CFieldControl*>(row.control)) {
+        field->SetReadOnlyFlag(m_viewing);
+        field->SetHardwareKeysFlag(true);
+    }
+    if (row.link) {
+        row.link->setObjectName(QString::number(m_nextLinkId++));
+        row.link->SetEdit(linkedEdit);
+    }
+    if (m_previousControl)
+        QWidget::setTabOrder(m_previousControl, row.control);
+    m_previousControl = row.control;
+
+    const int height = row.type == kFieldText ? kTextRowHeight : kRowHeight;
+    m_rows.push_back(row);
+    PlaceRow(m_rows.back(), viewport()->width());
+    m_laidOutWidth = viewport()->width();
+    for (QWidget* w :
+         {static_cast<QWidget*>(row.label), row.control, static_cast<QWidget*>(row.link)}) {
+        if (w)
+            w->show();
+    }
+    m_rowPos += height + kRowGap;
+    ++m_nextControlId;
+}
+
+void CRecordForm::PlaceRow(CRow& row, int w) {
+    // Rows are placed in content coordinates shifted by the scroll position.
+    const int y = row.y - ScrollPosition();
+    if (row.type == kFieldText)
+        row.label->setGeometry(kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
+    else
+        row.label->setGeometry(kLabelLeft, y + 1, kLabelWidth, kLabelHeight);
+
+    const int fullRight = w - kRightMargin;
+    switch (row.type) {
+        case kFieldText:
+            row.control->setGeometry(kControlLeft, y, fullRight - kControlLeft, kTextRowHeight);
+            break;
+        case kFieldCheckbox:
+            row.control->setGeometry(kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
+                                     kRowHeight - kCheckTopOffset);
+            break;
+        default:
+            if (row.link) {
+                row.control->setGeometry(kControlLeft, y, w - kLinkEditMargin - kControlLeft,
+                                         kRowHeight);
+                row.link->setGeometry(QRect(QPoint(w - kLinkLeftMargin, y), row.link->sizeHint()));
+            } else {
+                row.control->setGeometry(kControlLeft, y, fullRight - kControlLeft, kRowHeight);
+            }
+            break;
+    }
+}
+
+void CRecordForm::SetUpScrollRange() {
+    ApplyScrollRange();
+    m_initialised = true;
+    m_previousControl = nullptr;
+}
+
+void CRecordForm::ApplyScrollRange() {
+    const int h = viewport()->height();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(qMax(1, h));
+    bar->setRange(0, qMax(0, m_rowPos - h));
+}
+
+int CRecordForm::ScrollPosition() const {
+    return verticalScrollBar()->value();
+}
+
+void CRecordForm::ScrollTo(int position) {
+    const int h = viewport()->height();
+    const int maximum = qMax(0, m_rowPos - h);
+    verticalScrollBar()->setValue(qBound(0, position, maximum));
+}
+
+void CRecordForm::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+}
+
+QWidget* CRecordForm::FieldControl(int field) const {
+    for (const CRow& row : m_rows) {
+        if (row.field == field)
+            return row.control;
+    }
+    return nullptr;
+}
+
+QLabel* CRecordForm::FieldLabel(int field) const {
+    for (const CRow& row : m_rows) {
+        if (row.field == field)
+            return row.label;
+    }
+    return nullptr;
+}
+
+CLinkButton* CRecordForm::LinkButton(int field) const {
+    for (const CRow& row : m_rows) {
+        if (row.field == field)
+            return row.link;
+    }
+    return nullptr;
+}
+
+int CRecordForm::RowOf(const QWidget* widget) const {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QWidget* control = m_rows[i].control;
+        if (widget && (widget == control || control->isAncestorOf(widget)))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CRecordForm::LeaveViewing() {
+    if (!m_viewing)
+        return;
+    m_viewing = false;
+    for (CRow& row : m_rows) {
+        if (auto* field = dynamic_cast<CFieldControl*>(row.control))
+            field->SetReadOnlyFlag(false);
+        row.control->update();
+    }
+}
+
+// --- Loading -------------------------------------------------------------
+
+void CRecordForm::LoadRecord() {
+    if (!m_db)
+        return;
+    if (m_newRecord)
+        LeaveViewing();
+    for (CRow& row : m_rows)
+        LoadRow(row);
+    if (!m_rows.empty())
+        m_rows.front().control->setFocus(Qt::OtherFocusReason);
+}
+
+void CRecordForm::LoadRow(CRow& row) {
+    const CTBLColumn* column = m_db->GetColumn(row.field);
+    std::u16string shown;
+    std::u16string stored;
+    if (!m_newRecord) {
+        m_db->GetFieldValue(row.field, shown, true);
+        m_db->GetFieldValue(row.field, stored, false);
+    }
+    switch (row.type) {
+        case kFieldText:
+            static_cast<CFieldMultiLineEdit*>(row.control)->SetText(Q(shown));
+            break;
+        case kFieldSequence: {
+            auto* edit = static_cast<CFieldEdit*>(row.control);
+            const auto* options = column ? column->OptionsAs<CSequenceOptions>() : nullptr;
+            if (m_newRecord && options)
+                edit->setText(Q(FormatInt(options->m_nextValue)));
+            else
+                edit->setText(Q(shown));
+            break;
+        }
+        case kFieldCheckbox: {
+            auto* box = static_cast<CTBLButton*>(row.control);
+            if (m_newRecord) {
+                const auto* options = column ? column->OptionsAs<CCheckboxOptions>() : nullptr;
+                box->setChecked(options && options->m_defaultChecked != 0);
+            } else {
+                const std::u16string up = ToUpper(shown);
+                box->setChecked(up.empty() || up[0] != u'F');
+            }
+            break;
+        }
+        case kFieldDate: {
+            auto* picker = static_cast<CFieldDateTimeCtrl*>(row.control);
+            std::optional<QDate> date;
+            if (m_newRecord) {
+                const auto* options = column ? column->OptionsAs<CDateOptions>() : nullptr;
+                if (options && options->m_defaultCurrentDate != 0)
+                    date = DateFromDays(TodayDays1904());
+            } else if (const std::optional<int64_t> days = ReadDisplayDate(shown)) {
+                date = DateFromDays(*days);
+            }
+            picker->SetDateValue(date);
+            picker->UpdateDatedFieldCount();
+            break;
+        }
+        case kFieldTime: {
+            auto* picker = static_cast<CFieldDateTimeCtrl*>(row.control);
+            std::optional<QTime> time;
+            if (m_newRecord) {
+                const auto* options = column ? column->OptionsAs<CTimeOptions>() : nullptr;
+                if (options && options->m_defaultCurrentTime != 0)
+                    time = TimeFromSeconds(NowSecondsOfDay());
+            } else if (const std::optional<int> seconds = ReadTimeOfDay(shown)) {
+                time = TimeFromSeconds(*seconds);
+            }
+            picker->SetTimeValue(time);
+            break;
+        }
+        case kFieldList: {
+            auto* list = static_cast<CTBLComboBox*>(row.control);
+            if (row.extraEntry) {
+                list->removeItem(list->count() - 1);
+                row.extraEntry = false;
+            }
+            int index = 0;
+            if (!m_newRecord && !shown.empty()) {
+                index = -1;
+                for (int i = 0; i < list->count(); ++i) {
+                    if (StartsWithIgnoreCase(U(list->itemText(i)), shown)) {
+                        index = i;
+                        break;
+                    }
+                }
+                if (index < 0) {
+                    // Not an item: offered as an extra entry, so that it is
+                    // seen and kept rather than shown as the empty entry.
+                    list->addItem(Q(shown));
+                    row.extraEntry = true;
+                    index = list->count() - 1;
+                }
+            }
+            list->setCurrentIndex(index);
+            break;
+        }
+        default: {
+            // Number, Phone, E-Mail, Web URL
+            auto* edit = static_cast<CFieldEdit*>(row.control);
+            edit->setText(Q(shown));
+            edit->setCursorPosition(0);
+            break;
+        }
+    }
+    row.loaded = !m_newRecord;
+    row.storedText = stored;
+    row.loadedValue = row.loaded ? ValueText(row) : std::u16string();
+}
+
+// --- Committing ----------------------------------------------------------
+
+std::u16string CRecordForm::ValueText(const CRow& row) const {
+    switch (row.type) {
+        case kFieldText:
+            return U(static_cast<const CFieldMultiLineEdit*>(row.control)->Text());
+        case kFieldPhone:
+            return PhoneStoredForm(
+                U(CPhoneEdit::DisplayForm(static_cast<const CPhoneEdit*>(row.control)->text())));
+        case kFieldCheckbox:
+            return static_cast<const CTBLButton*>(row.control)->isChecked() ? u"true" : u"false";
+        case kFieldDate: {
+            const std::optional<QDate> date =
+                static_cast<const CFieldDateTimeCtrl*>(row.control)->DateValue();
+            if (!date || !date->isValid())
+                return {};
+            return FormatInt(DaysFromCivil1904(date->year(), date->month(), date->day()));
+        }
+        case kFieldTime: {
+            const std::optional<QTime> time =
+                static_cast<const CFieldDateTimeCtrl*>(row.control)->TimeValue();
+            if (!time || !time->isValid())
+                return {};
+            return FormatInt((time->hour() * 60 + time->minute()) * 60);
+        }
+        case kFieldList: {
+            const auto* list = static_cast<const CTBLComboBox*>(row.control);
+            return list->currentIndex() <= 0 ? std::u16string() : U(list->currentText());
+        }
+        default:
+            // Number, Sequence, E-Mail, Web URL
+            return U(static_cast<const CFieldEdit*>(row.control)->text());
+    }
+}
+
+bool CRecordForm::CommitRecord() {
+    if (!m_db)
+        return false;
+    std::vector<std::u16string> values(static_cast<size_t>(m_db->GetColumnCount()));
+    for (CRow& row : m_rows) {
+        if (row.type == kFieldPhone)
+            static_cast<CPhoneEdit*>(row.control)->ReformatToDisplayForm();
+        std::u16string value = ValueText(row);
+        if (row.loaded && value == row.loadedValue) {
+            value = row.storedText;  // untouched: the stored text as it was
+        } else if (m_newRecord && row.type == kFieldText && !value.empty()) {
+            const CTBLColumn* column = m_db->GetColumn(row.field);
+            const auto* options = column ? column->OptionsAs<CTextOptions>() : nullptr;
+            if (options && options->m_autoCapitalize != 0)
+                value[0] = ToUpperChar(value[0]);
+        }
+        if (static_cast<size_t>(row.field) < values.size())
+            values[static_cast<size_t>(row.field)] = std::move(value);
+    }
+    CRecordBuffer record = m_db->BuildRecord(values);
+    const bool stored =
+        m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
+    if (!stored)
+        return false;
+    if (m_newRecord) {
+        // Each appended record takes the next value of its Sequence fields.
+        for (const CRow& row : m_rows) {
+            if (row.type != kFieldSequence)
+                continue;
+            if (auto* options = m_db->GetColumn(row.field)->OptionsAs<CSequenceOptions>()) {
+                options->m_nextValue =
+                    static_cast<int32_t>(static_cast<uint32_t>(options->m_nextValue) +
+                                         static_cast<uint32_t>(options->m_increment));
+            }
+        }
+    } else {
+        // What is stored now is what a further commit keeps when untouched.
+        for (CRow& row : m_rows) {
+            row.storedText = values[static_cast<size_t>(row.field)];
+            row.loadedValue = ValueText(row);
+        }
+    }
+    return true;
+}
+
+// --- Messages, focus and scrolling ---------------------------------------
+
+bool CRecordForm::event(QEvent* event) {
+    if (event->type() == CFieldMessage::Type()) {
+        auto* message = static_cast<CFieldMessage*>(event);
+        HandleFieldMessage(message->Message(), message->Control());
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool CRecordForm::viewportEvent(QEvent* event) {
+    if (event->type() == CFieldMessage::Type()) {
+        auto* message = static_cast<CFieldMessage*>(event);
+        HandleFieldMessage(message->Message(), message->Control());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CRecordForm::HandleFieldMessage(int message, QWidget* control) {
+    switch (message) {
+        case UWM_LEAVE_VIEWING:
+            LeaveViewing();
+            break;
+        case UWM_NEXT_FIELD:
+        case UWM_PREV_FIELD: {
+            const int step = message == UWM_NEXT_FIELD ? 1 : -1;
+            if (m_viewing) {
+                ScrollTo(ScrollPosition() + step * kLineStep);
+            } else {
+                m_keyMove = true;
+                MoveFocus(step);
+            }
+            break;
+        }
+        case UWM_SHOW_FIELD:
+            ScrollIntoView(control);
+            break;
+        case UWM_RAISE_INPUT_PANEL:
+            RaiseInputPanel();
+            break;
+        default:
+            break;
+    }
+}
+
+void CRecordForm::MoveFocus(int step) {
+    if (m_rows.empty())
+        return;
+    const int n = static_cast<int>(m_rows.size());
+    const int current = RowOf(QApplication::focusWidget());
+    const int next = current < 0 ? 0 : ((current + step) % n + n) % n;
+    m_rows[static_cast<size_t>(next)].control->setFocus(step > 0 ? Qt::TabFocusReason
+                                                                 : Qt::BacktabFocusReason);
+}
+
+void CRecordForm::ScrollIntoView(QWidget* control) {
+    if (!control)
+        control = QApplication::focusWidget();
+    const int index = RowOf(control);
+    if (index >= 0) {
+        const QWidget* w = m_rows[static_cast<size_t>(index)].control;
+        const QRect r = w->geometry();
+        if (!viewport()->rect().contains(r))
+            ScrollTo(ScrollPosition() + r.top());
+    }
+    m_keyMove = false;
+}
+
+void CRecordForm::RaiseInputPanel() {
+    if (m_rows.empty())
+        return;
+    switch (m_rows.front().type) {
+        case kFieldText:
+        case kFieldNumber:
+        case kFieldSequence:
+        case kFieldPhone:
+        case kFieldEMail:
+        case kFieldWebUrl:
+            if (m_newRecord || !m_viewing) {
+                IInputPanel& panel = CPlatform::InputPanel();
+                panel.Hide();
+                panel.Show();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CRecordForm::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const int w = viewport()->width();
+    if (w != m_laidOutWidth) {
+        for (CRow& row : m_rows)
+            PlaceRow(row, w);
+        m_laidOutWidth = w;
+    }
+    if (!m_initialised)
+        return;
+    const int remembered = ScrollPosition();
+    if (!m_keyMove)
+        ScrollTo(0);
+    ApplyScrollRange();
+    if (!m_keyMove)
+        ScrollTo(remembered);
+}
+
+}  // namespace tabellan

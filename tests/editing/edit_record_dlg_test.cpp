@@ -1,0 +1,328 @@
+// The Edit Record dialog's commands and the enabling of its toolbar.
+
+#include <QAction>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+#include "editing/edit_record_dlg.h"
+#include "editing/field_date_time_ctrl.h"
+#include "editing/field_edit.h"
+#include "editing/field_multi_line_edit.h"
+#include "editing/phone_dialer.h"
+#include "editing/record_form.h"
+#include "platform/dialer_double.h"
+#include "platform/settings_store.h"
+#include "tests/editing/editing_test_support.h"
+
+namespace tabellan {
+namespace {
+
+using test::CColumnSpec;
+
+class EditRecordDlgTest : public CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        IDialer::Install(&m_dialer);
+        CPhoneDialer::Instance().Reset();
+    }
+    void TearDown() override {
+        m_dialog.reset();
+        CEditRecordDlg::SetCalendarExport({});
+        IDialer::Install(nullptr);
+        CPhoneDialer::Instance().Reset();
+        CGuiTest::TearDown();
+    }
+    CEditRecordDlg& Open(CTBLDatabase& db, int row, bool newRecord = false) {
+        if (row >= 0)
+            db.GoToRecord(row);
+        m_dialog = std::make_unique<CEditRecordDlg>();
+        m_dialog->SetDatabase(&db);
+        m_dialog->SetNewRecord(newRecord);
+        m_dialog->show();
+        test::ProcessEvents();
+        return *m_dialog;
+    }
+    bool Enabled(int id) const {
+        QAction* action = test::FindAction(m_dialog.get(), id);
+        EXPECT_NE(action, nullptr) << id;
+        return action && action->isEnabled();
+    }
+    // "NDXPNEd": the enabled state of the seven buttons, upper case = enabled.
+    QString States() const {
+        const struct {
+            int id;
+            char letter;
+        } buttons[] = {{CEditRecordDlg::kNew, 'n'},    {CEditRecordDlg::kDuplicate, 'd'},
+                       {CEditRecordDlg::kDelete, 'x'}, {CEditRecordDlg::kPrevious, 'p'},
+                       {CEditRecordDlg::kNext, 'e'},   {CEditRecordDlg::kExportToCalendar, 'c'},
+                       {CEditRecordDlg::kDial, 'l'}};
+        QString out;
+        for (const auto& b : buttons)
+            out += Enabled(b.id) ? QChar(b.letter).toUpper() : QChar(b.letter);
+        return out;
+    }
+
+    CDialerDouble m_dialer;
+    std::unique_ptr<CEditRecordDlg> m_dialog;
+};
+
+std::unique_ptr<CTBLDatabase> Names(int count) {
+    std::vector<std::vector<std::u16string>> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back({u"name " + std::u16string(1, char16_t(u'0' + i))});
+    return test::MakeDatabase({{u"Name", kFieldText, {}}}, records);
+}
+
+TEST_F(EditRecordDlgTest, ToolbarAndTitle) {
+    auto db = Names(1);
+    CEditRecordDlg& dlg = Open(*db, 0);
+    EXPECT_EQ(dlg.objectName(), QStringLiteral("173"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Tabellan"));
+    EXPECT_EQ(dlg.Title(), QStringLiteral("Edit Record"));
+    EXPECT_EQ(dlg.HelpTopic(), QStringLiteral("Tabellan.htm#Edit_Record"));
+    auto* toolbar = dlg.findChild<QToolBar*>(QStringLiteral("174"));
+    ASSERT_NE(toolbar, nullptr);
+    QStringList entries;
+    for (QAction* a : toolbar->actions())
+        entries << a->objectName() + "=" + a->toolTip();
+    EXPECT_EQ(entries.join(' '),
+              QStringLiteral("32825=New 32826=Duplicate 32815=Delete 32816=Previous 32817=Next "
+                             "32831=Export to Calendar 32845=Dial"));
+    test::PressHelp(dlg);
+    ASSERT_EQ(Help().Topics().size(), 1u);
+    EXPECT_EQ(Help().Topics()[0], QStringLiteral("Tabellan.htm#Edit_Record"));
+}
+
+TEST_F(EditRecordDlgTest, PreviousAndNextFollowThePosition) {
+    struct Case {
+        int count;
+        int row;
+        const char* states;
+    } cases[] = {
+        {3, 0, "NDXpEcL"},
+        {3, 1, "NDXPEcL"},
+        {3, 2, "NDXPecL"},
+        {1, 0, "NDXpecL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto db = Names(c.count);
+        Open(*db, c.row);
+        EXPECT_EQ(States(), QString::fromLatin1(c.states));
+        m_dialog.reset();
+    }
+    auto db = Names(3);
+    CEditRecordDlg& dlg = Open(*db, 1);
+    dlg.RunCommand(CEditRecordDlg::kNext);
+    EXPECT_EQ(db->GetCurrentIndex(), 2);
+    EXPECT_EQ(States(), QStringLiteral("NDXPecL"));
+    dlg.RunCommand(CEditRecordDlg::kPrevious);
+    dlg.RunCommand(CEditRecordDlg::kPrevious);
+    EXPECT_EQ(db->GetCurrentIndex(), 0);
+    EXPECT_EQ(States(), QStringLiteral("NDXpEcL"));
+    auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Text(), QStringLiteral("name 0"));
+}
+
+TEST_F(EditRecordDlgTest, NewRecordModeDisablesTheRecordCommands) {
+    auto db = Names(2);
+    Open(*db, -1, true);
+    EXPECT_EQ(States(), QStringLiteral("NdxpecL"));
+    m_dialog.reset();
+    CPhoneDialer::Instance().Reset();
+    m_dialer.SetState(EDialerState::Missing);
+    Open(*db, -1, true);
+    EXPECT_EQ(States(), QStringLiteral("Ndxpecl"));
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+TEST_F(EditRecordDlgTest, NewTwiceAsksBeforeCommitting) {
+    auto db = Names(1);
+    CEditRecordDlg& dlg = Open(*db, 0);
+    auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0));
+    edit->SetText(QStringLiteral("changed"));
+    dlg.RunCommand(CEditRecordDlg::kNew);  // commits the shown record, no question
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(test::Stored(*db, 0, 0), u"changed");
+    EXPECT_TRUE(dlg.IsNewRecord());
+    EXPECT_EQ(edit->Text(), QString());
+
+    edit->SetText(QStringLiteral("first"));
+    Messages().SetNextAnswer(EMessageAnswer::Cancel);
+    dlg.RunCommand(CEditRecordDlg::kNew);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::OkCancel);
+    EXPECT_EQ(Messages().Shown()[0].icon, EMessageIcon::Question);
+    EXPECT_EQ(db->GetRecordCount(), 1);  // declined: still on screen, not stored
+    EXPECT_EQ(edit->Text(), QStringLiteral("first"));
+
+    Messages().SetNextAnswer(EMessageAnswer::Ok);
+    dlg.RunCommand(CEditRecordDlg::kNew);
+    ASSERT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(test::Stored(*db, 1, 0), u"First");  // auto-capitalised: a new record
+    EXPECT_EQ(edit->Text(), QString());
+    test::PressCancel(dlg);  // the second new record is not stored
+    EXPECT_EQ(db->GetRecordCount(), 2);
+}
+
+TEST_F(EditRecordDlgTest, DeleteAsksUnlessConfirmationIsOff) {
+    auto db = Names(3);
+    Open(*db, 1);
+    Messages().SetNextAnswer(EMessageAnswer::No);
+    m_dialog->RunCommand(CEditRecordDlg::kDelete);
+    EXPECT_EQ(Messages().LastText(),
+              QStringLiteral("Are you sure that you want to delete this record?"));
+    EXPECT_EQ(Messages().Shown().back().buttons, EMessageButtons::YesNo);
+    EXPECT_EQ(db->GetRecordCount(), 3);
+    EXPECT_TRUE(m_dialog->isVisible());
+
+    Messages().SetNextAnswer(EMessageAnswer::Yes);
+    m_dialog->RunCommand(CEditRecordDlg::kDelete);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(test::Stored(*db, 1, 0), u"name 2");
+
+    Settings().WriteInt(QString::fromLatin1(settings::kConfirmRecDelete), 0);
+    Messages().Clear();
+    Open(*db, 0);
+    m_dialog->RunCommand(CEditRecordDlg::kDelete);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_FALSE(m_dialog->isVisible());
+    ASSERT_EQ(db->GetRecordCount(), 1);
+    EXPECT_EQ(test::Stored(*db, 0, 0), u"name 2");
+}
+
+TEST_F(EditRecordDlgTest, DeleteDoesNotCommitTheForm) {
+    auto db = Names(2);
+    Settings().WriteInt(QString::fromLatin1(settings::kConfirmRecDelete), 0);
+    Open(*db, 0);
+    dynamic_cast<CFieldMultiLineEdit*>(m_dialog->Form()->FieldControl(0))
+        ->SetText(QStringLiteral("lost"));
+    m_dialog->RunCommand(CEditRecordDlg::kDelete);
+    ASSERT_EQ(db->GetRecordCount(), 1);
+    EXPECT_EQ(test::Stored(*db, 0, 0), u"name 1");
+}
+
+TEST_F(EditRecordDlgTest, CancelDoesNotCommit) {
+    auto db = Names(1);
+    Open(*db, 0);
+    dynamic_cast<CFieldMultiLineEdit*>(m_dialog->Form()->FieldControl(0))
+        ->SetText(QStringLiteral("unsaved"));
+    test::PressCancel(*m_dialog);
+    EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(test::Stored(*db, 0, 0), u"name 0");
+}
+
+TEST_F(EditRecordDlgTest, DuplicateKeepsTheButtonStates) {
+    auto db = Names(1);
+    Open(*db, 0);
+    m_dialog->RunCommand(CEditRecordDlg::kDuplicate);
+    ASSERT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(db->GetCurrentIndex(), 1);
+    EXPECT_EQ(States(), QStringLiteral("NDXpecL"));
+    m_dialog.reset();
+
+    db = Names(3);
+    CEditRecordDlg& dlg = Open(*db, 1);
+    dlg.RunCommand(CEditRecordDlg::kDuplicate);
+    ASSERT_EQ(db->GetRecordCount(), 4);
+    EXPECT_EQ(test::Stored(*db, 3, 0), u"name 1");
+    EXPECT_EQ(States(), QStringLiteral("NDXPEcL"));
+    // Next on the copy commits it, finds no next record and disables itself.
+    dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))
+        ->SetText(QStringLiteral("copy"));
+    dlg.RunCommand(CEditRecordDlg::kNext);
+    EXPECT_EQ(db->GetCurrentIndex(), 3);
+    EXPECT_EQ(test::Stored(*db, 3, 0), u"copy");
+    EXPECT_EQ(test::Stored(*db, 1, 0), u"name 1");
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kNext));
+}
+
+TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
+    std::vector<std::pair<int, int>> exported;
+    CEditRecordDlg::SetCalendarExport([&](QWidget*, CTBLDatabase&, int position) {
+        exported.push_back({1, position});
+    });
+    // No Date field: disabled.
+    auto plain = Names(1);
+    Open(*plain, 0);
+    EXPECT_EQ(m_dialog->DatedFieldCount(), 0);
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
+    m_dialog.reset();
+
+    auto db = test::MakeDatabase({{u"Start", kFieldDate, {}}, {u"End", kFieldDate, {}}},
+                                 {{u"", u""}, {u"100", u""}});
+    db->SetEditOnSelect(true);
+    CEditRecordDlg& dlg = Open(*db, 0);
+    EXPECT_EQ(dlg.DatedFieldCount(), 0);
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
+    // The user picks a date.
+    auto* start = dynamic_cast<CFieldDateTimeCtrl*>(dlg.Form()->FieldControl(0));
+    test::Focus(start);
+    test::Key(start, Qt::Key_PageUp);
+    EXPECT_TRUE(start->HasValue());
+    EXPECT_EQ(dlg.DatedFieldCount(), 1);
+    EXPECT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    dlg.RunCommand(CEditRecordDlg::kExportToCalendar);  // commits, then exports
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].second, 0);
+    EXPECT_FALSE(test::Stored(*db, 0, 0).empty());
+    EXPECT_TRUE(dlg.isVisible());
+
+    dlg.RunCommand(CEditRecordDlg::kNext);
+    EXPECT_EQ(dlg.DatedFieldCount(), 1);
+    EXPECT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    dlg.Form()->FieldControl(0)->setFocus();
+    dynamic_cast<CFieldDateTimeCtrl*>(dlg.Form()->FieldControl(0))->SetDateValue(std::nullopt);
+    dynamic_cast<CFieldDateTimeCtrl*>(dlg.Form()->FieldControl(0))->UpdateDatedFieldCount();
+    EXPECT_EQ(dlg.DatedFieldCount(), 0);
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
+}
+
+TEST_F(EditRecordDlgTest, ExportToCalendarStaysDisabledWithoutTheExport) {
+    auto db = test::MakeDatabase({{u"Start", kFieldDate, {}}}, {{u"100"}});
+    Open(*db, 0);
+    EXPECT_EQ(m_dialog->DatedFieldCount(), 1);
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
+}
+
+TEST_F(EditRecordDlgTest, ExportInNewRecordModeStoresTheRecordOnce) {
+    CEditRecordDlg::SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
+    auto db = test::MakeDatabase(
+        {{u"Start", kFieldDate,
+          [](CTBLColumn& c) { c.OptionsAs<CDateOptions>()->m_defaultCurrentDate = 1; }}},
+        {{u"1"}});
+    CEditRecordDlg& dlg = Open(*db, -1, true);
+    ASSERT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    dlg.RunCommand(CEditRecordDlg::kExportToCalendar);
+    EXPECT_EQ(db->GetRecordCount(), 2);
+    EXPECT_FALSE(dlg.IsNewRecord());
+    test::PressOk(dlg);
+    EXPECT_EQ(db->GetRecordCount(), 2);
+}
+
+TEST_F(EditRecordDlgTest, FullDatabaseKeepsTheNewRecordOnScreen) {
+    auto db = Names(1);
+    struct CFullReporter : IReporter {
+        std::string last;
+        void ShowMessage(const std::string& text) override { last = text; }
+    } reporter;
+    db->SetReporter(&reporter);
+    while (db->CanAddRecords(1))
+        db->AddRecord(db->BuildRecord({u"x"}));
+    CEditRecordDlg& dlg = Open(*db, -1, true);
+    dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))
+        ->SetText(QStringLiteral("mine"));
+    test::PressOk(dlg);
+    EXPECT_EQ(reporter.last, msg::kDatabaseFull);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))->Text(),
+              QStringLiteral("mine"));
+    db->SetReporter(nullptr);
+}
+
+}  // namespace
+}  // namespace tabellan
