@@ -98,6 +98,14 @@ void CRecordBuilder::AddTrusted(int index, std::string_view text) {
     m_buffer.push_back(0);
 }
 
+void CRecordBuilder::FinishInto(CRecordBuffer& target, uint8_t nextCategory) {
+    m_buffer.push_back(kRecordEnd);
+    target.assign(m_buffer.begin(), m_buffer.end());
+    m_buffer.clear();
+    m_buffer.push_back(nextCategory);
+    m_buffer.push_back(0);
+}
+
 CRecordBuffer CRecordBuilder::Finish() {
     m_buffer.push_back(kRecordEnd);
     CRecordBuffer out = std::move(m_buffer);

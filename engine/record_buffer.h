@@ -54,6 +54,9 @@ public:
     void AddTrusted(int index, std::string_view text);
     // Finishes the buffer; the builder is empty afterwards.
     CRecordBuffer Finish();
+    // Finishes into an existing buffer, reusing its storage, and starts the
+    // builder over with the given category (for rebuilding many records).
+    void FinishInto(CRecordBuffer& target, uint8_t nextCategory);
 
 private:
     CRecordBuffer m_buffer;

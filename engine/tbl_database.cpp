@@ -139,7 +139,7 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
     for (const auto& rec : reader.DataRecords()) {
         uint8_t category = current ? rec.category : kRecordVisible;
         CRecordBuffer buffer;
-        buffer.reserve(rec.body.size() + 3);
+        buffer.reserve(rec.body.size() + 16);  // room for a column or two more
         buffer.push_back(category);
         if (rec.body.empty() || static_cast<uint8_t>(rec.body[0]) == kRecordEnd) {
             buffer.push_back(0);

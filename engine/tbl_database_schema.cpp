@@ -95,10 +95,10 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
     std::vector<std::string_view> entries;
     std::vector<bool> present;
     std::u16string stored;
+    CRecordBuilder builder(kRecordVisible, 1024);
     auto rebuild = [&](CRecordBuffer& record) {
         // Index the old entries once.
         SplitRecordEntries(record, GetColumnCount(), entries, present);
-        CRecordBuilder builder(record[0], record.size() + map.size() * 2 + 8);
         for (size_t j = 0; j < map.size(); ++j) {
             const CMapping& m = map[j];
             const int index = static_cast<int>(j);
@@ -116,12 +116,14 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
             const std::u16string shown = DisplayText(stored, m.oldType, longDates);
             builder.Add(index, cp.Encode(Convert(m, stored, shown, currentYear)));
         }
-        record = builder.Finish();
+        builder.FinishInto(record, kRecordVisible);
     };
     for (CRecordBuffer& r : m_visible)
         rebuild(r);
-    for (CRecordBuffer& r : m_filteredOut)
+    for (CRecordBuffer& r : m_filteredOut) {
         rebuild(r);
+        r[0] = kRecordFilteredOut;
+    }
 
     // The new list: kept columns move over, new ones are adopted, the rest
     // is destroyed with the old list.
