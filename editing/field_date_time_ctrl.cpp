@@ -150,7 +150,7 @@ void CFieldDateTimeCtrl::OnUserChange() {
 
 void CFieldDateTimeCtrl::ShowHasValue() {
     // No value: the text is greyed, as the device's picker shows it.
-    QPalette p = lineEdit()->palette();
+    QPalette p = palette();
     p.setColor(QPalette::Text, HasValue() ? palette().color(QPalette::Active, QPalette::Text)
                                           : palette().color(QPalette::Disabled, QPalette::Text));
     lineEdit()->setPalette(p);

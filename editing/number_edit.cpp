@@ -49,7 +49,10 @@ void Restore(QLineEdit& e, const CEditState& s) {
 
 }  // namespace
 
-CNumberEdit::CNumberEdit(QWidget* parent) : CFieldEdit(parent) {}
+CNumberEdit::CNumberEdit(QWidget* parent) : CFieldEdit(parent) {
+    // On-screen keyboards offer their number layout.
+    setInputMethodHints(inputMethodHints() | Qt::ImhFormattedNumbersOnly);
+}
 
 void CNumberEdit::SetBeep(std::function<void()> beep) {
     Beep() = std::move(beep);

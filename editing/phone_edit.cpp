@@ -5,7 +5,10 @@
 
 namespace tabellan {
 
-CPhoneEdit::CPhoneEdit(QWidget* parent) : CFieldEdit(parent) {}
+CPhoneEdit::CPhoneEdit(QWidget* parent) : CFieldEdit(parent) {
+    // Numbers first on on-screen keyboards; letters stay possible (555-CALL).
+    setInputMethodHints(inputMethodHints() | Qt::ImhPreferNumbers);
+}
 
 QString CPhoneEdit::DisplayForm(const QString& text) {
     return QString::fromStdU16String(DisplayText(text.toStdU16String(), kFieldPhone, false));

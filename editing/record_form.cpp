@@ -167,10 +167,13 @@ void CRecordForm::AddRow(int field) {
             edit->setFont(m_labelFont);
             row.control = edit;
             linkedEdit = edit;
-            if (row.type == kFieldEMail)
+            if (row.type == kFieldEMail) {
+                edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
                 row.link = new CMailLinkButton(page);
-            else if (row.type == kFieldWebUrl)
+            } else if (row.type == kFieldWebUrl) {
+                edit->setInputMethodHints(Qt::ImhUrlCharactersOnly);
                 row.link = new CWebLinkButton(page);
+            }
             break;
         }
     }
