@@ -12,9 +12,8 @@ namespace tabellan::cli {
 namespace {
 
 // Every operator word, longest first, so that "is not" wins over "is".
-constexpr std::u16string_view kAllWords[] = {u"greater than", u"less than", u"is before",
-                                             u"is after",     u"contains",  u"is not",
-                                             u"is"};
+constexpr std::u16string_view kAllWords[] = {
+    u"greater than", u"less than", u"is before", u"is after", u"contains", u"is not", u"is"};
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -60,10 +59,9 @@ bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& conditi
     std::vector<CCandidate> candidates{{-1, kAllFields}};
     for (int i = 0; i < m_db.GetColumnCount(); ++i)
         candidates.push_back({i, m_db.GetColumn(i)->GetName()});
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CCandidate& a, const CCandidate& b) {
-                         return a.name.size() > b.name.size();
-                     });
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const CCandidate& a, const CCandidate& b) { return a.name.size() > b.name.size(); });
     std::string firstError;
     for (bool ignoreCase : {false, true}) {
         for (const CCandidate& c : candidates) {
@@ -86,12 +84,14 @@ bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& conditi
     }
     error = "cannot read the condition " + Quoted(text) +
             ": write FIELD OP VALUE, with FIELD one of \"All Fields\"" +
-            (m_db.GetColumnCount() ? ", " : "") + [this] {
+            (m_db.GetColumnCount() ? ", " : "") +
+            [this] {
                 std::string list;
                 for (int i = 0; i < m_db.GetColumnCount(); ++i)
                     list += (i ? ", " : "") + Quoted(m_db.GetColumn(i)->GetName());
                 return list;
-            }() + " and OP an operator word of its type";
+            }() +
+            " and OP an operator word of its type";
     return false;
 }
 
@@ -102,8 +102,9 @@ int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int 
         ++i;
     const std::u16string_view rest = text.substr(i);
     const int type = field < 0 ? kFieldText : m_db.GetColumn(field)->GetType();
-    const std::u16string_view name = field < 0 ? std::u16string_view(kAllFields)
-                                               : std::u16string_view(m_db.GetColumn(field)->GetName());
+    const std::u16string_view name = field < 0
+                                         ? std::u16string_view(kAllFields)
+                                         : std::u16string_view(m_db.GetColumn(field)->GetName());
     for (std::u16string_view word : kAllWords) {
         if (rest.size() < word.size() || !EqualsIgnoreCase(rest.substr(0, word.size()), word))
             continue;
@@ -129,8 +130,8 @@ int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int 
     return 0;
 }
 
-bool CConditionParser::StoreValue(int field, std::u16string_view typed,
-                                  CFilterCondition& condition, std::string& error) const {
+bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterCondition& condition,
+                                  std::string& error) const {
     const CTBLColumn* column = m_db.GetColumn(field);
     const int type = column ? column->GetType() : kFieldText;
     const std::string where = "the value " + Quoted(typed) + " for " + Quoted(condition.fieldName);

@@ -43,8 +43,8 @@ bool CCsvReader::Next(std::vector<std::u16string>& fields) {
                     ++m_pos;
                     break;
                 }
-                if (c == u'\n' || (c == u'\r' && (m_pos + 1 >= m_text.size() ||
-                                                  m_text[m_pos + 1] != u'\n')))
+                if (c == u'\n' ||
+                    (c == u'\r' && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] != u'\n')))
                     ++m_line;
                 field += c;
                 ++m_pos;

@@ -26,8 +26,8 @@ std::string CDatabaseOpener::Refusal(const CTBLDatabase& db) {
 
 int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPassword) {
     if (!db.Load(path)) {
-        return m_context.FileError(path, std::string(msg::kInvalidDatabase) + " (" +
-                                             db.GetLastError() + ")");
+        return m_context.FileError(
+            path, std::string(msg::kInvalidDatabase) + " (" + db.GetLastError() + ")");
     }
     const std::string refusal = Refusal(db);
     if (!refusal.empty())

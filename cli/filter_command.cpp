@@ -18,8 +18,9 @@ constexpr const char* kName = "filter";
 }  // namespace
 
 CFilterCommand::CFilterCommand()
-    : CCommand(kName, "Store up to three filter conditions, hide the records that fail them and "
-                      "save.") {}
+    : CCommand(kName,
+               "Store up to three filter conditions, hide the records that fail them and "
+               "save.") {}
 
 void CFilterCommand::AddOptions(CLI::App& command) {
     command.add_option("FILE", m_file, "The database file")->required();

@@ -97,13 +97,18 @@ void CImportCommand::AddOptions(CLI::App& command) {
     command
         .add_option("--field", m_fields,
                     "The type of a field (Text, Number, Sequence, Checkbox, Date, Time, List, "
-                    "Phone, E-Mail, Web URL; case-insensitive). Fields not named are Text.")
+                    "Phone, E-Mail, Web URL; case-insensitive); repeatable. Fields not named "
+                    "are Text.")
         ->allow_extra_args(false)
         ->option_text("NAME:TYPE");
-    command.add_option("--delimiter", m_delimiter, "The character between values (\"tab\" for a tab)")
+    command
+        .add_option("--delimiter", m_delimiter,
+                    "The character between values (\"tab\" for a tab; default ,)")
         ->capture_default_str()
         ->option_text("C");
-    command.add_option("--encoding", m_encoding, "The encoding of the CSV file (an iconv name)")
+    command
+        .add_option("--encoding", m_encoding,
+                    "The encoding of the CSV file, an iconv name (default UTF-8)")
         ->capture_default_str()
         ->option_text("ENC");
     command.add_flag("--force", m_force, "Replace FILE when it exists");
@@ -117,8 +122,9 @@ void CImportCommand::AddOptions(CLI::App& command) {
 int CImportCommand::Run(CCliContext& context) {
     char16_t delimiter = u',';
     if (!ReadDelimiter(m_delimiter, delimiter))
-        return context.UsageError(kName, "--delimiter must be one character other than a quote "
-                                         "or a line break (or \"tab\")");
+        return context.UsageError(kName,
+                                  "--delimiter must be one character other than a quote "
+                                  "or a line break (or \"tab\")");
     const CTextDecoder decoder(m_encoding);
     if (!decoder.IsKnown())
         return context.UsageError(kName, "unknown encoding \"" + m_encoding + "\"");
@@ -132,8 +138,8 @@ int CImportCommand::Run(CCliContext& context) {
         const std::string typeName = spec.substr(colon + 1);
         const int type = FieldTypeFromName(typeName);
         if (type < 0)
-            return context.UsageError(kName, "unknown field type \"" + typeName +
-                                                 "\"; the types are " + TypeNameList());
+            return context.UsageError(
+                kName, "unknown field type \"" + typeName + "\"; the types are " + TypeNameList());
         typed.emplace_back(Utf8ToU16(spec.substr(0, colon)), type);
     }
 
@@ -143,8 +149,8 @@ int CImportCommand::Run(CCliContext& context) {
     db.SetPath(m_output);
     db.SetNameFromPath();
     if (db.GetName().empty())
-        return context.UsageError(kName, "the database file name \"" + m_output +
-                                             "\" gives no database name");
+        return context.UsageError(
+            kName, "the database file name \"" + m_output + "\" gives no database name");
     if (!m_force && FileOpensForReading(m_output))
         return context.FileError(m_output, msg::kNameExists);
 
@@ -176,8 +182,8 @@ int CImportCommand::Run(CCliContext& context) {
             return context.FileError(m_csv, place + ": the field has no name");
         if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
             names.begin() + static_cast<std::ptrdiff_t>(i))
-            return context.FileError(m_csv, place + ": the field name \"" +
-                                                U16ToUtf8(names[i]) + "\" is used twice");
+            return context.FileError(
+                m_csv, place + ": the field name \"" + U16ToUtf8(names[i]) + "\" is used twice");
         const std::string bad = Unstorable(cp, names[i]);
         if (!bad.empty())
             return context.FileError(m_csv, place + ": " + bad);
@@ -216,8 +222,8 @@ int CImportCommand::Run(CCliContext& context) {
                                                 " values, but the first row names " +
                                                 std::to_string(names.size()) + " fields");
         if (!db.CanAddRecords(1))
-            return context.FileError(m_csv, "line " + std::to_string(line) + ": " +
-                                                msg::kDatabaseFull);
+            return context.FileError(m_csv,
+                                     "line " + std::to_string(line) + ": " + msg::kDatabaseFull);
         for (size_t i = 0; i < names.size(); ++i) {
             CTBLColumn& column = *db.GetColumn(static_cast<int>(i));
             const std::u16string& value = i < row.size() ? row[i] : std::u16string();
@@ -228,9 +234,8 @@ int CImportCommand::Run(CCliContext& context) {
             if (auto* seq = column.OptionsAs<CSequenceOptions>()) {
                 if (stored[i].empty())
                     stored[i] = FormatInt(seq->m_nextValue);
-                seq->m_nextValue = static_cast<int32_t>(
-                    std::clamp<int64_t>(int64_t{seq->m_nextValue} + seq->m_increment, INT32_MIN,
-                                        INT32_MAX));
+                seq->m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
+                    int64_t{seq->m_nextValue} + seq->m_increment, INT32_MIN, INT32_MAX));
             }
             if (types[i] == kFieldList && !stored[i].empty()) {
                 if (stored[i].find(u';') != std::u16string::npos)

@@ -65,8 +65,9 @@ std::string Condition(const CTBLDatabase& db, const CFilterCondition& c) {
 }  // namespace
 
 CInfoCommand::CInfoCommand()
-    : CCommand("info", "Show the fields, record counts, filter, sort keys and locks of a "
-                       "database.") {}
+    : CCommand("info",
+               "Show the fields, record counts, filter, sort keys and locks of a "
+               "database.") {}
 
 void CInfoCommand::AddOptions(CLI::App& command) {
     command.add_option("FILE", m_file, "The database file")->required();

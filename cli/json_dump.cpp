@@ -73,7 +73,6 @@ ordered_json CJsonDump::Settings(const CTBLDatabase& db) {
         columns.push_back(Column(db, i));
     doc["columns"] = std::move(columns);
 
-
     ordered_json filter = ordered_json::object();
     filter["combine"] = db.GetCombineOr() ? "or" : "and";
     ordered_json conditions = ordered_json::array();

@@ -51,8 +51,9 @@ int CPasswordCommand::Run(CCliContext& context) {
     const bool askOld = db.HasPassword() || !source.FromTerminal();
     if ((askOld && !source.Read("Old password: ", p.old)) ||
         !source.Read("New password: ", p.fresh) || !source.Read("Retype new password: ", p.again))
-        return context.FileError(m_file, "three passwords are needed: the old one, the new one "
-                                         "and the new one again",
+        return context.FileError(m_file,
+                                 "three passwords are needed: the old one, the new one "
+                                 "and the new one again",
                                  kExitPassword);
     if (!db.CheckPassword(Utf8ToU16(p.old)))
         return context.FileError(m_file, kWrongPassword, kExitPassword);
@@ -61,16 +62,18 @@ int CPasswordCommand::Run(CCliContext& context) {
     const std::u16string fresh = Utf8ToU16(p.fresh);
     const CCodePage& cp = db.CodePage();
     if (!cp.CanEncode(fresh))
-        return context.FileError(m_file, "the new password holds a character that cannot be "
-                                         "stored in a database (code page " +
-                                             cp.Name() + ")");
+        return context.FileError(m_file,
+                                 "the new password holds a character that cannot be "
+                                 "stored in a database (code page " +
+                                     cp.Name() + ")");
     if (cp.Encode(fresh).size() >= kMaxPasswordBytes)
         return context.FileError(m_file, "the new password is too long: at most " +
                                              std::to_string(kMaxPasswordBytes - 1) + " bytes");
     db.SetPassword(fresh);
     if (!fresh.empty() && !db.HasPassword())
-        return context.FileError(m_file, "this password cannot be used (its hash means \"no "
-                                         "password\"); choose another one");
+        return context.FileError(m_file,
+                                 "this password cannot be used (its hash means \"no "
+                                 "password\"); choose another one");
     CStderrReporter reporter(context.Err(), m_file);
     db.SetReporter(&reporter);
     return db.Save() ? kExitOk : kExitInvalid;

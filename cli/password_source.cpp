@@ -57,7 +57,7 @@ private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
     int m_fd;
     struct termios m_saved {};
-    struct sigaction m_oldActions[std::size(kSignals)] {};
+    struct sigaction m_oldActions[std::size(kSignals)]{};
     bool m_active = false;
 };
 

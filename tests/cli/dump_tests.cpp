@@ -18,9 +18,15 @@ protected:
 std::string DumpTest::MakeEveryType(const std::string& name) const {
     return MakeDatabase(
         name,
-        {{u"Name", kFieldText}, {u"Amount", kFieldNumber}, {u"Id", kFieldSequence},
-         {u"Done", kFieldCheckbox}, {u"Due", kFieldDate}, {u"At", kFieldTime},
-         {u"Colour", kFieldList}, {u"Tel", kFieldPhone}, {u"Mail", kFieldEMail},
+        {{u"Name", kFieldText},
+         {u"Amount", kFieldNumber},
+         {u"Id", kFieldSequence},
+         {u"Done", kFieldCheckbox},
+         {u"Due", kFieldDate},
+         {u"At", kFieldTime},
+         {u"Colour", kFieldList},
+         {u"Tel", kFieldPhone},
+         {u"Mail", kFieldEMail},
          {u"Site", kFieldWebUrl}},
         {{u"Line one\nLine two", u"12.5", u"7", u"Ja", u"36525", u"46800", u"Red", u"5551234",
           u"a@b.org", u"https://x.org"},
@@ -109,18 +115,19 @@ TEST_F(DumpTest, ShortDatesAndEmptyDatabase) {
 }
 
 TEST_F(DumpTest, CsvAndTsvQuoteAsRfc4180) {
-    MakeDatabase("Q.pdb", {{u"A", kFieldText}, {u"B,x", kFieldText}},
-                 {{u"plain", u"a,b"}, {u"say \"hi\"", u"two\nlines"}, {u"tab\there", u""},
-                  {u"Zoë €", u"x"}},
-                 [](CTBLDatabase& db) {
-                     db.SetFilterConditions({{u"A", 1, u"i", false}});
-                     db.ApplyFilter();
-                 });
+    MakeDatabase(
+        "Q.pdb", {{u"A", kFieldText}, {u"B,x", kFieldText}},
+        {{u"plain", u"a,b"}, {u"say \"hi\"", u"two\nlines"}, {u"tab\there", u""}, {u"Zoë €", u"x"}},
+        [](CTBLDatabase& db) {
+            db.SetFilterConditions({{u"A", 1, u"i", false}});
+            db.ApplyFilter();
+        });
     struct {
         std::vector<std::string> args;
         std::string expected;
     } cases[] = {
-        {{"dump", "Q.pdb"}, "A,\"B,x\"\r\nplain,\"a,b\"\r\n\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n"},
+        {{"dump", "Q.pdb"},
+         "A,\"B,x\"\r\nplain,\"a,b\"\r\n\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n"},
         {{"dump", "Q.pdb", "--csv", "--all"},
          "A,\"B,x\"\r\nplain,\"a,b\"\r\n\"say \"\"hi\"\"\",\"two\r\nlines\"\r\nZoë €,x\r\n"
          "tab\there,\r\n"},
@@ -142,14 +149,14 @@ TEST_F(DumpTest, InfoListsFieldsCountsFilterSortAndLocks) {
     MakeEveryType("Every.pdb");
     const CCliResult r = Run({"info", "Every.pdb"}, "pw\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* line : {"Name: Every\n", "Type: Tbl1\n", "Creator: Tbl1\n", "Fields: 10\n",
-                             "  1. Name (Text, width 120, no auto-capitalize)\n",
-                             "  3. Id (Sequence, width 80, next 13, increment 2)\n",
-                             "  7. Colour (List, width 80, items: Red; Green)\n",
-                             "Records: 2\n", "Filtered out: 2\n", "Filter: or (match any)\n",
-                             "  1. Amount greater than 5\n", "  2. All Fields contains line\n",
-                             "Sort:\n", "  1. Due descending\n", "  2. Name ascending\n",
-                             "Password: set\n", "Info lock: set\n", "Long dates: on\n"})
+    for (const char* line :
+         {"Name: Every\n", "Type: Tbl1\n", "Creator: Tbl1\n", "Fields: 10\n",
+          "  1. Name (Text, width 120, no auto-capitalize)\n",
+          "  3. Id (Sequence, width 80, next 13, increment 2)\n",
+          "  7. Colour (List, width 80, items: Red; Green)\n", "Records: 2\n", "Filtered out: 2\n",
+          "Filter: or (match any)\n", "  1. Amount greater than 5\n",
+          "  2. All Fields contains line\n", "Sort:\n", "  1. Due descending\n",
+          "  2. Name ascending\n", "Password: set\n", "Info lock: set\n", "Long dates: on\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     EXPECT_EQ(r.out.find("pw"), std::string::npos);
 }

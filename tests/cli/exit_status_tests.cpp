@@ -75,10 +75,28 @@ TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
     // Every other command refuses the same files with the program's message.
     const CCliResult dump = Run({"dump", "v1.pdb"});
     EXPECT_EQ(dump.status, 1);
-    EXPECT_EQ(dump.err, "tabellan-cli: v1.pdb: Invalid database file. (Unsupported header version.)\n");
+    EXPECT_EQ(dump.err,
+              "tabellan-cli: v1.pdb: Invalid database file. (Unsupported header version.)\n");
     EXPECT_EQ(ReadFile(Path("v1.pdb")), version1);
     EXPECT_EQ(Run({"sort", "notypes.pdb", "--by", "A"}).status, 1);
     EXPECT_EQ(ReadFile(Path("notypes.pdb")), noTypes);
+}
+
+TEST_F(ExitStatusTest, DamagedRecordsAreReportedButTheFileOpens) {
+    std::string bytes = ReadFile(MakeDatabase("D.pdb", {{u"A", kFieldText}}, {{u"x"}, {u"y"}}));
+    // The last entry (the second data record) points past the end of the file.
+    const size_t entry = 78 + 5 * 8;
+    for (int i = 0; i < 4; ++i)
+        bytes[entry + i] = static_cast<char>(0x7F);
+    WriteFile("D.pdb", bytes);
+    const char* warning = "tabellan-cli: warning: D.pdb: 1 damaged records could not be read";
+    const CCliResult check = Run({"check", "D.pdb"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.err.rfind(warning, 0), 0u) << check.err;
+    const CCliResult dump = Run({"dump", "D.pdb"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, "A\r\nx\r\n");
+    EXPECT_EQ(dump.err.rfind(warning, 0), 0u) << dump.err;
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
               "Empty,No Date,,0,,,,,\r\n"
               "\r\n"
               "Short,01/02/03\r\n");
-    const CCliResult r = Run({"import", "in.csv", "-o", "Books.pdb", "--field", "due:date",
-                              "--field", "At:Time", "--field", "Done:CHECKBOX", "--field",
-                              "Tel:Phone", "--field", "Shelf:List", "--field", "Id:Sequence",
-                              "--field", "Price:Number", "--field", "Mail:E-Mail"});
+    const CCliResult r =
+        Run({"import",      "in.csv",    "-o",           "Books.pdb",  "--field",
+             "due:date",    "--field",   "At:Time",      "--field",    "Done:CHECKBOX",
+             "--field",     "Tel:Phone", "--field",      "Shelf:List", "--field",
+             "Id:Sequence", "--field",   "Price:Number", "--field",    "Mail:E-Mail"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const std::vector<std::vector<std::string>> expected = {
@@ -43,7 +44,7 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
 
     const auto db = Load("Books.pdb");
     EXPECT_EQ(db->GetName(), u"Books");
-    const char* types[] = {"Text", "Date", "Time", "Checkbox", "Phone",
+    const char* types[] = {"Text", "Date",     "Time",   "Checkbox", "Phone",
                            "List", "Sequence", "Number", "E-Mail"};
     for (int i = 0; i < db->GetColumnCount(); ++i)
         EXPECT_STREQ(FieldTypeName(db->GetColumn(i)->GetType()), types[i]);
@@ -56,9 +57,11 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
 
 TEST_F(ImportTest, DelimiterEncodingAndStandardInput) {
     // Windows-1252 bytes: "Zoë" and "€5".
-    WriteFile("semi.csv", "Name;Note\nZo\xEB;\x80" "5\n");
-    CCliResult r = Run({"import", "semi.csv", "-o", "Semi.pdb", "--delimiter", ";", "--encoding",
-                        "WINDOWS-1252"});
+    WriteFile("semi.csv",
+              "Name;Note\nZo\xEB;\x80"
+              "5\n");
+    CCliResult r = Run(
+        {"import", "semi.csv", "-o", "Semi.pdb", "--delimiter", ";", "--encoding", "WINDOWS-1252"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Stored("Semi.pdb"), (std::vector<std::vector<std::string>>{{"Zoë", "€5"}}));
 
@@ -138,6 +141,12 @@ TEST_F(ImportTest, ExistingFileIsKeptUnlessForced) {
 
     ASSERT_EQ(Run({"import", "two.csv", "-o", "Db.pdb", "--force"}).status, 0);
     EXPECT_EQ(Stored("Db.pdb"), (std::vector<std::vector<std::string>>{{"second"}}));
+
+    const CCliResult unwritable = Run({"import", "two.csv", "-o", "no/such/folder/Db.pdb"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("no/such/folder/Db.pdb: Unable to open file for writing."),
+              std::string::npos)
+        << unwritable.err;
 }
 
 TEST_F(ImportTest, RecordsBeyondTheFormatLimitAreRefused) {

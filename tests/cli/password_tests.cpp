@@ -66,8 +66,7 @@ TEST_F(PasswordTest, PasswordCommandSetsChangesAndRemoves) {
         {"first\nsecond\nSecond\n", 1, "The new passwords are different."},
         {"first\nsecond\n", 3, "three passwords are needed"},
         {"first\n\xE4\xB8\xAD\n\xE4\xB8\xAD\n", 1, "cannot be stored"},
-        {"first\n" + std::string(256, 'x') + "\n" + std::string(256, 'x') + "\n", 1,
-         "too long"},
+        {"first\n" + std::string(256, 'x') + "\n" + std::string(256, 'x') + "\n", 1, "too long"},
     };
     for (const auto& c : refused) {
         const CCliResult r = password(c.input);

@@ -11,8 +11,12 @@ protected:
     std::string MakePeople(const std::string& name) const {
         return MakeDatabase(
             name,
-            {{u"Name", kFieldText}, {u"Age", kFieldNumber}, {u"Born", kFieldDate},
-             {u"Wake", kFieldTime}, {u"Member", kFieldCheckbox}, {u"Team", kFieldList},
+            {{u"Name", kFieldText},
+             {u"Age", kFieldNumber},
+             {u"Born", kFieldDate},
+             {u"Wake", kFieldTime},
+             {u"Member", kFieldCheckbox},
+             {u"Team", kFieldList},
              {u"Home City", kFieldText}},
             {{u"Ann", u"30", u"36525", u"25200", u"true", u"Red", u"Oslo"},
              {u"bob", u"9", u"", u"", u"false", u"Blue", u"New York"},
@@ -35,7 +39,7 @@ TEST_F(SortFilterTest, SortOrdersByTypedKeysAndStoresThem) {
         std::vector<std::string> keys;
         Names order;
     } cases[] = {
-        {{"Age"}, {"Dee", "bob", "Cid", "Ann"}},  // "abc" reads as 0
+        {{"Age"}, {"Dee", "bob", "Cid", "Ann"}},   // "abc" reads as 0
         {{"Born"}, {"bob", "Dee", "Cid", "Ann"}},  // no date first
         {{"born:DESC"}, {"Ann", "Cid", "Dee", "bob"}},
         {{"Name"}, {"Ann", "Cid", "Dee", "bob"}},  // code unit order: lower case last
@@ -91,8 +95,7 @@ TEST_F(SortFilterTest, FilterKeepsRecordsThatMeetTheConditions) {
         {{"--where", "Age less than 10", "--where", "Name is ann", "--any"},
          {"Ann", "bob", "Dee"},
          {"Cid"}},
-        {{"--where", "Age less than 100", "--where", "Member is true", "--where",
-          "Team is Blue"},
+        {{"--where", "Age less than 100", "--where", "Member is true", "--where", "Team is Blue"},
          {"Cid"},
          {"Dee", "bob", "Ann"}},
     };
@@ -120,8 +123,8 @@ TEST_F(SortFilterTest, FilterStoresConditionsInTheirStoredForm) {
         {"field": "Wake", "allFields": false, "operator": 1, "value": "72000"}])");
     EXPECT_EQ(filter["conditions"], expected);
 
-    Ok({"filter", "P.pdb", "--where", "Team is not BLUE", "--where", "Age less than 9.5",
-        "--where", "All Fields contains x"});
+    Ok({"filter", "P.pdb", "--where", "Team is not BLUE", "--where", "Age less than 9.5", "--where",
+        "All Fields contains x"});
     filter = Json("P.pdb")["filter"];
     EXPECT_EQ(filter["combine"], "and");
     EXPECT_EQ(filter["conditions"][0]["value"], "Blue");  // the item's own text
