@@ -159,21 +159,29 @@ std::optional<int64_t> StoredTimeValue(std::u16string_view stored) {
     return v;
 }
 
-// The phone display form, or false when the stored text shows unchanged.
-bool PhoneDisplay(std::u16string_view stored, char16_t* out, size_t& n) {
-    char16_t digits[10];
+// The phone rule's stripping: blanks removed, and with no letter left, the
+// digits alone. Returns their count (at most 10 kept), or 0 when a letter
+// remains or there are more than 10 digits.
+size_t PhoneDigits(std::u16string_view text, char16_t (&digits)[10]) {
     size_t count = 0;
-    for (char16_t c : stored) {
+    for (char16_t c : text) {
         if (c == u' ')
             continue;
         if (IsLetterChar(c))
-            return false;
+            return 0;
         if (IsDigit(c)) {
             if (count == 10)
-                return false;
+                return 0;
             digits[count++] = c;
         }
     }
+    return count;
+}
+
+// The phone display form, or false when the stored text shows unchanged.
+bool PhoneDisplay(std::u16string_view stored, char16_t* out, size_t& n) {
+    char16_t digits[10];
+    const size_t count = PhoneDigits(stored, digits);
     n = 0;
     if (count == 7) {
         for (size_t i = 0; i < 3; ++i)
@@ -275,18 +283,9 @@ void ToDisplayText(std::u16string& text, int type, bool longDate) {
 }
 
 std::u16string PhoneStoredForm(std::u16string_view typed) {
-    std::u16string digits;
-    for (char16_t c : typed) {
-        if (c == u' ')
-            continue;
-        if (IsLetterChar(c))
-            return std::u16string(typed);
-        if (IsDigit(c))
-            digits += c;
-    }
-    if (digits.size() == 7 || digits.size() == 10)
-        return digits;
-    return std::u16string(typed);
+    char16_t digits[10];
+    const size_t count = PhoneDigits(typed, digits);
+    return count == 7 || count == 10 ? std::u16string(digits, count) : std::u16string(typed);
 }
 
 std::optional<int64_t> ReadDisplayDate(std::u16string_view text) {
