@@ -63,7 +63,9 @@ void CTitleBanner::paintEvent(QPaintEvent*) {
     const int h = height();
     p.fillRect(rect(), palette().color(QPalette::Window));
     p.setFont(HeadingFont());
-    p.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+    // The caption colour of the desktop's active windows: its selection
+    // colour, deepened so that the heading reads as one.
+    p.setPen(palette().color(QPalette::Active, QPalette::Highlight).darker(135));
     const QRect textRect(3, 0, qMax(0, w - kButtonsRight - 3), h - 1);
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                p.fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width()));

@@ -20,7 +20,7 @@ QtMessageHandler g_standardHandler = nullptr;
 // The offscreen platform warns about window features it lacks; the tests
 // do not care.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("does not support propagateSizeHints")))
+    if (text.startsWith(QLatin1String("This plugin does not support")))
         return;
     if (g_standardHandler)
         g_standardHandler(type, context, text);

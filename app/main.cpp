@@ -1,0 +1,134 @@
+// tabellan: the flat-file database manager.
+//
+//   tabellan [FILE] [--documents DIR] [--scale FACTOR] [--no-splash]
+//
+// A start while another instance of this user runs hands FILE (or, without
+// one, only the request to come to the front) to that instance and ends.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QThread>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/program_fonts.h"
+#include "platform/scale_factor.h"
+#include "platform/single_instance.h"
+#include "resources/resources.h"
+#include "shell/screenshot_renderer.h"
+#include "shell/tabellan_app.h"
+
+namespace {
+
+// The options that must be known before the QApplication exists.
+struct CEarlyOptions {
+    QString scale;
+    bool screenshots = false;
+};
+
+CEarlyOptions ScanEarly(int argc, char** argv) {
+    CEarlyOptions early;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--scale") == 0 && i + 1 < argc)
+            early.scale = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strncmp(arg, "--scale=", 8) == 0)
+            early.scale = QString::fromLocal8Bit(arg + 8);
+        else if (std::strcmp(arg, "--screenshots") == 0 ||
+                 std::strncmp(arg, "--screenshots=", 14) == 0)
+            early.screenshots = true;
+    }
+    return early;
+}
+
+bool HasDisplay() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CEarlyOptions early = ScanEarly(argc, argv);
+    if (early.screenshots && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "tabellan: no display to show the program on: neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set.\nStart it from a desktop session (or set "
+                     "QT_QPA_PLATFORM, for example to offscreen).\n");
+        return 1;
+    }
+    tabellan::scale::Apply(early.scale);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tabellan"));
+    QApplication::setOrganizationName(QStringLiteral("Vantorel"));
+    QApplication::setApplicationVersion(QStringLiteral("4.1"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tabellan"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tabellan, the flat-file database manager."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A database file (.pdb) to open."),
+                                 QStringLiteral("[file]"));
+    const QCommandLineOption documents(
+        QStringLiteral("documents"),
+        QStringLiteral("The folder of databases to list (default: your documents folder)."),
+        QStringLiteral("dir"));
+    const QCommandLineOption scaleOption(
+        QStringLiteral("scale"), QStringLiteral("Draw the program at this scale factor (1 to 4)."),
+        QStringLiteral("factor"));
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
+                                      QStringLiteral("Do not show the start-up screen."));
+    QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                   QStringLiteral("Render the main screens to PNG files in dir."),
+                                   QStringLiteral("dir"));
+    screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({documents, scaleOption, noSplash, screenshots});
+    parser.process(app);
+
+    tabellan::InitResources();
+    tabellan::fonts::Load();
+    QApplication::setFont(tabellan::fonts::UiFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tabellan.svg")));
+
+    if (parser.isSet(screenshots))
+        return tabellan::CScreenshotRenderer::Render(parser.value(screenshots),
+                                                     parser.value(documents))
+                   ? 0
+                   : 1;
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "tabellan: give at most one database file.\n");
+        return 2;
+    }
+    // The running instance has another working folder: hand over an absolute path.
+    const QString file = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+
+    // The single-instance step: hand over to a running instance, or become
+    // it. An instance that is just starting holds the lock but does not
+    // listen yet: try again, three times in all, a second apart.
+    tabellan::CSingleInstance instance;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (instance.HandOver(file))
+            return 0;
+        if (instance.Listen())
+            break;
+        QThread::msleep(1000);
+    }
+
+    tabellan::CTabellanApp tabApp;
+    tabApp.SetSingleInstance(&instance);
+    tabellan::CTabellanApp::COptions options;
+    options.file = file;
+    options.documentsFolder = parser.value(documents);
+    options.splash = !parser.isSet(noSplash);
+    tabApp.InitInstance(options);
+    return app.exec();
+}

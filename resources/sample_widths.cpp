@@ -1,0 +1,39 @@
+// Sets the display widths of a sample database's fields, so that the bundled
+// samples open with readable columns:
+//
+//   sample_widths FILE FIELD=WIDTH ...
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tbl_database.h"
+#include "utf.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: sample_widths FILE FIELD=WIDTH ...\n");
+        return 2;
+    }
+    tabellan::CTBLDatabase db;
+    if (!db.Load(argv[1])) {
+        std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], db.GetLastError().c_str());
+        return 1;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const size_t eq = arg.rfind('=');
+        const int column =
+            eq == std::string::npos ? -1 : db.FindColumn(tabellan::Utf8ToU16(arg.substr(0, eq)));
+        const int width = eq == std::string::npos ? 0 : std::atoi(arg.c_str() + eq + 1);
+        if (column < 0 || width <= 0 || width > 1000) {
+            std::fprintf(stderr, "sample_widths: bad field width \"%s\"\n", arg.c_str());
+            return 2;
+        }
+        db.GetColumn(column)->SetWidth(width);
+    }
+    if (!db.Save()) {
+        std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], db.LastReport().Last().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "shell/about_dlg.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/splash_wnd.h"
+
+namespace tabellan {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::number(kResourceId));
+    setWindowTitle(QStringLiteral("About Tabellan"));
+    setFixedSize(kWidth, kHeight);
+    setModal(true);
+}
+
+void CAboutDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void CAboutDlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    CSplashWnd::DrawPicture(painter, CSplashWnd::AboutTextRect(), true);
+}
+
+void CAboutDlg::mousePressEvent(QMouseEvent* event) {
+    // A tap on the picture closes the box, as its window's close button does.
+    if (event->button() == Qt::LeftButton)
+        accept();
+}
+
+}  // namespace tabellan

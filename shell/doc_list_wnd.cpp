@@ -1,0 +1,230 @@
+#include "shell/doc_list_wnd.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QSet>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "shell/command_ids.h"
+
+namespace tabellan {
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole + 1;
+constexpr const char* kAllFolders = "All Folders";
+
+QString SizeText(qint64 bytes) {
+    if (bytes < 1024)
+        return QStringLiteral("%1 B").arg(bytes);
+    return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+}
+
+}  // namespace
+
+CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
+    setObjectName(QString::number(cmd::kDocumentList));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_folders = new QComboBox(this);
+    m_folders->setObjectName(QStringLiteral("folders"));
+    m_folders->addItem(QString::fromLatin1(kAllFolders), QString());
+    layout->addWidget(m_folders);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("documents"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Folder"),
+                             QStringLiteral("Date"), QStringLiteral("Size")});
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_list->setSortingEnabled(true);
+    m_list->sortByColumn(0, Qt::AscendingOrder);
+    m_list->setIconSize(QSize(16, 16));
+    layout->addWidget(m_list, 1);
+    m_emptyNote = new QLabel(this);
+    m_emptyNote->setObjectName(QStringLiteral("emptyNote"));
+    m_emptyNote->setWordWrap(true);
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    m_emptyNote->setContentsMargins(12, 12, 12, 12);
+    m_emptyNote->hide();
+    layout->addWidget(m_emptyNote, 1);
+    m_watcher = new QFileSystemWatcher(this);
+
+    connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        emit openRequested(item->data(0, kPathRole).toString());
+    });
+    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        emit openRequested(item->data(0, kPathRole).toString());
+    });
+    connect(m_folders, &QComboBox::activated, this, [this](int index) {
+        m_shownFolder = m_folders->itemData(index).toString();
+        emit refreshRequested();
+        Fill();
+    });
+    // A change in a listed folder refills the list once things settle; a
+    // hidden list is filled anew when it is shown.
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setSingleShot(true);
+    m_changeTimer->setInterval(300);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_changeTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_changeTimer, &QTimer::timeout, this, [this] {
+        if (!isVisible())
+            return;
+        emit filesChanged();
+        Fill();
+    });
+}
+
+void CDocListWnd::SetRoots(const QStringList& roots) {
+    m_roots = roots;
+}
+
+QString CDocListWnd::FolderLabel(const QString& folder) const {
+    for (const QString& root : m_roots) {
+        const QString name = QDir(root).dirName();
+        if (folder == root)
+            return name;
+        if (folder.startsWith(root + QLatin1Char('/')))
+            return name + folder.mid(root.size());
+    }
+    return folder;
+}
+
+void CDocListWnd::AddFolder(const QString& root, const QString& folder, int depth,
+                            QStringList& watched) {
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    watched << folder;
+    const QFileInfoList files = dir.entryInfoList(
+        {QStringLiteral("*.pdb"), QStringLiteral("*.PDB"), QStringLiteral("*.Pdb")},
+        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const bool shown = m_shownFolder.isEmpty() || m_shownFolder == folder;
+    bool any = false;
+    QSet<QString> seen;
+    for (const QFileInfo& info : files) {
+        if (seen.contains(info.fileName()))
+            continue;
+        seen.insert(info.fileName());
+        any = true;
+        if (!shown)
+            continue;
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, info.completeBaseName());
+        item->setIcon(0, QIcon(QStringLiteral(":/images/database.svg")));
+        item->setData(0, kPathRole, info.absoluteFilePath());
+        item->setToolTip(0, info.absoluteFilePath());
+        item->setText(1, FolderLabel(folder));
+        const QDateTime modified = info.lastModified();
+        item->setText(2, QLocale().toString(modified.date(), QLocale::ShortFormat));
+        item->setData(2, Qt::UserRole, modified);
+        item->setText(3, SizeText(info.size()));
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        m_list->addTopLevelItem(item);
+    }
+    if (any || folder == root) {
+        if (m_folders->findData(folder) < 0)
+            m_folders->addItem(FolderLabel(folder), folder);
+    }
+    if (depth >= kMaxDepth)
+        return;
+    const QStringList subfolders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Executable,
+                      QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : subfolders)
+        AddFolder(root, dir.filePath(sub), depth + 1, watched);
+}
+
+void CDocListWnd::Fill() {
+    emit fillStarted();
+    m_list->setSortingEnabled(false);
+    m_list->clear();
+    // The folder list keeps "All Folders" and the folder shown.
+    while (m_folders->count() > 1)
+        m_folders->removeItem(1);
+    QStringList watched;
+    for (const QString& root : m_roots)
+        AddFolder(root, root, 0, watched);
+    const int shownIndex = m_folders->findData(m_shownFolder);
+    if (shownIndex < 0)
+        m_shownFolder.clear();
+    m_folders->setCurrentIndex(qMax(0, shownIndex));
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    if (!watched.isEmpty())
+        m_watcher->addPaths(watched);
+    m_list->setSortingEnabled(true);
+    UpdateEmptyNote();
+    emit fillFinished();
+}
+
+void CDocListWnd::Update() {
+    emit filesChanged();
+    Fill();
+}
+
+int CDocListWnd::Count() const {
+    return m_list->topLevelItemCount();
+}
+
+QString CDocListWnd::PathAt(int i) const {
+    const QTreeWidgetItem* item = m_list->topLevelItem(i);
+    return item ? item->data(0, kPathRole).toString() : QString();
+}
+
+QStringList CDocListWnd::Paths() const {
+    QStringList paths;
+    for (int i = 0; i < Count(); ++i)
+        paths << PathAt(i);
+    return paths;
+}
+
+void CDocListWnd::RemoveAt(int i) {
+    delete m_list->takeTopLevelItem(i);
+    UpdateEmptyNote();
+}
+
+void CDocListWnd::SizeFirstColumn() {
+    m_list->resizeColumnToContents(0);
+    for (int c = 1; c < m_list->columnCount(); ++c)
+        m_list->resizeColumnToContents(c);
+}
+
+void CDocListWnd::UpdateEmptyNote() {
+    const bool empty = Count() == 0;
+    if (empty) {
+        const QString where = m_roots.isEmpty() ? QString() : m_roots.first();
+        m_emptyNote->setText(
+            QStringLiteral("No databases in %1.\n\nTap New to create one, or Open to open a "
+                           "database file from another folder.")
+                .arg(QDir::toNativeSeparators(where)));
+    }
+    m_emptyNote->setVisible(empty);
+    m_list->setVisible(!empty);
+}
+
+void CDocListWnd::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5) {
+        emit refreshRequested();
+        Fill();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace tabellan

@@ -1,0 +1,54 @@
+#include "shell/enter_password_dlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/message_box.h"
+#include "tbl_database.h"
+
+namespace tabellan {
+
+CEnterPasswordDlg::CEnterPasswordDlg(CTBLDatabase* db, QWidget* parent)
+    : CTBLDialog(kResourceId, parent) {
+    SetDatabase(db);
+    setWindowTitle(QStringLiteral("Password"));
+    SetTitle(QStringLiteral("Enter Password"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Enter_Password"));
+    auto* text = new QLabel(
+        QStringLiteral("This database is locked. Please enter the password to view its contents."),
+        this);
+    text->setWordWrap(true);
+    BodyLayout()->addWidget(text);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QString::number(kPasswordEdit));
+    m_edit->setEchoMode(QLineEdit::Password);
+    m_edit->setInputMethodHints(Qt::ImhSensitiveData);
+    text->setBuddy(m_edit);
+    BodyLayout()->addWidget(m_edit);
+    BodyLayout()->addStretch(1);
+    WatchWordCompletion(m_edit);
+    m_edit->setFocus();
+}
+
+bool CEnterPasswordDlg::DoDataExchange(bool save) {
+    if (save)
+        m_password = m_edit->text();
+    else
+        m_edit->setText(m_password);
+    return true;
+}
+
+void CEnterPasswordDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    if (Database() && Database()->CheckPassword(m_password.toStdU16String())) {
+        accept();
+        return;
+    }
+    ShowMessage(this, QStringLiteral(
+                          "The password you have entered does not match the database password."));
+    m_edit->selectAll();
+    m_edit->setFocus();
+}
+
+}  // namespace tabellan

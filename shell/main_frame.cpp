@@ -1,0 +1,256 @@
+#include "shell/main_frame.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <cstdio>
+
+#include "shell/command_ids.h"
+#include "shell/doc_list_wnd.h"
+#include "shell/splash_wnd.h"
+#include "shell/tabellan_doc.h"
+#include "shell/tabellan_view.h"
+
+namespace tabellan {
+
+namespace {
+
+QIcon Icon(const char* name) {
+    return QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(name)));
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("Tabellan"));
+    setWindowIcon(Icon("tabellan"));
+    m_stack = new QStackedWidget(this);
+    m_docList = new CDocListWnd(m_stack);
+    m_stack->addWidget(m_docList);
+    setCentralWidget(m_stack);
+    BuildDatabaseLook();
+    BuildDocListLook();
+    SetLook(false);
+    // The handheld's screen; the window may be resized freely.
+    resize(240, 320);
+    CSplashWnd::ShowSplashScreen(this);
+}
+
+CMainFrame::~CMainFrame() {
+    // The view refers to the document: it goes first.
+    delete m_view;
+    m_view = nullptr;
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(id));
+    if (menu)
+        menu->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, id, databaseLook] { OnCommand(id, databaseLook); });
+    (databaseLook ? m_databaseActions : m_docListActions).emplace(id, action);
+    return action;
+}
+
+void CMainFrame::BuildDatabaseLook() {
+    m_databaseMenu = menuBar()->addMenu(QStringLiteral("&Database"));
+    AddCommand(m_databaseMenu, cmd::kPreferences, QStringLiteral("Preferences..."), true);
+    AddCommand(m_databaseMenu, cmd::kInfo, QStringLiteral("Info..."), true);
+    AddCommand(m_databaseMenu, cmd::kChangePassword, QStringLiteral("Change Password..."), true);
+    m_databaseMenu->addSeparator();
+    AddCommand(m_databaseMenu, cmd::kFieldDefinitions, QStringLiteral("Field Definitions..."),
+               true);
+    m_databaseMenu->addSeparator();
+    AddCommand(m_databaseMenu, cmd::kExportCalendar, QStringLiteral("Export to Calendar..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportContacts, QStringLiteral("Export to Contacts..."), true);
+    AddCommand(m_databaseMenu, cmd::kDelete, QStringLiteral("Delete..."), true);
+
+    m_recordMenu = menuBar()->addMenu(QStringLiteral("&Record"));
+    AddCommand(m_recordMenu, cmd::kBottom, QStringLiteral("Bottom of Database"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    AddCommand(m_recordMenu, cmd::kTop, QStringLiteral("Top of Database"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_recordMenu->addSeparator();
+    AddCommand(m_recordMenu, cmd::kRepeatFind, QStringLiteral("Repeat Find"), true)
+        ->setShortcut(QKeySequence::FindNext);
+    AddCommand(m_recordMenu, cmd::kFind, QStringLiteral("Find..."), true)
+        ->setShortcut(QKeySequence::Find);
+    m_recordMenu->addSeparator();
+    AddCommand(m_recordMenu, cmd::kShowAll, QStringLiteral("Show All"), true);
+    AddCommand(m_recordMenu, cmd::kFilter, QStringLiteral("Filter..."), true);
+    m_recordMenu->addSeparator();
+    AddCommand(m_recordMenu, cmd::kSort, QStringLiteral("Sort..."), true);
+
+    m_toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    AddCommand(m_toolsMenu, cmd::kAbout, QStringLiteral("About Tabellan..."), true);
+    AddCommand(m_toolsMenu, cmd::kOptions, QStringLiteral("Options..."), true);
+    m_toolsMenu->addSeparator();
+    AddCommand(m_toolsMenu, cmd::kSendEmail, QStringLiteral("Send via E-mail"), true);
+    AddCommand(m_toolsMenu, cmd::kSendInfrared, QStringLiteral("Send via Infrared"), true);
+
+    for (QMenu* menu : {m_databaseMenu, m_recordMenu, m_toolsMenu})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    // The toolbar: "Toggle Filter" and "Repeat Find", then the counter.
+    m_toolBar = new QToolBar(QStringLiteral("Record"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar128"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    QAction* filter = AddCommand(nullptr, cmd::kShowAll, QStringLiteral("Toggle Filter"), true);
+    filter->setIcon(Icon("tool_filter"));
+    filter->setToolTip(QStringLiteral("Toggle Filter"));
+    m_toolBar->addAction(filter);
+    QAction* find = AddCommand(nullptr, cmd::kRepeatFind, QStringLiteral("Repeat Find"), true);
+    find->setIcon(Icon("tool_find"));
+    find->setToolTip(QStringLiteral("Repeat Find"));
+    m_toolBar->addAction(find);
+    auto* spacer = new QWidget(m_toolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolBar->addWidget(spacer);
+    m_counter = new QLabel(m_toolBar);
+    m_counter->setObjectName(QString::number(cmd::kRecordCounter));
+    m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_counter->setContentsMargins(0, 0, 4, 0);
+    m_toolBar->addWidget(m_counter);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    SetCounter(0, 0);
+}
+
+void CMainFrame::BuildDocListLook() {
+    m_docToolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    AddCommand(m_docToolsMenu, cmd::kDownloadDatabase, QStringLiteral("Download Database ..."),
+               false);
+    m_docToolsMenu->addSeparator();
+    AddCommand(m_docToolsMenu, cmd::kAbout, QStringLiteral("About Tabellan..."), false);
+    AddCommand(m_docToolsMenu, cmd::kDocListPreferences, QStringLiteral("Preferences..."), false);
+    connect(m_docToolsMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    m_docListBar = new QToolBar(QStringLiteral("Documents"), this);
+    m_docListBar->setObjectName(QStringLiteral("docListBar"));
+    m_docListBar->setMovable(false);
+    m_docListBar->setFloatable(false);
+    m_docListBar->setIconSize(QSize(16, 15));
+    m_docListBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_docListBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    QAction* add = AddCommand(nullptr, cmd::kNew, QStringLiteral("New"), false);
+    add->setIcon(Icon("tool_new"));
+    add->setToolTip(QStringLiteral("New"));
+    add->setShortcut(QKeySequence::New);
+    m_docListBar->addAction(add);
+    QAction* open = AddCommand(nullptr, cmd::kOpen, QStringLiteral("Open..."), false);
+    open->setIcon(Icon("tool_open"));
+    open->setToolTip(QStringLiteral("Open"));
+    open->setShortcut(QKeySequence::Open);
+    m_docListBar->addAction(open);
+    addToolBar(Qt::TopToolBarArea, m_docListBar);
+}
+
+void CMainFrame::SetLook(bool database) {
+    m_databaseLook = database;
+    for (auto& [id, action] : m_databaseActions)
+        action->setVisible(database);
+    for (auto& [id, action] : m_docListActions)
+        action->setVisible(!database);
+    for (QMenu* menu : {m_databaseMenu, m_recordMenu, m_toolsMenu})
+        menu->menuAction()->setVisible(database);
+    m_docToolsMenu->menuAction()->setVisible(!database);
+    m_toolBar->setVisible(database);
+    m_docListBar->setVisible(!database);
+    UpdateCommandUI();
+}
+
+QAction* CMainFrame::Command(int id) const {
+    const auto& actions = m_databaseLook ? m_databaseActions : m_docListActions;
+    const auto it = actions.find(id);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::UpdateCommandUI() {
+    const auto appEnabled = [this](int id) { return !m_appRule || m_appRule(id); };
+    if (m_databaseLook) {
+        for (auto& [id, action] : m_databaseActions) {
+            if (id == cmd::kAbout)
+                action->setEnabled(appEnabled(id));
+            else
+                action->setEnabled(m_view && m_view->IsCommandEnabled(id));
+        }
+        return;
+    }
+    for (auto& [id, action] : m_docListActions)
+        action->setEnabled(appEnabled(id));
+}
+
+void CMainFrame::SetApplicationCommandRule(std::function<bool(int)> isEnabled) {
+    m_appRule = std::move(isEnabled);
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnCommand(int id, bool databaseLook) {
+    if (databaseLook && id != cmd::kAbout) {
+        if (m_view)
+            m_view->RunCommand(id);
+        UpdateCommandUI();
+        return;
+    }
+    emit commandTriggered(id);
+}
+
+void CMainFrame::SetCounter(int current, int total) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d of %d", current, total);
+    m_counter->setText(QString::fromLatin1(text));
+}
+
+QString CMainFrame::CounterText() const {
+    return m_counter->text();
+}
+
+void CMainFrame::ShowDocument(std::unique_ptr<CTabellanDoc> doc) {
+    CloseActiveView();
+    m_doc = std::move(doc);
+    m_doc->SetDialogParent(this);
+    m_view = new CTabellanView(m_doc.get(), this, m_stack);
+    m_view->setObjectName(QStringLiteral("tabellanView"));
+    connect(m_doc.get(), &CTabellanDoc::updated, m_view, &CTabellanView::OnUpdate);
+    connect(m_view, &CTabellanView::commandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    m_stack->addWidget(m_view);
+    // The document list is about to be hidden: the database look.
+    SetLook(true);
+    m_stack->setCurrentWidget(m_view);
+    m_view->OnInitialUpdate();
+    m_view->List()->setFocus();
+    UpdateCommandUI();
+}
+
+void CMainFrame::CloseActiveView() {
+    if (m_view) {
+        m_stack->removeWidget(m_view);
+        delete m_view;
+        m_view = nullptr;
+    }
+    m_doc.reset();
+    ShowDocumentListLook();
+}
+
+void CMainFrame::ShowDocumentListLook() {
+    // The document list is about to be shown: its own bar.
+    SetLook(false);
+    m_stack->setCurrentWidget(m_docList);
+    setWindowTitle(QStringLiteral("Tabellan"));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    emit resized();
+}
+
+}  // namespace tabellan

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+
+namespace tabellan {
+
+class CDocListWnd;
+class CTabellanDoc;
+class CTabellanView;
+
+// The program's one top-level window. It shows either the document list or
+// one open database in the record list, and has a look for each:
+//
+// - database shown: the menus Database, Record and Tools (every command's
+//   QAction has its id as object name), a toolbar with "Toggle Filter"
+//   (32788) and "Repeat Find" (32786), and the record counter (control 1039,
+//   "%d of %d") at the right of the toolbar;
+// - document list shown: the document list's Tools menu ("Download Database
+//   ...", "About Tabellan...", "Preferences...") and its bar with New (and
+//   Open, the desktop's file dialog).
+//
+// The actions of the look not shown are hidden, so that only the shown
+// look's commands and shortcuts are live. Commands of the database look go
+// to the view (CTabellanView::RunCommand), the others are emitted with
+// commandTriggered() for the application.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The record counter: "%d of %d".
+    void SetCounter(int current, int total);
+    QString CounterText() const;
+
+    CDocListWnd* DocList() const { return m_docList; }
+    // The shown view and its document; null while the document list is shown.
+    CTabellanView* ActiveView() const { return m_view; }
+    CTabellanDoc* ActiveDocument() const { return m_doc.get(); }
+    bool ShowsDatabase() const { return m_view != nullptr; }
+
+    // Shows a newly opened document in a new view, closing the one shown
+    // (the frame owns both from now on), and runs the view's initial update.
+    void ShowDocument(std::unique_ptr<CTabellanDoc> doc);
+    // Closes the shown view and document (if any) and shows the document list.
+    void CloseActiveView();
+    // Switches to the document list look (and window) without refilling it.
+    void ShowDocumentListLook();
+
+    // The visible action of command `id` (null when the shown look has none).
+    QAction* Command(int id) const;
+    // Re-evaluates the enabling of every command of the shown look.
+    void UpdateCommandUI();
+    // The enabling rule of the application's commands (all enabled without one).
+    void SetApplicationCommandRule(std::function<bool(int)> isEnabled);
+
+signals:
+    // An application command: New, Open, About, Download Database,
+    // Preferences (document list), with its id.
+    void commandTriggered(int id);
+    // The frame changed size (after the document list's clean-up ran).
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QAction* AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook);
+    void BuildDatabaseLook();
+    void BuildDocListLook();
+    void SetLook(bool database);
+    void OnCommand(int id, bool databaseLook);
+
+    QStackedWidget* m_stack;
+    CDocListWnd* m_docList;
+    std::unique_ptr<CTabellanDoc> m_doc;
+    CTabellanView* m_view = nullptr;
+
+    // Database look.
+    QMenu* m_databaseMenu = nullptr;
+    QMenu* m_recordMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_counter = nullptr;
+    // Document list look.
+    QMenu* m_docToolsMenu = nullptr;
+    QToolBar* m_docListBar = nullptr;
+
+    std::multimap<int, QAction*> m_databaseActions;
+    std::multimap<int, QAction*> m_docListActions;
+    bool m_databaseLook = false;
+    std::function<bool(int)> m_appRule;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+namespace tabellan {
+
+class CTBLDatabase;
+
+// The rows of the record list: one row per visible record, one column per
+// field in field order and, after them, the empty filler column. The model
+// holds only the row count and the column titles of the last rebuild; a
+// cell's text is asked from the database when the view paints it (the
+// display text of the field, cut to the list's buffer and to its first line).
+class CRecordListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The list's text buffer: a cell shows at most kCellBuffer - 1 characters.
+    static constexpr int kCellBuffer = 260;
+    // Field type of a column (kFieldNone for the filler).
+    static constexpr int kFieldTypeRole = Qt::UserRole + 1;
+
+    explicit CRecordListModel(QObject* parent = nullptr);
+
+    // Takes the columns and the row count from `db` (not owned; may be null
+    // for no database). Resets the model.
+    void Rebuild(CTBLDatabase* db);
+    CTBLDatabase* Database() const { return m_db; }
+
+    // While false the model serves no cell text (the record editor is open
+    // and owns the database's cursor).
+    void SetServing(bool serving) { m_serving = serving; }
+    bool IsServing() const { return m_serving; }
+
+    int FieldCount() const { return static_cast<int>(m_titles.size()); }
+    bool IsFiller(int column) const { return column == FieldCount() && FieldCount() > 0; }
+    // The first column titled exactly `name` (case-sensitive), or -1.
+    int ColumnOfTitle(const QString& name) const;
+    QString ColumnTitle(int column) const;
+    // The field type of a column from the database; kFieldNone for the
+    // filler or when there is no such field.
+    int FieldType(int column) const;
+
+    // The text a cell shows: display text, cut to the buffer, first line.
+    QString CellText(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    CTBLDatabase* m_db = nullptr;
+    QStringList m_titles;
+    int m_rows = 0;
+    bool m_serving = true;
+};
+
+}  // namespace tabellan

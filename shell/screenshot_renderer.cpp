@@ -1,0 +1,98 @@
+#include "shell/screenshot_renderer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/memory_settings_store.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "shell/about_dlg.h"
+#include "shell/doc_list_wnd.h"
+#include "shell/enter_password_dlg.h"
+#include "shell/main_frame.h"
+#include "shell/splash_wnd.h"
+#include "shell/tabellan_app.h"
+#include "shell/tabellan_doc.h"
+#include "shell/tabellan_view.h"
+
+namespace tabellan {
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool Save(QWidget& widget, const QString& folder, const QString& name) {
+    Settle();
+    const QString path = QDir(folder).filePath(name);
+    if (!widget.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "tabellan: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+bool CScreenshotRenderer::Render(const QString& outFolder, const QString& documentsFolder) {
+    if (!QDir().mkpath(outFolder)) {
+        std::fprintf(stderr, "tabellan: cannot make %s\n", qPrintable(outFolder));
+        return false;
+    }
+    // The user's settings stay out of the pictures; the lists show their
+    // alternating colour.
+    CMemorySettingsStore settings;
+    settings.WriteInt(settings::kAlternatingRowColor, 0x00F7EDE3);
+    CPlatform::SetSettings(&settings);
+
+    bool ok = true;
+    {
+        CTabellanApp app;
+        CTabellanApp::COptions options;
+        options.documentsFolder = documentsFolder;
+        options.splash = false;
+        app.InitInstance(options);
+        CMainFrame* frame = app.MainFrame();
+        frame->resize(240, 320);
+        ok = Save(*frame, outFolder, QStringLiteral("documents.png")) && ok;
+
+        const QStringList paths = frame->DocList()->Paths();
+        for (const QString& path : paths) {
+            if (!app.OpenDocumentFile(path))
+                continue;
+            const QString name = frame->ActiveDocument()->GetTitle();
+            ok = Save(*frame, outFolder, QStringLiteral("records-%1.png").arg(name)) && ok;
+            frame->CloseActiveView();
+        }
+
+        CAboutDlg about(frame);
+        about.show();
+        ok = Save(about, outFolder, QStringLiteral("about.png")) && ok;
+        about.hide();
+
+        CTBLDatabase db;
+        CEnterPasswordDlg password(&db, frame);
+        password.show();
+        password.resize(240, 320);
+        ok = Save(password, outFolder, QStringLiteral("password.png")) && ok;
+        password.hide();
+    }
+    CSplashWnd::EnableSplashScreen(true);
+    QWidget owner;
+    CSplashWnd::ShowSplashScreen(&owner);
+    if (CSplashWnd* splash = CSplashWnd::Current())
+        ok = Save(*splash, outFolder, QStringLiteral("splash.png")) && ok;
+    CPlatform::SetSettings(nullptr);
+    return ok;
+}
+
+}  // namespace tabellan

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+namespace tabellan {
+
+// The start-up screen: the product picture (240 x 320) with the version
+// text "v4.1", shown over the main frame for 1.5 seconds once per program
+// start. Taps and keys do not end it earlier.
+class CSplashWnd : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 240;
+    static constexpr int kHeight = 320;
+    static constexpr int kTimeoutMs = 1500;
+    static constexpr const char* kVersion = "v4.1";
+
+    // Turns the start-up screen on or off for the process (off by default).
+    static void EnableSplashScreen(bool enable);
+    // Shows it over `parent` when enabled and none exists yet.
+    static void ShowSplashScreen(QWidget* parent);
+    // The start-up screen while it exists, else null.
+    static CSplashWnd* Current();
+
+    // The common drawing of the start-up screen and the About box: the
+    // picture at (0, 0), or 10 pixels higher with `lift`, and the version
+    // text in 7-point Tahoma on one line in `textRect`.
+    static void DrawPicture(QPainter& painter, const QRect& textRect, bool lift);
+    // The text rectangles of the two uses.
+    static QRect SplashTextRect() { return QRect(QPoint(199, 266), QPoint(229, 314)); }
+    static QRect AboutTextRect() { return QRect(QPoint(199, 256), QPoint(229, 304)); }
+
+    ~CSplashWnd() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    explicit CSplashWnd(QWidget* parent);
+    void OnTimer();
+
+    QTimer* m_timer;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,212 @@
+#include "shell/tabellan_app.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTableView>
+
+#include "platform/desktop_storage_locations.h"
+#include "platform/input_panel.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "platform/single_instance.h"
+#include "shell/about_dlg.h"
+#include "shell/command_ids.h"
+#include "shell/doc_list_wnd.h"
+#include "shell/main_frame.h"
+#include "shell/my_doc_list_template.h"
+#include "shell/splash_wnd.h"
+#include "shell/tabellan_doc.h"
+#include "shell/tabellan_view.h"
+
+namespace tabellan {
+
+namespace {
+
+CTabellanApp* g_app = nullptr;
+uint32_t g_alternatingRowColor = settings::kDefaultAlternatingRowColor;
+
+}  // namespace
+
+CTabellanApp::CTabellanApp() {
+    g_app = this;
+}
+
+CTabellanApp::~CTabellanApp() {
+    // The template refers to the frame.
+    m_template.reset();
+    m_frame.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CTabellanApp* CTabellanApp::Instance() {
+    return g_app;
+}
+
+uint32_t CTabellanApp::AlternatingRowColor() {
+    return g_alternatingRowColor;
+}
+
+void CTabellanApp::SetAlternatingRowColor(uint32_t colorref) {
+    g_alternatingRowColor = colorref & 0x00FFFFFF;
+    if (g_app && g_app->m_frame) {
+        if (CTabellanView* view = g_app->m_frame->ActiveView())
+            view->List()->viewport()->update();
+    }
+}
+
+bool CTabellanApp::InitInstance(const COptions& options) {
+    CPlatform::InputPanel().Hide();
+    CSplashWnd::EnableSplashScreen(options.splash);
+    g_alternatingRowColor =
+        static_cast<uint32_t>(CPlatform::Settings().ReadInt(
+            settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)) &
+        0x00FFFFFF;
+    if (!options.documentsFolder.isEmpty())
+        CPlatform::StorageLocations().SetDocumentsOverride(options.documentsFolder);
+
+    m_frame = std::make_unique<CMainFrame>();
+    m_template = std::make_unique<CMyDocListTemplate>(m_frame.get());
+    m_frame->SetApplicationCommandRule([this](int id) { return IsCommandEnabled(id); });
+    connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CTabellanApp::OnCommand);
+    m_frame->show();
+
+    if (options.file.isEmpty() || !OpenDocumentFile(options.file))
+        m_template->ShowDocumentList();
+    m_frame->raise();
+    return true;
+}
+
+void CTabellanApp::SetSingleInstance(CSingleInstance* instance) {
+    if (instance)
+        connect(instance, &CSingleInstance::handOverReceived, this, &CTabellanApp::ReceiveHandOver);
+}
+
+CTabellanDoc* CTabellanApp::OpenDocumentFile(const QString& path) {
+    if (!m_template)
+        return nullptr;
+    return m_template->OpenDocumentFile(path);
+}
+
+void CTabellanApp::BringToFront() {
+    if (!m_frame)
+        return;
+    if (m_frame->isMinimized())
+        m_frame->showNormal();
+    m_frame->show();
+    m_frame->raise();
+    m_frame->activateWindow();
+}
+
+void CTabellanApp::ReceiveHandOver(const QString& path) {
+    if (!m_frame)
+        return;
+    // A modal dialog owns the window: leave it alone.
+    if (QApplication::activeModalWidget()) {
+        BringToFront();
+        return;
+    }
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isAbsolute() || !info.isFile() || !info.isReadable()) {
+        BringToFront();
+        return;
+    }
+    if (m_frame->ShowsDatabase())
+        m_frame->CloseActiveView();
+    if (OpenDocumentFile(info.absoluteFilePath())) {
+        m_frame->DocList()->Update();
+    } else {
+        m_template->ShowDocumentList();
+    }
+    BringToFront();
+}
+
+bool CTabellanApp::IsCommandEnabled(int id) const {
+    switch (id) {
+        case cmd::kAbout:
+        case cmd::kOpen:
+            return true;
+        // Not part of the program yet: creating a database (the Create
+        // Database and Field Definitions dialogs), the catalogue, the
+        // Preferences dialog.
+        case cmd::kNew:
+        case cmd::kDownloadDatabase:
+        case cmd::kDocListPreferences:
+        default:
+            return false;
+    }
+}
+
+void CTabellanApp::OnCommand(int id) {
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+        case cmd::kNew:
+            OnFileNew();
+            break;
+        case cmd::kOpen:
+            OnFileOpen();
+            break;
+        case cmd::kAbout:
+            OnAppAbout();
+            break;
+        case cmd::kDownloadDatabase:
+            OnDownloadDatabase();
+            break;
+        case cmd::kDocListPreferences:
+            OnPreferences();
+            break;
+        default:
+            break;
+    }
+}
+
+void CTabellanApp::OnFileNew() {
+    if (!m_frame) {
+        return;
+    }
+    if (CTabellanDoc* doc = m_frame->ActiveDocument()) {
+        // A shown database: the document announces itself as new and the
+        // record list opens the editor on a new record.
+        doc->OnNewDocument();
+        return;
+    }
+    // Creating a database: CCreateDatabaseDlg, then CFieldDefsDlg on a new
+    // database (InitNew(true)), then CreateFile and OpenDocumentFile; the
+    // document list is shown again when either dialog is cancelled or the
+    // file cannot be made. The two dialogs are wired here.
+    m_template->ShowDocumentList();
+}
+
+void CTabellanApp::OnFileOpen() {
+    if (!m_frame)
+        return;
+    const QString start = CPlatform::StorageLocations().DocumentsFolderQ();
+    const QString path =
+        QFileDialog::getOpenFileName(m_frame.get(), QStringLiteral("Open"), start,
+                                     QStringLiteral("Tabellan Files (*.pdb);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    if (m_frame->ShowsDatabase())
+        m_frame->CloseActiveView();
+    if (!OpenDocumentFile(path))
+        m_template->ShowDocumentList();
+}
+
+void CTabellanApp::OnAppAbout() {
+    CAboutDlg about(m_frame.get());
+    about.exec();
+}
+
+void CTabellanApp::OnDownloadDatabase() {
+    // The catalogue search and download run here; after a single file was
+    // downloaded and opened the document list is updated, after any other
+    // run the refresh flag is set.
+}
+
+void CTabellanApp::OnPreferences() {
+    // CPreferencesDlg runs here.
+}
+
+}  // namespace tabellan

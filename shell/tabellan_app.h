@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace tabellan {
+
+class CMainFrame;
+class CMyDocListTemplate;
+class CSingleInstance;
+class CTabellanDoc;
+
+// The application object: starts the program, holds the alternating row
+// colour, owns the main frame and the document template, opens documents,
+// answers the hand-over of a later start and runs the application commands
+// (New, Open, About, Download Database, Preferences of the document list).
+//
+// One per process; Instance() finds it. UI thread only.
+class CTabellanApp : public QObject {
+    Q_OBJECT
+public:
+    // What the command line asks for.
+    struct COptions {
+        QString file;             // a database to open, empty for none
+        QString documentsFolder;  // overrides the documents folder
+        bool splash = true;       // the start-up screen
+    };
+
+    CTabellanApp();
+    ~CTabellanApp() override;
+
+    static CTabellanApp* Instance();
+
+    // The colour of every second row of the record list (COLORREF
+    // 0x00BBGGRR; 0x00FFFFFF: no coloured rows). Process-wide; read from
+    // the setting AlternatingRowColor at start-up.
+    static uint32_t AlternatingRowColor();
+    // Sets it and repaints the record list.
+    static void SetAlternatingRowColor(uint32_t colorref);
+
+    // The application initialisation: hides the input panel, enables the
+    // start-up screen, reads the alternating row colour, creates the frame
+    // and the template, opens the file given or shows the document list,
+    // and raises the frame. Always true.
+    bool InitInstance(const COptions& options);
+
+    // Listens for later starts on `instance` (not owned; may be null).
+    void SetSingleInstance(CSingleInstance* instance);
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CMyDocListTemplate* DocTemplate() const { return m_template.get(); }
+
+    // Opens a database file and shows it in the record list; null when it
+    // was refused (the document has said why).
+    CTabellanDoc* OpenDocumentFile(const QString& path);
+
+    // A later start handed over `path`: closes the shown database, opens
+    // the file and updates the document list. The path must name an
+    // existing readable file; any other path (and an empty one) only brings
+    // the window to the front.
+    void ReceiveHandOver(const QString& path);
+
+    // Application commands.
+    void OnFileNew();           // 57600
+    void OnFileOpen();          // 57601
+    void OnAppAbout();          // 57664
+    void OnDownloadDatabase();  // 32835
+    void OnPreferences();       // 32772 (document list)
+    bool IsCommandEnabled(int id) const;
+
+private:
+    void OnCommand(int id);
+    void BringToFront();
+
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CMyDocListTemplate> m_template;
+};
+
+}  // namespace tabellan

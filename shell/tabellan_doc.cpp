@@ -1,0 +1,64 @@
+#include "shell/tabellan_doc.h"
+
+#include <QDialog>
+#include <QFile>
+
+#include "platform/desktop_storage_locations.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/wait_cursor.h"
+#include "shell/enter_password_dlg.h"
+
+namespace tabellan {
+
+CTabellanDoc::CTabellanDoc(QWidget* dialogParent, QObject* parent)
+    : QObject(parent), m_reporter(dialogParent), m_dialogParent(dialogParent) {
+    m_db.SetReporter(&m_reporter);
+    m_db.SetStorageLocations(&CPlatform::StorageLocations());
+}
+
+CTabellanDoc::~CTabellanDoc() {
+    m_db.SetReporter(nullptr);
+}
+
+void CTabellanDoc::SetDialogParent(QWidget* parent) {
+    m_dialogParent = parent;
+    m_reporter.SetParent(parent);
+}
+
+QString CTabellanDoc::GetTitle() const {
+    return QString::fromStdU16String(m_db.GetName());
+}
+
+bool CTabellanDoc::OnOpenDocument(const QString& path) {
+    m_path = path;
+    CWaitCursorScope wait;
+    const bool loaded = m_db.Load(QFile::encodeName(path).toStdString());
+    if (!loaded || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
+        wait.End();
+        m_db.Clear();
+        ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
+        return false;
+    }
+    if (m_db.HasPassword()) {
+        // The prompt ends the wait cursor of the reading.
+        wait.End();
+        CEnterPasswordDlg prompt(&m_db, m_dialogParent);
+        if (prompt.exec() != QDialog::Accepted) {
+            m_db.Clear();
+            return false;
+        }
+    }
+    UpdateAllViews(0);
+    return true;
+}
+
+void CTabellanDoc::OnNewDocument() {
+    UpdateAllViews(kHintNewDocument);
+}
+
+void CTabellanDoc::UpdateAllViews(int hint) {
+    emit updated(hint);
+}
+
+}  // namespace tabellan

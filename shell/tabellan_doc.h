@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "platform/platform_reporter.h"
+#include "tbl_database.h"
+
+class QWidget;
+
+namespace tabellan {
+
+// The document: one open database file. It owns the database (m_db) that
+// the record list and every dialog work on. Saving is explicit: each
+// command that changes the database calls Save() on it.
+class CTabellanDoc : public QObject {
+    Q_OBJECT
+public:
+    // The update hint a newly created document sends to its views.
+    static constexpr int kHintNewDocument = 215;
+
+    // `dialogParent` (may be null, not owned) is the window that message
+    // boxes and the password prompt cover.
+    explicit CTabellanDoc(QWidget* dialogParent = nullptr, QObject* parent = nullptr);
+    ~CTabellanDoc() override;
+
+    // Reads the file. Refuses, after the message "Invalid database file.",
+    // a file that is not a database of this program, has another header
+    // version or no field; asks for the password of a locked database and
+    // refuses silently when the prompt is cancelled. On success the views
+    // are updated (hint 0).
+    bool OnOpenDocument(const QString& path);
+    // The platform's New on a shown document: the database stays; the views
+    // are told with hint 215 (the record list opens the editor on a new record).
+    void OnNewDocument();
+
+    const QString& GetPathName() const { return m_path; }
+    // The database name (the file name up to its first '.').
+    QString GetTitle() const;
+    CTBLDatabase& GetDatabase() { return m_db; }
+    const CTBLDatabase& GetDatabase() const { return m_db; }
+
+    void UpdateAllViews(int hint);
+    QWidget* DialogParent() const { return m_dialogParent; }
+    void SetDialogParent(QWidget* parent);
+
+signals:
+    void updated(int hint);
+
+private:
+    QString m_path;
+    CPlatformReporter m_reporter;
+    CTBLDatabase m_db;
+    QWidget* m_dialogParent;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,431 @@
+#include "shell/tabellan_view.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "platform/wait_cursor.h"
+#include "shell/command_ids.h"
+#include "shell/main_frame.h"
+#include "shell/record_list_delegate.h"
+#include "shell/record_list_header.h"
+#include "shell/record_list_model.h"
+#include "shell/tabellan_app.h"
+#include "shell/tabellan_doc.h"
+#include "tbl_database.h"
+
+namespace tabellan {
+
+namespace {
+
+// A title tap reads at most this many characters of the title.
+constexpr int kTitleChars = 63;
+// The narrowest filler column.
+constexpr int kMinFiller = 10;
+
+}  // namespace
+
+CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_frame(frame) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("recordList"));
+    m_header = new CRecordListHeader(m_list);
+    m_list->setHorizontalHeader(m_header);
+    m_model = new CRecordListModel(this);
+    m_delegate = new CRecordListDelegate(this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setShowGrid(false);
+    m_list->setWordWrap(false);
+    m_list->setTabKeyNavigation(false);
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 3);
+    m_list->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_list);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+
+    connect(m_list, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { OnRowTapped(index.row(), index.column()); });
+    connect(m_header, &QHeaderView::sectionClicked, this, &CTabellanView::OnHeaderClicked);
+    connect(m_header, &CRecordListHeader::resizeFinished, this, &CTabellanView::OnColumnResized);
+    connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int section) { OnColumnResized(section, m_header->sectionSize(section)); });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { UpdateRecordCounter(); });
+    // The selection model is replaced with the model only once; it follows
+    // the model's resets.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        UpdateRecordCounter();
+        emit commandStateChanged();
+    });
+}
+
+CTabellanView::~CTabellanView() {
+    if (m_frame)
+        m_frame->setWindowTitle(QStringLiteral("Tabellan"));
+}
+
+CTBLDatabase* CTabellanView::Database() const {
+    return m_doc ? &m_doc->GetDatabase() : nullptr;
+}
+
+void CTabellanView::OnInitialUpdate() {
+    const QString path = m_doc ? m_doc->GetPathName() : QString();
+    if (path.isEmpty() || path == m_shownPath)
+        return;
+    m_shownPath = path;
+    if (m_frame)
+        m_frame->setWindowTitle(m_doc->GetTitle());
+    RefreshList(false, false);
+}
+
+void CTabellanView::OnUpdate(int hint) {
+    if (hint == CTabellanDoc::kHintNewDocument) {
+        m_editorOpen = true;
+        m_model->SetServing(false);
+        OpenRecordEditor(true);
+        m_editorOpen = false;
+        m_model->SetServing(true);
+        return;
+    }
+    m_list->viewport()->update();
+}
+
+void CTabellanView::RefreshList(bool resort, bool save) {
+    CWaitCursorScope wait;
+    int row = GetSelectedRow();
+    if (row < 0)
+        row = 0;
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    const int hpos = m_list->horizontalScrollBar()->value();
+
+    setUpdatesEnabled(false);
+    m_header->ClearMarkers();
+    m_model->Rebuild(db);
+    for (int i = 0; i < db->GetColumnCount(); ++i)
+        m_header->resizeSection(i, qMax(0, db->GetColumn(i)->GetWidth()));
+    LayoutFiller();
+    setUpdatesEnabled(true);
+
+    if (resort)
+        SortRecords();
+    if (hpos > 0)
+        m_list->horizontalScrollBar()->setValue(hpos);
+    if (save)
+        db->Save();
+    UpdateRecordCounter();
+    SelectRow(row);
+    emit commandStateChanged();
+}
+
+void CTabellanView::LayoutFiller() {
+    const int fields = m_model->FieldCount();
+    if (fields == 0)
+        return;
+    int total = 0;
+    for (int i = 0; i < fields; ++i)
+        total += m_header->sectionSize(i);
+    const int client = m_list->viewport()->width();
+    const int filler = total < client - kMinFiller ? client - total : kMinFiller;
+    m_header->resizeSection(fields, filler);
+}
+
+void CTabellanView::UpdateRecordCounter() {
+    if (!m_frame)
+        return;
+    const int rows = m_model->rowCount();
+    if (rows > 0)
+        m_frame->SetCounter(GetSelectedRow() + 1, rows);
+    else
+        m_frame->SetCounter(0, 0);
+}
+
+void CTabellanView::OpenRecordEditor(bool newRecord) {
+    // ------------------------------------------------------------------
+    // The record editor opens here (CEditRecordDlg on the database, on the
+    // current record or, with newRecord, on a new one), followed by
+    // RefreshList(true, true) whatever the dialog's result. Until the
+    // editor is part of the program, a tap only makes the tapped record
+    // current (the caller has done so) and nothing else happens.
+    // ------------------------------------------------------------------
+    (void)newRecord;
+}
+
+void CTabellanView::SortRecords() {
+    CTBLDatabase* db = Database();
+    if (!db || db->GetSortKeyCount() == 0)
+        return;
+    CWaitCursorScope wait;
+    setUpdatesEnabled(false);
+    db->SortRecords();
+    setUpdatesEnabled(true);
+    RefreshList(false, true);
+}
+
+int CTabellanView::GetSelectedRow() const {
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    int first = -1;
+    for (const QModelIndex& index : rows) {
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    }
+    return first;
+}
+
+void CTabellanView::SelectRow(int row, bool focus) {
+    QItemSelectionModel* selection = m_list->selectionModel();
+    if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    if (focus) {
+        selection->setCurrentIndex(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_list->scrollTo(index);
+    } else {
+        selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+int CTabellanView::ColumnOfFieldName(const QString& name) const {
+    return m_model->ColumnOfTitle(name);
+}
+
+bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_tapPoint = static_cast<QMouseEvent*>(event)->position().toPoint();
+        else if (event->type() == QEvent::Resize)
+            LayoutFiller();
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // Return on a row opens it as a tap in its first column would.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            GetSelectedRow() >= 0) {
+            const int row = GetSelectedRow();
+            m_tapPoint = QPoint(-1, -1);
+            OnRowTapped(row, 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CTabellanView::OnRowTapped(int row, int column) {
+    CTBLDatabase* db = Database();
+    if (!db || row < 0 || row >= m_model->rowCount() || column < 0 ||
+        column >= m_model->columnCount())
+        return;
+    m_editorOpen = true;
+    m_model->SetServing(false);
+    db->GoToRecord(row);
+    const CTBLColumn* field = db->GetColumn(column);
+    if (db->GetEditOnSelect() && field && field->GetType() == kFieldCheckbox) {
+        const QRect cell = m_list->visualRect(m_model->index(row, column));
+        const int w = m_header->sectionSize(column);
+        const QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
+        if (box.contains(m_tapPoint)) {
+            db->ToggleCheckbox(column);
+            const std::u16string& name = field->GetName();
+            bool sorted = false;
+            for (int k = 0; k < db->GetSortKeyCount(); ++k)
+                sorted = sorted || db->GetSortKey(k).fieldName == name;
+            bool filtered = false;
+            for (int k = 0; k < db->GetFilterCount(); ++k) {
+                const CFilterCondition& c = db->GetFilterCondition(k);
+                filtered = filtered || c.allFields || c.fieldName == name;
+            }
+            m_editorOpen = false;
+            m_model->SetServing(true);
+            if (sorted) {
+                RefreshList(true, false);
+            } else if (filtered) {
+                db->ApplyFilter();
+                RefreshList(true, false);
+            } else {
+                m_list->viewport()->update();
+            }
+        }
+    } else {
+        OpenRecordEditor(false);
+    }
+    m_editorOpen = false;
+    m_model->SetServing(true);
+    m_list->viewport()->update();
+}
+
+void CTabellanView::OnHeaderClicked(int section) {
+    CTBLDatabase* db = Database();
+    if (!db || section < 0 || section >= m_model->FieldCount())
+        return;
+    const QString title = m_model->ColumnTitle(section).left(kTitleChars);
+    m_header->ClearMarkers();
+    const std::u16string name = title.toStdU16String();
+    if (db->GetSortKeyCount() == 1 && db->GetSortKey(0).fieldName == name) {
+        CSortKey key = db->GetSortKey(0);
+        key.descending = !key.descending;
+        db->SetSortKeys({key});
+        SortRecords();
+    } else {
+        CSortKey key;
+        key.fieldName = name;
+        key.descending = false;
+        db->SetSortKeys({key});
+        SortRecords();
+        UpdateRecordCounter();
+    }
+    const bool descending = db->GetSortKeyCount() > 0 && db->GetSortKey(0).descending;
+    m_header->SetMarker(section, descending);
+}
+
+void CTabellanView::OnColumnResized(int section, int width) {
+    CTBLDatabase* db = Database();
+    if (db && section < m_model->FieldCount()) {
+        if (CTBLColumn* column = db->GetColumn(section)) {
+            column->SetWidth(width);
+            db->Save();
+        }
+    }
+    LayoutFiller();
+    m_list->viewport()->update();
+}
+
+// --- Commands ---------------------------------------------------------------
+
+const std::vector<int>& CTabellanView::CommandIds() {
+    static const std::vector<int> ids = {
+        cmd::kPreferences,      cmd::kInfo,           cmd::kChangePassword,
+        cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts,
+        cmd::kDelete,           cmd::kBottom,         cmd::kTop,
+        cmd::kRepeatFind,       cmd::kFind,           cmd::kShowAll,
+        cmd::kFilter,           cmd::kSort,           cmd::kOptions,
+        cmd::kSendEmail,        cmd::kSendInfrared,
+    };
+    return ids;
+}
+
+bool CTabellanView::IsCommandEnabled(int id) const {
+    // The rules of the commands whose dialogs are part of the program. The
+    // others stay disabled until their dialogs are wired into their slots.
+    switch (id) {
+        case cmd::kPreferences:
+        case cmd::kInfo:
+        case cmd::kChangePassword:
+        case cmd::kFieldDefinitions:
+        case cmd::kExportCalendar:
+        case cmd::kExportContacts:
+        case cmd::kDelete:
+        case cmd::kBottom:
+        case cmd::kTop:
+        case cmd::kRepeatFind:
+        case cmd::kFind:
+        case cmd::kShowAll:
+        case cmd::kFilter:
+        case cmd::kSort:
+        case cmd::kOptions:
+        case cmd::kSendEmail:
+        case cmd::kSendInfrared:
+        default:
+            return false;
+    }
+}
+
+void CTabellanView::RunCommand(int id) {
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+        case cmd::kPreferences:
+            OnPreferences();
+            break;
+        case cmd::kInfo:
+            OnInfo();
+            break;
+        case cmd::kChangePassword:
+            OnChangePassword();
+            break;
+        case cmd::kFieldDefinitions:
+            OnFieldDefinitions();
+            break;
+        case cmd::kExportCalendar:
+            OnExportCalendar();
+            break;
+        case cmd::kExportContacts:
+            OnExportContacts();
+            break;
+        case cmd::kDelete:
+            OnDeleteDatabase();
+            break;
+        case cmd::kBottom:
+            OnBottom();
+            break;
+        case cmd::kTop:
+            OnTop();
+            break;
+        case cmd::kRepeatFind:
+            OnRepeatFind();
+            break;
+        case cmd::kFind:
+            OnFind();
+            break;
+        case cmd::kShowAll:
+            OnShowAll();
+            break;
+        case cmd::kFilter:
+            OnFilter();
+            break;
+        case cmd::kSort:
+            OnSort();
+            break;
+        case cmd::kOptions:
+            OnOptions();
+            break;
+        case cmd::kSendEmail:
+            OnSendEmail();
+            break;
+        case cmd::kSendInfrared:
+            OnSendInfrared();
+            break;
+        default:
+            break;
+    }
+    emit commandStateChanged();
+}
+
+// The command slots. Each command whose dialog is not part of the program
+// yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
+// code goes into the slot and the rule into IsCommandEnabled.
+void CTabellanView::OnPreferences() {}       // CPreferencesDlg
+void CTabellanView::OnInfo() {}              // CDatabaseInfoDlg
+void CTabellanView::OnChangePassword() {}    // CChangePasswordDlg
+void CTabellanView::OnFieldDefinitions() {}  // CFieldDefsDlg, then RefreshList(true, true)
+void CTabellanView::OnExportCalendar() {}    // CExportCalendarDlg
+void CTabellanView::OnExportContacts() {}    // CExportContactsDlg
+void CTabellanView::OnDeleteDatabase() {}    // the delete question, then close the view
+void CTabellanView::OnBottom() {}            // select and show the last row
+void CTabellanView::OnTop() {}               // select and show row 0
+void CTabellanView::OnRepeatFind() {}        // FindFrom(selected row + 1)
+void CTabellanView::OnFind() {}              // CFindDlg
+void CTabellanView::OnShowAll() {}           // ShowAll, RefreshList
+void CTabellanView::OnFilter() {}            // CFilterDlg
+void CTabellanView::OnSort() {}              // CSortDlg
+void CTabellanView::OnOptions() {}           // COptionsDlg
+void CTabellanView::OnSendEmail() {}         // send the file as an e-mail attachment
+void CTabellanView::OnSendInfrared() {}      // send the file over Bluetooth
+
+}  // namespace tabellan
