@@ -1,6 +1,5 @@
 #include "editing/record_form.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -546,7 +545,7 @@ void CRecordForm::MoveFocus(int step) {
     if (m_rows.empty())
         return;
     const int n = static_cast<int>(m_rows.size());
-    const int current = RowOf(QApplication::focusWidget());
+    const int current = RowOf(window()->focusWidget());
     const int next = current < 0 ? 0 : ((current + step) % n + n) % n;
     m_rows[static_cast<size_t>(next)].control->setFocus(step > 0 ? Qt::TabFocusReason
                                                                  : Qt::BacktabFocusReason);
@@ -554,7 +553,7 @@ void CRecordForm::MoveFocus(int step) {
 
 void CRecordForm::ScrollIntoView(QWidget* control) {
     if (!control)
-        control = QApplication::focusWidget();
+        control = window()->focusWidget();
     const int index = RowOf(control);
     if (index >= 0) {
         const QWidget* w = m_rows[static_cast<size_t>(index)].control;
