@@ -75,7 +75,8 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     std::memcpy(m_header.data(), data, kHeaderSize);
     const uint16_t version = Get16(data + kHdrVersion);
     if (version != 0) {
-        m_lastError = Format("Unsupported header version %lld (only 0 is read).", version);
+        m_lastError = Format("Unsupported header version %lld at offset 34 (only 0 is read).",
+                             version);
         return false;
     }
 

@@ -67,23 +67,20 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
         m_lastError = "Error opening requested file. (" + error + ")";
         return false;
     }
+    // The reader's refusal names the precise reason; the quick check the
+    // document list uses is implied by a successful read.
+    CPdbReader reader;
+    if (!reader.Read(bytes.data(), bytes.size())) {
+        m_lastError = reader.LastError();
+        return false;
+    }
     if (!CPdbReader::QuickCheck(bytes.data(), bytes.size())) {
-        m_lastError = bytes.size() < kHeaderSize ? "File too short for a database header."
-                      : Get16(bytes.data() + kHdrVersion) != 0
-                          ? "Unsupported header version."
-                          : "No Field Labels Record.";
+        m_lastError = "No Field Labels Record.";
         return false;
     }
     m_path = path;
     SetNameFromPath();
     InitNew(false);
-
-    CPdbReader reader;
-    if (!reader.Read(bytes.data(), bytes.size())) {
-        m_lastError = reader.LastError();
-        Clear();
-        return false;
-    }
     m_header = reader.Header();
     if (reader.HasAppInfo())
         m_appInfo = reader.AppInfo();

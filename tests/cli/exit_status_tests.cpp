@@ -56,9 +56,11 @@ TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
         std::string err;
     } cases[] = {
         {"Good.pdb", ""},
-        {"v1.pdb", "tabellan-cli: v1.pdb: Unsupported header version.\n"},
+        {"v1.pdb",
+         "tabellan-cli: v1.pdb: Unsupported header version 1 at offset 34 (only 0 is read).\n"},
         {"notypes.pdb", "tabellan-cli: notypes.pdb: No Data Type Record.\n"},
-        {"short.pdb", "tabellan-cli: short.pdb: File too short for a database header.\n"},
+        {"short.pdb",
+         "tabellan-cli: short.pdb: File of 3 bytes is too short for the 78-byte header.\n"},
         {"nolabels.pdb", "tabellan-cli: nolabels.pdb: No Field Labels Record.\n"},
         {"Nofields.pdb", "tabellan-cli: Nofields.pdb: No fields defined.\n"},
     };
@@ -76,7 +78,8 @@ TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
     const CCliResult dump = Run({"dump", "v1.pdb"});
     EXPECT_EQ(dump.status, 1);
     EXPECT_EQ(dump.err,
-              "tabellan-cli: v1.pdb: Invalid database file. (Unsupported header version.)\n");
+              "tabellan-cli: v1.pdb: Invalid database file. (Unsupported header version 1 at "
+              "offset 34 (only 0 is read).)\n");
     EXPECT_EQ(ReadFile(Path("v1.pdb")), version1);
     EXPECT_EQ(Run({"sort", "notypes.pdb", "--by", "A"}).status, 1);
     EXPECT_EQ(ReadFile(Path("notypes.pdb")), noTypes);
