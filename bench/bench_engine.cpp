@@ -74,7 +74,10 @@ void BM_Load(benchmark::State& state) {
     }
     // Resident memory added by one Load, measured in a new process so that
     // memory freed by earlier work does not hide it.
-    const std::string command = "/proc/self/exe --load-rss " + path;
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof(self) - 1) <= 0)
+        return;
+    const std::string command = std::string(self) + " --load-rss '" + path + "'";
     if (FILE* p = popen(command.c_str(), "r")) {
         long added = 0;
         if (std::fscanf(p, "%ld", &added) == 1)
