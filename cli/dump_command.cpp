@@ -6,6 +6,7 @@
 #include "csv_writer.h"
 #include "database_opener.h"
 #include "json_dump.h"
+#include "record_texts.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -39,9 +40,11 @@ int CDumpCommand::Run(CCliContext& context) {
     for (int i = 0; i < n; ++i)
         row[static_cast<size_t>(i)] = db.GetColumn(i)->GetName();
     writer.WriteRow(row);
+    CRecordTexts texts(db);
     auto writeRecord = [&](const CRecordBuffer& record) {
+        texts.Split(record);
         for (int i = 0; i < n; ++i)
-            db.GetValue(record, i, row[static_cast<size_t>(i)], true);
+            texts.Get(i, true, row[static_cast<size_t>(i)]);
         writer.WriteRow(row);
     };
     for (int r = 0; r < db.GetRecordCount(); ++r)

@@ -15,20 +15,57 @@ std::string Utf8(std::u16string_view text) {
 
 }  // namespace
 
-ordered_json CJsonDump::Record(const CTBLDatabase& db, const CRecordBuffer& record) {
-    ordered_json stored = ordered_json::array();
-    ordered_json display = ordered_json::array();
-    std::u16string value;
-    for (int i = 0; i < db.GetColumnCount(); ++i) {
-        db.GetValue(record, i, value, false);
-        stored.push_back(Utf8(value));
-        db.GetValue(record, i, value, true);
-        display.push_back(Utf8(value));
+void CJsonDump::AppendString(std::string& out, std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t run = 0;  // start of the characters not yet appended
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8, run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+        }
     }
-    ordered_json out = ordered_json::object();
-    out["stored"] = std::move(stored);
-    out["display"] = std::move(display);
-    return out;
+    out.append(utf8, run, utf8.size() - run);
+    out += '"';
+}
+
+void CJsonDump::AppendRecord(std::string& out, const CTBLDatabase& db, CRecordTexts& texts,
+                             const CRecordBuffer& record) {
+    std::u16string value;
+    texts.Split(record);
+    for (const bool formatted : {false, true}) {
+        out += formatted ? ",\"display\":[" : "{\"stored\":[";
+        for (int i = 0; i < db.GetColumnCount(); ++i) {
+            if (i)
+                out += ',';
+            texts.Get(i, formatted, value);
+            AppendString(out, Utf8(value));
+        }
+        out += ']';
+    }
+    out += '}';
 }
 
 ordered_json CJsonDump::Options(const CTBLDatabase& db, int i) {
@@ -121,9 +158,14 @@ void WriteRecords(std::ostream& out, const CTBLDatabase& db, bool filteredOut) {
         return;
     }
     out << "[\n";
+    std::string line;
+    CRecordTexts texts(db);
     for (int r = 0; r < n; ++r) {
         const CRecordBuffer& record = filteredOut ? db.GetFilteredOutRecord(r) : db.GetRecord(r);
-        out << "    " << Dumped(CJsonDump::Record(db, record)) << (r + 1 < n ? ",\n" : "\n");
+        line.assign("    ");
+        CJsonDump::AppendRecord(line, db, texts, record);
+        line += r + 1 < n ? ",\n" : "\n";
+        out << line;
     }
     out << "  ]";
 }

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "record_buffer.h"
+#include "record_texts.h"
 
 namespace tabellan {
 class CTBLDatabase;
@@ -24,7 +27,11 @@ public:
 
     static nlohmann::ordered_json Column(const CTBLDatabase& db, int i);
     static nlohmann::ordered_json Options(const CTBLDatabase& db, int i);
-    static nlohmann::ordered_json Record(const CTBLDatabase& db, const CRecordBuffer& record);
+    // Appends {"stored": […], "display": […]} of one record, compact.
+    static void AppendRecord(std::string& out, const CTBLDatabase& db, CRecordTexts& texts,
+                             const CRecordBuffer& record);
+    // Appends a UTF-8 text as a JSON string.
+    static void AppendString(std::string& out, std::string_view utf8);
     // The top level without "records" and "filteredOut".
     static nlohmann::ordered_json Settings(const CTBLDatabase& db);
 };
