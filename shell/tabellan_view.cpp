@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "editing/edit_record_dlg.h"
 #include "platform/wait_cursor.h"
 #include "shell/command_ids.h"
 #include "shell/main_frame.h"
@@ -156,14 +157,16 @@ void CTabellanView::UpdateRecordCounter() {
 }
 
 void CTabellanView::OpenRecordEditor(bool newRecord) {
-    // ------------------------------------------------------------------
-    // The record editor opens here (CEditRecordDlg on the database, on the
-    // current record or, with newRecord, on a new one), followed by
-    // RefreshList(true, true) whatever the dialog's result. Until the
-    // editor is part of the program, a tap only makes the tapped record
-    // current (the caller has done so) and nothing else happens.
-    // ------------------------------------------------------------------
-    (void)newRecord;
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    {
+        CEditRecordDlg dialog(this);
+        dialog.SetDatabase(db);
+        dialog.SetNewRecord(newRecord);
+        dialog.exec();
+    }
+    RefreshList(true, true);
 }
 
 void CTabellanView::SortRecords() {

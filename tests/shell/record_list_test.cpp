@@ -266,7 +266,10 @@ TEST_F(RecordList, ATapMakesTheRecordCurrentAndTogglesACheckBoxOnlyWithEditOnSel
         test::ProcessEvents();
     };
     ASSERT_NE(Open(write(false)), nullptr);
+    // Without the option the tap opens the record editor; cancel it.
+    const auto editorShown = test::WhenModalShown([](QDialog& d) { d.reject(); });
     tapBox(2);
+    EXPECT_TRUE(*editorShown);
     EXPECT_EQ(View()->Database()->GetCurrentIndex(), 2);
     EXPECT_EQ(View()->GetSelectedRow(), 2);
     EXPECT_EQ(Counter(Frame()), "3 of 3");
