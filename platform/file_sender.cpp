@@ -1,0 +1,44 @@
+#include "platform/file_sender.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace tabellan {
+
+namespace {
+IFileSender* g_sender = nullptr;
+
+// An absolute path never begins with '-', so no program can take it for
+// an option.
+QString AbsolutePath(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+}  // namespace
+
+IFileSender& IFileSender::Current() {
+    static CDesktopFileSender desktop;
+    return g_sender ? *g_sender : desktop;
+}
+
+void IFileSender::Install(IFileSender* sender) {
+    g_sender = sender;
+}
+
+ESendResult CDesktopFileSender::Start(const char* program, const QStringList& arguments) {
+    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
+    if (found.isEmpty())
+        return ESendResult::Unavailable;
+    return QProcess::startDetached(found, arguments) ? ESendResult::Started
+                                                     : ESendResult::Failed;
+}
+
+ESendResult CDesktopFileSender::SendByEmail(const QString& path) {
+    return Start(kMailProgram, {QStringLiteral("--attach"), AbsolutePath(path)});
+}
+
+ESendResult CDesktopFileSender::SendByInfrared(const QString& path) {
+    return Start(kNearbyProgram, {AbsolutePath(path)});
+}
+
+}  // namespace tabellan

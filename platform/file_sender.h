@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace tabellan {
+
+// What became of a request to send a file.
+enum class ESendResult {
+    Started,      // the sending program was started (it reports for itself)
+    Unavailable,  // this system has no program for this way of sending
+    Failed,       // the program exists but could not be started
+};
+
+// Sends a database file to someone else: as the attachment of a new mail
+// in the user's mail program, or to a nearby device (infrared on the
+// handheld; Bluetooth OBEX here). The sending program runs as a separate
+// process; the caller does not wait for it.
+class IFileSender {
+public:
+    virtual ~IFileSender() = default;
+    // `path` is the file to send; it is handed over as one argument.
+    virtual ESendResult SendByEmail(const QString& path) = 0;
+    virtual ESendResult SendByInfrared(const QString& path) = 0;
+
+    // The installed sender, or the desktop one when none is installed.
+    // Tests install a double (not owned; it must stay alive while
+    // installed) and pass null to restore the desktop one. UI thread only.
+    static IFileSender& Current();
+    static void Install(IFileSender* sender);
+};
+
+// The desktop implementation: `xdg-email --attach FILE` for mail and
+// `bluetooth-sendto FILE` for a nearby device, each found on the PATH and
+// started directly (no shell) with the file's absolute path.
+class CDesktopFileSender : public IFileSender {
+public:
+    static constexpr const char* kMailProgram = "xdg-email";
+    static constexpr const char* kNearbyProgram = "bluetooth-sendto";
+
+    ESendResult SendByEmail(const QString& path) override;
+    ESendResult SendByInfrared(const QString& path) override;
+
+private:
+    static ESendResult Start(const char* program, const QStringList& arguments);
+};
+
+}  // namespace tabellan

@@ -1,0 +1,82 @@
+#include "shell/change_password_dlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/message_box.h"
+#include "tbl_database.h"
+
+namespace tabellan {
+
+CChangePasswordDlg::CChangePasswordDlg(CTBLDatabase* db, QWidget* parent)
+    : CTBLDialog(kResourceId, parent) {
+    SetDatabase(db);
+    SetTitle(QStringLiteral("Change Password"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Change_Password"));
+    m_oldEdit = AddPasswordEdit(QStringLiteral("Old Password:"), kOldEdit);
+    m_newEdit = AddPasswordEdit(QStringLiteral("New Password:"), kNewEdit);
+    m_retypeEdit = AddPasswordEdit(QStringLiteral("Retype New:"), kRetypeEdit);
+    BodyLayout()->addStretch(1);
+    m_oldEdit->setFocus();
+}
+
+CChangePasswordDlg::~CChangePasswordDlg() {
+    ClearTexts();
+}
+
+QLineEdit* CChangePasswordDlg::AddPasswordEdit(const QString& label, int id) {
+    auto* text = new QLabel(label, this);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::number(id));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase);
+    text->setBuddy(edit);
+    BodyLayout()->addWidget(text);
+    BodyLayout()->addWidget(edit);
+    WatchWordCompletion(edit);
+    return edit;
+}
+
+void CChangePasswordDlg::ClearTexts() {
+    m_old.clear();
+    m_new.clear();
+    m_retyped.clear();
+}
+
+bool CChangePasswordDlg::DoDataExchange(bool save) {
+    if (save) {
+        m_old = m_oldEdit->text();
+        m_new = m_newEdit->text();
+        m_retyped = m_retypeEdit->text();
+    } else {
+        m_oldEdit->setText(m_old);
+        m_newEdit->setText(m_new);
+        m_retypeEdit->setText(m_retyped);
+    }
+    return true;
+}
+
+void CChangePasswordDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    CTBLDatabase* db = Database();
+    if (!db || !db->CheckPassword(m_old.toStdU16String())) {
+        ShowMessage(this, QStringLiteral(
+                              "The password you have entered does not match the database "
+                              "password."));
+        m_oldEdit->selectAll();
+        m_oldEdit->setFocus();
+        return;
+    }
+    if (m_new != m_retyped) {
+        ShowMessage(this, QStringLiteral("The new passwords are different."));
+        m_newEdit->selectAll();
+        m_newEdit->setFocus();
+        return;
+    }
+    db->SetPassword(m_new.toStdU16String());
+    ClearTexts();
+    accept();
+}
+
+}  // namespace tabellan
