@@ -1,6 +1,7 @@
 #include "shell/tabellan_view.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,15 +10,24 @@
 #include <QVBoxLayout>
 
 #include "editing/edit_record_dlg.h"
+#include "platform/file_sender.h"
+#include "platform/message_box.h"
 #include "platform/wait_cursor.h"
+#include "settings/options_dlg.h"
+#include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
+#include "shell/database_info_dlg.h"
+#include "shell/filter_dlg.h"
+#include "shell/find_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_delegate.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
+#include "shell/sort_dlg.h"
 #include "shell/tabellan_app.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
+#include "text_rules.h"
 
 namespace tabellan {
 
@@ -27,6 +37,27 @@ namespace {
 constexpr int kTitleChars = 63;
 // The narrowest filler column.
 constexpr int kMinFiller = 10;
+
+// Hands the database file to the sender; says so when this system cannot
+// send files that way or the sending program did not start.
+void SendFile(QWidget* parent, const QString& path, bool infrared) {
+    IFileSender& sender = IFileSender::Current();
+    const ESendResult result = infrared ? sender.SendByInfrared(path) : sender.SendByEmail(path);
+    if (result == ESendResult::Started)
+        return;
+    if (infrared) {
+        ShowMessage(parent, result == ESendResult::Unavailable
+                                ? QStringLiteral("This system cannot send files by infrared. "
+                                                 "Files can be sent to nearby devices over "
+                                                 "Bluetooth once bluetooth-sendto is installed.")
+                                : QStringLiteral("The Bluetooth file sender could not be started."));
+    } else {
+        ShowMessage(parent, result == ESendResult::Unavailable
+                                ? QStringLiteral("This system cannot send files by e-mail: "
+                                                 "xdg-email is not installed.")
+                                : QStringLiteral("The mail program could not be started."));
+    }
+}
 
 }  // namespace
 
@@ -324,26 +355,35 @@ const std::vector<int>& CTabellanView::CommandIds() {
 }
 
 bool CTabellanView::IsCommandEnabled(int id) const {
-    // The rules of the commands whose dialogs are part of the program. The
-    // others stay disabled until their dialogs are wired into their slots.
+    const CTBLDatabase* db = Database();
+    if (!db)
+        return false;
     switch (id) {
-        case cmd::kPreferences:
         case cmd::kInfo:
         case cmd::kChangePassword:
-        case cmd::kFieldDefinitions:
-        case cmd::kExportCalendar:
-        case cmd::kExportContacts:
         case cmd::kDelete:
-        case cmd::kBottom:
-        case cmd::kTop:
-        case cmd::kRepeatFind:
         case cmd::kFind:
-        case cmd::kShowAll:
         case cmd::kFilter:
         case cmd::kSort:
         case cmd::kOptions:
         case cmd::kSendEmail:
         case cmd::kSendInfrared:
+            return true;
+        case cmd::kBottom:
+        case cmd::kTop:
+            return m_model->rowCount() >= 2;
+        case cmd::kRepeatFind:
+            return m_findField != -2;
+        case cmd::kShowAll:
+            return db->GetFilterCount() >= 1;
+        // Disabled until their dialogs are part of the program; then
+        // Preferences... and Field Definitions... are always enabled,
+        // Export to Calendar... with at least one Date field and Export to
+        // Contacts... with at least one visible record.
+        case cmd::kPreferences:
+        case cmd::kFieldDefinitions:
+        case cmd::kExportCalendar:
+        case cmd::kExportContacts:
         default:
             return false;
     }
@@ -414,21 +454,179 @@ void CTabellanView::RunCommand(int id) {
 // yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
 // code goes into the slot and the rule into IsCommandEnabled.
 void CTabellanView::OnPreferences() {}       // CPreferencesDlg
-void CTabellanView::OnInfo() {}              // CDatabaseInfoDlg
-void CTabellanView::OnChangePassword() {}    // CChangePasswordDlg
 void CTabellanView::OnFieldDefinitions() {}  // CFieldDefsDlg, then RefreshList(true, true)
 void CTabellanView::OnExportCalendar() {}    // CExportCalendarDlg
 void CTabellanView::OnExportContacts() {}    // CExportContactsDlg
-void CTabellanView::OnDeleteDatabase() {}    // the delete question, then close the view
-void CTabellanView::OnBottom() {}            // select and show the last row
-void CTabellanView::OnTop() {}               // select and show row 0
-void CTabellanView::OnRepeatFind() {}        // FindFrom(selected row + 1)
-void CTabellanView::OnFind() {}              // CFindDlg
-void CTabellanView::OnShowAll() {}           // ShowAll, RefreshList
-void CTabellanView::OnFilter() {}            // CFilterDlg
-void CTabellanView::OnSort() {}              // CSortDlg
-void CTabellanView::OnOptions() {}           // COptionsDlg
-void CTabellanView::OnSendEmail() {}         // send the file as an e-mail attachment
-void CTabellanView::OnSendInfrared() {}      // send the file over Bluetooth
+
+void CTabellanView::OnInfo() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CDatabaseInfoDlg dialog(db, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    db->SetInfoText(dialog.InfoText().toStdU16String());
+    db->SetInfoLockHash(dialog.LockValue());
+    db->Save();
+}
+
+void CTabellanView::OnChangePassword() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CChangePasswordDlg dialog(db, this);
+    if (dialog.exec() == QDialog::Accepted)
+        db->Save();
+}
+
+void CTabellanView::OnDeleteDatabase() {
+    if (!m_doc || !Database())
+        return;
+    const QString question =
+        QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
+            .arg(m_doc->GetTitle());
+    if (!AskYesNo(this, question))
+        return;
+    const QString path = m_doc->GetPathName();
+    if (!QFile::remove(path) && QFile::exists(path)) {
+        // The database stays open rather than vanish while its file is there.
+        ShowMessage(this, QStringLiteral("The database file could not be deleted. Check the "
+                                         "file permissions."));
+        return;
+    }
+    // The frame destroys this view: not from inside its own command.
+    if (m_frame)
+        QMetaObject::invokeMethod(m_frame, &CMainFrame::CloseActiveView, Qt::QueuedConnection);
+}
+
+void CTabellanView::OnBottom() {
+    SelectRow(m_model->rowCount() - 1, true);
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnTop() {
+    SelectRow(0, true);
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnRepeatFind() {
+    if (m_findField == -2)
+        return;
+    FindFrom(GetSelectedRow() + 1);
+}
+
+void CTabellanView::OnFind() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFindDlg dialog(db, this);
+    dialog.m_findText = m_findText;
+    dialog.m_fieldIndex = m_findField;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_findField = dialog.m_fieldIndex;
+    m_findText = dialog.m_findText;
+    m_findTextUpper = QString::fromStdU16String(ToUpper(m_findText.toStdU16String()));
+    FindFrom(0);
+}
+
+void CTabellanView::FindFrom(int start) {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    const std::u16string needle = m_findTextUpper.toStdU16String();
+    for (;;) {
+        int row = -1;
+        {
+            CWaitCursorScope wait;
+            row = db->FindFrom(start, m_findField, needle);
+        }
+        if (row >= 0 && row < m_model->rowCount()) {
+            SelectRow(row);
+            m_list->scrollTo(m_model->index(row, 0));
+            break;
+        }
+        if (!AskYesNo(this, QStringLiteral("The end of the database has been reached. Continue "
+                                           "from the top of the database?")))
+            break;
+        start = 0;
+    }
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnShowAll() {
+    CTBLDatabase* db = Database();
+    if (!db || db->GetFilterCount() == 0)
+        return;
+    CWaitCursorScope wait;
+    m_keptConditions.clear();
+    for (int i = 0; i < db->GetFilterCount(); ++i)
+        m_keptConditions.push_back(db->GetFilterCondition(i));
+    m_keptCombineOr = db->GetCombineOr();
+    db->SetFilterConditions({});
+    db->ShowAll();
+    RefreshList(true, true);
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnFilter() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFilterDlg dialog(db, this);
+    if (db->GetFilterCount() == 0 && !m_keptConditions.empty())
+        dialog.SetPreviousConditions(m_keptConditions, m_keptCombineOr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_keptConditions.clear();
+    {
+        CWaitCursorScope wait;
+        db->ApplyFilter();
+    }
+    RefreshList(true, true);
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnSort() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CSortDlg dialog(db, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_header->ClearMarkers();
+    // Sorting saves; keys cleared in the dialog are saved at once as well.
+    if (db->GetSortKeyCount() > 0)
+        SortRecords();
+    else
+        db->Save();
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnOptions() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    COptionsDlg dialog(this);
+    dialog.m_longDates = db->GetLongDates() ? 1 : 0;
+    dialog.m_editOnSelect = db->GetEditOnSelect() ? 1 : 0;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    db->SetLongDates(dialog.m_longDates != 0);
+    db->SetEditOnSelect(dialog.m_editOnSelect != 0);
+    // Every Date cell is shown anew in the chosen form.
+    RefreshList(false, true);
+    UpdateRecordCounter();
+}
+
+void CTabellanView::OnSendEmail() {
+    if (m_doc && Database())
+        SendFile(this, m_doc->GetPathName(), false);
+}
+
+void CTabellanView::OnSendInfrared() {
+    if (m_doc && Database())
+        SendFile(this, m_doc->GetPathName(), true);
+}
 
 }  // namespace tabellan

@@ -15,6 +15,7 @@ class CRecordListHeader;
 class CRecordListModel;
 class CTabellanDoc;
 class CTBLDatabase;
+struct CFilterCondition;
 
 // The one view of an open database: the record list. One column per field,
 // titled with the field's name, then the empty filler column; one row per
@@ -65,6 +66,10 @@ public:
     // Orders the records by the stored sort keys, rebuilds the list and
     // saves. Nothing without keys.
     void SortRecords();
+    // Looks for the find text from row `start` on (in the find field, or
+    // in every column) and selects the first row found; at the end asks
+    // whether to go on from the top. Updates the record counter.
+    void FindFrom(int start);
 
     // The first selected row, or -1.
     int GetSelectedRow() const;
@@ -131,6 +136,10 @@ private:
     QPoint m_tapPoint;
     bool m_editorOpen = false;
     QString m_shownPath;
+    // The conditions in effect before the last Show All, which the Filter
+    // dialog offers again while no filter is in effect.
+    std::vector<CFilterCondition> m_keptConditions;
+    bool m_keptCombineOr = false;
 };
 
 }  // namespace tabellan
