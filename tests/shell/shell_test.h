@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "shell/main_frame.h"
+#include "shell/record_list_model.h"
 #include "shell/tabellan_app.h"
+#include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
 #include "tbl_database.h"
 #include "tests/support/gui_test.h"

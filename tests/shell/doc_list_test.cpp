@@ -1,0 +1,73 @@
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include "shell/doc_list_wnd.h"
+#include "shell/my_doc_list_template.h"
+#include "tests/shell/shell_test.h"
+
+using namespace tabellan;
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList Names(CDocListWnd* list) {
+    QStringList names;
+    for (const QString& p : list->Paths())
+        names << QFileInfo(p).fileName();
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+using DocumentList = CShellTest;
+
+TEST_F(DocumentList, TheCleanUpDropsFilesThatAreNotDatabasesAndKeepsThem) {
+    test::CopySample("Books", TempFolder());
+    QDir(TempFolder()).mkpath("Work");
+    test::CopySample("Contacts", TempFolder() + "/Work");
+    WriteBytes(TempFolder() + "/Damaged.pdb", QByteArray(100, '\0'));
+    // Another program's handheld database: a container without our records.
+    QByteArray other(78, '\0');
+    other.replace(60, 8, "DATAMemo");
+    WriteBytes(TempFolder() + "/Memo.pdb", other);
+    WriteBytes(TempFolder() + "/notes.txt", "text");
+
+    App().DocTemplate()->ShowDocumentList();
+    CDocListWnd* list = Frame()->DocList();
+    EXPECT_EQ(Names(list), QStringList({"Books.pdb", "Contacts.pdb"}));
+    EXPECT_TRUE(QFile::exists(TempFolder() + "/Damaged.pdb"));
+    EXPECT_TRUE(QFile::exists(TempFolder() + "/Memo.pdb"));
+    EXPECT_FALSE(CMyDocListTemplate::RefreshFlag());
+
+    // A resize with the flag clear checks no file.
+    const int checked = App().DocTemplate()->CheckedFiles();
+    Frame()->resize(260, 330);
+    test::ProcessEvents();
+    EXPECT_EQ(App().DocTemplate()->CheckedFiles(), checked);
+
+    // A refresh (F5) lists the files again and cleans them up again.
+    QTest::keyClick(list, Qt::Key_F5);
+    EXPECT_EQ(Names(list), QStringList({"Books.pdb", "Contacts.pdb"}));
+    EXPECT_GT(App().DocTemplate()->CheckedFiles(), checked);
+}
+
+TEST_F(DocumentList, ATapOnAFileOpensIt) {
+    test::CopySample("Inventory", TempFolder());
+    App().DocTemplate()->ShowDocumentList();
+    CDocListWnd* list = Frame()->DocList();
+    ASSERT_EQ(list->Count(), 1);
+    QTreeWidget* tree = list->List();
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    test::ProcessEvents();
+    ASSERT_TRUE(Frame()->ShowsDatabase());
+    EXPECT_EQ(Frame()->windowTitle(), "Inventory");
+}

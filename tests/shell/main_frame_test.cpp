@@ -1,0 +1,148 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+#include "shell/about_dlg.h"
+#include "shell/command_ids.h"
+#include "shell/doc_list_wnd.h"
+#include "shell/splash_wnd.h"
+#include "tests/shell/shell_test.h"
+
+using namespace tabellan;
+
+namespace {
+
+// "text=id" for every item of a menu, "-" for separators.
+QStringList Items(QMenu* menu) {
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << (a->isSeparator() ? QString("-") : a->text() + "=" + a->objectName());
+    return items;
+}
+
+QMenu* VisibleMenu(CMainFrame* frame, const QString& title) {
+    for (QAction* a : frame->menuBar()->actions()) {
+        if (a->isVisible() && a->menu() && a->text().remove('&') == title)
+            return a->menu();
+    }
+    return nullptr;
+}
+
+QStringList VisibleMenuTitles(CMainFrame* frame) {
+    QStringList titles;
+    for (QAction* a : frame->menuBar()->actions()) {
+        if (a->isVisible())
+            titles << a->text().remove('&');
+    }
+    return titles;
+}
+
+}  // namespace
+
+using MainFrame = CShellTest;
+
+TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
+    ASSERT_NE(Open(test::CopySample("Books", TempFolder())), nullptr);
+    EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Database", "Record", "Tools"}));
+    EXPECT_EQ(Items(VisibleMenu(Frame(), "Database")),
+              QStringList({"Preferences...=32777", "Info...=32778", "Change Password...=32779", "-",
+                           "Field Definitions...=32780", "-", "Export to Calendar...=32830",
+                           "Export to Contacts...=32832", "Delete...=32829"}));
+    EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
+              QStringList({"Bottom of Database=32784", "Top of Database=32785", "-",
+                           "Repeat Find=32786", "Find...=32787", "-", "Show All=32788",
+                           "Filter...=32789", "-", "Sort...=32790"}));
+    EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
+              QStringList({"About Tabellan...=57664", "Options...=32772", "-",
+                           "Send via E-mail=32792", "Send via Infrared=32793"}));
+    // The toolbar's two buttons with their tooltips.
+    auto* bar = Frame()->findChild<QToolBar*>("toolBar128");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    QStringList tips;
+    for (QAction* a : bar->actions()) {
+        if (!a->objectName().isEmpty())
+            tips << a->toolTip() + "=" + a->objectName();
+    }
+    EXPECT_EQ(tips, QStringList({"Toggle Filter=32788", "Repeat Find=32786"}));
+    // Every command is visible; the view's rules enable them.
+    Frame()->UpdateCommandUI();
+    EXPECT_TRUE(test::FindAction(Frame(), cmd::kAbout)->isEnabled());
+    for (int id : CTabellanView::CommandIds()) {
+        QAction* action = test::FindAction(Frame(), id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->isVisible()) << id;
+        EXPECT_EQ(action->isEnabled(), View()->IsCommandEnabled(id)) << id;
+    }
+}
+
+TEST_F(MainFrame, TheBarsSwitchWithWhatIsShown) {
+    auto* toolbar = Frame()->findChild<QToolBar*>("toolBar128");
+    auto* docBar = Frame()->findChild<QToolBar*>("docListBar");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Tools"}));
+        EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
+                  QStringList({"Download Database ...=32835", "-", "About Tabellan...=57664",
+                               "Preferences...=32772"}));
+        EXPECT_FALSE(toolbar->isVisible());
+        EXPECT_TRUE(docBar->isVisible());
+        EXPECT_EQ(test::FindAction(Frame(), cmd::kNew)->toolTip(), "New");
+        EXPECT_EQ(Frame()->windowTitle(), "Tabellan");
+        EXPECT_FALSE(test::FindAction(Frame(), cmd::kSort)->isVisible());
+
+        ASSERT_NE(Open(test::CopySample("Contacts", TempFolder())), nullptr);
+        EXPECT_TRUE(toolbar->isVisible());
+        EXPECT_FALSE(docBar->isVisible());
+        EXPECT_EQ(Frame()->windowTitle(), "Contacts");
+        Frame()->CloseActiveView();
+        test::ProcessEvents();
+    }
+}
+
+TEST_F(MainFrame, AboutOpensFromTheDocumentListAndFromADatabase) {
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_NE(Open(test::CopySample("Books", TempFolder())), nullptr);
+        }
+        QString title;
+        auto ran = test::WhenModalShown([&](QDialog& d) {
+            title = d.windowTitle();
+            EXPECT_EQ(d.objectName(), "100");
+            d.accept();
+        });
+        test::FindAction(Frame(), cmd::kAbout)->trigger();
+        EXPECT_TRUE(*ran);
+        EXPECT_EQ(title, "About Tabellan");
+    }
+}
+
+TEST_F(MainFrame, AFileThatIsNotADatabaseIsRefusedWithTheMessage) {
+    QFile junk(TempFolder() + "/Junk.pdb");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(200, 'x'));
+    junk.close();
+    EXPECT_EQ(App().OpenDocumentFile(junk.fileName()), nullptr);
+    EXPECT_EQ(Messages().Texts(), std::vector<QString>({"Invalid database file."}));
+    EXPECT_FALSE(Frame()->ShowsDatabase());
+    EXPECT_TRUE(junk.exists());
+}
+
+TEST_F(MainFrame, TheStartUpScreenEndsAfterOneAndAHalfSecondsEvenWhenTapped) {
+    CSplashWnd::EnableSplashScreen(true);
+    CSplashWnd::ShowSplashScreen(Frame());
+    CSplashWnd* splash = CSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->size(), QSize(240, 320));
+    CSplashWnd::ShowSplashScreen(Frame());
+    EXPECT_EQ(CSplashWnd::Current(), splash) << "only one at a time";
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QTest::keyClick(splash, Qt::Key_Escape);
+    test::ProcessEvents(1000);
+    EXPECT_EQ(CSplashWnd::Current(), splash);
+    test::ProcessEvents(700);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    CSplashWnd::EnableSplashScreen(false);
+}
