@@ -23,3 +23,41 @@ TEST(HelpViewer, RefusesOtherPagesAndOddAnchors) {
                               "Tabellan.htm#a\"><script>", "Tabellan.htm#a b"})
         EXPECT_TRUE(CDesktopHelpViewer::TopicUrl(topic).isEmpty()) << topic;
 }
+
+TEST(HelpViewer, ThePageHasASectionForEveryDialogAnchor) {
+    const QString url = CDesktopHelpViewer::TopicUrl("Tabellan.htm");
+    ASSERT_FALSE(url.isEmpty());
+    QFile page(QUrl(url).toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const char* anchor : {"Change_Password",
+                               "Create_Database",
+                               "Database_Info",
+                               "Database_Options",
+                               "Datatype_Details_Checkbox",
+                               "Datatype_Details_Date",
+                               "Datatype_Details_EMail",
+                               "Datatype_Details_List",
+                               "Datatype_Details_Number",
+                               "Datatype_Details_Phone",
+                               "Datatype_Details_Sequence",
+                               "Datatype_Details_Text",
+                               "Datatype_Details_Time",
+                               "Datatype_Details_URL",
+                               "Edit_Record",
+                               "Enter_Lock_Password",
+                               "Enter_Password",
+                               "Export_To_Calendar",
+                               "Export_To_Contacts",
+                               "Field_Definitions",
+                               "Filter_Records",
+                               "Find_Record",
+                               "Path",
+                               "Phone_Dial",
+                               "Remote_DB_Info",
+                               "Remote_Results",
+                               "Remote_Search",
+                               "Sort_Records",
+                               "Tabellan_Preferences"})
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(anchor))) << anchor;
+}
