@@ -1,0 +1,142 @@
+// The record list on the limit database (32,763 records of 20 fields):
+// the time from opening the file to the first painted rows, and the time
+// to scroll a page and paint it. Offscreen, at scale 1.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "limit_database.h"
+#include "platform/memory_settings_store.h"
+#include "platform/message_box_double.h"
+#include "platform/platform.h"
+#include "platform/program_fonts.h"
+#include "resources/resources.h"
+#include "shell/main_frame.h"
+#include "shell/my_doc_list_template.h"
+#include "shell/record_list_model.h"
+#include "shell/tabellan_doc.h"
+#include "shell/tabellan_view.h"
+#include "tbl_database.h"
+
+using namespace tabellan;
+
+namespace {
+
+const std::string& LimitPath() {
+    static const std::string path = [] {
+        const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        const std::string folder = base + "/tabellan-bench-" + std::to_string(getuid());
+        mkdir(folder.c_str(), 0700);
+        const std::string p = folder + "/Limit.pdb";
+        if (!CTBLDatabase::IsDatabaseFile(p) && !bench::MakeLimitDatabase(p)) {
+            std::fprintf(stderr, "cannot write %s\n", p.c_str());
+            std::exit(1);
+        }
+        return p;
+    }();
+    return path;
+}
+
+// The program's window at the handheld's size, shown offscreen.
+struct CWindow {
+    CWindow() : frame(), docs(&frame) {
+        frame.resize(240, 320);
+        frame.show();
+        QCoreApplication::processEvents();
+    }
+    CMainFrame frame;
+    CMyDocListTemplate docs;
+};
+
+void PaintRows(CTabellanView* view) {
+    // grab() paints the visible rows into a picture, as a screen update does.
+    benchmark::DoNotOptimize(view->List()->viewport()->grab());
+}
+
+void BM_OpenToFirstPaint(benchmark::State& state) {
+    CWindow window;
+    const QString path = QString::fromStdString(LimitPath());
+    for (auto _ : state) {
+        CTabellanDoc* doc = window.docs.OpenDocumentFile(path);
+        if (!doc) {
+            state.SkipWithError("the limit database did not open");
+            break;
+        }
+        PaintRows(window.frame.ActiveView());
+        state.PauseTiming();
+        if (window.frame.ActiveView()->Model()->rowCount() != bench::kLimitRecords) {
+            state.SkipWithError("the limit database shows the wrong number of rows");
+            break;
+        }
+        window.frame.CloseActiveView();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = bench::kLimitRecords;
+}
+BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ScrollOnePage(benchmark::State& state) {
+    CWindow window;
+    if (!window.docs.OpenDocumentFile(QString::fromStdString(LimitPath()))) {
+        state.SkipWithError("the limit database did not open");
+        return;
+    }
+    CTabellanView* view = window.frame.ActiveView();
+    QScrollBar* bar = view->List()->verticalScrollBar();
+    const int page = qMax(1, bar->pageStep());
+    for (auto _ : state) {
+        const int next = bar->value() + page;
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        PaintRows(view);
+    }
+    state.counters["rows_per_page"] = page;
+}
+BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMicrosecond);
+
+// Scrolling from the top to the bottom of the list, page by page.
+void BM_ScrollThroughAll(benchmark::State& state) {
+    CWindow window;
+    if (!window.docs.OpenDocumentFile(QString::fromStdString(LimitPath()))) {
+        state.SkipWithError("the limit database did not open");
+        return;
+    }
+    CTabellanView* view = window.frame.ActiveView();
+    QScrollBar* bar = view->List()->verticalScrollBar();
+    const int page = qMax(1, bar->pageStep());
+    for (auto _ : state) {
+        for (int v = 0; v <= bar->maximum(); v += page) {
+            bar->setValue(v);
+            PaintRows(view);
+        }
+    }
+}
+BENCHMARK(BM_ScrollThroughAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
+    QApplication app(argc, argv);
+    InitResources();
+    fonts::Load();
+    QApplication::setFont(fonts::UiFont());
+    CMessageBoxDouble messages;
+    CMemorySettingsStore settings;
+    CPlatform::SetMessageBox(&messages);
+    CPlatform::SetSettings(&settings);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CPlatform::SetMessageBox(nullptr);
+    CPlatform::SetSettings(nullptr);
+    return 0;
+}
