@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     tabellan::scale::Apply(early.scale);
 
     QApplication app(argc, argv);
+    tabellan::scale::ReleaseEnvironment();
     QApplication::setApplicationName(QStringLiteral("Tabellan"));
     QApplication::setOrganizationName(QStringLiteral("Vantorel"));
     QApplication::setApplicationVersion(QStringLiteral("4.1"));

@@ -21,21 +21,38 @@ double StoredFactor() {
     return value.isValid() ? ParseFactor(value.toString()) : kDefault;
 }
 
+namespace {
+
+double g_factor = 0;     // the factor applied, 0 before Apply()
+bool g_setByUs = false;  // QT_SCALE_FACTOR was set by Apply()
+
+}  // namespace
+
 void Apply(const QString& overrideText) {
     double factor = 0;
     if (!overrideText.isEmpty())
         factor = ParseFactor(overrideText);
-    else if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    else if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        bool ok = false;
+        const double given = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+        g_factor = ok && given > 0 ? given : 1.0;
         return;
-    else
+    } else
         factor = StoredFactor();
+    g_factor = factor;
+    g_setByUs = true;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 4));
 }
 
 double Current() {
-    bool ok = false;
-    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && f > 0 ? f : 1.0;
+    return g_factor > 0 ? g_factor : 1.0;
+}
+
+void ReleaseEnvironment() {
+    if (g_setByUs) {
+        qunsetenv("QT_SCALE_FACTOR");
+        g_setByUs = false;
+    }
 }
 
 }  // namespace tabellan::scale

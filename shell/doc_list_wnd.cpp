@@ -47,8 +47,8 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Folder"),
-                             QStringLiteral("Date"), QStringLiteral("Size")});
+    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Size"),
+                             QStringLiteral("Folder")});
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->setSortingEnabled(true);
@@ -67,9 +67,9 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         emit openRequested(item->data(0, kPathRole).toString());
     });
-    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        emit openRequested(item->data(0, kPathRole).toString());
-    });
+    // Return opens the current file; activation is not used, as some
+    // desktops activate on the same single click.
+    m_list->installEventFilter(this);
     connect(m_folders, &QComboBox::activated, this, [this](int index) {
         m_shownFolder = m_folders->itemData(index).toString();
         emit refreshRequested();
@@ -129,12 +129,11 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         item->setIcon(0, QIcon(QStringLiteral(":/images/database.svg")));
         item->setData(0, kPathRole, info.absoluteFilePath());
         item->setToolTip(0, info.absoluteFilePath());
-        item->setText(1, FolderLabel(folder));
         const QDateTime modified = info.lastModified();
-        item->setText(2, QLocale().toString(modified.date(), QLocale::ShortFormat));
-        item->setData(2, Qt::UserRole, modified);
-        item->setText(3, SizeText(info.size()));
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(1, QLocale().toString(modified.date(), QLocale::ShortFormat));
+        item->setText(2, SizeText(info.size()));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(3, FolderLabel(folder));
         m_list->addTopLevelItem(item);
     }
     if (any || folder == root) {
@@ -216,6 +215,17 @@ void CDocListWnd::UpdateEmptyNote() {
     }
     m_emptyNote->setVisible(empty);
     m_list->setVisible(!empty);
+}
+
+bool CDocListWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentItem()) {
+            emit openRequested(m_list->currentItem()->data(0, kPathRole).toString());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CDocListWnd::keyPressEvent(QKeyEvent* event) {

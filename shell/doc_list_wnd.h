@@ -14,7 +14,7 @@ namespace tabellan {
 
 // The document list (control 58378): the database files (".pdb") of the
 // documents folder and of the storage cards, with their subfolders, one row
-// per file (name, folder, date, size). A folder list above it ("All
+// per file (name, date, size, folder). A folder list above it ("All
 // Folders" or one folder) narrows what is listed. A tap on a file asks for
 // it to be opened (openRequested).
 //
@@ -60,6 +60,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddFolder(const QString& root, const QString& folder, int depth, QStringList& watched);

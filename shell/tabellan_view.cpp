@@ -46,11 +46,12 @@ void SendFile(QWidget* parent, const QString& path, bool infrared) {
     if (result == ESendResult::Started)
         return;
     if (infrared) {
-        ShowMessage(parent, result == ESendResult::Unavailable
-                                ? QStringLiteral("This system cannot send files by infrared. "
-                                                 "Files can be sent to nearby devices over "
-                                                 "Bluetooth once bluetooth-sendto is installed.")
-                                : QStringLiteral("The Bluetooth file sender could not be started."));
+        ShowMessage(parent,
+                    result == ESendResult::Unavailable
+                        ? QStringLiteral("This system cannot send files by infrared. "
+                                         "Files can be sent to nearby devices over "
+                                         "Bluetooth once bluetooth-sendto is installed.")
+                        : QStringLiteral("The Bluetooth file sender could not be started."));
     } else {
         ShowMessage(parent, result == ESendResult::Unavailable
                                 ? QStringLiteral("This system cannot send files by e-mail: "
@@ -248,13 +249,18 @@ bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::Resize)
             LayoutFiller();
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
-        // Return on a row opens it as a tap in its first column would.
+        // Return opens the selected record in the editor, as a tap does.
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        CTBLDatabase* db = Database();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && db &&
             GetSelectedRow() >= 0) {
-            const int row = GetSelectedRow();
-            m_tapPoint = QPoint(-1, -1);
-            OnRowTapped(row, 0);
+            m_editorOpen = true;
+            m_model->SetServing(false);
+            db->GoToRecord(GetSelectedRow());
+            OpenRecordEditor(false);
+            m_editorOpen = false;
+            m_model->SetServing(true);
+            m_list->viewport()->update();
             return true;
         }
     }
