@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTableView>
+#include <QTimer>
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
@@ -24,6 +25,8 @@ namespace tabellan {
 namespace {
 
 CTabellanApp* g_app = nullptr;
+// How often a hand-over that waits for a dialog to close is tried again.
+constexpr int kHandOverRetryMs = 300;
 uint32_t g_alternatingRowColor = settings::kDefaultAlternatingRowColor;
 
 }  // namespace
@@ -102,9 +105,17 @@ void CTabellanApp::BringToFront() {
 void CTabellanApp::ReceiveHandOver(const QString& path) {
     if (!m_frame)
         return;
-    // A modal dialog owns the window: leave it alone.
+    // A dialog works on the shown database: the file is opened once the
+    // dialog has closed, so that the database is not closed under it.
     if (QApplication::activeModalWidget()) {
+        m_pendingHandOver = path;
         BringToFront();
+        QTimer::singleShot(kHandOverRetryMs, this, [this] {
+            const QString pending = m_pendingHandOver;
+            m_pendingHandOver.clear();
+            if (!pending.isNull())
+                ReceiveHandOver(pending);
+        });
         return;
     }
     const QFileInfo info(path);

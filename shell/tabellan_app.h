@@ -59,7 +59,8 @@ public:
     // A later start handed over `path`: closes the shown database, opens
     // the file and updates the document list. The path must name an
     // existing readable file; any other path (and an empty one) only brings
-    // the window to the front.
+    // the window to the front. While a modal dialog is open the file waits
+    // until it has closed (the last one handed over wins).
     void ReceiveHandOver(const QString& path);
 
     // Application commands.
@@ -76,6 +77,7 @@ private:
 
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CMyDocListTemplate> m_template;
+    QString m_pendingHandOver;  // null: none waiting
 };
 
 }  // namespace tabellan

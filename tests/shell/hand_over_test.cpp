@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include "platform/single_instance.h"
+#include "shell/tbl_dialog.h"
 #include "tests/shell/shell_test.h"
 
 using namespace tabellan;
@@ -12,8 +13,10 @@ namespace {
 // A second start of the program with `file`; returns its exit status, or
 // -1 when it did not end in time. The events of this (the first) instance
 // run meanwhile.
-int SecondStart(const QString& file) {
+int SecondStart(const QString& file, const QString& workingFolder = {}) {
     QProcess second;
+    if (!workingFolder.isEmpty())
+        second.setWorkingDirectory(workingFolder);
     second.setProgram(QStringLiteral(TABELLAN_BINARY));
     second.setArguments({file});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -80,6 +83,33 @@ TEST_F(HandOver, TheWholePathIsHandedOverAndARelativeOneIsMadeAbsolute) {
     Settle();
     ASSERT_TRUE(Frame()->ShowsDatabase());
     EXPECT_EQ(Frame()->ActiveDocument()->GetPathName(), path);
+
+    // A name relative to the second start's working folder.
+    Frame()->CloseActiveView();
+    const QString books = test::CopySample("Books", folder);
+    ASSERT_EQ(SecondStart("Books.pdb", folder), 0);
+    Settle();
+    ASSERT_TRUE(Frame()->ShowsDatabase());
+    EXPECT_EQ(Frame()->ActiveDocument()->GetPathName(), books);
+}
+
+TEST_F(HandOver, AFileHandedOverWhileADialogIsOpenWaitsForTheDialog) {
+    const QString books = test::CopySample("Books", TempFolder());
+    const QString contacts = test::CopySample("Contacts", TempFolder());
+    ASSERT_NE(Open(books), nullptr);
+    CTBLDialog dialog(139, Frame());
+    int exitCode = -2;
+    QString titleWhileOpen;
+    test::RunModal(dialog, [&](QDialog& d) {
+        exitCode = SecondStart(contacts);
+        test::ProcessEvents(400);
+        titleWhileOpen = Frame()->windowTitle();
+        d.reject();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(titleWhileOpen, "Books");
+    test::ProcessEvents(700);
+    EXPECT_EQ(Frame()->windowTitle(), "Contacts");
 }
 
 TEST_F(HandOver, APathThatNamesNoReadableFileChangesNothing) {
