@@ -97,13 +97,23 @@ void CCodePage::DecodeAppend(std::string_view bytes, std::u16string& out) const 
 }
 
 std::string CCodePage::Encode(std::u16string_view text) const {
-    return EncodeCut(text, std::string::npos);
+    std::string out;
+    EncodeInto(text, out);
+    return out;
 }
 
 std::string CCodePage::EncodeCut(std::u16string_view text, size_t maxBytes) const {
     std::string out;
-    out.reserve(std::min(text.size(), maxBytes));
-    for (size_t i = 0; i < text.size() && out.size() < maxBytes; ++i) {
+    EncodeInto(text, out);  // one byte per character: the cut is a character boundary
+    if (out.size() > maxBytes)
+        out.resize(maxBytes);
+    return out;
+}
+
+void CCodePage::EncodeInto(std::u16string_view text, std::string& out) const {
+    out.clear();
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
         // A surrogate pair is one character and becomes one replacement byte.
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
@@ -112,7 +122,6 @@ std::string CCodePage::EncodeCut(std::u16string_view text, size_t maxBytes) cons
         const uint8_t b = EncodeChar(c);
         out += b ? static_cast<char>(b) : kReplacementByte;
     }
-    return out;
 }
 
 size_t CCodePage::FirstUnencodable(std::u16string_view text) const {

@@ -43,6 +43,8 @@ public:
 
     // Encodes with the replacements described above.
     std::string Encode(std::u16string_view text) const;
+    // Encodes into `out`, reusing its storage.
+    void EncodeInto(std::u16string_view text, std::string& out) const;
     // Encodes into at most maxBytes bytes, cutting at a character boundary.
     std::string EncodeCut(std::u16string_view text, size_t maxBytes) const;
     // True when every character of the text can be stored unchanged.

@@ -25,33 +25,38 @@ bool IsDateOrTime(int type) {
 }
 
 // The stored value of a kept column after a type change, from its old
-// stored and display texts.
-std::u16string Convert(const CMapping& m, const std::u16string& stored,
-                       const std::u16string& shown, int currentYear) {
+// stored and display texts: one of them, or a text made in `made`.
+const std::u16string& Convert(const CMapping& m, const std::u16string& stored,
+                              const std::u16string& shown, int currentYear,
+                              std::u16string& made) {
+    auto make = [&made](std::u16string_view text) -> const std::u16string& {
+        made.assign(text);
+        return made;
+    };
     switch (m.newType) {
         case kFieldText:
             return shown;
         case kFieldNumber:
         case kFieldSequence:
             if (m.oldType == kFieldCheckbox)
-                return shown == u"true" ? u"1" : u"0";
+                return make(shown == u"true" ? u"1" : u"0");
             return IsDateOrTime(m.oldType) ? stored : shown;
         case kFieldCheckbox:
             if (m.oldType == kFieldCheckbox)
                 return stored;
-            return IsDateOrTime(m.oldType) ? u"false" : shown;
+            return IsDateOrTime(m.oldType) ? make(u"false") : shown;
         case kFieldDate:
             if (m.oldType == kFieldText || m.oldType == kFieldList) {
                 const auto day = ParseDateText(shown, m.dateOrder, currentYear);
-                return day ? FormatInt(*day) : std::u16string();
+                return make(day ? FormatInt(*day) : std::u16string());
             }
             return IsDateOrTime(m.oldType) ? stored : shown;
         case kFieldTime:
             if (m.oldType == kFieldText || m.oldType == kFieldList) {
                 if (shown.empty())
-                    return {};
+                    return make(u"");
                 const auto seconds = ReadTimeOfDay(shown);
-                return seconds ? FormatInt(*seconds) : std::u16string();
+                return make(seconds ? FormatInt(*seconds) : std::u16string());
             }
             return IsDateOrTime(m.oldType) ? stored : shown;
         default:
@@ -94,7 +99,8 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
     const CCodePage& cp = *m_codePage;
     std::vector<std::string_view> entries;
     std::vector<bool> present;
-    std::u16string stored;
+    std::u16string stored, shown, made;
+    std::string encoded;
     CRecordBuilder builder(kRecordVisible, 1024);
     auto rebuild = [&](CRecordBuffer& record) {
         // Index the old entries once.
@@ -112,9 +118,13 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
                 builder.AddTrusted(index, bytes);
                 continue;
             }
-            stored = present[static_cast<size_t>(m.oldIndex)] ? cp.Decode(bytes) : u"";
-            const std::u16string shown = DisplayText(stored, m.oldType, longDates);
-            builder.Add(index, cp.Encode(Convert(m, stored, shown, currentYear)));
+            stored.clear();
+            if (present[static_cast<size_t>(m.oldIndex)])
+                cp.DecodeAppend(bytes, stored);
+            shown = stored;
+            ToDisplayText(shown, m.oldType, longDates);
+            cp.EncodeInto(Convert(m, stored, shown, currentYear, made), encoded);
+            builder.Add(index, encoded);
         }
         builder.FinishInto(record, kRecordVisible);
     };
