@@ -48,6 +48,10 @@ CMainFrame::~CMainFrame() {
     m_view = nullptr;
 }
 
+bool CMainFrame::IsApplicationCommand(int id) {
+    return id == cmd::kAbout || id == cmd::kNew;
+}
+
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook) {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::number(id));
@@ -98,13 +102,21 @@ void CMainFrame::BuildDatabaseLook() {
     for (QMenu* menu : {m_databaseMenu, m_recordMenu, m_toolsMenu})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
-    // The toolbar: "Toggle Filter" and "Repeat Find", then the counter.
+    // The toolbar: "Toggle Filter" and "Repeat Find", then the counter. In
+    // front of them, set apart, the platform's New button, which on a shown
+    // database starts a new record.
     m_toolBar = new QToolBar(QStringLiteral("Record"), this);
     m_toolBar->setObjectName(QStringLiteral("toolBar128"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    QAction* newRecord = AddCommand(nullptr, cmd::kNew, QStringLiteral("New"), true);
+    newRecord->setIcon(Icon("tool_new"));
+    newRecord->setToolTip(QStringLiteral("New"));
+    newRecord->setShortcut(QKeySequence::New);
+    m_toolBar->addAction(newRecord);
+    m_toolBar->addSeparator();
     QAction* filter = AddCommand(nullptr, cmd::kShowAll, QStringLiteral("Toggle Filter"), true);
     filter->setIcon(Icon("tool_filter"));
     filter->setToolTip(QStringLiteral("Toggle Filter"));
@@ -178,7 +190,7 @@ void CMainFrame::UpdateCommandUI() {
     const auto appEnabled = [this](int id) { return !m_appRule || m_appRule(id); };
     if (m_databaseLook) {
         for (auto& [id, action] : m_databaseActions) {
-            if (id == cmd::kAbout)
+            if (IsApplicationCommand(id))
                 action->setEnabled(appEnabled(id));
             else
                 action->setEnabled(m_view && m_view->IsCommandEnabled(id));
@@ -195,7 +207,7 @@ void CMainFrame::SetApplicationCommandRule(std::function<bool(int)> isEnabled) {
 }
 
 void CMainFrame::OnCommand(int id, bool databaseLook) {
-    if (databaseLook && id != cmd::kAbout) {
+    if (databaseLook && !IsApplicationCommand(id)) {
         if (m_view)
             m_view->RunCommand(id);
         UpdateCommandUI();

@@ -24,7 +24,8 @@ class CTabellanView;
 // - database shown: the menus Database, Record and Tools (every command's
 //   QAction has its id as object name), a toolbar with "Toggle Filter"
 //   (32788) and "Repeat Find" (32786), and the record counter (control 1039,
-//   "%d of %d") at the right of the toolbar;
+//   "%d of %d") at the right of the toolbar; before the two, New (57600),
+//   which starts a new record;
 // - document list shown: the document list's Tools menu ("Download Database
 //   ...", "About Tabellan...", "Preferences...") and its bar with New (and
 //   Open, the desktop's file dialog).
@@ -75,6 +76,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Commands of the database look that the application runs.
+    static bool IsApplicationCommand(int id);
     QAction* AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook);
     void BuildDatabaseLook();
     void BuildDocListLook();

@@ -138,10 +138,11 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
         case cmd::kAbout:
         case cmd::kOpen:
             return true;
-        // Not part of the program yet: creating a database (the Create
-        // Database and Field Definitions dialogs), the catalogue, the
-        // Preferences dialog.
         case cmd::kNew:
+            // A new record on a shown database; creating a database waits
+            // for the Create Database and Field Definitions dialogs.
+            return m_frame && m_frame->ShowsDatabase();
+        // Not part of the program yet: the catalogue, the Preferences dialog.
         case cmd::kDownloadDatabase:
         case cmd::kDocListPreferences:
         default:

@@ -67,7 +67,7 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
         if (!a->objectName().isEmpty())
             tips << a->toolTip() + "=" + a->objectName();
     }
-    EXPECT_EQ(tips, QStringList({"Toggle Filter=32788", "Repeat Find=32786"}));
+    EXPECT_EQ(tips, QStringList({"New=57600", "Toggle Filter=32788", "Repeat Find=32786"}));
     // Every command is visible; the view's rules enable them.
     Frame()->UpdateCommandUI();
     EXPECT_TRUE(test::FindAction(Frame(), cmd::kAbout)->isEnabled());
@@ -100,6 +100,23 @@ TEST_F(MainFrame, TheBarsSwitchWithWhatIsShown) {
         Frame()->CloseActiveView();
         test::ProcessEvents();
     }
+}
+
+TEST_F(MainFrame, NewOnAShownDatabaseOpensTheRecordEditorOnANewRecord) {
+    ASSERT_NE(Open(test::CopySample("Books", TempFolder())), nullptr);
+    Frame()->UpdateCommandUI();
+    QAction* add = test::FindAction(Frame(), cmd::kNew);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    bool servedWhileOpen = true;
+    auto ran = test::WhenModalShown([&](QDialog& d) {
+        servedWhileOpen = View()->Model()->IsServing();
+        d.reject();
+    });
+    add->trigger();
+    EXPECT_TRUE(*ran);
+    EXPECT_FALSE(servedWhileOpen) << "the list serves no cells while the editor is open";
+    EXPECT_TRUE(View()->Model()->IsServing());
 }
 
 TEST_F(MainFrame, AboutOpensFromTheDocumentListAndFromADatabase) {
