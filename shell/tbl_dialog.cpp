@@ -174,10 +174,16 @@ void CTBLDialog::WatchWordCompletion(QWidget* edit) {
 bool CTBLDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched->property("tabellanWatchCompletion").toBool()) {
         auto* edit = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::FocusIn)
+        // A window activation can repeat FocusIn without a FocusOut: the
+        // flags kept at the first one must not be overwritten.
+        const bool suspended = edit->property("tabellanCompletionSuspended").toBool();
+        if (event->type() == QEvent::FocusIn && !suspended) {
             SuspendWordCompletion(edit);
-        else if (event->type() == QEvent::FocusOut)
+            edit->setProperty("tabellanCompletionSuspended", true);
+        } else if (event->type() == QEvent::FocusOut && suspended) {
             RestoreWordCompletion(edit);
+            edit->setProperty("tabellanCompletionSuspended", false);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
