@@ -273,6 +273,7 @@ void CFilterPage::SetupRow(int row, const QString& text) {
     const std::u16string value = text.toStdU16String();
     switch (control) {
         case EControl::kNone:
+            m_rowData[static_cast<size_t>(row)].text = text;  // kept for the next field
             break;
         case EControl::kText:
             c.text->setText(m_validator ? m_validator->Cut(text) : text);
@@ -285,9 +286,9 @@ void CFilterPage::SetupRow(int row, const QString& text) {
                                                 : DateFromDays(ParseLeadingInt(value)));
             break;
         case EControl::kTime:
-            c.time->SetTimeValue(text.isEmpty() ? std::nullopt
-                                                : std::optional<QTime>(
-                                                      TimeFromSeconds(ParseLeadingInt(value))));
+            c.time->SetTimeValue(
+                text.isEmpty() ? std::nullopt
+                               : std::optional<QTime>(TimeFromSeconds(ParseLeadingInt(value))));
             break;
         case EControl::kList: {
             c.list->clear();
@@ -353,8 +354,8 @@ QString CFilterPage::StoredValue(int type, const CRowData& data) {
         case EControl::kDate:
             if (!data.date)
                 return {};
-            return Q(FormatInt(DaysFromCivil1904(data.date->year(), data.date->month(),
-                                                 data.date->day())));
+            return Q(FormatInt(
+                DaysFromCivil1904(data.date->year(), data.date->month(), data.date->day())));
         case EControl::kTime:
             if (!data.time)
                 return {};
