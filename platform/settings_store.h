@@ -13,6 +13,7 @@ inline constexpr const char* kAlternatingRowColor = "AlternatingRowColor";  // 0
 inline constexpr const char* kLocationNdx = "LocationNdx";                  // int, default 0
 inline constexpr const char* kScaleFactor = "ScaleFactor";                  // text, e.g. "1.5"
 inline constexpr const char* kDocumentsFolder = "DocumentsFolder";          // text, empty = default
+inline constexpr const char* kCodePage = "CodePage";            // iconv name, empty = Windows-1252
 inline constexpr int kDefaultAlternatingRowColor = 0x00FFFFFF;  // white: no coloured rows
 }  // namespace settings
 

@@ -255,9 +255,12 @@ void CMainFrame::CloseActiveView() {
 
 void CMainFrame::ShowDocumentListLook() {
     // The document list is about to be shown: its own bar.
+    const bool fromDatabase = m_databaseLook;
     SetLook(false);
     m_stack->setCurrentWidget(m_docList);
     setWindowTitle(QStringLiteral("Tabellan"));
+    if (fromDatabase)
+        emit documentListShown();
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {

@@ -69,8 +69,10 @@ signals:
     // An application command: New, Open, About, Download Database,
     // Preferences (document list), with its id.
     void commandTriggered(int id);
-    // The frame changed size (after the document list's clean-up ran).
+    // The frame changed size.
     void resized();
+    // The document list took the place of a closed database.
+    void documentListShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

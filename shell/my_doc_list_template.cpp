@@ -43,6 +43,14 @@ CMyDocListTemplate::CMyDocListTemplate(CMainFrame* frame, QObject* parent)
         CleanUp();
         ResumeRedraw();
     });
+    // Shown again after a database was closed, the list fills itself anew:
+    // files may have come or gone meanwhile (a delete, a download).
+    connect(frame, &CMainFrame::documentListShown, this, [this] {
+        SetRefreshFlag(true);
+        CDocListWnd* docs = DocList();
+        docs->SetRoots(Roots());
+        docs->Fill();
+    });
     connect(list, &CDocListWnd::openRequested, this,
             [this](const QString& path) { OpenDocumentFile(path); });
 }
@@ -66,10 +74,13 @@ QStringList CMyDocListTemplate::Roots() const {
 
 void CMyDocListTemplate::ShowDocumentList() {
     SetRefreshFlag(true);
-    if (m_frame->ShowsDatabase())
+    if (m_frame->ShowsDatabase()) {
+        // Closing the view shows the list, which fills itself.
         m_frame->CloseActiveView();
-    else
-        m_frame->ShowDocumentListLook();
+        CleanUp();
+        return;
+    }
+    m_frame->ShowDocumentListLook();
     CDocListWnd* list = DocList();
     list->SetRoots(Roots());
     list->Fill();

@@ -6,6 +6,7 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "platform/settings_store.h"
 #include "platform/wait_cursor.h"
 #include "shell/enter_password_dlg.h"
 
@@ -15,6 +16,13 @@ CTabellanDoc::CTabellanDoc(QWidget* dialogParent, QObject* parent)
     : QObject(parent), m_reporter(dialogParent), m_dialogParent(dialogParent) {
     m_db.SetReporter(&m_reporter);
     m_db.SetStorageLocations(&CPlatform::StorageLocations());
+    // The handheld's code page, when the settings name another one than
+    // Windows-1252; a name iconv does not know keeps the default.
+    const QString codePage = CPlatform::Settings().ReadString(settings::kCodePage, {});
+    if (!codePage.isEmpty()) {
+        if (auto page = CCodePage::Get(codePage.trimmed().toStdString()))
+            m_db.SetCodePage(std::move(page));
+    }
 }
 
 CTabellanDoc::~CTabellanDoc() {

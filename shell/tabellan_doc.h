@@ -12,7 +12,8 @@ namespace tabellan {
 
 // The document: one open database file. It owns the database (m_db) that
 // the record list and every dialog work on. Saving is explicit: each
-// command that changes the database calls Save() on it.
+// command that changes the database calls Save() on it. The database uses
+// the code page named by the setting "CodePage" (default Windows-1252).
 class CTabellanDoc : public QObject {
     Q_OBJECT
 public:

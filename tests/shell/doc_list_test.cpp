@@ -59,6 +59,17 @@ TEST_F(DocumentList, TheCleanUpDropsFilesThatAreNotDatabasesAndKeepsThem) {
     EXPECT_GT(App().DocTemplate()->CheckedFiles(), checked);
 }
 
+TEST_F(DocumentList, ClosingADatabaseListsTheFilesAnew) {
+    test::CopySample("Books", TempFolder());
+    App().DocTemplate()->ShowDocumentList();
+    ASSERT_NE(Open(TempFolder() + "/Books.pdb"), nullptr);
+    test::CopySample("Contacts", TempFolder());
+    ASSERT_TRUE(QFile::remove(TempFolder() + "/Books.pdb"));
+    WriteBytes(TempFolder() + "/Broken.pdb", "broken");
+    Frame()->CloseActiveView();
+    EXPECT_EQ(Names(Frame()->DocList()), QStringList({"Contacts.pdb"}));
+}
+
 TEST_F(DocumentList, ATapOnAFileOpensIt) {
     test::CopySample("Inventory", TempFolder());
     App().DocTemplate()->ShowDocumentList();

@@ -1,5 +1,9 @@
 #include <QLineEdit>
 
+#include <QFile>
+
+#include "code_page.h"
+#include "platform/settings_store.h"
 #include "shell/enter_password_dlg.h"
 #include "tests/shell/shell_test.h"
 
@@ -56,4 +60,27 @@ TEST_F(PasswordPrompt, ADatabaseWithoutPasswordAsksNothing) {
         test::WriteDatabase(TempFolder() + "/Open.pdb", {{u"Name", kFieldText}}, {{u"row"}});
     ASSERT_NE(Open(path), nullptr);
     EXPECT_EQ(Messages().Count(), 0);
+}
+
+using Document = CShellTest;
+
+TEST_F(Document, TheCodePageSettingDecidesHowTheFileIsRead) {
+    // "Ł" is 0xA3 in Windows-1250 and "£" in Windows-1252.
+    const QString path = TempFolder() + "/Cp.pdb";
+    {
+        CTBLDatabase db(CCodePage::Get("WINDOWS-1250"));
+        db.SetPath(QFile::encodeName(path).toStdString());
+        db.SetNameFromPath();
+        db.InitNew(false);
+        db.AppendColumn(std::make_unique<CTBLColumn>(u"Name"));
+        db.AddRecord(db.BuildRecord({u"Łódź"}));
+        ASSERT_TRUE(db.Save());
+    }
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_TRUE(View()->Model()->index(0, 0).data().toString().startsWith(QString::fromUtf8("£")));
+    EXPECT_NE(View()->Model()->index(0, 0).data().toString(), QString::fromUtf8("Łódź"));
+    Frame()->CloseActiveView();
+    Settings().WriteString(settings::kCodePage, "WINDOWS-1250");
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_EQ(View()->Model()->index(0, 0).data().toString(), QString::fromUtf8("Łódź"));
 }
