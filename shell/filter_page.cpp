@@ -19,7 +19,7 @@ namespace tabellan {
 
 namespace {
 
-// The width of the label and operator column, logical pixels.
+// The narrowest label and operator column, logical pixels.
 constexpr int kFirstColumnWidth = 72;
 
 QString Q(const std::u16string& s) {
@@ -107,7 +107,12 @@ CFilterPage::CFilterPage(QWidget* parent) : QScrollArea(parent) {
         row.label->setBuddy(row.field);
         row.op = new CTBLComboBox(content);
         name(row.op, ids.op);
-        row.op->setFixedWidth(kFirstColumnWidth);
+        // Wide enough for the longest operator of any type.
+        for (int type = 0; type < kFieldTypeCount; ++type)
+            row.op->addItems(OperatorsFor(type));
+        row.op->setFixedWidth(qMax(kFirstColumnWidth, row.op->sizeHint().width()));
+        row.op->clear();
+        grid->setColumnMinimumWidth(0, row.op->width());
         row.text = new CFieldEdit(content);
         name(row.text, ids.text);
         row.check = new CTBLButton(content);
