@@ -6,6 +6,7 @@
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
+#include "shell/doc_list_wnd.h"
 #include "shell/database_info_dlg.h"
 #include "shell/enter_lock_password_dlg.h"
 #include "shell/filter_dlg.h"
@@ -58,6 +59,8 @@ TEST_F(ViewCommands, TopAndBottomSelectTheFirstAndLastRow) {
 
 TEST_F(ViewCommands, DeleteAsksAndOnYesDeletesTheFileAndClosesTheView) {
     ASSERT_NE(OpenNew("Old Stuff", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+    Frame()->DocList()->Update();
+    ASSERT_TRUE(Frame()->DocList()->Paths().contains(PathOf("Old Stuff")));
     Messages().SetNextAnswer(EMessageAnswer::No);
     Run(cmd::kDelete);
     ASSERT_EQ(Messages().Count(), 1);
@@ -72,6 +75,7 @@ TEST_F(ViewCommands, DeleteAsksAndOnYesDeletesTheFileAndClosesTheView) {
     test::ProcessEvents();
     EXPECT_FALSE(QFile::exists(PathOf("Old Stuff")));
     EXPECT_FALSE(Frame()->ShowsDatabase());
+    EXPECT_FALSE(Frame()->DocList()->Paths().contains(PathOf("Old Stuff")));
     EXPECT_EQ(Frame()->windowTitle(), "Tabellan");
 }
 
