@@ -1,0 +1,82 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "platform/file_sender.h"
+
+using namespace tabellan;
+
+namespace {
+
+// A PATH holding only stand-ins for the sending programs, each writing its
+// arguments, one per line, to the file named by TABELLAN_SENT.
+class DesktopFileSender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_bin.isValid());
+        m_savedPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_bin.path()));
+        qputenv("TABELLAN_SENT", QFile::encodeName(m_bin.filePath("sent.txt")));
+    }
+    void TearDown() override {
+        qputenv("PATH", m_savedPath);
+        qunsetenv("TABELLAN_SENT");
+    }
+    void AddProgram(const char* name) {
+        QFile script(m_bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$TABELLAN_SENT.tmp\"\n"
+                     "mv \"$TABELLAN_SENT.tmp\" \"$TABELLAN_SENT\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // The arguments the stand-in received.
+    QStringList Sent() {
+        QFile sent(m_bin.filePath("sent.txt"));
+        QElapsedTimer timer;
+        timer.start();
+        while (!sent.exists() && timer.elapsed() < 5000)
+            QThread::msleep(10);
+        if (!sent.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(sent.readAll()).split('\n');
+        lines.removeLast();
+        return lines;
+    }
+    QString Bin() const { return m_bin.path(); }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_savedPath;
+};
+
+}  // namespace
+
+TEST_F(DesktopFileSender, WithoutTheProgramsNothingStarts) {
+    CDesktopFileSender sender;
+    EXPECT_EQ(sender.SendByEmail("/tmp/a.pdb"), ESendResult::Unavailable);
+    EXPECT_EQ(sender.SendByInfrared("/tmp/a.pdb"), ESendResult::Unavailable);
+}
+
+TEST_F(DesktopFileSender, ThePathReachesTheProgramAsOneArgumentUntouched) {
+    AddProgram(CDesktopFileSender::kMailProgram);
+    AddProgram(CDesktopFileSender::kNearbyProgram);
+    // The stand-ins come first; the system's tools stay reachable for them.
+    qputenv("PATH", QFile::encodeName(Bin()) + ":/usr/bin:/bin");
+    const QString odd = Bin() + "/My $(touch x) \"list\"; `id` & more.pdb";
+    CDesktopFileSender sender;
+    ASSERT_EQ(sender.SendByEmail(odd), ESendResult::Started);
+    EXPECT_EQ(Sent(), QStringList({"--attach", odd}));
+    QFile::remove(Bin() + "/sent.txt");
+    // A relative path is made absolute, so it cannot be taken for an option.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(Bin());
+    const ESendResult result = sender.SendByInfrared("-rf.pdb");
+    QDir::setCurrent(current);
+    ASSERT_EQ(result, ESendResult::Started);
+    EXPECT_EQ(Sent(), QStringList({Bin() + "/-rf.pdb"}));
+    EXPECT_FALSE(QFile::exists(Bin() + "/x")) << "no shell ran the path";
+}
