@@ -30,6 +30,7 @@ inline constexpr int kSendInfrared = 32793;
 inline constexpr int kAbout = 57664;
 inline constexpr int kNew = 57600;
 inline constexpr int kOpen = 57601;
+inline constexpr int kClose = 57602;  // closes the shown database (the platform's "ok")
 inline constexpr int kDownloadDatabase = 32835;
 inline constexpr int kDocListPreferences = 32772;
 

@@ -49,7 +49,7 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::IsApplicationCommand(int id) {
-    return id == cmd::kAbout || id == cmd::kNew;
+    return id == cmd::kAbout || id == cmd::kNew || id == cmd::kClose;
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook) {
@@ -133,6 +133,13 @@ void CMainFrame::BuildDatabaseLook() {
     m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_counter->setContentsMargins(0, 0, 4, 0);
     m_toolBar->addWidget(m_counter);
+    // The platform's "ok" of a shown document: closes it and goes back to
+    // the document list.
+    QAction* close = AddCommand(nullptr, cmd::kClose, QStringLiteral("Close"), true);
+    close->setIcon(Icon("tool_close"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setShortcut(QKeySequence::Close);
+    m_toolBar->addAction(close);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     SetCounter(0, 0);
 }
@@ -207,6 +214,11 @@ void CMainFrame::SetApplicationCommandRule(std::function<bool(int)> isEnabled) {
 }
 
 void CMainFrame::OnCommand(int id, bool databaseLook) {
+    if (id == cmd::kClose) {
+        // Not from inside the view's own event handling.
+        QMetaObject::invokeMethod(this, &CMainFrame::CloseActiveView, Qt::QueuedConnection);
+        return;
+    }
     if (databaseLook && !IsApplicationCommand(id)) {
         if (m_view)
             m_view->RunCommand(id);

@@ -25,7 +25,8 @@ class CTabellanView;
 //   QAction has its id as object name), a toolbar with "Toggle Filter"
 //   (32788) and "Repeat Find" (32786), and the record counter (control 1039,
 //   "%d of %d") at the right of the toolbar; before the two, New (57600),
-//   which starts a new record;
+//   which starts a new record, and after the counter Close (57602), which
+//   goes back to the document list;
 // - document list shown: the document list's Tools menu ("Download Database
 //   ...", "About Tabellan...", "Preferences...") and its bar with New (and
 //   Open, the desktop's file dialog).

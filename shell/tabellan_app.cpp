@@ -137,6 +137,7 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
     switch (id) {
         case cmd::kAbout:
         case cmd::kOpen:
+        case cmd::kClose:
             return true;
         case cmd::kNew:
             // A new record on a shown database; creating a database waits

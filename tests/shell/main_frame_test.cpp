@@ -67,7 +67,8 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
         if (!a->objectName().isEmpty())
             tips << a->toolTip() + "=" + a->objectName();
     }
-    EXPECT_EQ(tips, QStringList({"New=57600", "Toggle Filter=32788", "Repeat Find=32786"}));
+    EXPECT_EQ(tips, QStringList(
+                        {"New=57600", "Toggle Filter=32788", "Repeat Find=32786", "Close=57602"}));
     // Every command is visible; the view's rules enable them.
     Frame()->UpdateCommandUI();
     EXPECT_TRUE(test::FindAction(Frame(), cmd::kAbout)->isEnabled());
@@ -97,8 +98,11 @@ TEST_F(MainFrame, TheBarsSwitchWithWhatIsShown) {
         EXPECT_TRUE(toolbar->isVisible());
         EXPECT_FALSE(docBar->isVisible());
         EXPECT_EQ(Frame()->windowTitle(), "Contacts");
-        Frame()->CloseActiveView();
+        // The platform's close goes back to the document list.
+        Frame()->UpdateCommandUI();
+        test::FindAction(Frame(), cmd::kClose)->trigger();
         test::ProcessEvents();
+        EXPECT_FALSE(Frame()->ShowsDatabase());
     }
 }
 
