@@ -29,8 +29,7 @@ ESendResult CDesktopFileSender::Start(const char* program, const QStringList& ar
     const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
     if (found.isEmpty())
         return ESendResult::Unavailable;
-    return QProcess::startDetached(found, arguments) ? ESendResult::Started
-                                                     : ESendResult::Failed;
+    return QProcess::startDetached(found, arguments) ? ESendResult::Started : ESendResult::Failed;
 }
 
 ESendResult CDesktopFileSender::SendByEmail(const QString& path) {

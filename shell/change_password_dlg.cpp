@@ -61,9 +61,9 @@ void CChangePasswordDlg::OnOK() {
         return;
     CTBLDatabase* db = Database();
     if (!db || !db->CheckPassword(m_old.toStdU16String())) {
-        ShowMessage(this, QStringLiteral(
-                              "The password you have entered does not match the database "
-                              "password."));
+        ShowMessage(this,
+                    QStringLiteral("The password you have entered does not match the database "
+                                   "password."));
         m_oldEdit->selectAll();
         m_oldEdit->setFocus();
         return;

@@ -8,8 +8,7 @@
 
 namespace tabellan {
 
-CEnterLockPasswordDlg::CEnterLockPasswordDlg(CTBLDatabase* db, int32_t lockValue,
-                                             QWidget* parent)
+CEnterLockPasswordDlg::CEnterLockPasswordDlg(CTBLDatabase* db, int32_t lockValue, QWidget* parent)
     : CTBLDialog(kResourceId, parent), m_lockValue(lockValue), m_unlock(lockValue != 0) {
     SetDatabase(db);
     SetTitle(QStringLiteral("Password"));

@@ -88,8 +88,8 @@ public:
     void SetDatabase(const CTBLDatabase* db);
     // Loads the rows from these conditions (at most three) and choices;
     // `inEffect` says whether a filter is in effect now.
-    void Load(const std::vector<CFilterCondition>& conditions, bool combineOr,
-              bool applyOnFiltered, bool inEffect);
+    void Load(const std::vector<CFilterCondition>& conditions, bool combineOr, bool applyOnFiltered,
+              bool inEffect);
 
     // Moves the members into the controls (save false: every row is set
     // up for its field and gets its stored operator) or the controls into

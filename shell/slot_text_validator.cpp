@@ -4,8 +4,7 @@
 
 namespace tabellan {
 
-CSlotTextValidator::CSlotTextValidator(const CCodePage& codePage, size_t maxBytes,
-                                       QObject* parent)
+CSlotTextValidator::CSlotTextValidator(const CCodePage& codePage, size_t maxBytes, QObject* parent)
     : QValidator(parent), m_codePage(codePage), m_maxBytes(maxBytes) {}
 
 bool CSlotTextValidator::Fits(const QString& text) const {

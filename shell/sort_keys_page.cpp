@@ -58,8 +58,7 @@ CSortKeysPage::CSortKeysPage(QWidget* parent) : QScrollArea(parent) {
         radios->addWidget(row.descending);
         radios->addStretch(1);
         layout->addLayout(radios);
-        connect(row.list, &QComboBox::currentIndexChanged, this,
-                &CSortKeysPage::ShowRadioButtons);
+        connect(row.list, &QComboBox::currentIndexChanged, this, &CSortKeysPage::ShowRadioButtons);
     }
     layout->addStretch(1);
     setWidget(content);

@@ -19,8 +19,7 @@ QString CCommandsTest::PathOf(const QString& name) const {
     return QDir(TempFolder()).filePath(name + QStringLiteral(".pdb"));
 }
 
-CTabellanView* CCommandsTest::OpenNew(const QString& name,
-                                      const std::vector<test::CField>& fields,
+CTabellanView* CCommandsTest::OpenNew(const QString& name, const std::vector<test::CField>& fields,
                                       const std::vector<std::vector<std::u16string>>& rows,
                                       const std::function<void(CTBLDatabase&)>& tweak) {
     return Open(test::WriteDatabase(PathOf(name), fields, rows, tweak));

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "platform/file_sender.h"
 
@@ -28,8 +28,9 @@ protected:
     void AddProgram(const char* name) {
         QFile script(m_bin.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$TABELLAN_SENT.tmp\"\n"
-                     "mv \"$TABELLAN_SENT.tmp\" \"$TABELLAN_SENT\"\n");
+        script.write(
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$TABELLAN_SENT.tmp\"\n"
+            "mv \"$TABELLAN_SENT.tmp\" \"$TABELLAN_SENT\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

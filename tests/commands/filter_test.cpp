@@ -1,6 +1,6 @@
 #include <QLabel>
-#include <algorithm>
 #include <QtTest/QTest>
+#include <algorithm>
 
 #include "calendar.h"
 #include "editing/field_date_time_ctrl.h"
@@ -67,8 +67,8 @@ std::u16string DaysText(int y, int m, int d) {
 }
 
 std::vector<test::CField> StockFields() {
-    return {{u"Item", kFieldText},  {u"Qty", kFieldNumber}, {u"In Stock", kFieldCheckbox},
-            {u"Due", kFieldDate},   {u"At", kFieldTime},    {u"Place", kFieldList}};
+    return {{u"Item", kFieldText}, {u"Qty", kFieldNumber}, {u"In Stock", kFieldCheckbox},
+            {u"Due", kFieldDate},  {u"At", kFieldTime},    {u"Place", kFieldList}};
 }
 
 void StockOptions(CTBLDatabase& db) {
@@ -107,9 +107,9 @@ TEST_F(Filter, EachRowOffersTheOperatorsAndTheValueControlOfItsFieldsType) {
         QStringList operators;
         int control;  // 0: none
     } cases[] = {
-        {"None", {}, 0},      {"All Fields", text, 1031}, {"Item", text, 1031},
-        {"Qty", number, 1031}, {"In Stock", two, 1003},   {"Due", dated, 1041},
-        {"At", dated, 1042},  {"Place", two, 1034},
+        {"None", {}, 0},       {"All Fields", text, 1031}, {"Item", text, 1031},
+        {"Qty", number, 1031}, {"In Stock", two, 1003},    {"Due", dated, 1041},
+        {"At", dated, 1042},   {"Place", two, 1034},
     };
     auto db = StockDatabase();
     CFilterDlg dlg(db.get(), nullptr);
@@ -152,14 +152,14 @@ TEST_F(Filter, OkStoresEachValueInTheStoredFormOfItsType) {
         int storedOp;
     } cases[] = {
         {"Qty", "greater than",
-         [](QDialog& d, const Ids& ids) { Get<CFieldEdit>(d, ids.text)->setText("12.5"); },
-         u"12.5", 3},
+         [](QDialog& d, const Ids& ids) { Get<CFieldEdit>(d, ids.text)->setText("12.5"); }, u"12.5",
+         3},
         {"In Stock", "is",
-         [](QDialog& d, const Ids& ids) { Get<CTBLButton>(d, ids.check)->setChecked(true); },
-         u"T", 0},
+         [](QDialog& d, const Ids& ids) { Get<CTBLButton>(d, ids.check)->setChecked(true); }, u"T",
+         0},
         {"In Stock", "is not",
-         [](QDialog& d, const Ids& ids) { Get<CTBLButton>(d, ids.check)->setChecked(false); },
-         u"F", 1},
+         [](QDialog& d, const Ids& ids) { Get<CTBLButton>(d, ids.check)->setChecked(false); }, u"F",
+         1},
         {"Due", "is before",
          [](QDialog& d, const Ids& ids) {
              Get<CFieldDateTimeCtrl>(d, ids.date)->SetDateValue(QDate(2004, 1, 2));
@@ -183,8 +183,7 @@ TEST_F(Filter, OkStoresEachValueInTheStoredFormOfItsType) {
         {"Place", "is not",
          [](QDialog& d, const Ids& ids) { Get(d, ids.list)->setCurrentIndex(2); }, u"Attic", 1},
         {"All Fields", "contains",
-         [](QDialog& d, const Ids& ids) { Get<CFieldEdit>(d, ids.text)->setText("pe"); }, u"pe",
-         1},
+         [](QDialog& d, const Ids& ids) { Get<CFieldEdit>(d, ids.text)->setText("pe"); }, u"pe", 1},
     };
     for (const auto& c : cases) {
         CFilterDlg dlg(db.get(), nullptr);
@@ -289,25 +288,35 @@ TEST_F(Filter, NumberDateCheckboxTimeAndListRowsFilterTheFile) {
         Set set;
         std::vector<std::u16string> visible;
     } cases[] = {
-        {"Qty", "less than", [](QDialog& d) { Get<CFieldEdit>(d, 1031)->setText("10"); },
+        {"Qty",
+         "less than",
+         [](QDialog& d) { Get<CFieldEdit>(d, 1031)->setText("10"); },
          {u"Pear", u"Fig"}},
         // An empty Checkbox value shows "false".
-        {"In Stock", "is", [](QDialog& d) { Get<CTBLButton>(d, 1003)->setChecked(true); },
+        {"In Stock",
+         "is",
+         [](QDialog& d) { Get<CTBLButton>(d, 1003)->setChecked(true); },
          {u"Apple"}},
-        {"In Stock", "is", [](QDialog& d) { Get<CTBLButton>(d, 1003)->setChecked(false); },
+        {"In Stock",
+         "is",
+         [](QDialog& d) { Get<CTBLButton>(d, 1003)->setChecked(false); },
          {u"Pear", u"Fig", u"Lime"}},
-        {"Due", "is",
+        {"Due",
+         "is",
          [](QDialog& d) { Get<CFieldDateTimeCtrl>(d, 1041)->SetDateValue(std::nullopt); },
          {u"Pear"}},
-        {"Due", "is before",
+        {"Due",
+         "is before",
          [](QDialog& d) { Get<CFieldDateTimeCtrl>(d, 1041)->SetDateValue(QDate(2004, 2, 1)); },
          {u"Apple", u"Pear", u"Lime"}},
-        {"At", "is after",
+        {"At",
+         "is after",
          [](QDialog& d) { Get<CFieldDateTimeCtrl>(d, 1042)->SetTimeValue(QTime(13, 0)); },
          {u"Pear"}},
-        {"Place", "is", [](QDialog& d) { Get(d, 1034)->setCurrentIndex(1); },
-         {u"Pear", u"Fig"}},
-        {"Item", "contains", [](QDialog& d) { Get<CFieldEdit>(d, 1031)->setText(""); },
+        {"Place", "is", [](QDialog& d) { Get(d, 1034)->setCurrentIndex(1); }, {u"Pear", u"Fig"}},
+        {"Item",
+         "contains",
+         [](QDialog& d) { Get<CFieldEdit>(d, 1031)->setText(""); },
          {u"Apple", u"Pear", u"Fig", u"Lime"}},
     };
     for (const auto& c : cases) {

@@ -62,8 +62,7 @@ TEST_F(Find, MatchesIgnoreCaseAndNumbersAreFoundByTheirText) {
     // The dialog opens again with the last text and field.
     EXPECT_TRUE(Run(cmd::kFind, [](QDialog& d) {
         EXPECT_EQ(test::FindById<CFieldEdit>(&d, CFindDlg::kTextEdit)->text(), "2");
-        EXPECT_EQ(test::FindById<CTBLComboBox>(&d, CFindDlg::kFieldList)->currentText(),
-                  "Count");
+        EXPECT_EQ(test::FindById<CTBLComboBox>(&d, CFindDlg::kFieldList)->currentText(), "Count");
         d.reject();
     }));
     EXPECT_EQ(View()->m_findField, 2);

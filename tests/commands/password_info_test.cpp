@@ -146,8 +146,7 @@ TEST_F(Passwords, InfoTextIsSavedOnOkAndDiscardedOnCancel) {
     }));
     EXPECT_EQ(Stored()->GetInfoText(), u"Line one\r\nLine two");
     EXPECT_TRUE(Run(cmd::kInfo, [](QDialog& d) {
-        test::FindById<CFieldMultiLineEdit>(&d, CDatabaseInfoDlg::kInfoEdit)
-            ->SetText("New\nlines");
+        test::FindById<CFieldMultiLineEdit>(&d, CDatabaseInfoDlg::kInfoEdit)->SetText("New\nlines");
         test::PressOk(d);
     }));
     EXPECT_EQ(Stored()->GetInfoText(), u"New\r\nlines");
@@ -156,8 +155,9 @@ TEST_F(Passwords, InfoTextIsSavedOnOkAndDiscardedOnCancel) {
 TEST_F(Passwords, LockingTheInfoTextThenCancelLeavesItUnlocked) {
     EXPECT_TRUE(Run(cmd::kInfo, [&](QDialog& d) {
         auto& info = static_cast<CDatabaseInfoDlg&>(d);
-        EXPECT_TRUE(LockPrompt([&] { test::FindAction(&d, CDatabaseInfoDlg::kLockCommand)->trigger(); },
-                               "key", false));
+        EXPECT_TRUE(
+            LockPrompt([&] { test::FindAction(&d, CDatabaseInfoDlg::kLockCommand)->trigger(); },
+                       "key", false));
         EXPECT_NE(info.LockValue(), 0);
         EXPECT_TRUE(test::FindById<CFieldMultiLineEdit>(&d, 1038)->isReadOnly());
         EXPECT_TRUE(ActionShown(d, CDatabaseInfoDlg::kUnlockCommand));
@@ -211,8 +211,8 @@ TEST_F(Passwords, ALockedTextStaysAsItIsUntilUnlockedWithItsPassword) {
 
 TEST_F(Passwords, LockingWithAnEmptyPasswordLocksNothing) {
     EXPECT_TRUE(Run(cmd::kInfo, [&](QDialog& d) {
-        EXPECT_TRUE(LockPrompt([&] { static_cast<CDatabaseInfoDlg&>(d).OnLockUnlock(); }, "",
-                               false));
+        EXPECT_TRUE(
+            LockPrompt([&] { static_cast<CDatabaseInfoDlg&>(d).OnLockUnlock(); }, "", false));
         EXPECT_EQ(static_cast<CDatabaseInfoDlg&>(d).LockValue(), 0);
         EXPECT_FALSE(test::FindById<CFieldMultiLineEdit>(&d, 1038)->isReadOnly());
         EXPECT_TRUE(ActionShown(d, CDatabaseInfoDlg::kLockCommand));
@@ -220,5 +220,3 @@ TEST_F(Passwords, LockingWithAnEmptyPasswordLocksNothing) {
     }));
     EXPECT_EQ(Stored()->GetInfoLockHash(), 0);
 }
-
-

@@ -106,12 +106,13 @@ TEST_F(Sort, ThePageScrollsByFivePixelsAndReturnsToTheTopWhenResized) {
 }
 
 TEST_F(Sort, ANoneRowBetweenTwoKeysIsSkippedAndTheFileIsSortedAndSaved) {
-    ASSERT_NE(OpenNew("People", {{u"Name", kFieldText}, {u"City", kFieldText}, {u"Age", kFieldNumber}},
-                      {{u"Cleo", u"Rome", u"30"},
-                       {u"Abe", u"Oslo", u"9"},
-                       {u"Bea", u"Oslo", u"10"},
-                       {u"Dan", u"Rome", u"abc"}}),
-              nullptr);
+    ASSERT_NE(
+        OpenNew("People", {{u"Name", kFieldText}, {u"City", kFieldText}, {u"Age", kFieldNumber}},
+                {{u"Cleo", u"Rome", u"30"},
+                 {u"Abe", u"Oslo", u"9"},
+                 {u"Bea", u"Oslo", u"10"},
+                 {u"Dan", u"Rome", u"abc"}}),
+        nullptr);
     EXPECT_TRUE(Enabled(cmd::kSort));
     EXPECT_TRUE(Run(cmd::kSort, [](QDialog& d) {
         KeyList(d, 0)->setCurrentIndex(2);  // City
@@ -137,7 +138,9 @@ TEST_F(Sort, ANoneRowBetweenTwoKeysIsSkippedAndTheFileIsSortedAndSaved) {
 
 TEST_F(Sort, AllRowsNoneClearsTheKeysWithoutReordering) {
     ASSERT_NE(OpenNew("Keys", {{u"Name", kFieldText}}, {{u"b"}, {u"a"}},
-                      [](CTBLDatabase& db) { db.SetSortKeys({{u"Name", true}}); }),
+                      [](CTBLDatabase& db) {
+                          db.SetSortKeys({{u"Name", true}});
+                      }),
               nullptr);
     EXPECT_TRUE(Run(cmd::kSort, [](QDialog& d) {
         EXPECT_EQ(KeyList(d, 0)->currentText(), "Name");

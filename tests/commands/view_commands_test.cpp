@@ -6,8 +6,8 @@
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
-#include "shell/doc_list_wnd.h"
 #include "shell/database_info_dlg.h"
+#include "shell/doc_list_wnd.h"
 #include "shell/enter_lock_password_dlg.h"
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
@@ -36,8 +36,8 @@ TEST_F(ViewCommands, EnablingRules) {
     for (int id : {cmd::kTop, cmd::kBottom, cmd::kShowAll, cmd::kRepeatFind})
         EXPECT_FALSE(Enabled(id)) << id;
     // Not part of the program yet.
-    for (int id : {cmd::kPreferences, cmd::kFieldDefinitions, cmd::kExportCalendar,
-                   cmd::kExportContacts})
+    for (int id :
+         {cmd::kPreferences, cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts})
         EXPECT_FALSE(Enabled(id)) << id;
 
     ASSERT_NE(OpenNew("Two", {{u"Name", kFieldText}}, {{u"a"}, {u"b"}}), nullptr);
@@ -46,8 +46,7 @@ TEST_F(ViewCommands, EnablingRules) {
 }
 
 TEST_F(ViewCommands, TopAndBottomSelectTheFirstAndLastRow) {
-    ASSERT_NE(OpenNew("Rows", {{u"Name", kFieldText}}, {{u"a"}, {u"b"}, {u"c"}, {u"d"}}),
-              nullptr);
+    ASSERT_NE(OpenNew("Rows", {{u"Name", kFieldText}}, {{u"a"}, {u"b"}, {u"c"}, {u"d"}}), nullptr);
     Run(cmd::kBottom);
     EXPECT_EQ(View()->GetSelectedRow(), 3);
     EXPECT_EQ(View()->List()->currentIndex().row(), 3);
@@ -147,7 +146,8 @@ TEST_F(ViewCommands, SendHandsTheFileToTheSenderAndSaysWhenItCannot) {
         {cmd::kSendInfrared, ESendResult::Unavailable,
          "This system cannot send files by infrared. Files can be sent to nearby devices over "
          "Bluetooth once bluetooth-sendto is installed."},
-        {cmd::kSendInfrared, ESendResult::Failed, "The Bluetooth file sender could not be started."},
+        {cmd::kSendInfrared, ESendResult::Failed,
+         "The Bluetooth file sender could not be started."},
         {cmd::kSendEmail, ESendResult::Unavailable,
          "This system cannot send files by e-mail: xdg-email is not installed."},
         {cmd::kSendEmail, ESendResult::Failed, "The mail program could not be started."},
