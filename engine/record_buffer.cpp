@@ -31,6 +31,28 @@ bool FindBodyEntry(std::string_view body, int index, std::string_view& text) {
     return false;
 }
 
+bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& text) {
+    const char* data = reinterpret_cast<const char*>(buffer.data());
+    const size_t n = buffer.size();
+    size_t p = 2;  // category and lead bytes
+    while (p < n) {
+        const auto idx = static_cast<uint8_t>(data[p]);
+        if (idx == kRecordEnd)
+            return false;
+        ++p;
+        // Every text of a well-formed buffer ends with 0x00 before the 0xFF.
+        const void* zero = std::memchr(data + p, 0, n - p);
+        const size_t end =
+            zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n - 1;
+        if (idx == index) {
+            text = std::string_view(data + p, end - p);
+            return true;
+        }
+        p = end + 1;
+    }
+    return false;
+}
+
 void SplitRecordEntries(const CRecordBuffer& buffer, int count,
                         std::vector<std::string_view>& texts, std::vector<bool>& present) {
     texts.assign(static_cast<size_t>(std::max(count, 0)), std::string_view());

@@ -25,14 +25,8 @@ constexpr uint8_t kRecordEnd = 0xFF;
 // end marker; for a buffer, everything after the category byte). Returns
 // false when the body has no such entry.
 bool FindBodyEntry(std::string_view body, int index, std::string_view& text);
-// The same on a record buffer.
-inline bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& text) {
-    if (buffer.size() < 2)
-        return false;
-    return FindBodyEntry(
-        std::string_view(reinterpret_cast<const char*>(buffer.data()) + 1, buffer.size() - 1),
-        index, text);
-}
+// The same on a well-formed record buffer (IsWellFormedRecord), faster.
+bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& text);
 // All entries of a record at once: texts[i] is the text of entry i (the
 // first entry of that index, as FindRecordEntry finds it) and present[i]
 // says whether the record has one, for i below count.

@@ -71,19 +71,25 @@ std::vector<int32_t> CRecordSorter::Ranks(int k) const {
         case kFieldEMail:
         case kFieldWebUrl: {
             // Code unit order of UTF-16 equals byte order of its big-endian
-            // form, which std::string compares with memcmp.
-            std::vector<std::string> texts(static_cast<size_t>(n));
+            // form, which string_view compares with memcmp. All texts live in
+            // one arena.
+            std::string arena;
+            std::vector<std::pair<size_t, size_t>> spans(static_cast<size_t>(n));
             for (int r = 0; r < n; ++r) {
                 m_db.GetValue(m_db.GetRecord(r), column, value, true);
-                std::string& t = texts[static_cast<size_t>(r)];
-                t.resize(value.size() * 2);
-                for (size_t i = 0; i < value.size(); ++i) {
-                    t[2 * i] = static_cast<char>(value[i] >> 8);
-                    t[2 * i + 1] = static_cast<char>(value[i] & 0xFF);
+                const size_t at = arena.size();
+                spans[static_cast<size_t>(r)] = {at, value.size() * 2};
+                arena.resize(at + value.size() * 2);
+                char* out = arena.data() + at;
+                for (char16_t c : value) {
+                    *out++ = static_cast<char>(c >> 8);
+                    *out++ = static_cast<char>(c & 0xFF);
                 }
             }
-            return DenseRanks(texts,
-                              [](const std::string& a, const std::string& b) { return a < b; });
+            std::vector<std::string_view> texts(static_cast<size_t>(n));
+            for (size_t r = 0; r < spans.size(); ++r)
+                texts[r] = std::string_view(arena).substr(spans[r].first, spans[r].second);
+            return DenseRanks(texts, [](std::string_view a, std::string_view b) { return a < b; });
         }
         default:
             return std::vector<int32_t>(static_cast<size_t>(n), 0);  // always equal
