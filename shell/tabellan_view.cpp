@@ -17,7 +17,6 @@
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/database_info_dlg.h"
-#include "shell/doc_list_wnd.h"
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
@@ -501,17 +500,9 @@ void CTabellanView::OnDeleteDatabase() {
                                          "file permissions."));
         return;
     }
-    // The frame destroys this view: not from inside its own command. The
-    // document list shown then no longer lists the file.
-    if (CMainFrame* frame = m_frame) {
-        QMetaObject::invokeMethod(
-            frame,
-            [frame] {
-                frame->CloseActiveView();
-                frame->DocList()->Update();
-            },
-            Qt::QueuedConnection);
-    }
+    // The frame destroys this view: not from inside its own command.
+    if (m_frame)
+        QMetaObject::invokeMethod(m_frame, &CMainFrame::CloseActiveView, Qt::QueuedConnection);
 }
 
 void CTabellanView::OnBottom() {
