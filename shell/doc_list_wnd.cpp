@@ -23,6 +23,21 @@ namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
 constexpr const char* kAllFolders = "All Folders";
 
+constexpr int kSortRole = Qt::UserRole + 2;
+
+// A file row that sorts its date and size columns by value, not by text.
+class CFileItem : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant a = data(column, kSortRole);
+        const QVariant b = other.data(column, kSortRole);
+        if (a.isValid() && b.isValid())
+            return QVariant::compare(a, b) == QPartialOrdering::Less;
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+};
+
 QString SizeText(qint64 bytes) {
     if (bytes < 1024)
         return QStringLiteral("%1 B").arg(bytes);
@@ -124,14 +139,16 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         any = true;
         if (!shown)
             continue;
-        auto* item = new QTreeWidgetItem;
+        auto* item = new CFileItem;
         item->setText(0, info.completeBaseName());
         item->setIcon(0, QIcon(QStringLiteral(":/images/database.svg")));
         item->setData(0, kPathRole, info.absoluteFilePath());
         item->setToolTip(0, info.absoluteFilePath());
         const QDateTime modified = info.lastModified();
         item->setText(1, QLocale().toString(modified.date(), QLocale::ShortFormat));
+        item->setData(1, kSortRole, modified);
         item->setText(2, SizeText(info.size()));
+        item->setData(2, kSortRole, info.size());
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(3, FolderLabel(folder));
         m_list->addTopLevelItem(item);

@@ -70,6 +70,21 @@ TEST_F(DocumentList, ClosingADatabaseListsTheFilesAnew) {
     EXPECT_EQ(Names(Frame()->DocList()), QStringList({"Contacts.pdb"}));
 }
 
+TEST_F(DocumentList, SizesSortByValue) {
+    // Sizes of about 1, 12 and 120 KB, which sort the other way as texts.
+    for (const auto& [name, rows] : {std::pair{"Small", 1}, {"Middle", 400}, {"Large", 4000}}) {
+        std::vector<std::vector<std::u16string>> values(rows, {u"some text to fill the file"});
+        test::WriteDatabase(TempFolder() + "/" + name + ".pdb", {{u"Name", kFieldText}}, values);
+    }
+    App().DocTemplate()->ShowDocumentList();
+    QTreeWidget* tree = Frame()->DocList()->List();
+    tree->sortByColumn(2, Qt::AscendingOrder);
+    QStringList order;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        order << tree->topLevelItem(i)->text(0);
+    EXPECT_EQ(order, QStringList({"Small", "Middle", "Large"}));
+}
+
 TEST_F(DocumentList, ATapOnAFileOpensIt) {
     test::CopySample("Inventory", TempFolder());
     App().DocTemplate()->ShowDocumentList();
