@@ -26,6 +26,7 @@ namespace {
 struct CEarlyOptions {
     QString scale;
     bool screenshots = false;
+    bool helpOnly = false;  // --help or --version: no window is shown
 };
 
 CEarlyOptions ScanEarly(int argc, char** argv) {
@@ -39,6 +40,10 @@ CEarlyOptions ScanEarly(int argc, char** argv) {
         else if (std::strcmp(arg, "--screenshots") == 0 ||
                  std::strncmp(arg, "--screenshots=", 14) == 0)
             early.screenshots = true;
+        else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
+                 std::strcmp(arg, "--help-all") == 0 || std::strcmp(arg, "--version") == 0 ||
+                 std::strcmp(arg, "-v") == 0)
+            early.helpOnly = true;
     }
     return early;
 }
@@ -52,7 +57,7 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     const CEarlyOptions early = ScanEarly(argc, argv);
-    if (early.screenshots && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if ((early.screenshots || early.helpOnly) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!HasDisplay()) {
         std::fprintf(stderr,
