@@ -89,6 +89,8 @@ void CTBLDialog::showEvent(QShowEvent* event) {
 void CTBLDialog::done(int result) {
     QDialog::done(result);
     CPlatform::InputPanel().Hide();
+    // Run again, the dialog opens afresh.
+    m_init = EInit::kNotYet;
 }
 
 void CTBLDialog::OnOK() {

@@ -108,6 +108,18 @@ TEST_F(DialogBase, AWrongEntryKeepsTheDialogOpen) {
     EXPECT_EQ(dlg.m_value, 100);
 }
 
+TEST_F(DialogBase, RunAgainTheDialogOpensAfresh) {
+    CProbeDlg dlg;
+    test::RunModal(dlg, [](QDialog& d) { test::PressOk(d); });
+    dlg.m_value = 42;
+    QString shown;
+    test::RunModal(dlg, [&](QDialog& d) {
+        shown = test::FindById<QLineEdit>(&d, 1005)->text();
+        d.reject();
+    });
+    EXPECT_EQ(shown, "42");
+}
+
 TEST_F(DialogBase, AFailedInitialDataExchangeEndsWithMinusOne) {
     CProbeDlg dlg;
     dlg.m_value = 0;

@@ -13,6 +13,17 @@
 
 namespace tabellan {
 
+namespace {
+
+// Owns the waits of WhenModalShown(), so that a wait a test leaves behind
+// ends with the test instead of answering the next test's dialog.
+QObject& PendingWaits() {
+    static QObject owner;
+    return owner;
+}
+
+}  // namespace
+
 void CGuiTest::SetUp() {
     CPlatform::SetMessageBox(&m_messages);
     CPlatform::SetSettings(&m_settings);
@@ -31,6 +42,7 @@ void CGuiTest::TearDown() {
             dialog->reject();
     }
     test::ProcessEvents();
+    qDeleteAll(PendingWaits().children());
     CPlatform::SetMessageBox(nullptr);
     CPlatform::SetSettings(nullptr);
     CPlatform::SetInputPanel(nullptr);
@@ -94,7 +106,7 @@ int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& interact) {
 
 std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact, int timeoutMs) {
     auto ran = std::make_shared<bool>(false);
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(&PendingWaits());
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     poll->setInterval(5);
