@@ -29,7 +29,7 @@ class CTitleBanner;
 //   }
 //   bool CSortDlg::DoDataExchange(bool save) { ... }  // members <-> controls
 //
-// and run it with exec(). Opening (exec(), or the first show() in tests):
+// and run it with exec(). Opening (each exec(), or a show() in tests):
 // OnInitDialog(), whose base moves the members into the controls
 // (DoDataExchange(false)), covers the main window, brings the dialog to the
 // front and shows the input panel when ShowInputPanel() is on. When the data
@@ -92,8 +92,9 @@ protected:
     // logical pixels). The dialog's own layout holds the banner and it.
     QVBoxLayout* BodyLayout() const { return m_body; }
 
-    // Dialog initialisation; derived versions call the base first and stop
-    // with false when it fails.
+    // Dialog initialisation, at every opening (a dialog run twice is
+    // initialised twice, as a new window would be); derived versions call
+    // the base first and stop with false when it fails.
     virtual bool OnInitDialog();
     // Moves member values into the controls (save false) or back with
     // validation (save true). False: the exchange failed (a message has
