@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
@@ -71,6 +72,13 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
                 continue;
             const QString name = frame->ActiveDocument()->GetTitle();
             ok = Save(*frame, outFolder, QStringLiteral("records-%1.png").arg(name)) && ok;
+            // The columns beyond the first screen width too.
+            QScrollBar* bar = frame->ActiveView()->List()->horizontalScrollBar();
+            if (bar->maximum() > 0) {
+                bar->setValue(bar->maximum());
+                ok =
+                    Save(*frame, outFolder, QStringLiteral("records-%1-right.png").arg(name)) && ok;
+            }
             frame->CloseActiveView();
         }
 

@@ -7,7 +7,8 @@ namespace tabellan {
 // Renders the main screens to PNG files for the documentation and for
 // looking at the program without a display: the document list
 // (documents.png), the record list of every database in the documents
-// folder (records-NAME.png), the About box (about.png), the start-up
+// folder (records-NAME.png, and records-NAME-right.png scrolled to its last
+// columns), the About box (about.png), the start-up
 // screen (splash.png) and a dialog of the dialog base (password.png).
 // Runs its own application object; the settings are not touched.
 class CScreenshotRenderer {
