@@ -44,44 +44,50 @@ bool FirstLineIsStored(int type) {
            type == kFieldSequence || type == kFieldEMail || type == kFieldWebUrl;
 }
 
-// CellMatches on the first line of stored bytes, decoded on the fly: one
-// table lookup per byte finds the end of the line and the candidates for
-// the needle's first character.
+// Find over the first lines of cells whose stored bytes are their display
+// text, decoded on the fly while walking a record once: one table lookup a
+// byte tells the end of a text (0x00), the end of its first line (CR, LF)
+// and the candidates for the needle's first character.
 class CFirstLineMatcher {
 public:
     CFirstLineMatcher(const CCodePage& cp, std::u16string_view upperNeedle)
         : m_needle(upperNeedle) {
         for (int b = 0; b < 256; ++b) {
             m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
-            m_class[b] = b == '\r' || b == '\n' ? kStop
+            m_class[b] = b == 0                                            ? kEnd
+                         : b == '\r' || b == '\n'                          ? kLineEnd
                          : !m_needle.empty() && m_upper[b] == m_needle[0] ? kFirst
                                                                           : kOther;
         }
     }
 
-    bool Matches(std::string_view bytes) const {
-        if (m_needle.empty())
-            return true;
-        const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
-        const size_t n = bytes.size();
-        for (size_t i = 0; i < n; ++i) {
-            const uint8_t c = m_class[b[i]];
+    // Scans the text starting at data[p] up to its 0x00 (REQUIRES: there is
+    // one before data[size], as in every well-formed record). Returns true on a match;
+    // otherwise leaves p at the 0x00.
+    bool Scan(const uint8_t* data, size_t size, size_t& p) const {
+        for (;; ++p) {
+            const uint8_t c = m_class[data[p]];
             if (c == kOther)
                 continue;
-            if (c == kStop || i + m_needle.size() > n)
+            if (c == kEnd)
                 return false;
+            if (c == kLineEnd) {
+                p = static_cast<size_t>(
+                    static_cast<const uint8_t*>(std::memchr(data + p, 0, size - p)) - data);
+                return false;
+            }
             size_t k = 1;
-            while (k < m_needle.size() && m_class[b[i + k]] != kStop &&
-                   m_upper[b[i + k]] == m_needle[k])
+            while (k < m_needle.size() && m_class[data[p + k]] >= kOther &&
+                   m_upper[data[p + k]] == m_needle[k])
                 ++k;
             if (k == m_needle.size())
                 return true;
         }
-        return false;
     }
 
 private:
-    static constexpr uint8_t kOther = 0, kFirst = 1, kStop = 2;
+    // Order matters: classes from kOther on are ordinary characters.
+    static constexpr uint8_t kEnd = 0, kLineEnd = 1, kOther = 2, kFirst = 3;
     std::u16string_view m_needle;
     char16_t m_upper[256];
     uint8_t m_class[256];
@@ -257,32 +263,46 @@ bool CTBLDatabase::CellMatches(std::u16string_view displayText, std::u16string_v
 }
 
 int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle) const {
-    std::u16string shown;
-    std::vector<std::string_view> texts;
-    std::vector<bool> present;
+    std::u16string shown, shown_text;
     const CFirstLineMatcher matcher(*m_codePage, upperNeedle);
-    std::vector<bool> direct(static_cast<size_t>(GetColumnCount()));
-    for (int c = 0; c < GetColumnCount(); ++c)
+    const int columns = GetColumnCount();
+    std::vector<uint8_t> direct(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c)
         direct[static_cast<size_t>(c)] = FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
+    std::vector<uint8_t> seen(static_cast<size_t>(columns));
     for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
         const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
         if (field < 0) {
             if (upperNeedle.empty())
                 return r;  // an empty text matches the first cell
-            SplitRecordEntries(record, GetColumnCount(), texts, present);
-            for (int c = 0; c < GetColumnCount(); ++c) {
-                const std::string_view bytes = texts[static_cast<size_t>(c)];
-                if (direct[static_cast<size_t>(c)]) {
-                    if (matcher.Matches(bytes))
+            // One walk over the entries; the first entry of an index is
+            // the field's value, as a lookup finds it.
+            std::fill(seen.begin(), seen.end(), 0);
+            const uint8_t* data = record.data();
+            size_t p = 2;
+            while (data[p] != kRecordEnd) {
+                const int index = data[p++];
+                const bool shown = index < columns && !seen[static_cast<size_t>(index)];
+                if (shown)
+                    seen[static_cast<size_t>(index)] = 1;
+                if (shown && direct[static_cast<size_t>(index)]) {
+                    if (matcher.Scan(data, record.size(), p))
                         return r;
-                    continue;
+                } else {
+                    const size_t begin = p;
+                    p = static_cast<size_t>(
+                        static_cast<const uint8_t*>(std::memchr(data + p, 0, record.size() - p)) -
+                        data);
+                    if (shown) {
+                        const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
+                                                     p - begin);
+                        DecodeValue(bytes, index, shown_text, true);
+                        if (CellMatches(shown_text, upperNeedle))
+                            return r;
+                    }
                 }
-                DecodeValue(bytes, c, shown, true);
-                if (CellMatches(shown, upperNeedle))
-                    return r;
+                ++p;  // past the 0x00
             }
-            if (upperNeedle.empty())
-                return r;  // the filler column's empty cell
         } else {
             if (field < GetColumnCount())
                 GetValue(record, field, shown, true);
