@@ -1,6 +1,9 @@
 #include "editing/field_control.h"
 
+#include <QGestureEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTapAndHoldGesture>
 #include <QWidget>
 
 #include "editing/field_message.h"
@@ -70,6 +73,42 @@ void CFieldControl::ShowInputPanel() {
 
 void CFieldControl::HideInputPanel() {
     CPlatform::InputPanel().Hide();
+}
+
+bool CFieldControl::HandleEditMenuGesture(QEvent* event,
+                                          const std::function<void(QPoint)>& openMenu) {
+    if (event->type() != QEvent::Gesture)
+        return false;
+    auto* gestures = static_cast<QGestureEvent*>(event);
+    QGesture* g = gestures->gesture(Qt::TapAndHoldGesture);
+    if (!g)
+        return false;
+    if (g->state() == Qt::GestureFinished)
+        openMenu(static_cast<QTapAndHoldGesture*>(g)->position().toPoint());
+    gestures->accept(g);
+    return true;
+}
+
+void CFieldControl::AfterEditFocusIn() {
+    if (!ReadOnlyFlag())
+        ShowInputPanel();
+    PostShowField();
+}
+
+bool CFieldControl::HandleViewingPress(QMouseEvent* event) {
+    if (!ReadOnlyFlag() || event->button() != Qt::LeftButton)
+        return false;
+    LeaveViewingAndFocus();
+    ShowInputPanel();
+    event->accept();
+    return true;
+}
+
+bool CFieldControl::HandleViewingDoubleClick(QMouseEvent* event) {
+    if (!ReadOnlyFlag())
+        return false;
+    event->accept();
+    return true;
 }
 
 }  // namespace tabellan

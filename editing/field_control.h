@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QPalette>
 
+class QEvent;
 class QKeyEvent;
+class QMouseEvent;
+class QPoint;
 class QWidget;
 
 namespace tabellan {
@@ -60,6 +65,18 @@ protected:
 
     // Posts UWM_SHOW_FIELD with this control to the parent.
     void PostShowField();
+
+    // Event handling shared by the program's text edits (single- and
+    // multi-line). Each returns true when it consumed the event.
+    // A finished tap-and-hold gesture calls openMenu at its point.
+    bool HandleEditMenuGesture(QEvent* event, const std::function<void(QPoint)>& openMenu);
+    // After the widget's own focus-in: the input panel unless read-only,
+    // then UWM_SHOW_FIELD.
+    void AfterEditFocusIn();
+    // A left press on a read-only edit leaves the viewing state instead.
+    bool HandleViewingPress(QMouseEvent* event);
+    // A double click on a read-only edit is swallowed.
+    bool HandleViewingDoubleClick(QMouseEvent* event);
 
     // The input panel (on-screen keyboard) for typed text.
     static void ShowInputPanel();

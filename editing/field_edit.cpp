@@ -1,10 +1,8 @@
 #include "editing/field_edit.h"
 
 #include <QContextMenuEvent>
-#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTapAndHoldGesture>
 
 #include "editing/field_edit_menu.h"
 
@@ -56,41 +54,24 @@ void CFieldEdit::OpenEditMenu(QPoint globalPos) {
 }
 
 bool CFieldEdit::event(QEvent* event) {
-    if (event->type() == QEvent::Gesture) {
-        auto* gestures = static_cast<QGestureEvent*>(event);
-        if (QGesture* g = gestures->gesture(Qt::TapAndHoldGesture)) {
-            if (g->state() == Qt::GestureFinished)
-                OpenEditMenu(static_cast<QTapAndHoldGesture*>(g)->position().toPoint());
-            gestures->accept(g);
-            return true;
-        }
-    }
+    if (HandleEditMenuGesture(event, [this](QPoint at) { OpenEditMenu(at); }))
+        return true;
     return QLineEdit::event(event);
 }
 
 void CFieldEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!ReadOnlyFlag())
-        ShowInputPanel();
-    PostShowField();
+    AfterEditFocusIn();
 }
 
 void CFieldEdit::mousePressEvent(QMouseEvent* event) {
-    if (ReadOnlyFlag() && event->button() == Qt::LeftButton) {
-        LeaveViewingAndFocus();
-        ShowInputPanel();
-        event->accept();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
+    if (!HandleViewingPress(event))
+        QLineEdit::mousePressEvent(event);
 }
 
 void CFieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (ReadOnlyFlag()) {
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseDoubleClickEvent(event);
+    if (!HandleViewingDoubleClick(event))
+        QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void CFieldEdit::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,8 @@
 #include "editing/field_multi_line_edit.h"
 
 #include <QContextMenuEvent>
-#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTapAndHoldGesture>
 
 #include "editing/field_edit_menu.h"
 
@@ -77,41 +75,24 @@ void CFieldMultiLineEdit::OpenEditMenu(QPoint globalPos) {
 }
 
 bool CFieldMultiLineEdit::event(QEvent* event) {
-    if (event->type() == QEvent::Gesture) {
-        auto* gestures = static_cast<QGestureEvent*>(event);
-        if (QGesture* g = gestures->gesture(Qt::TapAndHoldGesture)) {
-            if (g->state() == Qt::GestureFinished)
-                OpenEditMenu(static_cast<QTapAndHoldGesture*>(g)->position().toPoint());
-            gestures->accept(g);
-            return true;
-        }
-    }
+    if (HandleEditMenuGesture(event, [this](QPoint at) { OpenEditMenu(at); }))
+        return true;
     return QPlainTextEdit::event(event);
 }
 
 void CFieldMultiLineEdit::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (!ReadOnlyFlag())
-        ShowInputPanel();
-    PostShowField();
+    AfterEditFocusIn();
 }
 
 void CFieldMultiLineEdit::mousePressEvent(QMouseEvent* event) {
-    if (ReadOnlyFlag() && event->button() == Qt::LeftButton) {
-        LeaveViewingAndFocus();
-        ShowInputPanel();
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::mousePressEvent(event);
+    if (!HandleViewingPress(event))
+        QPlainTextEdit::mousePressEvent(event);
 }
 
 void CFieldMultiLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (ReadOnlyFlag()) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (!HandleViewingDoubleClick(event))
+        QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
 void CFieldMultiLineEdit::keyPressEvent(QKeyEvent* event) {
