@@ -4,6 +4,14 @@
 
 namespace tabellan {
 
+bool CByteSink::WriteVector(const CByteSpan* pieces, size_t count, std::string& error) {
+    for (size_t i = 0; i < count; ++i) {
+        if (!Write(pieces[i].data, pieces[i].size, error))
+            return false;
+    }
+    return true;
+}
+
 bool CMemorySource::Read(size_t maxBytes, std::vector<uint8_t>& out, std::string&) {
     const size_t n = std::min(maxBytes, m_bytes.size());
     out.assign(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(n));

@@ -19,6 +19,12 @@ public:
     virtual bool Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& error) = 0;
 };
 
+// A piece of bytes to write.
+struct CByteSpan {
+    const uint8_t* data;
+    size_t size;
+};
+
 // A sink receives one whole file: Open, Write…, then Commit (the new content
 // becomes the file) or Abort (nothing changes). After a failed call the
 // caller aborts.
@@ -27,6 +33,8 @@ public:
     virtual ~CByteSink() = default;
     virtual bool Open(std::string& error) = 0;
     virtual bool Write(const uint8_t* data, size_t size, std::string& error) = 0;
+    // Writes several pieces in order; the default writes them one by one.
+    virtual bool WriteVector(const CByteSpan* pieces, size_t count, std::string& error);
     virtual bool Commit(std::string& error) = 0;
     virtual void Abort() = 0;
 };

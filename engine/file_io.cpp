@@ -3,10 +3,13 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 namespace tabellan {
@@ -132,6 +135,44 @@ bool CAtomicFileSink::Write(const uint8_t* data, size_t size, std::string& error
             return false;
         }
         done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count, std::string& error) {
+    if (m_fd < 0) {
+        error = "write without open";
+        return false;
+    }
+    std::vector<struct iovec> iov;
+    iov.reserve(std::min<size_t>(count, IOV_MAX));
+    size_t i = 0;
+    while (i < count) {
+        iov.clear();
+        for (; i < count && iov.size() < IOV_MAX; ++i) {
+            if (pieces[i].size)
+                iov.push_back({const_cast<uint8_t*>(pieces[i].data), pieces[i].size});
+        }
+        // Write this batch, resuming after short writes.
+        size_t first = 0;
+        while (first < iov.size()) {
+            const ssize_t n = ::writev(m_fd, iov.data() + first, static_cast<int>(iov.size() - first));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error = ErrorText("cannot write", m_tempPath);
+                return false;
+            }
+            size_t done = static_cast<size_t>(n);
+            while (first < iov.size() && done >= iov[first].iov_len) {
+                done -= iov[first].iov_len;
+                ++first;
+            }
+            if (first < iov.size() && done) {
+                iov[first].iov_base = static_cast<uint8_t*>(iov[first].iov_base) + done;
+                iov[first].iov_len -= done;
+            }
+        }
     }
     return true;
 }

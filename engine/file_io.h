@@ -30,6 +30,8 @@ public:
 
     bool Open(std::string& error) override;
     bool Write(const uint8_t* data, size_t size, std::string& error) override;
+    // Gathers the pieces into as few writev calls as the system allows.
+    bool WriteVector(const CByteSpan* pieces, size_t count, std::string& error) override;
     bool Commit(std::string& error) override;
     void Abort() override;
 

@@ -6,42 +6,6 @@ namespace tabellan {
 
 using namespace pdb;
 
-namespace {
-
-// Collects bytes and hands them to the sink in blocks.
-class CBufferedOut {
-public:
-    CBufferedOut(CByteSink& sink, std::string& error) : m_sink(sink), m_error(error) {
-        m_buffer.reserve(kBlock);
-    }
-    bool Put(const void* data, size_t size) {
-        if (!m_ok)
-            return false;
-        const auto* p = static_cast<const uint8_t*>(data);
-        if (m_buffer.size() + size > kBlock && !Flush())
-            return false;
-        if (size >= kBlock)
-            return m_ok = m_sink.Write(p, size, m_error);
-        m_buffer.insert(m_buffer.end(), p, p + size);
-        return true;
-    }
-    bool Flush() {
-        if (m_ok && !m_buffer.empty())
-            m_ok = m_sink.Write(m_buffer.data(), m_buffer.size(), m_error);
-        m_buffer.clear();
-        return m_ok;
-    }
-
-private:
-    static constexpr size_t kBlock = 1 << 20;
-    CByteSink& m_sink;
-    std::string& m_error;
-    std::vector<uint8_t> m_buffer;
-    bool m_ok = true;
-};
-
-}  // namespace
-
 std::string CPdbWriter::DefinitionBody(const std::vector<std::string>& entries) {
     std::string body;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -78,13 +42,15 @@ bool CPdbWriter::Write(CByteSink& sink, std::array<uint8_t, kHeaderSize>& header
     }
     std::memcpy(front.data() + appInfoOffset, appInfo.data(), kAppInfoSize);
 
-    CBufferedOut out(sink, error);
-    out.Put(front.data(), front.size());
+    // The pieces go to the sink as they are: no copy of the records.
+    std::vector<CByteSpan> pieces;
+    pieces.reserve(1 + 2 * n);
+    pieces.push_back({front.data(), front.size()});
     for (const CRecord& r : records) {
-        out.Put(kRecordPrefix, kRecordPrefixSize);
-        out.Put(r.body.data(), r.body.size());
+        pieces.push_back({kRecordPrefix, kRecordPrefixSize});
+        pieces.push_back({reinterpret_cast<const uint8_t*>(r.body.data()), r.body.size()});
     }
-    return out.Flush();
+    return sink.WriteVector(pieces.data(), pieces.size(), error);
 }
 
 }  // namespace tabellan

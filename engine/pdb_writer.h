@@ -14,8 +14,8 @@ namespace tabellan {
 // Writes a container file to a sink in one pass: the header, the entry
 // list, two zero bytes, the 428-byte app-info block, then the records in the
 // order given, each with the record prefix. Unique IDs are 1, 2, 3, … in
-// that order. The bytes stream through a small buffer; the file is never
-// held in memory as a whole.
+// that order. The records are handed to the sink where they lie; the file
+// is never assembled in memory.
 class CPdbWriter {
 public:
     struct CRecord {

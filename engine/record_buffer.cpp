@@ -41,9 +41,9 @@ bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& t
             return false;
         ++p;
         // Every text of a well-formed buffer ends with 0x00 before the 0xFF.
-        size_t end = p;
-        while (end < n - 1 && data[end] != '\0')
-            ++end;
+        const void* zero = std::memchr(data + p, 0, n - p);
+        const size_t end =
+            zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n - 1;
         if (idx == index) {
             text = std::string_view(data + p, end - p);
             return true;
@@ -65,19 +65,16 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
         if (idx == kRecordEnd)
             break;
         ++p;
-        // A well-formed buffer closes every text with 0x00 before its 0xFF;
-        // texts are short, so a plain loop beats a call to memchr.
-        size_t end = p;
-        while (end < n - 1 && data[end] != '\0')
-            ++end;
+        // A well-formed buffer closes every text with 0x00 before its 0xFF.
+        const void* zero = std::memchr(data + p, 0, n - p);
+        const size_t end =
+            zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n - 1;
         // The first entry of an index is the one a lookup finds.
         if (idx < count && !present[idx]) {
             texts[idx] = std::string_view(data + p, end - p);
             present[idx] = true;
         }
-        if (end < n && data[end] == '\0')
-            ++end;
-        p = end;
+        p = end + 1;
     }
 }
 
