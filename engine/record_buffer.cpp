@@ -78,11 +78,37 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
     }
 }
 
+void CloseRecordEntries(CRecordBuffer& buffer) {
+    size_t p = 2;
+    while (p < buffer.size()) {
+        ++p;  // the index byte
+        const void* zero = p < buffer.size() ? std::memchr(buffer.data() + p, 0, buffer.size() - p)
+                                             : nullptr;
+        if (!zero) {
+            buffer.push_back(0);
+            return;
+        }
+        p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - buffer.data()) + 1;
+    }
+}
+
 bool IsWellFormedRecord(const CRecordBuffer& buffer) {
     const size_t n = buffer.size();
-    if (n < 3 || buffer[n - 1] != kRecordEnd || buffer[n - 2] != 0 || buffer[1] != 0)
+    if (n < 3 || buffer[n - 1] != kRecordEnd || buffer[1] != 0)
         return false;
-    return std::memchr(buffer.data(), kRecordEnd, n - 1) == nullptr;
+    if (std::memchr(buffer.data(), kRecordEnd, n - 1) != nullptr)
+        return false;
+    // Every entry is an index byte and a text closed by 0x00, ending
+    // exactly at the end marker.
+    size_t p = 2;
+    while (p < n - 1) {
+        ++p;
+        const void* zero = p < n - 1 ? std::memchr(buffer.data() + p, 0, n - 1 - p) : nullptr;
+        if (!zero)
+            return false;
+        p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - buffer.data()) + 1;
+    }
+    return p == n - 1;
 }
 
 size_t MeasureRecord(const uint8_t* data, size_t size) {

@@ -32,7 +32,11 @@ bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& t
 // says whether the record has one, for i below count.
 void SplitRecordEntries(const CRecordBuffer& buffer, int count,
                         std::vector<std::string_view>& texts, std::vector<bool>& present);
-// True for [category] 00 … 00 FF with no other 0xFF: the shape every
+// Completes a buffer that holds a category byte, a lead byte and entries
+// but no end marker yet, as a body cut short may leave it: a last text
+// without its 0x00 (or an index byte without a text) gets one.
+void CloseRecordEntries(CRecordBuffer& buffer);
+// True for [category] 00 (index text 00)* FF with no other 0xFF: the shape every
 // buffer held by a database has.
 bool IsWellFormedRecord(const CRecordBuffer& buffer);
 // Number of bytes before the first 0xFF (the whole span when there is none).

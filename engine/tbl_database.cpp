@@ -146,9 +146,7 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
             buffer[1] = 0;
             if (rec.terminated)
                 buffer.pop_back();  // the 0xFF, appended below
-            // The last text is closed with 0x00, as the writer does.
-            if (buffer.size() > 2 && buffer.back() != 0)
-                buffer.push_back(0);
+            CloseRecordEntries(buffer);
         }
         buffer.push_back(kRecordEnd);
         if (category == kRecordFilteredOut)

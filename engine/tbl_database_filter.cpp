@@ -54,7 +54,8 @@ public:
         : m_needle(upperNeedle) {
         for (int b = 0; b < 256; ++b) {
             m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
-            m_class[b] = b == 0                                            ? kEnd
+            // 0xFF ends a text too, so a scan never passes the end marker.
+            m_class[b] = b == 0 || b == 0xFF                               ? kEnd
                          : b == '\r' || b == '\n'                          ? kLineEnd
                          : !m_needle.empty() && m_upper[b] == m_needle[0] ? kFirst
                                                                           : kOther;
@@ -72,8 +73,9 @@ public:
             if (c == kEnd)
                 return false;
             if (c == kLineEnd) {
-                p = static_cast<size_t>(
-                    static_cast<const uint8_t*>(std::memchr(data + p, 0, size - p)) - data);
+                const void* zero = std::memchr(data + p, 0, size - p);
+                p = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - data)
+                         : size - 1;
                 return false;
             }
             size_t k = 1;
@@ -280,7 +282,7 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
             std::fill(seen.begin(), seen.end(), 0);
             const uint8_t* data = record.data();
             size_t p = 2;
-            while (data[p] != kRecordEnd) {
+            while (p < record.size() && data[p] != kRecordEnd) {
                 const int index = data[p++];
                 const bool shown = index < columns && !seen[static_cast<size_t>(index)];
                 if (shown)
@@ -290,9 +292,10 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
                         return r;
                 } else {
                     const size_t begin = p;
-                    p = static_cast<size_t>(
-                        static_cast<const uint8_t*>(std::memchr(data + p, 0, record.size() - p)) -
-                        data);
+                    const void* zero = std::memchr(data + p, 0, record.size() - p);
+                    if (!zero)
+                        break;  // cannot happen in a well-formed record
+                    p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data);
                     if (shown) {
                         const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
                                                      p - begin);

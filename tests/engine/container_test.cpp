@@ -254,6 +254,38 @@ TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
     EXPECT_EQ(Column(*again, 0), Column(*db, 0));
 }
 
+TEST(Reader, AnIndexByteRightBeforeTheEndMarkerGetsItsText) {
+    // Entry 1 "A", then an index byte 0 with no text before the 0xFF.
+    auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
+    f.records.push_back({2, {0x00, 0x01, 'A', 0x00, 0x00, 0xFF}});
+    f.records.push_back({2, {0x00, 0x00, 'x', 0x00, 0x01}});  // cut after an index
+    auto db = Reload(f.Build());
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->GetRecordCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_TRUE(IsWellFormedRecord(db->GetRecord(r))) << r;
+    EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"", u"x"}));
+    EXPECT_EQ(Column(*db, 1), (std::vector<std::u16string>{u"A", u""}));
+    EXPECT_EQ(db->FindFrom(0, -1, u"Z"), -1);
+    EXPECT_EQ(db->FindFrom(0, -1, u"X"), 1);
+}
+
+TEST(Records, WellFormedMeansEveryTextClosedBeforeTheEnd) {
+    struct Case {
+        CRecordBuffer bytes;
+        bool ok;
+    } cases[] = {
+        {{2, 0, 0xFF}, true},
+        {{2, 0, 1, 'a', 0, 0xFF}, true},
+        {{2, 0, 1, 'a', 0, 0, 0xFF}, false},  // index 0 without a text
+        {{2, 0, 1, 'a', 0xFF}, false},
+        {{2, 0, 1, 0xFF, 0, 0xFF}, false},
+        {{2, 1, 0xFF}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsWellFormedRecord(c.bytes), c.ok);
+}
+
 TEST(Reader, ShortAppInfoBlockIsReadAsFarAsItGoes) {
     auto f = CPdbBytes::Minimal({"A"}, {"T"});
     f.appInfoBytes.assign(276, 0);  // the category part only, as other tools write it
