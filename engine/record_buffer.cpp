@@ -79,6 +79,19 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
 }
 
 void CloseRecordEntries(CRecordBuffer& buffer) {
+    const size_t n = buffer.size();
+    if (n <= 2)
+        return;
+    // A last byte other than 0x00 is a text's last character or an index
+    // byte: either way one 0x00 completes the record.
+    if (buffer[n - 1] != 0) {
+        buffer.push_back(0);
+        return;
+    }
+    // "X 00" with X not 0x00 is a closed text. Only "00 00" is ambiguous (an
+    // index 0 after a closed text, or an empty text of index 0): walk.
+    if (n >= 4 && buffer[n - 2] != 0)
+        return;
     size_t p = 2;
     while (p < buffer.size()) {
         ++p;  // the index byte

@@ -286,6 +286,28 @@ TEST(Records, WellFormedMeansEveryTextClosedBeforeTheEnd) {
         EXPECT_EQ(IsWellFormedRecord(c.bytes), c.ok);
 }
 
+TEST(Records, ClosingACutBodyMakesItWellFormed) {
+    struct Case {
+        CRecordBuffer cut;  // category, lead and entries, no end marker
+        CRecordBuffer closed;
+    } cases[] = {
+        {{2, 0}, {2, 0, 0xFF}},
+        {{2, 0, 0}, {2, 0, 0, 0, 0xFF}},
+        {{2, 0, 1, 'a'}, {2, 0, 1, 'a', 0, 0xFF}},
+        {{2, 0, 1, 'a', 0}, {2, 0, 1, 'a', 0, 0xFF}},
+        {{2, 0, 1, 'a', 0, 0}, {2, 0, 1, 'a', 0, 0, 0, 0xFF}},
+        {{2, 0, 0, 0, 1, 0}, {2, 0, 0, 0, 1, 0, 0xFF}},
+        {{2, 0, 0, 0}, {2, 0, 0, 0, 0xFF}},
+        {{2, 0, 1, 'a', 0, 7}, {2, 0, 1, 'a', 0, 7, 0, 0xFF}},
+    };
+    for (auto& c : cases) {
+        CloseRecordEntries(c.cut);
+        c.cut.push_back(0xFF);
+        EXPECT_EQ(c.cut, c.closed);
+        EXPECT_TRUE(IsWellFormedRecord(c.cut));
+    }
+}
+
 TEST(Reader, ShortAppInfoBlockIsReadAsFarAsItGoes) {
     auto f = CPdbBytes::Minimal({"A"}, {"T"});
     f.appInfoBytes.assign(276, 0);  // the category part only, as other tools write it
