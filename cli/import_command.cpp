@@ -131,16 +131,16 @@ int CImportCommand::Run(CCliContext& context) {
 
     // --field NAME:TYPE, split at the last ':' so that names may hold one.
     std::vector<std::pair<std::u16string, int>> typed;
-    for (const std::string& spec : m_fields) {
-        const size_t colon = spec.rfind(':');
+    for (const std::string& fieldOption : m_fields) {
+        const size_t colon = fieldOption.rfind(':');
         if (colon == std::string::npos || colon == 0)
-            return context.UsageError(kName, "--field \"" + spec + "\" is not NAME:TYPE");
-        const std::string typeName = spec.substr(colon + 1);
+            return context.UsageError(kName, "--field \"" + fieldOption + "\" is not NAME:TYPE");
+        const std::string typeName = fieldOption.substr(colon + 1);
         const int type = FieldTypeFromName(typeName);
         if (type < 0)
             return context.UsageError(
                 kName, "unknown field type \"" + typeName + "\"; the types are " + TypeNameList());
-        typed.emplace_back(Utf8ToU16(spec.substr(0, colon)), type);
+        typed.emplace_back(Utf8ToU16(fieldOption.substr(0, colon)), type);
     }
 
     CTBLDatabase db;

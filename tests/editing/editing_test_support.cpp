@@ -10,11 +10,11 @@ std::unique_ptr<CTBLDatabase> MakeDatabase(
     const std::vector<CColumnSpec>& columns,
     const std::vector<std::vector<std::u16string>>& records) {
     auto db = std::make_unique<CTBLDatabase>();
-    for (const CColumnSpec& spec : columns) {
-        auto column = std::make_unique<CTBLColumn>(spec.name);
-        column->SetType(spec.type);
-        if (spec.setup)
-            spec.setup(*column);
+    for (const CColumnSpec& columnDef : columns) {
+        auto column = std::make_unique<CTBLColumn>(columnDef.name);
+        column->SetType(columnDef.type);
+        if (columnDef.setup)
+            columnDef.setup(*column);
         db->AppendColumn(std::move(column));
     }
     for (const auto& values : records)
