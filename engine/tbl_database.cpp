@@ -422,12 +422,6 @@ std::u16string CTBLDatabase::GetDisplayText(int row, int field) const {
     return value;
 }
 
-std::u16string CTBLDatabase::StoredValue(const CRecordBuffer& record, int field) const {
-    std::u16string value;
-    GetValue(record, field, value, false);
-    return value;
-}
-
 // --- Records -------------------------------------------------------------
 
 CRecordBuffer CTBLDatabase::BuildRecord(const std::vector<std::u16string>& stored) const {

@@ -245,7 +245,6 @@ private:
     bool WriteContainer(CByteSink& sink, std::string& error);
     bool EvaluateConditions(const CRecordBuffer& record, const struct CPreparedFilter& filter) const;
     void WriteSlots();
-    std::u16string StoredValue(const CRecordBuffer& record, int field) const;
     // Decodes an entry's bytes; with `formatted` into the display text of
     // column `field`'s type.
     void DecodeValue(std::string_view bytes, int field, std::u16string& value,
