@@ -16,6 +16,7 @@
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
 #include "platform/dialer_double.h"
+#include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
 
 namespace tabellan {
@@ -23,36 +24,15 @@ namespace {
 
 using test::CColumnSpec;
 
-class DialingTest : public CGuiTest {
+class DialingTest : public test::CEditRecordTest {
 protected:
-    void SetUp() override {
-        CGuiTest::SetUp();
-        IDialer::Install(&m_dialer);
-        CPhoneDialer::Instance().Reset();
-    }
-    void TearDown() override {
-        m_dialog.reset();
-        IDialer::Install(nullptr);
-        CPhoneDialer::Instance().Reset();
-        CGuiTest::TearDown();
-    }
-    CEditRecordDlg& Open(CTBLDatabase& db, int row) {
-        db.GoToRecord(row);
-        m_dialog = std::make_unique<CEditRecordDlg>();
-        m_dialog->SetDatabase(&db);
-        m_dialog->show();
-        test::ProcessEvents();
-        return *m_dialog;
-    }
+    CEditRecordDlg& Open(CTBLDatabase& db, int row) { return OpenDialog(db, row); }
     std::vector<QString> Dialled() const {
         std::vector<QString> numbers;
         for (const CPhoneCallRequest& r : m_dialer.Calls())
             numbers.push_back(r.destination);
         return numbers;
     }
-
-    CDialerDouble m_dialer;
-    std::unique_ptr<CEditRecordDlg> m_dialog;
 };
 
 TEST_F(DialingTest, CanDialLooksOnceAndTellsWhyNotOnlyWhenAsked) {

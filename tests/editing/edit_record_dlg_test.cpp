@@ -12,6 +12,7 @@
 #include "editing/record_form.h"
 #include "platform/dialer_double.h"
 #include "platform/settings_store.h"
+#include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
 
 namespace tabellan {
@@ -19,29 +20,10 @@ namespace {
 
 using test::CColumnSpec;
 
-class EditRecordDlgTest : public CGuiTest {
+class EditRecordDlgTest : public test::CEditRecordTest {
 protected:
-    void SetUp() override {
-        CGuiTest::SetUp();
-        IDialer::Install(&m_dialer);
-        CPhoneDialer::Instance().Reset();
-    }
-    void TearDown() override {
-        m_dialog.reset();
-        CEditRecordDlg::SetCalendarExport({});
-        IDialer::Install(nullptr);
-        CPhoneDialer::Instance().Reset();
-        CGuiTest::TearDown();
-    }
     CEditRecordDlg& Open(CTBLDatabase& db, int row, bool newRecord = false) {
-        if (row >= 0)
-            db.GoToRecord(row);
-        m_dialog = std::make_unique<CEditRecordDlg>();
-        m_dialog->SetDatabase(&db);
-        m_dialog->SetNewRecord(newRecord);
-        m_dialog->show();
-        test::ProcessEvents();
-        return *m_dialog;
+        return OpenDialog(db, row, newRecord);
     }
     bool Enabled(int id) const {
         QAction* action = test::FindAction(m_dialog.get(), id);
@@ -62,9 +44,6 @@ protected:
             out += Enabled(b.id) ? QChar(b.letter).toUpper() : QChar(b.letter);
         return out;
     }
-
-    CDialerDouble m_dialer;
-    std::unique_ptr<CEditRecordDlg> m_dialog;
 };
 
 std::unique_ptr<CTBLDatabase> Names(int count) {

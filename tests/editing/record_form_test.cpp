@@ -17,6 +17,7 @@
 #include "editing/tbl_button.h"
 #include "editing/tbl_combo_box.h"
 #include "platform/dialer_double.h"
+#include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
 
 namespace tabellan {
@@ -24,37 +25,16 @@ namespace {
 
 using test::CColumnSpec;
 
-class RecordFormTest : public CGuiTest {
+class RecordFormTest : public test::CEditRecordTest {
 protected:
-    void SetUp() override {
-        CGuiTest::SetUp();
-        IDialer::Install(&m_dialer);
-        CPhoneDialer::Instance().Reset();
-    }
-    void TearDown() override {
-        m_dialog.reset();
-        IDialer::Install(nullptr);
-        CPhoneDialer::Instance().Reset();
-        CGuiTest::TearDown();
-    }
     // Opens the dialog on record `row` of `db` (or a new record).
     CRecordForm* Open(CTBLDatabase& db, int row, bool newRecord = false) {
-        if (row >= 0)
-            db.GoToRecord(row);
-        m_dialog = std::make_unique<CEditRecordDlg>();
-        m_dialog->SetDatabase(&db);
-        m_dialog->SetNewRecord(newRecord);
-        m_dialog->show();
-        test::ProcessEvents();
-        return m_dialog->Form();
+        return OpenDialog(db, row, newRecord).Form();
     }
     template <typename T>
     T* Control(int field) {
         return dynamic_cast<T*>(m_dialog->Form()->FieldControl(field));
     }
-
-    CDialerDouble m_dialer;
-    std::unique_ptr<CEditRecordDlg> m_dialog;
 };
 
 std::vector<CColumnSpec> EveryType() {
