@@ -33,8 +33,9 @@ std::vector<int32_t> DenseRanks(const std::vector<T>& values, Less less) {
 
 std::vector<int32_t> CRecordSorter::Ranks(int k) const {
     const CSortKey& key = m_db.GetSortKey(k);
+    // The key's field type is set by SortRecords from the same column.
     const int column = m_db.FindColumn(key.fieldName);
-    const int type = m_db.GetColumnTypeByName(key.fieldName);
+    const int type = key.fieldType;
     const int n = m_db.GetRecordCount();
     std::u16string value;
     switch (type) {

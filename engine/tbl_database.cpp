@@ -67,15 +67,11 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
         m_lastError = "Error opening requested file. (" + error + ")";
         return false;
     }
-    // The reader's refusal names the precise reason; the quick check the
-    // document list uses is implied by a successful read.
+    // The reader's refusal names the precise reason. Its checks include
+    // those of IsDatabaseFile (version 0, a field labels record).
     CPdbReader reader;
     if (!reader.Read(bytes.data(), bytes.size())) {
         m_lastError = reader.LastError();
-        return false;
-    }
-    if (!CPdbReader::QuickCheck(bytes.data(), bytes.size())) {
-        m_lastError = "No Field Labels Record.";
         return false;
     }
     m_path = path;

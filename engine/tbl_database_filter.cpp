@@ -206,7 +206,7 @@ void CTBLDatabase::ApplyFilter() {
         p.value = c.value;
         if (!c.allFields) {
             p.column = FindColumn(c.fieldName);
-            p.type = GetColumnTypeByName(c.fieldName);
+            p.type = p.column >= 0 ? GetColumn(p.column)->GetType() : kFieldNone;
             p.number = ParseLeadingDouble(c.value);
             p.boolean = !c.value.empty() && c.value[0] == u'F' ? 0 : 1;
             if (p.type == kFieldDate && !c.value.empty())
