@@ -8,9 +8,32 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "calendar.h"
 #include "editing/dated_field_counter.h"
+#include "value_text.h"
 
 namespace tabellan {
+
+std::optional<QDate> CFieldDateTimeCtrl::DateFromDays(int64_t days) {
+    const CCivilDate c = CivilFromDays1904(days);
+    if (c.year < 1 || c.year > 9999)
+        return std::nullopt;
+    const QDate date(static_cast<int>(c.year), c.month, c.day);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+int64_t CFieldDateTimeCtrl::DaysFromDate(const QDate& date) {
+    return DaysFromCivil1904(date.year(), date.month(), date.day());
+}
+
+QTime CFieldDateTimeCtrl::TimeFromSeconds(int64_t seconds) {
+    const int64_t s = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    return QTime(static_cast<int>(s / 3600), static_cast<int>((s / 60) % 60));
+}
+
+int CFieldDateTimeCtrl::SecondsFromTime(const QTime& time) {
+    return (time.hour() * 60 + time.minute()) * 60;
+}
 
 namespace {
 

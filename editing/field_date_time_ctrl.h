@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <QDateTimeEdit>
@@ -34,6 +35,15 @@ class CFieldDateTimeCtrl : public QDateTimeEdit, public CFieldControl {
     Q_OBJECT
 public:
     enum EKind { kDate, kTime };
+
+    // The stored forms of Date and Time values and the picker's values:
+    // days from 1 January 1904 and seconds after midnight (whole minutes).
+    // A day outside the years 1 to 9999 has no QDate. The time of a value
+    // is its remainder modulo one day.
+    static std::optional<QDate> DateFromDays(int64_t days);
+    static int64_t DaysFromDate(const QDate& date);
+    static QTime TimeFromSeconds(int64_t seconds);
+    static int SecondsFromTime(const QTime& time);
 
     explicit CFieldDateTimeCtrl(EKind kind, QWidget* parent = nullptr);
 

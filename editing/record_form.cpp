@@ -50,19 +50,6 @@ std::u16string U(const QString& s) {
     return s.toStdU16String();
 }
 
-std::optional<QDate> DateFromDays(int64_t days) {
-    const CCivilDate c = CivilFromDays1904(days);
-    if (c.year < 1 || c.year > 9999)
-        return std::nullopt;
-    const QDate date(static_cast<int>(c.year), c.month, c.day);
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
-std::optional<QTime> TimeFromSeconds(int seconds) {
-    const int s = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
-    return QTime(s / 3600, (s / 60) % 60);
-}
-
 }  // namespace
 
 CRecordForm::CRecordForm(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -354,9 +341,9 @@ void CRecordForm::LoadRow(CRow& row) {
             if (m_newRecord) {
                 const auto* options = column ? column->OptionsAs<CDateOptions>() : nullptr;
                 if (options && options->m_defaultCurrentDate != 0)
-                    date = DateFromDays(TodayDays1904());
+                    date = CFieldDateTimeCtrl::DateFromDays(TodayDays1904());
             } else if (const std::optional<int64_t> days = ReadDisplayDate(shown)) {
-                date = DateFromDays(*days);
+                date = CFieldDateTimeCtrl::DateFromDays(*days);
             }
             picker->SetDateValue(date);
             picker->UpdateDatedFieldCount();
@@ -368,9 +355,9 @@ void CRecordForm::LoadRow(CRow& row) {
             if (m_newRecord) {
                 const auto* options = column ? column->OptionsAs<CTimeOptions>() : nullptr;
                 if (options && options->m_defaultCurrentTime != 0)
-                    time = TimeFromSeconds(NowSecondsOfDay());
+                    time = CFieldDateTimeCtrl::TimeFromSeconds(NowSecondsOfDay());
             } else if (const std::optional<int> seconds = ReadTimeOfDay(shown)) {
-                time = TimeFromSeconds(*seconds);
+                time = CFieldDateTimeCtrl::TimeFromSeconds(*seconds);
             }
             picker->SetTimeValue(time);
             break;
@@ -430,14 +417,14 @@ std::u16string CRecordForm::ValueText(const CRow& row) const {
                 static_cast<const CFieldDateTimeCtrl*>(row.control)->DateValue();
             if (!date || !date->isValid())
                 return {};
-            return FormatInt(DaysFromCivil1904(date->year(), date->month(), date->day()));
+            return FormatInt(CFieldDateTimeCtrl::DaysFromDate(*date));
         }
         case kFieldTime: {
             const std::optional<QTime> time =
                 static_cast<const CFieldDateTimeCtrl*>(row.control)->TimeValue();
             if (!time || !time->isValid())
                 return {};
-            return FormatInt((time->hour() * 60 + time->minute()) * 60);
+            return FormatInt(CFieldDateTimeCtrl::SecondsFromTime(*time));
         }
         case kFieldList: {
             const auto* list = static_cast<const CTBLComboBox*>(row.control);

@@ -46,19 +46,6 @@ EControl ControlFor(int type) {
     }
 }
 
-std::optional<QDate> DateFromDays(int64_t days) {
-    const CCivilDate c = CivilFromDays1904(days);
-    if (c.year < 1 || c.year > 9999)
-        return std::nullopt;
-    const QDate date(static_cast<int>(c.year), c.month, c.day);
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
-QTime TimeFromSeconds(int64_t seconds) {
-    const int64_t s = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
-    return QTime(static_cast<int>(s / 3600), static_cast<int>((s / 60) % 60));
-}
-
 }  // namespace
 
 QStringList CFilterPage::OperatorsFor(int type) {
@@ -125,7 +112,7 @@ CFilterPage::CFilterPage(QWidget* parent) : QScrollArea(parent) {
         row.time->SetShowNone(true);
         // Both start as the current date and time.
         row.date->SetDateValue(QDate::currentDate());
-        row.time->SetTimeValue(TimeFromSeconds(NowSecondsOfDay()));
+        row.time->SetTimeValue(CFieldDateTimeCtrl::TimeFromSeconds(NowSecondsOfDay()));
         row.list = new CTBLComboBox(content);
         name(row.list, ids.list);
 
@@ -240,13 +227,13 @@ QString CFilterPage::ShownValue(int row, int type) const {
             const std::optional<QDate> date = c.date->DateValue();
             if (!date)
                 return {};
-            return Q(FormatInt(DaysFromCivil1904(date->year(), date->month(), date->day())));
+            return Q(FormatInt(CFieldDateTimeCtrl::DaysFromDate(*date)));
         }
         case EControl::kTime: {
             const std::optional<QTime> time = c.time->TimeValue();
             if (!time)
                 return {};
-            return QString::number((time->hour() * 60 + time->minute()) * 60);
+            return QString::number(CFieldDateTimeCtrl::SecondsFromTime(*time));
         }
         case EControl::kList:
             return c.list->currentText();
@@ -287,13 +274,15 @@ void CFilterPage::SetupRow(int row, const QString& text) {
             c.check->setChecked(text == QLatin1String("T"));
             break;
         case EControl::kDate:
-            c.date->SetDateValue(text.isEmpty() ? std::nullopt
-                                                : DateFromDays(ParseLeadingInt(value)));
+            c.date->SetDateValue(text.isEmpty()
+                                     ? std::nullopt
+                                     : CFieldDateTimeCtrl::DateFromDays(ParseLeadingInt(value)));
             break;
         case EControl::kTime:
-            c.time->SetTimeValue(
-                text.isEmpty() ? std::nullopt
-                               : std::optional<QTime>(TimeFromSeconds(ParseLeadingInt(value))));
+            c.time->SetTimeValue(text.isEmpty()
+                                     ? std::nullopt
+                                     : std::optional<QTime>(CFieldDateTimeCtrl::TimeFromSeconds(
+                                           ParseLeadingInt(value))));
             break;
         case EControl::kList: {
             c.list->clear();
@@ -359,12 +348,11 @@ QString CFilterPage::StoredValue(int type, const CRowData& data) {
         case EControl::kDate:
             if (!data.date)
                 return {};
-            return Q(FormatInt(
-                DaysFromCivil1904(data.date->year(), data.date->month(), data.date->day())));
+            return Q(FormatInt(CFieldDateTimeCtrl::DaysFromDate(*data.date)));
         case EControl::kTime:
             if (!data.time)
                 return {};
-            return QString::number((data.time->hour() * 60 + data.time->minute()) * 60);
+            return QString::number(CFieldDateTimeCtrl::SecondsFromTime(*data.time));
         case EControl::kList:
             return data.listText;
         default:
