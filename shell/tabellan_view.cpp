@@ -160,7 +160,7 @@ void CTabellanView::RefreshList(bool resort, bool save) {
     if (hpos > 0)
         m_list->horizontalScrollBar()->setValue(hpos);
     if (save)
-        db->Save();
+        SaveDatabase();
     UpdateRecordCounter();
     SelectRow(row);
     emit commandStateChanged();
@@ -199,6 +199,20 @@ void CTabellanView::OpenRecordEditor(bool newRecord) {
         dialog.exec();
     }
     RefreshList(true, true);
+}
+
+bool CTabellanView::SaveDatabase() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return false;
+    return ReportSave(db->Save());
+}
+
+bool CTabellanView::ReportSave(const CStatus& status) {
+    if (status.IsOk())
+        return true;
+    ShowMessage(this, QString::fromStdString(status.Message()));
+    return false;
 }
 
 void CTabellanView::SortRecords() {
@@ -281,7 +295,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
         const int w = m_header->sectionSize(column);
         const QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
         if (box.contains(m_tapPoint)) {
-            db->ToggleCheckbox(column);
+            ReportSave(db->ToggleCheckbox(column));
             const std::u16string& name = field->GetName();
             bool sorted = false;
             for (int k = 0; k < db->GetSortKeyCount(); ++k)
@@ -337,10 +351,8 @@ void CTabellanView::OnHeaderClicked(int section) {
 void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
-        if (CTBLColumn* column = db->GetColumn(section)) {
-            column->SetWidth(width);
-            db->Save();
-        }
+        if (db->SetColumnWidth(section, width).IsOk())
+            SaveDatabase();
     }
     LayoutFiller();
     m_list->viewport()->update();
@@ -473,7 +485,7 @@ void CTabellanView::OnInfo() {
         return;
     db->SetInfoText(dialog.InfoText().toStdU16String());
     db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
+    SaveDatabase();
 }
 
 void CTabellanView::OnChangePassword() {
@@ -482,7 +494,7 @@ void CTabellanView::OnChangePassword() {
         return;
     CChangePasswordDlg dialog(db, this);
     if (dialog.exec() == QDialog::Accepted)
-        db->Save();
+        SaveDatabase();
 }
 
 void CTabellanView::OnDeleteDatabase() {
@@ -605,7 +617,7 @@ void CTabellanView::OnSort() {
     if (db->GetSortKeyCount() > 0)
         SortRecords();
     else
-        db->Save();
+        SaveDatabase();
     UpdateRecordCounter();
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "status.h"
+
 class QTableView;
 
 namespace tabellan {
@@ -121,6 +123,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Saves the database; a failure shows its message (once). True when
+    // the file holds the database now.
+    bool SaveDatabase();
+    // Shows the message of a failed save that has already run.
+    bool ReportSave(const CStatus& status);
     void OnRowTapped(int row, int column);
     void OnHeaderClicked(int section);
     void OnColumnResized(int section, int width);
