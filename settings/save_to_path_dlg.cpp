@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editing/tbl_combo_box.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/help_viewer.h"
 #include "platform/platform.h"
 #include "platform/wait_cursor.h"
-#include "shell/title_banner.h"
 #include "storage_locations.h"
+#include "widgets/tbl_combo_box.h"
+#include "widgets/title_banner.h"
 
 namespace tabellan {
 

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QKeyEvent>
 
-#include "editing/tbl_combo_box.h"
 #include "settings/save_to_path_dlg.h"
 #include "storage_locations.h"
 #include "tests/support/gui_test.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 namespace {
