@@ -19,8 +19,10 @@ std::u16string Convert(int from, int to, const std::u16string& stored, bool long
     db->SetLongDates(longDates);
     CTBLColumn c = *db->GetColumn(0);
     c.SetType(to);
-    if (auto* d = c.OptionsAs<CDateOptions>())
+    if (auto* d = c.OptionsAs<CDateOptions>()) {
+        d->m_convertFrom = 1;
         d->m_convertFromOrder = order;
+    }
     EXPECT_TRUE(db->ChangeSchema({{0, c}}).IsOk());
     return Column(*db, 0)[0];
 }
