@@ -60,6 +60,11 @@ void CCatalogueClient::StartNewSearch(const std::string& text, const std::string
     m_category = category;
 }
 
+CCatalogueItem& CCatalogueClient::AddItem(std::unique_ptr<CCatalogueItem> item) {
+    m_items.push_back(std::move(item));
+    return *m_items.back();
+}
+
 std::string CCatalogueClient::SearchUrl() const {
     std::string url = CCatalogueServers::Root(m_servers.catalogue) + kSearchBase + "start=" +
                       std::to_string(m_nextStart) + "&size=" + std::to_string(m_pageSize);

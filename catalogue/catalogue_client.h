@@ -65,6 +65,9 @@ public:
     EDownload Download(const CCatalogueItem& item, const std::string& path, bool replace,
                        std::string& error);
 
+    // Appends an entry known from elsewhere (a script naming a file id) to
+    // the result list; returns it.
+    CCatalogueItem& AddItem(std::unique_ptr<CCatalogueItem> item);
     const std::vector<std::unique_ptr<CCatalogueItem>>& Items() const { return m_items; }
     CCatalogueItem& Item(size_t index) { return *m_items[index]; }
     int PageSize() const { return m_pageSize; }

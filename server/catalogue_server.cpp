@@ -143,16 +143,24 @@ bool CCatalogueServer::IsRunning() const {
     return m_http->is_running();
 }
 
-void CCatalogueServer::SetLogging(bool on) {
-    if (!on) {
+void CCatalogueServer::SetLogger(CLogger logger) {
+    if (!logger) {
         m_http->set_logger(nullptr);
         return;
     }
-    m_http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        std::printf("%s %s %d\n", request.method.c_str(), request.target.c_str(),
-                    response.status);
-        std::fflush(stdout);
+    m_http->set_logger([logger = std::move(logger)](const httplib::Request& request,
+                                                    const httplib::Response& response) {
+        logger(request.method, request.target, response.status);
     });
+}
+
+void CCatalogueServer::SetRequestObserver(std::function<void(const std::string&)> observer) {
+    m_http->set_pre_routing_handler(
+        [observer = std::move(observer)](const httplib::Request& request, httplib::Response&) {
+            if (observer)
+                observer(request.target);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
 }
 
 void CCatalogueServer::AddRoutes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,8 +42,15 @@ public:
     // Ends Serve() from any thread.
     void Stop();
     bool IsRunning() const;
-    // Prints one line a request to standard output.
-    void SetLogging(bool on);
+    // Called with the method, the request target and the status of each
+    // request, on the thread that served it; empty turns it off. Set before
+    // Serve().
+    using CLogger = std::function<void(const std::string& method, const std::string& target,
+                                       int status)>;
+    void SetLogger(CLogger logger);
+    // Called with the target of each request before it is answered, on the
+    // thread that serves it. Set before Serve().
+    void SetRequestObserver(std::function<void(const std::string& target)> observer);
 
 private:
     void AddRoutes();

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
-#include <thread>
 
 #include "catalogue_index.h"
 #include "catalogue_server.h"
@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
         std::cerr << "tabellan-catalogue: warning: " << error << "\n";
 
     CCatalogueServer server(index, counter);
-    server.SetLogging(!quiet);
+    if (!quiet) {
+        server.SetLogger([](const std::string& method, const std::string& target, int status) {
+            std::printf("%s %s %d\n", method.c_str(), target.c_str(), status);
+            std::fflush(stdout);
+        });
+    }
     const int bound = server.Bind(bind, port);
     if (bound < 0) {
         std::cerr << "tabellan-catalogue: cannot listen on " << bind << ":" << port << "\n";
