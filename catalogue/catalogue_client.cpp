@@ -66,8 +66,9 @@ CCatalogueItem& CCatalogueClient::AddItem(std::unique_ptr<CCatalogueItem> item) 
 }
 
 std::string CCatalogueClient::SearchUrl() const {
-    std::string url = CCatalogueServers::Root(m_servers.catalogue) + kSearchBase + "start=" +
-                      std::to_string(m_nextStart) + "&size=" + std::to_string(m_pageSize);
+    std::string url = CCatalogueServers::Root(m_servers.catalogue) + kSearchBase +
+                      "start=" + std::to_string(m_nextStart) +
+                      "&size=" + std::to_string(m_pageSize);
     if (!m_searchText.empty())
         url += "&title=" + Query(m_searchText);
     if (!m_category.empty())
@@ -147,9 +148,9 @@ bool CCatalogueClient::FetchDetails(CCatalogueItem& item, std::string& error) {
 void CCatalogueClient::ParseDetailsReply(std::string_view reply, CCatalogueItem& item) const {
     CReplyTokens tokens(reply, *m_codePage);
     CCatalogueDetails details;
-    for (std::string* field : {&details.author, &details.category, &details.description,
-                               &details.language, &details.lastUpdated, &details.notes,
-                               &details.rating, &details.downloads}) {
+    for (std::string* field :
+         {&details.author, &details.category, &details.description, &details.language,
+          &details.lastUpdated, &details.notes, &details.rating, &details.downloads}) {
         *field = tokens.Next(CReplyTokens::kFieldSeparator);
     }
     const double rating = ReadLeadingDecimal(details.rating);
@@ -218,8 +219,7 @@ CCatalogueClient::EDownload CCatalogueClient::Download(const CCatalogueItem& ite
                 return false;
             opened = true;
         }
-        return sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size(),
-                          sinkError);
+        return sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size(), sinkError);
     };
     if (!m_session.Get(url, label, kMaxDownloadBytes, write, error)) {
         if (opened)

@@ -59,9 +59,8 @@ bool CCatalogueServers::IsValidUrl(const std::string& url, std::string* message)
     if (url.find_first_of("?#", hostStart) != std::string::npos)
         return refuse("The server address must not contain a query or a fragment.");
     const size_t hostEnd = url.find('/', hostStart);
-    const std::string authority = url.substr(hostStart, hostEnd == std::string::npos
-                                                            ? std::string::npos
-                                                            : hostEnd - hostStart);
+    const std::string authority = url.substr(
+        hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     if (authority.find('@') != std::string::npos)
         return refuse("The server address must not contain a user name.");
     if (authority.empty() || authority[0] == ':')

@@ -86,29 +86,29 @@ void CDownloadRun::DownloadOne(const CCatalogueItem& item, int position,
             return;
         }
         switch (m_prompts.AskExisting(path)) {
-        case IDownloadPrompts::EExisting::kReplace:
-            replace = true;
-            break;
-        case IDownloadPrompts::EExisting::kKeepBoth:
-            path = *m_folder + FreeFileName(*m_folder, *fileName);
-            m_lastPath = path;
-            break;
-        case IDownloadPrompts::EExisting::kSkip:
-            m_failures.push_back({item.m_name, "skipped: \"" + path + "\" exists"});
-            return;
+            case IDownloadPrompts::EExisting::kReplace:
+                replace = true;
+                break;
+            case IDownloadPrompts::EExisting::kKeepBoth:
+                path = *m_folder + FreeFileName(*m_folder, *fileName);
+                m_lastPath = path;
+                break;
+            case IDownloadPrompts::EExisting::kSkip:
+                m_failures.push_back({item.m_name, "skipped: \"" + path + "\" exists"});
+                return;
         }
     }
     std::string error;
     switch (m_client.Download(item, path, replace, error)) {
-    case CCatalogueClient::EDownload::kSaved:
-        ++m_saved;
-        break;
-    case CCatalogueClient::EDownload::kEmpty:
-        m_failures.push_back({item.m_name, "the server sent no data"});
-        break;
-    case CCatalogueClient::EDownload::kFailed:
-        m_failures.push_back({item.m_name, error});
-        break;
+        case CCatalogueClient::EDownload::kSaved:
+            ++m_saved;
+            break;
+        case CCatalogueClient::EDownload::kEmpty:
+            m_failures.push_back({item.m_name, "the server sent no data"});
+            break;
+        case CCatalogueClient::EDownload::kFailed:
+            m_failures.push_back({item.m_name, error});
+            break;
     }
 }
 

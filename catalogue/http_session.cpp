@@ -125,8 +125,8 @@ bool CHttpSession::Get(const std::string& url, const std::string& serverLabel, s
     return true;
 }
 
-bool CHttpSession::GetAll(const std::string& url, const std::string& serverLabel,
-                          size_t maxBytes, std::string& body, std::string& error) {
+bool CHttpSession::GetAll(const std::string& url, const std::string& serverLabel, size_t maxBytes,
+                          std::string& body, std::string& error) {
     body.clear();
     const CReceiver collect = [&body](std::string_view piece) {
         body.append(piece);

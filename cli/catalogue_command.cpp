@@ -21,7 +21,8 @@ constexpr const char* kCommand = "catalogue";
 // an existing file is replaced only with --replace.
 class CCliPrompts : public IDownloadPrompts {
 public:
-    CCliPrompts(std::string folder, bool replace) : m_folder(std::move(folder)), m_replace(replace) {}
+    CCliPrompts(std::string folder, bool replace)
+        : m_folder(std::move(folder)), m_replace(replace) {}
     std::optional<std::string> AskFolder() override { return m_folder; }
     EExisting AskExisting(const std::string&) override {
         return m_replace ? EExisting::kReplace : EExisting::kSkip;
@@ -152,19 +153,17 @@ int CCatalogueCommand::RunSearch(CCliContext& context) {
                              {"members", members}});
         }
         nlohmann::json out = {{"total", client.Total()}, {"items", items}};
-        context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-                      << "\n";
+        context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return context.FinishOutput();
     }
     context.Out() << "Downloaded " << client.Items().size() << " of " << client.Total()
                   << " results.\n";
     for (const auto& item : client.Items()) {
         context.Out() << (item->IsFile() ? "file" : "archive") << "\t" << item->m_name << "\t"
-                      << item->m_idOrPath << "\t" << item->m_fileId << "\t" << item->m_size
-                      << "\n";
+                      << item->m_idOrPath << "\t" << item->m_fileId << "\t" << item->m_size << "\n";
         for (const auto& m : item->Members())
-            context.Out() << "  member\t" << m->m_name << "\t" << m->m_idOrPath << "\t"
-                          << m->m_size << "\n";
+            context.Out() << "  member\t" << m->m_name << "\t" << m->m_idOrPath << "\t" << m->m_size
+                          << "\n";
     }
     return context.FinishOutput();
 }
@@ -183,18 +182,20 @@ int CCatalogueCommand::RunDetails(CCliContext& context) {
     if (!client.FetchDetails(item, error))
         return Failure(context, error);
     const CCatalogueDetails& d = *item.m_details;
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"Author", &d.author},         {"Rating", &d.rating},
-        {"# Downloads", &d.downloads}, {"Category", &d.category},
-        {"Description", &d.description}, {"Language", &d.language},
-        {"Last Updated", &d.lastUpdated}, {"Notes", &d.notes}};
+    const std::pair<const char*, const std::string*> fields[] = {{"Author", &d.author},
+                                                                 {"Rating", &d.rating},
+                                                                 {"# Downloads", &d.downloads},
+                                                                 {"Category", &d.category},
+                                                                 {"Description", &d.description},
+                                                                 {"Language", &d.language},
+                                                                 {"Last Updated", &d.lastUpdated},
+                                                                 {"Notes", &d.notes}};
     if (m_json) {
-        nlohmann::json out = {{"author", d.author},       {"category", d.category},
+        nlohmann::json out = {{"author", d.author},           {"category", d.category},
                               {"description", d.description}, {"language", d.language},
                               {"lastUpdated", d.lastUpdated}, {"notes", d.notes},
-                              {"rating", d.rating},       {"downloads", d.downloads}};
-        context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-                      << "\n";
+                              {"rating", d.rating},           {"downloads", d.downloads}};
+        context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return context.FinishOutput();
     }
     for (const auto& [label, value] : fields) {

@@ -148,8 +148,7 @@ std::vector<const CCatalogueIndex::SEntry*> CCatalogueIndex::Search(
     for (const SEntry& entry : m_entries) {
         if (!ContainsUpper(Utf8ToU16(entry.name), needle))
             continue;
-        if (!wanted.empty() &&
-            !EqualsIgnoreCase(Utf8ToU16(entry.metadata.Get("category")), wanted))
+        if (!wanted.empty() && !EqualsIgnoreCase(Utf8ToU16(entry.metadata.Get("category")), wanted))
             continue;
         found.push_back(&entry);
     }

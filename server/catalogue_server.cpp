@@ -164,8 +164,7 @@ void CCatalogueServer::SetRequestObserver(std::function<void(const std::string&)
 }
 
 void CCatalogueServer::AddRoutes() {
-    m_http->Get("/wireless/", [this](const httplib::Request& request,
-                                     httplib::Response& response) {
+    m_http->Get("/wireless/", [this](const httplib::Request& request, httplib::Response& response) {
         if (QueryTooLong(request)) {
             response.status = 414;
             return;
@@ -190,8 +189,8 @@ void CCatalogueServer::AddRoutes() {
             return;
         }
         if (screen == "tbl_detail" || screen == "tbl_view_zip") {
-            const auto* entry = m_index.Find(request.get_param_value("doc_id"),
-                                             request.get_param_value("file_id"));
+            const auto* entry =
+                m_index.Find(request.get_param_value("doc_id"), request.get_param_value("file_id"));
             if (!entry)
                 return NotFound(response);
             std::string reply;
@@ -233,8 +232,8 @@ void CCatalogueServer::AddRoutes() {
         std::string error;
         if (!m_counter.Add(entry->relPath, error))
             std::cerr << "tabellan-catalogue: " << error << "\n";
-        response.set_header("Content-Disposition",
-                            "attachment; filename=\"" + EscapePath(BaseName(entry->relPath)) + "\"");
+        response.set_header("Content-Disposition", "attachment; filename=\"" +
+                                                       EscapePath(BaseName(entry->relPath)) + "\"");
         response.set_content_provider(
             static_cast<size_t>(size), "application/octet-stream",
             [fd](size_t offset, size_t length, httplib::DataSink& sink) {

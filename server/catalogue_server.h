@@ -45,8 +45,8 @@ public:
     // Called with the method, the request target and the status of each
     // request, on the thread that served it; empty turns it off. Set before
     // Serve().
-    using CLogger = std::function<void(const std::string& method, const std::string& target,
-                                       int status)>;
+    using CLogger =
+        std::function<void(const std::string& method, const std::string& target, int status)>;
     void SetLogger(CLogger logger);
     // Called with the target of each request before it is answered, on the
     // thread that serves it. Set before Serve().

@@ -23,9 +23,10 @@ void OnSignal(int) {
 
 int main(int argc, char** argv) {
     using namespace tabellan::server;
-    CLI::App app("Serves the Tabellan online catalogue over a folder of databases (.pdb) and "
-                 "archives (.zip).",
-                 "tabellan-catalogue");
+    CLI::App app(
+        "Serves the Tabellan online catalogue over a folder of databases (.pdb) and "
+        "archives (.zip).",
+        "tabellan-catalogue");
     std::string root = ".";
     std::string bind = "127.0.0.1";
     int port = 8470;
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
     g_server = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::cout << "tabellan-catalogue: " << index.Size() << " entries from " << root
-              << " on http://" << bind << ":" << bound << "/" << std::endl;
+    std::cout << "tabellan-catalogue: " << index.Size() << " entries from " << root << " on http://"
+              << bind << ":" << bound << "/" << std::endl;
     const bool ok = server.Serve();
     g_server = nullptr;
     return ok ? 0 : 1;

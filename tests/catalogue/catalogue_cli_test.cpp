@@ -23,9 +23,9 @@ protected:
         m_config.Write("Vantorel", "");
         std::filesystem::remove(m_config.File("Vantorel"));
         std::filesystem::create_directory(m_config.File("Vantorel"));
-        m_config.Write("Vantorel/Tabellan.conf", "[Preferences]\nCatalogueServer=" +
-                                                     m_server->Url() + "\nDownloadServer=" +
-                                                     m_server->Url() + "\n");
+        m_config.Write("Vantorel/Tabellan.conf",
+                       "[Preferences]\nCatalogueServer=" + m_server->Url() +
+                           "\nDownloadServer=" + m_server->Url() + "\n");
         ::setenv("XDG_CONFIG_HOME", m_config.Path().c_str(), 1);
     }
     void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
@@ -73,11 +73,11 @@ TEST_F(CatalogueCliTest, DetailsAndDownloadsWork) {
 
     // An existing file stays unless --replace is given.
     m_target.Write("Chess.pdb", "mine");
-    const auto all = nlohmann::json::parse(CCliRunner::Run({"catalogue", "search", "games",
-                                                            "--json"}).out);
+    const auto all =
+        nlohmann::json::parse(CCliRunner::Run({"catalogue", "search", "games", "--json"}).out);
     const std::string path = all["items"][0]["members"][0]["path"];
-    CCliResult kept = CCliRunner::Run(
-        {"catalogue", "download", "--member", path, "--name", "Chess.pdb", "--to", m_target.Path()});
+    CCliResult kept = CCliRunner::Run({"catalogue", "download", "--member", path, "--name",
+                                       "Chess.pdb", "--to", m_target.Path()});
     EXPECT_EQ(kept.status, 1);
     EXPECT_NE(kept.err.find("exists"), std::string::npos) << kept.err;
     EXPECT_EQ(m_target.Read("Chess.pdb"), "mine");

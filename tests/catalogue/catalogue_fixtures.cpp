@@ -75,7 +75,8 @@ void WriteZip(const std::string& path,
     keep.reserve(members.size());
     for (const auto& [name, bytes] : members) {
         keep.push_back(bytes);
-        zip_source_t* source = zip_source_buffer(archive, keep.back().data(), keep.back().size(), 0);
+        zip_source_t* source =
+            zip_source_buffer(archive, keep.back().data(), keep.back().size(), 0);
         zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     }
     zip_close(archive);
@@ -113,14 +114,14 @@ void CRunningCatalogue::ClearRequests() {
 }
 
 CFixtureServer::CFixtureServer(CHandler handler) : m_http(std::make_unique<httplib::Server>()) {
-    m_http->Get(".*", [this, handler](const httplib::Request& request,
-                                      httplib::Response& response) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_requests.push_back(request.target);
-        }
-        handler(request, response);
-    });
+    m_http->Get(".*",
+                [this, handler](const httplib::Request& request, httplib::Response& response) {
+                    {
+                        std::lock_guard lock(m_mutex);
+                        m_requests.push_back(request.target);
+                    }
+                    handler(request, response);
+                });
     m_port = m_http->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_http->listen_after_bind(); });
     WaitUntilRunning([this] { return m_http->is_running(); });

@@ -86,9 +86,8 @@ TEST_F(CatalogueClientTest, CategoryAndTextReachTheServerAsTyped) {
     EXPECT_EQ(client.Items()[0]->m_name, "Fish & Chips = Good");
 
     // Blanks, "&", "=" and a line break arrive as typed, not as extra keys.
-    CFixtureServer fixture([](const httplib::Request&, httplib::Response& r) {
-        r.set_content("", "text/plain");
-    });
+    CFixtureServer fixture(
+        [](const httplib::Request&, httplib::Response& r) { r.set_content("", "text/plain"); });
     CCatalogueClient fixtureClient(Servers(fixture.Url()), 25);
     fixtureClient.StartNewSearch("a b&size=1=\nx", "caf\xC3\xA9");
     ASSERT_TRUE(fixtureClient.FetchNextPage(error)) << error;
@@ -140,9 +139,8 @@ TEST(CatalogueReplyTest, DetailsAndMemberListsParse) {
         {"4", "4.00"}, {"3.456", "3.46"}, {"0", "0"}, {"", ""}, {"x", "x"}};
     for (const auto& [sent, shown] : ratings) {
         CCatalogueItem item;
-        client.ParseDetailsReply(std::string("Ann^!Food^!Good^!English^!2026^!n^!") + sent +
-                                     "^!7^!",
-                                 item);
+        client.ParseDetailsReply(
+            std::string("Ann^!Food^!Good^!English^!2026^!n^!") + sent + "^!7^!", item);
         EXPECT_EQ(item.m_details->rating, shown) << sent;
         EXPECT_EQ(item.m_details->author, "Ann");
         EXPECT_EQ(item.m_details->downloads, "7");
@@ -194,13 +192,13 @@ TEST(CatalogueFailureTest, BadRepliesAndUnreachableServersFailWithTheServersName
                                  "text/plain");
         } else if (request.get_param_value("title") == "cut") {
             // Announces more bytes than it sends, then closes.
-            response.set_content_provider(
-                100, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
-                    if (offset > 0)
-                        return false;
-                    sink.write("1:1:1:Cu", 8);
-                    return true;
-                });
+            response.set_content_provider(100, "text/plain",
+                                          [](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset > 0)
+                                                  return false;
+                                              sink.write("1:1:1:Cu", 8);
+                                              return true;
+                                          });
         } else if (request.get_param_value("title") == "slow") {
             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
             response.set_content("", "text/plain");
@@ -249,7 +247,8 @@ TEST(CatalogueServersTest, OnlyPlainHttpAndHttpsAddressesAreAccepted) {
                  "[General]\nCatalogueServer=http://wrong\n[Preferences]\nMaxRemoteResults=10\n"
                  "CatalogueServer=https://cat.example.org\n"
                  "DownloadServer=\"http://dl.example.org:81/files\"\n");
-    const CCatalogueServers read = CCatalogueServers::FromSettingsFile(folder.File("Tabellan.conf"));
+    const CCatalogueServers read =
+        CCatalogueServers::FromSettingsFile(folder.File("Tabellan.conf"));
     EXPECT_EQ(read.catalogue, "https://cat.example.org");
     EXPECT_EQ(read.download, "http://dl.example.org:81/files");
     EXPECT_EQ(CCatalogueServers::FromSettingsFile(folder.File("none")).catalogue,

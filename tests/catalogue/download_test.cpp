@@ -140,8 +140,8 @@ TEST_F(DownloadTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
 
 TEST(DownloadNameTest, NamesNeverLeaveTheFolder) {
     const std::pair<const char*, const char*> cases[] = {
-        {"../escape", "..-escape.pdb"},  {"/etc/passwd", "-etc-passwd.pdb"},
-        {"a\\b:c", "a-b_c.pdb"},         {"Wine: Cellar", "Wine_ Cellar.pdb"},
+        {"../escape", "..-escape.pdb"}, {"/etc/passwd", "-etc-passwd.pdb"},
+        {"a\\b:c", "a-b_c.pdb"},        {"Wine: Cellar", "Wine_ Cellar.pdb"},
         {"new\nline", "new_line.pdb"},
     };
     for (const auto& [name, file] : cases)
@@ -160,9 +160,10 @@ TEST(DownloadServerRepliesTest, HostileNamesBinaryBytesEmptyAndCutRepliesAreHand
         const std::string screen = request.get_param_value("screen");
         const std::string file = request.get_param_value("file_id");
         if (screen == "tbl_search") {
-            r.set_content("1:4:4:../escape^!1^!1^!0^!1^!/abs/path^!2^!2^!0^!1^!"
-                          "Arch^!3^!3^!1^!^!Empty^!4^!4^!0^!0^!",
-                          "text/plain");
+            r.set_content(
+                "1:4:4:../escape^!1^!1^!0^!1^!/abs/path^!2^!2^!0^!1^!"
+                "Arch^!3^!3^!1^!^!Empty^!4^!4^!0^!0^!",
+                "text/plain");
         } else if (screen == "tbl_view_zip") {
             r.set_content("../up.pdb^!/m/up^!1^!..^!/m/dots^!1^!cut.pdb^!/m/cut^!1^!\n",
                           "text/plain");

@@ -30,10 +30,14 @@ TEST(CatalogueServerTest, RefusesWhatItDoesNotKnowAndServesNothingOutsideItsFold
 
     const auto found = server.Index().Search("", "");
     const std::string archiveId = found[0]->fileId;
-    const std::vector<std::string> refused = {"/nothing", "/wireless/?screen=tbl_unknown", "/?global_op=delete",
-          "/?global_op=download_file&file_id=1", "/archive/" + archiveId + "/../Open.pdb",
-          "/archive/" + archiveId + "/other.pdb", "/../" + outside.Path() + "/secret.pdb",
-          "/?global_op=download_file&file_id=" + archiveId};
+    const std::vector<std::string> refused = {"/nothing",
+                                              "/wireless/?screen=tbl_unknown",
+                                              "/?global_op=delete",
+                                              "/?global_op=download_file&file_id=1",
+                                              "/archive/" + archiveId + "/../Open.pdb",
+                                              "/archive/" + archiveId + "/other.pdb",
+                                              "/../" + outside.Path() + "/secret.pdb",
+                                              "/?global_op=download_file&file_id=" + archiveId};
     for (const std::string& target : refused) {
         EXPECT_EQ(Status(server.Url(), target), 404) << target;
     }
