@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "catalogue_client.h"
-#include "catalogue_servers.h"
+#include "catalogue/catalogue_client.h"
+#include "catalogue/catalogue_servers.h"
+#include "catalogue/download_run.h"
 #include "cli_context.h"
-#include "download_run.h"
 
 namespace tabellan::cli {
 

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue_index.h"
-#include "catalogue_server.h"
-#include "download_counter.h"
-#include "download_run.h"
+#include "catalogue/download_run.h"
+#include "server/catalogue_index.h"
+#include "server/catalogue_server.h"
+#include "server/download_counter.h"
 
 namespace httplib {
 class Server;

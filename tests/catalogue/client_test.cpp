@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "catalogue_client.h"
+#include "catalogue/catalogue_client.h"
 #include "catalogue_fixtures.h"
 
 namespace tabellan::test {

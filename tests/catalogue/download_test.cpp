@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalogue_client.h"
+#include "catalogue/catalogue_client.h"
+#include "catalogue/download_name.h"
 #include "catalogue_fixtures.h"
-#include "download_name.h"
 
 namespace tabellan::test {
 

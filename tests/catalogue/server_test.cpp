@@ -3,7 +3,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
-#include "catalogue_client.h"
+#include "catalogue/catalogue_client.h"
 #include "catalogue_fixtures.h"
 
 namespace tabellan::test {
