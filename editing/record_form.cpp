@@ -166,12 +166,17 @@ void CRecordForm::AddRow(int field) {
     }
     row.control->setObjectName(QString::number(id));
     row.control->setFocusPolicy(Qt::StrongFocus);
+    row.control->setAccessibleName(Q(column->GetName()));
     if (auto* field = dynamic_cast<CFieldControl*>(row.control)) {
         field->SetReadOnlyFlag(m_viewing);
         field->SetHardwareKeysFlag(true);
     }
     if (row.link) {
         row.link->setObjectName(QString::number(m_nextLinkId++));
+        const QString action = row.type == kFieldPhone   ? QStringLiteral("Dial %1")
+                               : row.type == kFieldEMail ? QStringLiteral("Write to %1")
+                                                         : QStringLiteral("Open %1");
+        row.link->setAccessibleName(action.arg(Q(column->GetName())));
         row.link->SetEdit(linkedEdit);
     }
     if (m_previousControl)
@@ -401,7 +406,16 @@ void CRecordForm::LoadRow(CRow& row) {
     }
     row.loaded = !m_newRecord;
     row.storedText = stored;
-    row.loadedValue = row.loaded ? ValueText(row) : std::u16string();
+    row.shownValue = ValueText(row);
+    row.loadedValue = row.loaded ? row.shownValue : std::u16string();
+}
+
+bool CRecordForm::IsModified() const {
+    for (const CRow& row : m_rows) {
+        if (ValueText(row) != row.shownValue)
+            return true;
+    }
+    return false;
 }
 
 // --- Committing ----------------------------------------------------------
@@ -484,6 +498,8 @@ bool CRecordForm::CommitRecord() {
             row.loadedValue = ValueText(row);
         }
     }
+    for (CRow& row : m_rows)
+        row.shownValue = ValueText(row);
     return true;
 }
 
@@ -539,7 +555,13 @@ void CRecordForm::MoveFocus(int step) {
         return;
     const int n = static_cast<int>(m_rows.size());
     const int current = RowOf(window()->focusWidget());
-    const int next = current < 0 ? 0 : ((current + step) % n + n) % n;
+    // The first and the last field are ends: the focus does not wrap round
+    // to a field the user cannot see.
+    const int next = current < 0 ? 0 : current + step;
+    if (next < 0 || next >= n) {
+        ScrollIntoView(m_rows[static_cast<size_t>(current)].control);
+        return;
+    }
     m_rows[static_cast<size_t>(next)].control->setFocus(step > 0 ? Qt::TabFocusReason
                                                                  : Qt::BacktabFocusReason);
 }

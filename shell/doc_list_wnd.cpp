@@ -54,9 +54,14 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_folders = new QComboBox(this);
     m_folders->setObjectName(QStringLiteral("folders"));
     m_folders->addItem(QString::fromLatin1(kAllFolders), QString());
+    m_folders->setAccessibleName(QStringLiteral("Folder"));
     layout->addWidget(m_folders);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("documents"));
+    m_list->setAccessibleName(QStringLiteral("Databases"));
+    // The list is what the user works in: it takes the focus first, the
+    // folder list after it.
+    setFocusProxy(m_list);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -70,6 +75,7 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_list->sortByColumn(0, Qt::AscendingOrder);
     m_list->setIconSize(QSize(16, 16));
     layout->addWidget(m_list, 1);
+    QWidget::setTabOrder(m_list, m_folders);
     m_emptyNote = new QLabel(this);
     m_emptyNote->setObjectName(QStringLiteral("emptyNote"));
     m_emptyNote->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "shell/command_ids.h"
@@ -270,6 +271,7 @@ void CMainFrame::ShowDocumentListLook() {
     const bool fromDatabase = m_databaseLook;
     SetLook(false);
     m_stack->setCurrentWidget(m_docList);
+    m_docList->List()->setFocus(Qt::OtherFocusReason);
     setWindowTitle(QStringLiteral("Tabellan"));
     if (fromDatabase)
         emit documentListShown();

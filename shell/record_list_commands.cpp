@@ -4,7 +4,9 @@
 #include <QTableView>
 
 #include "platform/file_sender.h"
+#include "platform/file_trash.h"
 #include "platform/message_box.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
@@ -39,10 +41,16 @@ void SendFile(QWidget* parent, const QString& path, bool infrared) {
                                          "Bluetooth once bluetooth-sendto is installed.")
                         : QStringLiteral("The Bluetooth file sender could not be started."));
     } else {
-        ShowMessage(parent, result == ESendResult::Unavailable
-                                ? QStringLiteral("This system cannot send files by e-mail: "
-                                                 "xdg-email is not installed.")
-                                : QStringLiteral("The mail program could not be started."));
+        ShowMessage(parent,
+                    result == ESendResult::Unavailable
+                        ? QStringLiteral("This system cannot send files by e-mail: "
+                                         "xdg-email is not installed.")
+                    : result == ESendResult::NoHandler
+                        ? QStringLiteral("This system cannot send files by e-mail: no mail "
+                                         "program is set up. Install one (such as Thunderbird "
+                                         "or Evolution) and make it the desktop's program for "
+                                         "e-mail links.")
+                        : QStringLiteral("The mail program could not be started."));
     }
 }
 
@@ -199,13 +207,29 @@ void CRecordListCommands::OnChangePassword() {
 void CRecordListCommands::OnDeleteDatabase() {
     if (!m_view.GetDocument() || !Database())
         return;
-    const QString question =
-        QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
-            .arg(m_view.GetDocument()->GetTitle());
-    if (!AskYesNo(Parent(), question))
-        return;
+    // The file goes to the desktop's trash where there is one, so that it
+    // can be got back; the question says which. No is the default either
+    // way, so that Enter does not delete.
     const QString path = m_view.GetDocument()->GetPathName();
-    if (!QFile::remove(path) && QFile::exists(path)) {
+    IFileTrash& trash = CPlatformServices::Current().FileTrash();
+    const bool toTrash = trash.Available(path);
+    const QString title = m_view.GetDocument()->GetTitle();
+    const QString question =
+        toTrash ? QStringLiteral(
+                      "The database \"%1\" is about to be moved to the trash.  Are you "
+                      "sure?")
+                      .arg(title)
+                : QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
+                      .arg(title);
+    if (!AskYesNoDefaultNo(Parent(), question))
+        return;
+    if (toTrash) {
+        if (!trash.MoveToTrash(path) && QFile::exists(path)) {
+            ShowMessage(Parent(), QStringLiteral("The database file could not be moved to the "
+                                                 "trash. Check the file permissions."));
+            return;
+        }
+    } else if (!QFile::remove(path) && QFile::exists(path)) {
         // The database stays open rather than vanish while its file is there.
         ShowMessage(Parent(), QStringLiteral("The database file could not be deleted. Check the "
                                              "file permissions."));

@@ -83,6 +83,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void ReadOnlyChanged() override;
+    bool UsesVerticalKey(int key) const override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void OnUserChange();

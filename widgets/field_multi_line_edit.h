@@ -36,6 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void ReadOnlyChanged() override;
+    bool UsesVerticalKey(int key) const override;
 
 private:
     void OpenEditMenu(QPoint globalPos);
