@@ -35,7 +35,9 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
                 m.oldIndex = static_cast<int>(p);
         }
         if (m.oldIndex >= 0) {
-            m.conversion = CValueConversion::ForColumn(*column, longDates);
+            m.conversion = CValueConversion::ForColumn(
+                column->GetSavedOptions() ? column->GetSavedType() : column->GetType(), *column,
+                longDates);
             if (!m.conversion.ChangesType()) {
                 m.copyBytes = m.newType == kFieldNumber || m.newType == kFieldSequence ||
                               m.newType == kFieldCheckbox || m.newType == kFieldDate ||

@@ -33,10 +33,11 @@ bool IsWholeNumber(std::u16string_view text) {
 
 }  // namespace
 
-CValueConversion CValueConversion::ForColumn(const CTBLColumn& column, bool longDates) {
+CValueConversion CValueConversion::ForColumn(int oldType, const CTBLColumn& column,
+                                             bool longDates) {
     CValueConversion c;
     c.newType = column.GetType();
-    c.oldType = column.GetSavedOptions() ? column.GetSavedType() : c.newType;
+    c.oldType = oldType;
     c.longDates = longDates;
     c.currentYear = CurrentYear();
     if (const auto* date = column.OptionsAs<CDateOptions>()) {
@@ -99,11 +100,15 @@ std::u16string CValueConversion::Convert(const std::u16string& stored) const {
 }
 
 int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column, int* total) {
-    const CValueConversion conversion = CValueConversion::ForColumn(column, db.GetLongDates());
+    const CTBLColumn* old = db.GetColumn(oldIndex);
+    if (total)
+        *total = db.GetTotalRecordCount();
+    if (!old)
+        return 0;
+    const CValueConversion conversion =
+        CValueConversion::ForColumn(old->GetType(), column, db.GetLongDates());
     const int visible = db.GetRecordCount();
     const int all = db.GetTotalRecordCount();
-    if (total)
-        *total = all;
     if (!conversion.ChangesType())
         return 0;
     int emptied = 0;

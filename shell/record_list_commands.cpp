@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTableView>
 
+#include "editing/field_defs_dlg.h"
 #include "platform/file_sender.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -77,6 +78,7 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
     switch (id) {
         case cmd::kInfo:
         case cmd::kChangePassword:
+        case cmd::kFieldDefinitions:
         case cmd::kDelete:
         case cmd::kFind:
         case cmd::kFilter:
@@ -93,11 +95,10 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
         // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled,
-        // Export to Calendar... with at least one Date field and Export to
-        // Contacts... with at least one visible record.
+        // Preferences... is always enabled, Export to Calendar... with at
+        // least one Date field and Export to Contacts... with at least one
+        // visible record.
         case cmd::kPreferences:
-        case cmd::kFieldDefinitions:
         case cmd::kExportCalendar:
         case cmd::kExportContacts:
         default:
@@ -171,7 +172,16 @@ void CRecordListCommands::RunCommand(int id) {
 // code goes into the slot and the rule into IsCommandEnabled.
 void CRecordListCommands::OnPreferences() {}  // CPreferencesDlg
 void CRecordListCommands::OnFieldDefinitions() {
-}  // CFieldDefsDlg, then m_view.RefreshList(true, true)
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFieldDefsDlg dialog(Parent());
+    dialog.SetDatabase(db);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The schema change has written the file; a re-sort writes it again.
+    m_view.RefreshList(true, db->GetSortKeyCount() > 0);
+}
 void CRecordListCommands::OnExportCalendar() {}  // CExportCalendarDlg
 void CRecordListCommands::OnExportContacts() {}  // CExportContactsDlg
 

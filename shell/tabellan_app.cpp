@@ -1,17 +1,21 @@
 #include "shell/tabellan_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTableView>
 #include <QTimer>
 
+#include "editing/field_defs_dlg.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
 #include "platform/platform.h"
+#include "platform/platform_reporter.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
+#include "settings/create_database_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/doc_list_wnd.h"
@@ -143,9 +147,8 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
         case cmd::kClose:
             return true;
         case cmd::kNew:
-            // A new record on a shown database; creating a database waits
-            // for the Create Database and Field Definitions dialogs.
-            return m_frame && m_frame->ShowsDatabase();
+            // A new record on a shown database, else a new database.
+            return m_frame != nullptr;
         // Not part of the program yet: the catalogue, the Preferences dialog.
         case cmd::kDownloadDatabase:
         case cmd::kDocListPreferences:
@@ -188,11 +191,30 @@ void CTabellanApp::OnFileNew() {
         doc->OnNewDocument();
         return;
     }
-    // Creating a database: CCreateDatabaseDlg, then CFieldDefsDlg on a new
-    // database (InitNew(true)), then CreateFile and OpenDocumentFile; the
-    // document list is shown again when either dialog is cancelled or the
-    // file cannot be made. The two dialogs are wired here.
-    m_template->ShowDocumentList();
+    // A new database lives in memory until it has a name and its fields;
+    // cancelling either dialog, or a file that cannot be made, leaves
+    // nothing behind and shows the document list again.
+    CTBLDatabase db;
+    CPlatformReporter reporter(m_frame.get());
+    db.SetReporter(&reporter);
+    CTabellanDoc::PrepareDatabase(db);
+    db.InitNew(true);
+    CCreateDatabaseDlg create(m_frame.get());
+    create.SetDatabase(&db);
+    if (create.exec() != QDialog::Accepted) {
+        m_template->ShowDocumentList();
+        return;
+    }
+    CFieldDefsDlg fields(m_frame.get());
+    fields.SetDatabase(&db);
+    if (fields.exec() != QDialog::Accepted || !db.CreateFile(create.GetName().toStdU16String())) {
+        m_template->ShowDocumentList();
+        return;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(db.GetPath()));
+    db.SetReporter(nullptr);
+    if (!OpenDocumentFile(path))
+        m_template->ShowDocumentList();
 }
 
 void CTabellanApp::OnFileOpen() {
