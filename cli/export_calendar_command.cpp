@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "appointment_builder.h"
 #include "cli_context.h"
 #include "database_opener.h"
-#include "export_tally.h"
+#include "export/appointment_builder.h"
+#include "export/export_tally.h"
+#include "export/pim_session.h"
 #include "field_lookup.h"
 #include "pim_destination.h"
-#include "pim_session.h"
 #include "tbl_database.h"
 #include "utf.h"
 

@@ -3,12 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include "cli_context.h"
-#include "contact_builder.h"
 #include "database_opener.h"
-#include "export_tally.h"
+#include "export/contact_builder.h"
+#include "export/export_tally.h"
+#include "export/pim_session.h"
 #include "field_lookup.h"
 #include "pim_destination.h"
-#include "pim_session.h"
 #include "tbl_database.h"
 #include "utf.h"
 

@@ -1,9 +1,9 @@
 #include "pim_destination.h"
 
 #include "cli_context.h"
-#include "dav_store.h"
+#include "export/dav_store.h"
+#include "export/vdir_store.h"
 #include "password_source.h"
-#include "vdir_store.h"
 
 namespace tabellan::cli {
 

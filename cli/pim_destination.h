@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "pim_store.h"
+#include "export/pim_store.h"
 
 namespace tabellan::cli {
 

@@ -1,4 +1,4 @@
-#include "appointment_builder.h"
+#include "export/appointment_builder.h"
 
 #include "tbl_database.h"
 #include "value_text.h"

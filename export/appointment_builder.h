@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "appointment_record.h"
+#include "export/appointment_record.h"
 #include "record_buffer.h"
 
 namespace tabellan {

@@ -1,4 +1,4 @@
-#include "contact_builder.h"
+#include "export/contact_builder.h"
 
 #include "tbl_database.h"
 #include "value_text.h"

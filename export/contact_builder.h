@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "contact_record.h"
+#include "export/contact_record.h"
 #include "record_buffer.h"
 
 namespace tabellan {

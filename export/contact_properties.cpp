@@ -1,4 +1,4 @@
-#include "contact_properties.h"
+#include "export/contact_properties.h"
 
 #include <strings.h>
 

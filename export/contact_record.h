@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "contact_properties.h"
+#include "export/contact_properties.h"
 
 namespace tabellan {
 

@@ -1,4 +1,4 @@
-#include "dav_store.h"
+#include "export/dav_store.h"
 
 #include <curl/curl.h>
 

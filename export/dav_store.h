@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pim_store.h"
+#include "export/pim_store.h"
 
 typedef void CURL;
 

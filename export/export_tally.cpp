@@ -1,4 +1,4 @@
-#include "export_tally.h"
+#include "export/export_tally.h"
 
 #include "tbl_database.h"
 #include "utf.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pim_store.h"
+#include "export/pim_store.h"
 
 namespace tabellan {
 

@@ -1,4 +1,4 @@
-#include "icalendar_writer.h"
+#include "export/icalendar_writer.h"
 
 #include <libical/ical.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "appointment_record.h"
+#include "export/appointment_record.h"
 
 namespace tabellan {
 

@@ -1,9 +1,9 @@
-#include "item_uid.h"
+#include "export/item_uid.h"
 
 #include <cstdio>
 
-#include "appointment_record.h"
-#include "contact_record.h"
+#include "export/appointment_record.h"
+#include "export/contact_record.h"
 #include "utf.h"
 
 namespace tabellan {

@@ -1,8 +1,8 @@
-#include "pim_session.h"
+#include "export/pim_session.h"
 
-#include "icalendar_writer.h"
-#include "item_uid.h"
-#include "vcard_writer.h"
+#include "export/icalendar_writer.h"
+#include "export/item_uid.h"
+#include "export/vcard_writer.h"
 
 namespace tabellan {
 

@@ -3,9 +3,9 @@
 #include <ctime>
 #include <string>
 
-#include "appointment_record.h"
-#include "contact_record.h"
-#include "pim_store.h"
+#include "export/appointment_record.h"
+#include "export/contact_record.h"
+#include "export/pim_store.h"
 
 namespace tabellan {
 

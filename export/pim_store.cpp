@@ -1,4 +1,4 @@
-#include "pim_store.h"
+#include "export/pim_store.h"
 
 namespace tabellan {
 

@@ -1,4 +1,4 @@
-#include "vcard_writer.h"
+#include "export/vcard_writer.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contact_record.h"
+#include "export/contact_record.h"
 
 namespace tabellan {
 

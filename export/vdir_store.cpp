@@ -1,4 +1,4 @@
-#include "vdir_store.h"
+#include "export/vdir_store.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

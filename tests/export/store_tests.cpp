@@ -10,15 +10,15 @@
 #include <sstream>
 
 #include "calendar.h"
-#include "dav_store.h"
-#include "icalendar_writer.h"
+#include "export/dav_store.h"
+#include "export/icalendar_writer.h"
+#include "export/item_uid.h"
+#include "export/pim_session.h"
+#include "export/vcard_writer.h"
+#include "export/vdir_store.h"
 #include "item_reader.h"
-#include "item_uid.h"
-#include "pim_session.h"
 #include "radicale_server.h"
 #include "utf.h"
-#include "vcard_writer.h"
-#include "vdir_store.h"
 
 namespace tabellan::test {
 namespace {
