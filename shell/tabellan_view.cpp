@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "editing/edit_record_dlg.h"
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
 #include "platform/file_sender.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -382,14 +384,18 @@ bool CTabellanView::IsCommandEnabled(int id) const {
             return m_findField != -2;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
+        case cmd::kExportCalendar:
+            for (int i = 0; i < db->GetColumnCount(); ++i) {
+                if (db->GetColumn(i)->GetType() == kFieldDate)
+                    return true;
+            }
+            return false;
+        case cmd::kExportContacts:
+            return db->GetRecordCount() >= 1;
         // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled,
-        // Export to Calendar... with at least one Date field and Export to
-        // Contacts... with at least one visible record.
+        // Preferences... and Field Definitions... are always enabled.
         case cmd::kPreferences:
         case cmd::kFieldDefinitions:
-        case cmd::kExportCalendar:
-        case cmd::kExportContacts:
         default:
             return false;
     }
@@ -461,8 +467,21 @@ void CTabellanView::RunCommand(int id) {
 // code goes into the slot and the rule into IsCommandEnabled.
 void CTabellanView::OnPreferences() {}       // CPreferencesDlg
 void CTabellanView::OnFieldDefinitions() {}  // CFieldDefsDlg, then RefreshList(true, true)
-void CTabellanView::OnExportCalendar() {}    // CExportCalendarDlg
-void CTabellanView::OnExportContacts() {}    // CExportContactsDlg
+void CTabellanView::OnExportCalendar() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportCalendarDlg dlg(db, this);
+    dlg.exec();
+}
+
+void CTabellanView::OnExportContacts() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportContactsDlg dlg(db, this);
+    dlg.exec();
+}
 
 void CTabellanView::OnInfo() {
     CTBLDatabase* db = Database();
