@@ -205,7 +205,7 @@ void CRecordListCommands::OnInfo() {
         return;
     db->SetInfoText(dialog.InfoText().toStdU16String());
     db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
+    m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnChangePassword() {
@@ -214,7 +214,7 @@ void CRecordListCommands::OnChangePassword() {
         return;
     CChangePasswordDlg dialog(db, Parent());
     if (dialog.exec() == QDialog::Accepted)
-        db->Save();
+        m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnDeleteDatabase() {
@@ -338,7 +338,7 @@ void CRecordListCommands::OnSort() {
     if (db->GetSortKeyCount() > 0)
         m_view.SortRecords();
     else
-        db->Save();
+        m_view.SaveDatabase();
     m_view.UpdateRecordCounter();
 }
 
