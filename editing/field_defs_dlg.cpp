@@ -74,10 +74,7 @@ namespace {
 
 // A column of the same name, width and options.
 std::unique_ptr<CTBLColumn> CopyColumn(const CTBLColumn& from) {
-    auto copy = std::make_unique<CTBLColumn>(from.GetName());
-    copy->SetWidth(from.GetWidth());
-    copy->SetOptions(from.GetOptions().Clone());
-    return copy;
+    return std::make_unique<CTBLColumn>(from);
 }
 
 }  // namespace
@@ -310,8 +307,12 @@ void CFieldDefsDlg::OnOK() {
     CTBLDatabase* db = Database();
     if (db->IsNew()) {
         for (int row = 0; row < m_list->rowCount(); ++row) {
-            if (std::unique_ptr<CTBLColumn> column = Take(m_list->ColumnAt(row)))
-                db->AppendColumn(std::move(column));
+            if (std::unique_ptr<CTBLColumn> column = Take(m_list->ColumnAt(row))) {
+                if (const CStatus status = db->AppendColumn(std::move(column)); !status.IsOk()) {
+                    ShowMessage(this, QString::fromStdString(status.Message()));
+                    return;
+                }
+            }
         }
         m_fields.clear();
         accept();
@@ -328,31 +329,18 @@ void CFieldDefsDlg::OnOK() {
 
 bool CFieldDefsDlg::ApplySchema() {
     CTBLDatabase* db = Database();
-    // The kept columns take their new definitions; the database adopts the
-    // inserted ones and destroys the columns left out.
-    std::vector<bool> kept(static_cast<size_t>(db->GetColumnCount()), false);
-    std::vector<CTBLColumn*> columns;
-    for (int row = 0; row < m_list->rowCount(); ++row) {
-        const CTBLColumn* field = m_list->ColumnAt(row);
-        const int keptIndex = KeptIndexAt(row);
-        if (keptIndex >= 0 && keptIndex < db->GetColumnCount()) {
-            CTBLColumn* own = db->GetColumn(keptIndex);
-            own->BeginEdit();
-            own->SetName(field->GetName());
-            own->SetWidth(field->GetWidth());
-            own->SetOptions(field->GetOptions().Clone());
-            kept[static_cast<size_t>(keptIndex)] = true;
-            columns.push_back(own);
-        } else {
-            columns.push_back(CopyColumn(*field).release());
-        }
-    }
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (!kept[i])
-            db->GetColumn(static_cast<int>(i))->SetRemoved(true);
-    }
-    db->ChangeSchema(columns);
-    return true;
+    std::vector<CSchemaColumn> columns;
+    columns.reserve(static_cast<size_t>(m_list->rowCount()));
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        columns.push_back({KeptIndexAt(row), *m_list->ColumnAt(row)});
+    const CStatus status = db->ChangeSchema(columns);
+    if (status.IsOk())
+        return true;
+    // Refused before anything changed: the dialog stays. A failed save has
+    // changed the database but not its file: the list shows the database,
+    // and the next save writes it.
+    ShowMessage(this, QString::fromStdString(status.Message()));
+    return !status.Is(CStatus::ECode::kInvalidArgument);
 }
 
 void CFieldDefsDlg::OnCancel() {

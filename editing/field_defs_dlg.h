@@ -29,8 +29,9 @@ class CTBLColumn;
 // OK, for a new database (is-new set), appends the fields to its column
 // list. For an existing one it first says how many values a type change
 // would empty (the user may go back), then runs the schema change, which
-// rebuilds every record and saves; a failed save has shown its message and
-// the dialog stays open with the edits kept.
+// rebuilds every record and saves; a failed save shows its message (the
+// file stays as it was; the database keeps the new fields, which the next
+// save writes).
 class CFieldDefsDlg : public CTBLDialog {
     Q_OBJECT
 public:

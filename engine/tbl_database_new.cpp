@@ -42,20 +42,20 @@ void CTBLDatabase::InitNew(bool isNew) {
         m_appInfo[kAiSortSlots + k * kSortSlotSize] = 0xFF;
 }
 
-bool CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
+CStatus CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
     if (Trim(name).empty())
-        return Fail(msg::kNoName);
+        return {CStatus::ECode::kInvalidArgument, msg::kNoName};
     if (name.find(u'/') != std::u16string::npos || name.find(u'\0') != std::u16string::npos)
-        return Fail(msg::kNameHasSlash);
+        return {CStatus::ECode::kInvalidArgument, msg::kNameHasSlash};
     // The header holds the name in the code page: every character must fit.
     if (const size_t bad = m_codePage->FirstUnencodable(name); bad != std::u16string::npos) {
         size_t length = 1;
         if (name[bad] >= 0xD800 && name[bad] < 0xDC00 && bad + 1 < name.size())
             length = 2;
-        const std::string text = std::string("A database name cannot contain the character \"") +
-                                 U16ToUtf8(name.substr(bad, length)) + "\": the code page " +
-                                 m_codePage->Name() + " cannot hold it.";
-        return Fail(text.c_str());
+        return {CStatus::ECode::kInvalidArgument,
+                std::string("A database name cannot contain the character \"") +
+                    U16ToUtf8(name.substr(bad, length)) + "\": the code page " +
+                    m_codePage->Name() + " cannot hold it."};
     }
     std::string folder = m_locations ? m_locations->DocumentsFolder() : std::string(".");
     if (m_locations) {
@@ -72,22 +72,22 @@ bool CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& pat
     const std::u16string tail = ToUpper(name.size() >= 4 ? name.substr(name.size() - 4) : name);
     if (tail != u".PDB")
         path += ".pdb";
-    return true;
+    return {};
 }
 
-bool CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
+CStatus CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
     std::string path;
-    if (!MakeDatabasePath(name, path))
-        return false;
-    if (FileOpensForReading(path))
-        return Fail(msg::kNameExists);
-    return true;
+    if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
+        return s;
+    if (PathExists(path))
+        return {CStatus::ECode::kExists, msg::kNameExists};
+    return {};
 }
 
-bool CTBLDatabase::CreateFile(const std::u16string& name) {
+CStatus CTBLDatabase::CreateFile(const std::u16string& name) {
     std::string path;
-    if (!MakeDatabasePath(name, path))
-        return false;
+    if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
+        return s;
     m_path = path;
     SetNameFromPath();
     std::memset(m_header.data() + kHdrName, 0, kHdrNameSize);

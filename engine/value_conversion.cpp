@@ -33,7 +33,7 @@ bool IsWholeNumber(std::u16string_view text) {
 
 }  // namespace
 
-CValueConversion CValueConversion::ForColumn(int oldType, const CTBLColumn& column,
+CValueConversion CValueConversion::ForColumn(const CTBLColumn& column, int oldType,
                                              bool longDates) {
     CValueConversion c;
     c.newType = column.GetType();
@@ -101,14 +101,14 @@ std::u16string CValueConversion::Convert(const std::u16string& stored) const {
 
 int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column, int* total) {
     const CTBLColumn* old = db.GetColumn(oldIndex);
-    if (total)
-        *total = db.GetTotalRecordCount();
     if (!old)
         return 0;
     const CValueConversion conversion =
-        CValueConversion::ForColumn(old->GetType(), column, db.GetLongDates());
+        CValueConversion::ForColumn(column, old->GetType(), db.GetLongDates());
     const int visible = db.GetRecordCount();
     const int all = db.GetTotalRecordCount();
+    if (total)
+        *total = all;
     if (!conversion.ChangesType())
         return 0;
     int emptied = 0;

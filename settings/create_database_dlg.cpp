@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/message_box.h"
 #include "tbl_database.h"
 #include "widgets/field_edit.h"
 
@@ -35,7 +36,10 @@ bool CCreateDatabaseDlg::DoDataExchange(bool save) {
     }
     m_name = m_edit->text().trimmed();
     const CTBLDatabase* db = Database();
-    if (!db || !db->IsNameAvailable(m_name.toStdU16String())) {
+    if (!db)
+        return false;
+    if (const CStatus status = db->IsNameAvailable(m_name.toStdU16String()); !status.IsOk()) {
+        ShowMessage(this, QString::fromStdString(status.Message()));
         m_edit->setFocus();
         m_edit->selectAll();
         return false;

@@ -10,10 +10,10 @@ class CFieldEdit;
 
 // "Create Database" (dialog 135): the name of a new database, typed in the
 // edit 1010 ("New Database Name:", at most 28 characters). The caller sets
-// the new database (InitNew(true), with its reporter and storage
-// locations) before exec(); OK trims the name and checks it by the path
-// rule and the existence check of that database, which show their messages
-// and keep the dialog open. After OK, GetName() is the trimmed name.
+// the new database (InitNew(true), with its storage locations) before
+// exec(); OK trims the name and checks it by the path rule and the
+// existence check of that database; a refusal shows its message and keeps
+// the dialog open. After OK, GetName() is the trimmed name.
 class CCreateDatabaseDlg : public CTBLDialog {
     Q_OBJECT
 public:

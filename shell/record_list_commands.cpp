@@ -4,6 +4,9 @@
 #include <QTableView>
 
 #include "editing/field_defs_dlg.h"
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "field_options.h"
 #include "platform/file_sender.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -94,13 +97,18 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return m_findField != kNoSearch;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
-        // Disabled until their dialogs are part of the program; then
-        // Preferences... is always enabled, Export to Calendar... with at
-        // least one Date field and Export to Contacts... with at least one
-        // visible record.
-        case cmd::kPreferences:
         case cmd::kExportCalendar:
+            for (int i = 0; i < db->GetColumnCount(); ++i) {
+                if (db->GetColumn(i)->GetType() == kFieldDate)
+                    return true;
+            }
+            return false;
         case cmd::kExportContacts:
+            return db->GetRecordCount() >= 1;
+        // Disabled until their dialogs are part of the program; then
+        // Disabled until its dialog is part of the program; then
+        // Preferences... is always enabled.
+        case cmd::kPreferences:
         default:
             return false;
     }
@@ -182,8 +190,22 @@ void CRecordListCommands::OnFieldDefinitions() {
     // The schema change has written the file; a re-sort writes it again.
     m_view.RefreshList(true, db->GetSortKeyCount() > 0);
 }
-void CRecordListCommands::OnExportCalendar() {}  // CExportCalendarDlg
-void CRecordListCommands::OnExportContacts() {}  // CExportContactsDlg
+
+void CRecordListCommands::OnExportCalendar() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportCalendarDlg dialog(db, Parent());
+    dialog.exec();
+}
+
+void CRecordListCommands::OnExportContacts() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportContactsDlg dialog(db, Parent());
+    dialog.exec();
+}
 
 void CRecordListCommands::OnInfo() {
     CTBLDatabase* db = Database();
@@ -194,7 +216,7 @@ void CRecordListCommands::OnInfo() {
         return;
     db->SetInfoText(dialog.InfoText().toStdU16String());
     db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
+    m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnChangePassword() {
@@ -203,7 +225,7 @@ void CRecordListCommands::OnChangePassword() {
         return;
     CChangePasswordDlg dialog(db, Parent());
     if (dialog.exec() == QDialog::Accepted)
-        db->Save();
+        m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnDeleteDatabase() {
@@ -327,7 +349,7 @@ void CRecordListCommands::OnSort() {
     if (db->GetSortKeyCount() > 0)
         m_view.SortRecords();
     else
-        db->Save();
+        m_view.SaveDatabase();
     m_view.UpdateRecordCounter();
 }
 

@@ -7,9 +7,12 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "editing/edit_record_dlg.h"
 #include "editing/field_defs_dlg.h"
+#include "export/export_calendar_dlg.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/platform_reporter.h"
 #include "platform/platform_services.h"
@@ -40,6 +43,7 @@ CTabellanApp::CTabellanApp() {
 }
 
 CTabellanApp::~CTabellanApp() {
+    CEditRecordDlg::SetCalendarExport({});
     // The template refers to the frame.
     m_template.reset();
     m_frame.reset();
@@ -71,6 +75,14 @@ bool CTabellanApp::InitInstance(const COptions& options) {
             settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
     if (!options.documentsFolder.isEmpty())
         CPlatform::StorageLocations().SetDocumentsOverride(options.documentsFolder);
+
+    // The Edit Record dialog's Export to Calendar opens the export for the
+    // record it shows.
+    CEditRecordDlg::SetCalendarExport([](QWidget* parent, CTBLDatabase& db, int position) {
+        CExportCalendarDlg dlg(&db, parent);
+        dlg.SetRecordPosition(position);
+        dlg.exec();
+    });
 
     m_frame = std::make_unique<CMainFrame>();
     m_template = std::make_unique<CMyDocListTemplate>(m_frame.get());
@@ -196,7 +208,7 @@ void CTabellanApp::OnFileNew() {
     // nothing behind and shows the document list again.
     CTBLDatabase db;
     CPlatformReporter reporter(m_frame.get());
-    db.SetReporter(&reporter);
+    db.SetReporter(&reporter);  // the wait cursor
     CTabellanDoc::PrepareDatabase(db);
     db.InitNew(true);
     CCreateDatabaseDlg create(m_frame.get());
@@ -207,7 +219,12 @@ void CTabellanApp::OnFileNew() {
     }
     CFieldDefsDlg fields(m_frame.get());
     fields.SetDatabase(&db);
-    if (fields.exec() != QDialog::Accepted || !db.CreateFile(create.GetName().toStdU16String())) {
+    if (fields.exec() != QDialog::Accepted) {
+        m_template->ShowDocumentList();
+        return;
+    }
+    if (const CStatus status = db.CreateFile(create.GetName().toStdU16String()); !status.IsOk()) {
+        ShowMessage(m_frame.get(), QString::fromStdString(status.Message()));
         m_template->ShowDocumentList();
         return;
     }

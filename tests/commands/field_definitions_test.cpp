@@ -101,12 +101,18 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
         }
         EXPECT_EQ(stored->GetColumn(kFieldList)->OptionsAs<CListOptions>()->m_items,
                   (std::vector<std::u16string>{u"a", u"b"}));
-        // Saved twice, the file keeps its bytes.
-        const QByteArray first = Bytes(path);
-        ASSERT_TRUE(stored->Save());
-        EXPECT_EQ(Bytes(path), first);
-        ASSERT_TRUE(stored->Save());
-        EXPECT_EQ(Bytes(path), first);
+    }
+    {
+        // Saved twice, a copy of the file keeps its bytes.
+        const QString copy = TempFolder() + "/Copy.pdb";
+        ASSERT_TRUE(QFile::copy(path, copy));
+        const QByteArray first = Bytes(copy);
+        auto again = test::LoadDatabase(copy);
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(again->Save().IsOk());
+        EXPECT_EQ(Bytes(copy), first);
+        ASSERT_TRUE(again->Save().IsOk());
+        EXPECT_EQ(Bytes(copy), first);
     }
 
     // --- Fill it: three records, and three text fields of dates.
@@ -131,8 +137,8 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
          u"2003-12-31"},
     };
     for (const auto& r : rows)
-        ASSERT_TRUE(db->AddRecord(db->BuildRecord(r)));
-    ASSERT_TRUE(db->Save());
+        ASSERT_TRUE(db->AddRecord(db->BuildRecord(r)).IsOk());
+    ASSERT_TRUE(db->Save().IsOk());
 
     // --- Text to Date in each date order, Date to Text, Checkbox to
     // Number, List to Text; the question about emptied values is answered OK.
@@ -257,7 +263,7 @@ TEST_F(FieldDefinitions, CreateDatabaseRefusesBadNames) {
         if (c.message.isEmpty())
             EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.name.toStdString();
         else
-            EXPECT_EQ(db.LastReport().Last(), c.message.toStdString()) << c.name.toStdString();
+            EXPECT_EQ(Messages().LastText(), c.message) << c.name.toStdString();
     }
 }
 

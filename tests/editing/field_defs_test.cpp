@@ -27,7 +27,7 @@ protected:
             {{u"Ann", u"12/31/2003", u"true"}, {u"Bob", u"soon", u"false"}, {u"Cy", u"", u"true"}});
         db->SetPath((TempFolder() + "/People.pdb").toStdString());
         db->SetNameFromPath();
-        EXPECT_TRUE(db->Save());
+        EXPECT_TRUE(db->Save().IsOk());
         return db;
     }
     static CMenuListCtrl* List(QDialog& d) {
@@ -132,7 +132,9 @@ TEST_F(FieldDefs, InsertRemoveAndMoveFollowTheSelection) {
 
 TEST_F(FieldDefs, CancelKeepsEveryNameTypeOptionAndRemovedField) {
     auto db = Existing();
-    db->GetColumn(0)->OptionsAs<CTextOptions>()->m_autoCapitalize = 0;
+    ASSERT_TRUE(db->EditColumnOptions<CTextOptions>(0, [](CTextOptions& o) {
+                      o.m_autoCapitalize = 0;
+                  }).IsOk());
     const std::vector<uint8_t> before = db->MakeFileImage();
     for (int round = 0; round < 2; ++round) {
         CFieldDefsDlg dlg(nullptr);
@@ -202,7 +204,7 @@ TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
     });
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     auto stored = std::make_unique<CTBLDatabase>();
-    ASSERT_TRUE(stored->Load(db->GetPath()));
+    ASSERT_TRUE(stored->Load(db->GetPath()).IsOk());
     ASSERT_EQ(stored->GetColumnCount(), 3);
     EXPECT_EQ(stored->GetColumn(1)->GetName(), u"Ok");
     EXPECT_EQ(stored->GetColumn(2)->GetType(), kFieldDate);

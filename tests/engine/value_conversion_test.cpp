@@ -86,7 +86,7 @@ TEST(ValueConversion, CountsTheValuesAChangeWouldEmptyInBothLists) {
     db->SetFilterConditions({{u"Born", 0, u"never", false}});
     db->ApplyFilter();
     ASSERT_EQ(db->GetFilteredOutCount(), 4);
-    CTBLColumn born(u"Born");
+    CTBLColumn born = *db->GetColumn(0);
     int total = 0;
     EXPECT_EQ(CountValuesEmptied(*db, 0, born, &total), 0);  // type unchanged
     EXPECT_EQ(total, 5);
