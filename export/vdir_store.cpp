@@ -82,12 +82,13 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content) {
     }
     const std::string error = status.Message();
     sink.Abort();
+    const std::string error = status.Message();
     if (Exists(path)) {
         // Another program added the same item meanwhile.
         result.outcome = EPutOutcome::kPresent;
         return result;
     }
-    result.error = "cannot write " + path + ": " + error;
+    result.error = "cannot write " + path + ": " + status.Message();
     return result;
 }
 
