@@ -80,7 +80,6 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content) {
         result.outcome = EPutOutcome::kAdded;
         return result;
     }
-    const std::string error = status.Message();
     sink.Abort();
     const std::string error = status.Message();
     if (Exists(path)) {
