@@ -36,8 +36,8 @@ TEST_F(ViewCommands, EnablingRules) {
     for (int id : {cmd::kTop, cmd::kBottom, cmd::kShowAll, cmd::kRepeatFind})
         EXPECT_FALSE(Enabled(id)) << id;
     // Not part of the program yet.
-    for (int id : {cmd::kPreferences, cmd::kFieldDefinitions})
-        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(cmd::kPreferences));
+    EXPECT_TRUE(Enabled(cmd::kFieldDefinitions));
     // A visible record but no Date field.
     EXPECT_TRUE(Enabled(cmd::kExportContacts));
     EXPECT_FALSE(Enabled(cmd::kExportCalendar));
