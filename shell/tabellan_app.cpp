@@ -16,6 +16,7 @@
 #include "shell/doc_list_wnd.h"
 #include "shell/main_frame.h"
 #include "shell/my_doc_list_template.h"
+#include "shell/preferences_command.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
@@ -143,9 +144,10 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
             // A new record on a shown database; creating a database waits
             // for the Create Database and Field Definitions dialogs.
             return m_frame && m_frame->ShowsDatabase();
-        // Not part of the program yet: the catalogue, the Preferences dialog.
-        case cmd::kDownloadDatabase:
         case cmd::kDocListPreferences:
+            return true;
+        // Not part of the program yet: the catalogue.
+        case cmd::kDownloadDatabase:
         default:
             return false;
     }
@@ -219,7 +221,11 @@ void CTabellanApp::OnDownloadDatabase() {
 }
 
 void CTabellanApp::OnPreferences() {
-    // CPreferencesDlg runs here.
+    if (!m_frame)
+        return;
+    // The documents folder may have changed: the document list shows it.
+    if (CPreferencesCommand::Run(m_frame.get()) && !m_frame->ShowsDatabase())
+        m_frame->DocList()->Update();
 }
 
 }  // namespace tabellan

@@ -20,6 +20,7 @@
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/preferences_command.h"
 #include "shell/record_list_delegate.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
@@ -382,11 +383,12 @@ bool CTabellanView::IsCommandEnabled(int id) const {
             return m_findField != -2;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
-        // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled,
-        // Export to Calendar... with at least one Date field and Export to
-        // Contacts... with at least one visible record.
         case cmd::kPreferences:
+            return true;
+        // Disabled until their dialogs are part of the program; then
+        // Field Definitions... is always enabled, Export to Calendar...
+        // with at least one Date field and Export to Contacts... with at
+        // least one visible record.
         case cmd::kFieldDefinitions:
         case cmd::kExportCalendar:
         case cmd::kExportContacts:
@@ -459,10 +461,13 @@ void CTabellanView::RunCommand(int id) {
 // The command slots. Each command whose dialog is not part of the program
 // yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
 // code goes into the slot and the rule into IsCommandEnabled.
-void CTabellanView::OnPreferences() {}       // CPreferencesDlg
 void CTabellanView::OnFieldDefinitions() {}  // CFieldDefsDlg, then RefreshList(true, true)
 void CTabellanView::OnExportCalendar() {}    // CExportCalendarDlg
 void CTabellanView::OnExportContacts() {}    // CExportContactsDlg
+
+void CTabellanView::OnPreferences() {
+    CPreferencesCommand::Run(this);
+}
 
 void CTabellanView::OnInfo() {
     CTBLDatabase* db = Database();
