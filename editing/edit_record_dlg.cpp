@@ -6,7 +6,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "editing/editing_images.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
 #include "field_options.h"
@@ -14,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "tbl_database.h"
+#include "widgets/editing_images.h"
 
 namespace tabellan {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "editing/dated_field_counter.h"
-#include "shell/tbl_dialog.h"
+#include "widgets/dated_field_counter.h"
+#include "widgets/tbl_dialog.h"
 
 class QAction;
 class QToolBar;

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "code_page.h"
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer.h"
 #include "platform/message_box.h"

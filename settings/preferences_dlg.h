@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/tbl_dialog.h"
+#include "widgets/tbl_dialog.h"
 
 class QLabel;
 class QLineEdit;

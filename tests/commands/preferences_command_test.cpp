@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 
 #include "editing/edit_record_dlg.h"
-#include "editing/tbl_button.h"
+#include "widgets/tbl_button.h"
 #include "platform/settings_store.h"
 #include "settings/preferences_dlg.h"
 #include "shell/command_ids.h"

@@ -18,8 +18,8 @@
 #include "widgets/preferences_page.h"
 #include "widgets/spin_control.h"
 
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 namespace {

@@ -3,8 +3,8 @@
 #include <QtTest/QTest>
 
 #include "platform/single_instance.h"
-#include "shell/tbl_dialog.h"
 #include "tests/shell/shell_test.h"
+#include "widgets/tbl_dialog.h"
 
 using namespace tabellan;
 

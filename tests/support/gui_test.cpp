@@ -9,7 +9,7 @@
 #include <QtTest/QTest>
 
 #include "platform/platform.h"
-#include "shell/title_banner.h"
+#include "widgets/title_banner.h"
 
 namespace tabellan {
 
