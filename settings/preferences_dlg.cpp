@@ -9,13 +9,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "code_page.h"
-#include "widgets/tbl_button.h"
-#include "widgets/tbl_combo_box.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer.h"
 #include "platform/message_box.h"
@@ -26,6 +25,8 @@
 #include "widgets/colour_picker.h"
 #include "widgets/preferences_page.h"
 #include "widgets/spin_control.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 
@@ -131,7 +132,12 @@ QWidget* CPreferencesDlg::BuildMainPage() {
 }
 
 QWidget* CPreferencesDlg::BuildProgramPage() {
-    auto* page = new QWidget(this);
+    // On the handheld's screen the page is taller than the dialog: it scrolls.
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(scroller);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
@@ -149,8 +155,8 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     folderRow->addWidget(m_browseButton);
     layout->addLayout(folderRow);
     layout->addWidget(
-        Note(QStringLiteral("Where the document list looks for databases. Empty: your "
-                            "documents folder."),
+        Note(QStringLiteral("Where the document list looks for databases. Empty: your documents "
+                            "folder."),
              page));
 
     layout->addSpacing(4);
@@ -159,7 +165,7 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     m_scaleFactorEdit->setObjectName(QString::number(kScaleFactorEdit));
     m_scaleFactorEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     layout->addWidget(m_scaleFactorEdit);
-    layout->addWidget(Note(QStringLiteral("From %1 to %2. Takes effect when Tabellan starts again.")
+    layout->addWidget(Note(QStringLiteral("From %1 to %2; applies from the next start.")
                                .arg(scale::kMin)
                                .arg(scale::kMax),
                            page));
@@ -170,8 +176,8 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     m_codePageList->setObjectName(QString::number(kCodePageList));
     layout->addWidget(m_codePageList);
     layout->addWidget(
-        Note(QStringLiteral("Must match the code page of the handheld the databases come "
-                            "from. Applies to the databases opened from now on."),
+        Note(QStringLiteral("Must match the handheld's code page. Applies to the databases "
+                            "opened from now on."),
              page));
 
     layout->addSpacing(4);
@@ -180,11 +186,12 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     m_dialerCommandEdit->setObjectName(QString::number(kDialerCommandEdit));
     layout->addWidget(m_dialerCommandEdit);
     layout->addWidget(
-        Note(QStringLiteral("A program and its arguments; the number is added as the last "
-                            "argument. Empty: the desktop's handler of phone links."),
+        Note(QStringLiteral("The number is added as the last argument. Empty: the desktop's "
+                            "handler of phone links."),
              page));
     layout->addStretch(1);
-    return page;
+    scroller->setWidget(page);
+    return scroller;
 }
 
 void CPreferencesDlg::AddPage(CPreferencesPage* page) {

@@ -6,12 +6,12 @@
 #include <QtTest/QTest>
 
 #include "editing/edit_record_dlg.h"
-#include "widgets/tbl_button.h"
 #include "platform/settings_store.h"
 #include "settings/preferences_dlg.h"
 #include "shell/command_ids.h"
 #include "tests/commands/commands_test.h"
 #include "widgets/colour_picker.h"
+#include "widgets/tbl_button.h"
 
 namespace tabellan {
 namespace {
