@@ -58,13 +58,9 @@ protected:
     }
     void SetUp() override {
         CGuiTest::SetUp();
-        IUrlOpener::Install(&m_urls);
+        Services().SetUrlOpener(&m_urls);
         m_parent.resize(240, 320);
         m_parent.show();
-    }
-    void TearDown() override {
-        IUrlOpener::Install(nullptr);
-        CGuiTest::TearDown();
     }
 
     CRecorder m_parent;
