@@ -19,6 +19,7 @@
 #include "platform/dialer.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/scale_factor.h"
 #include "platform/settings_store.h"
 #include "settings/code_page_list.h"
@@ -343,6 +344,9 @@ bool CPreferencesDlg::ValidateExtraPages() {
 void CPreferencesDlg::StoreSettings() {
     ISettingsStore& store = CPlatform::Settings();
     m_alternatingRowColour = m_colourPicker->GetColour() & 0x00FFFFFF;
+    // In force at once: the record list and the Field Definitions list
+    // read the colour from the running program's services.
+    CPlatformServices::Current().SetAlternatingRowColor(m_alternatingRowColour);
     store.WriteInt(Key(settings::kAlternatingRowColor), static_cast<int>(m_alternatingRowColour));
     store.WriteInt(Key(settings::kConfirmRecDelete), m_confirmDelete);
     store.WriteInt(Key(settings::kMaxRemoteResults), m_maxResults);

@@ -34,9 +34,10 @@ class IStorageLocations;
 // or not valid shows its default. OK checks every value of every page
 // first: a value that is not valid shows its message, brings its page to
 // the front and stores nothing anywhere. Only then does it write the
-// settings, the alternating row colour included (see AlternatingRowColour()
-// for the colour in force), and applies each extra page. Cancel stores
-// nothing. The dialog's result is not needed by the caller.
+// settings, puts the alternating row colour in force in the running
+// program's services (lists that are shown repaint when their owner asks),
+// and applies each extra page. Cancel stores nothing. The dialog's result
+// is not needed by the caller.
 class CPreferencesDlg : public CTBLDialog {
     Q_OBJECT
 public:

@@ -15,6 +15,7 @@ bool CPreferencesCommand::Run(QWidget* parent) {
     AddRoomPages(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // The dialog has put the colour in force; the shown list repaints.
     CTabellanApp::SetAlternatingRowColor(dialog.AlternatingRowColour());
     return true;
 }
