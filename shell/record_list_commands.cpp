@@ -14,7 +14,6 @@
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/preferences_command.h"
-#include "shell/preferences_command.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
