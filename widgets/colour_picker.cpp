@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -86,6 +87,15 @@ void CColourPicker::OnClicked() {
     m_popup->setFocus(Qt::PopupFocusReason);
     update();
     emit dropDown(m_initial, Id());
+}
+
+void CColourPicker::keyPressEvent(QKeyEvent* event) {
+    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
+    if (altDown || event->key() == Qt::Key_F4) {
+        OnClicked();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CColourPicker::OnPopupSelChange(uint32_t colour) {

@@ -23,7 +23,7 @@ namespace tabellan {
 //   selEndOk     (2028) a colour was chosen; GetColour() returns it
 //   selEndCancel (2029) the popup was dismissed; the colour is as before
 // A tap while the popup is open closes it (closeUp and selEndCancel with
-// the initial colour).
+// the initial colour). From the keyboard, Space, Alt+Down or F4 opens it.
 //
 // The custom box (text "Cancel" by default) offers the colour in force when
 // the popup opened. With SetCustomOpensDialog(true) it asks the desktop's
@@ -84,6 +84,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Alt+Down and F4 open the popup too, as they drop down a list.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int Id() const;

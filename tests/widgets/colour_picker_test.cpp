@@ -220,6 +220,16 @@ TEST_F(ColourPicker, AColourChosenByKeyboardAlone) {
     EXPECT_EQ(log.entries.back().second, tan);
     EXPECT_EQ(m_picker->GetColour(), tan);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Alt+Down and F4 open it as well.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        QTest::keyClick(m_picker, key, modifiers);
+        ASSERT_NE(m_picker->Popup(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        Settle();
+        EXPECT_EQ(m_picker->GetColour(), tan);
+    }
 }
 
 TEST_F(ColourPicker, EscapeAndTapsElsewhereCancelAndRestoreTheInitialColour) {
