@@ -189,7 +189,7 @@ void CRecordListCommands::OnInfo() {
         return;
     db->SetInfoText(dialog.InfoText().toStdU16String());
     db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
+    m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnChangePassword() {
@@ -198,7 +198,7 @@ void CRecordListCommands::OnChangePassword() {
         return;
     CChangePasswordDlg dialog(db, Parent());
     if (dialog.exec() == QDialog::Accepted)
-        db->Save();
+        m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnDeleteDatabase() {
@@ -322,7 +322,7 @@ void CRecordListCommands::OnSort() {
     if (db->GetSortKeyCount() > 0)
         m_view.SortRecords();
     else
-        db->Save();
+        m_view.SaveDatabase();
     m_view.UpdateRecordCounter();
 }
 
