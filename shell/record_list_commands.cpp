@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QTableView>
 
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "field_options.h"
 #include "platform/file_sender.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -93,15 +96,19 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return m_findField != kNoSearch;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
+        case cmd::kExportCalendar:
+            for (int i = 0; i < db->GetColumnCount(); ++i) {
+                if (db->GetColumn(i)->GetType() == kFieldDate)
+                    return true;
+            }
+            return false;
+        case cmd::kExportContacts:
+            return db->GetRecordCount() >= 1;
         case cmd::kPreferences:
             return true;
-        // Disabled until their dialogs are part of the program; then
-        // Field Definitions... is always enabled, Export to Calendar...
-        // with at least one Date field and Export to Contacts... with at
-        // least one visible record.
+        // Disabled until its dialog is part of the program; then Field
+        // Definitions... is always enabled.
         case cmd::kFieldDefinitions:
-        case cmd::kExportCalendar:
-        case cmd::kExportContacts:
         default:
             return false;
     }
@@ -173,8 +180,22 @@ void CRecordListCommands::RunCommand(int id) {
 // code goes into the slot and the rule into IsCommandEnabled.
 void CRecordListCommands::OnFieldDefinitions() {
 }  // CFieldDefsDlg, then m_view.RefreshList(true, true)
-void CRecordListCommands::OnExportCalendar() {}  // CExportCalendarDlg
-void CRecordListCommands::OnExportContacts() {}  // CExportContactsDlg
+
+void CRecordListCommands::OnExportCalendar() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportCalendarDlg dialog(db, Parent());
+    dialog.exec();
+}
+
+void CRecordListCommands::OnExportContacts() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportContactsDlg dialog(db, Parent());
+    dialog.exec();
+}
 
 void CRecordListCommands::OnPreferences() {
     CPreferencesCommand::Run(Parent());
