@@ -6,7 +6,9 @@
 namespace tabellan {
 
 void CPreferencesCommand::AddRoomPages(CPreferencesDlg& dialog) {
-    // The rooms' pages, in the order of their tabs.
+    // Each room with settings of its own adds its page here, one line each,
+    // in the order of the tabs after the dialog's own two:
+    //   dialog.AddPage(new CExportPreferencesPage(&dialog));
     (void)dialog;
 }
 

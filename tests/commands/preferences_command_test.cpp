@@ -69,7 +69,6 @@ TEST_F(PreferencesCommand, AColourChosenByKeyboardColoursTheOpenListAfterOkOnly)
             EXPECT_EQ(rowColour(2), QColor(Qt::white));
         }
     }
-    CTabellanApp::SetAlternatingRowColor(0x00FFFFFF);
 }
 
 TEST_F(PreferencesCommand, ConfirmRecordDeleteOffDeletesWithoutAQuestionFromTheNextDeleteOn) {
