@@ -17,6 +17,7 @@
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/preferences_command.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
@@ -105,10 +106,8 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return false;
         case cmd::kExportContacts:
             return db->GetRecordCount() >= 1;
-        // Disabled until their dialogs are part of the program; then
-        // Disabled until its dialog is part of the program; then
-        // Preferences... is always enabled.
         case cmd::kPreferences:
+            return true;
         default:
             return false;
     }
@@ -178,7 +177,6 @@ void CRecordListCommands::RunCommand(int id) {
 // The command slots. Each command whose dialog is not part of the program
 // yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
 // code goes into the slot and the rule into IsCommandEnabled.
-void CRecordListCommands::OnPreferences() {}  // CPreferencesDlg
 void CRecordListCommands::OnFieldDefinitions() {
     CTBLDatabase* db = Database();
     if (!db)
@@ -205,6 +203,10 @@ void CRecordListCommands::OnExportContacts() {
         return;
     CExportContactsDlg dialog(db, Parent());
     dialog.exec();
+}
+
+void CRecordListCommands::OnPreferences() {
+    CPreferencesCommand::Run(Parent());
 }
 
 void CRecordListCommands::OnInfo() {

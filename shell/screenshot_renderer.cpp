@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "settings/create_database_dlg.h"
+#include "settings/preferences_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
@@ -26,6 +30,8 @@
 #include "shell/tabellan_app.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_popup.h"
 #include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
@@ -48,6 +54,56 @@ bool Save(QWidget& widget, const QString& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The Preferences dialog, its second page, and the dialog with the colour
+// picker's popup open over it (the popup is a window of its own: it is
+// drawn onto the dialog's picture where it stands).
+bool SavePreferences(QWidget* parent, const QString& folder) {
+    CPreferencesDlg dialog(parent);
+    dialog.show();
+    dialog.resize(240, 320);
+    bool ok = Save(dialog, folder, QStringLiteral("preferences.png"));
+    auto* pages = dialog.findChild<QTabWidget*>(QString::number(CPreferencesDlg::kPages));
+    if (pages) {
+        pages->setCurrentIndex(1);
+        ok = Save(dialog, folder, QStringLiteral("preferences-program.png")) && ok;
+        pages->setCurrentIndex(0);
+    }
+    auto* picker =
+        dialog.findChild<CColourPicker*>(QString::number(CPreferencesDlg::kColourPicker));
+    if (!picker)
+        return false;
+    picker->click();
+    Settle();
+    if (CColourPopup* popup = picker->Popup()) {
+        const QPixmap under = dialog.grab();
+        const QPixmap over = popup->grab();
+        const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - dialog.mapToGlobal(QPoint(0, 0));
+        const QRect canvas = QRect(QPoint(0, 0), dialog.size()).united(QRect(at, popup->size()));
+        const qreal ratio = under.devicePixelRatio();
+        QImage image(canvas.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawPixmap(-canvas.topLeft(), under);
+            painter.drawPixmap(at - canvas.topLeft(), over);
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("preferences-picker.png"));
+        if (image.save(path, "PNG")) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "tabellan: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+        popup->Cancel();
+        Settle();
+    } else {
+        ok = false;
+    }
+    dialog.hide();
+    return ok;
 }
 
 }  // namespace
@@ -169,6 +225,7 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             ok = Save(typeDlg, outFolder, QStringLiteral("field-type-%1.png").arg(name)) && ok;
             typeDlg.hide();
         }
+        ok = SavePreferences(frame, outFolder) && ok;
     }
     CSplashWnd::EnableSplashScreen(true);
     QWidget owner;

@@ -24,6 +24,7 @@
 #include "shell/doc_list_wnd.h"
 #include "shell/main_frame.h"
 #include "shell/my_doc_list_template.h"
+#include "shell/preferences_command.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
@@ -161,9 +162,10 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
         case cmd::kNew:
             // A new record on a shown database, else a new database.
             return m_frame != nullptr;
-        // Not part of the program yet: the catalogue, the Preferences dialog.
-        case cmd::kDownloadDatabase:
         case cmd::kDocListPreferences:
+            return true;
+        // Not part of the program yet: the catalogue.
+        case cmd::kDownloadDatabase:
         default:
             return false;
     }
@@ -261,7 +263,11 @@ void CTabellanApp::OnDownloadDatabase() {
 }
 
 void CTabellanApp::OnPreferences() {
-    // CPreferencesDlg runs here.
+    if (!m_frame)
+        return;
+    // The documents folder may have changed: the document list shows it.
+    if (CPreferencesCommand::Run(m_frame.get()) && !m_frame->ShowsDatabase())
+        m_frame->DocList()->Update();
 }
 
 }  // namespace tabellan
