@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QTableView>
 
+#include "editing/field_defs_dlg.h"
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "field_options.h"
 #include "platform/file_sender.h"
 #include "platform/file_trash.h"
 #include "platform/message_box.h"
@@ -15,6 +19,7 @@
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/preferences_command.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
@@ -85,6 +90,7 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
     switch (id) {
         case cmd::kInfo:
         case cmd::kChangePassword:
+        case cmd::kFieldDefinitions:
         case cmd::kDelete:
         case cmd::kFind:
         case cmd::kFilter:
@@ -100,14 +106,16 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return m_findField != kNoSearch;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
-        // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled,
-        // Export to Calendar... with at least one Date field and Export to
-        // Contacts... with at least one visible record.
-        case cmd::kPreferences:
-        case cmd::kFieldDefinitions:
         case cmd::kExportCalendar:
+            for (int i = 0; i < db->GetColumnCount(); ++i) {
+                if (db->GetColumn(i)->GetType() == kFieldDate)
+                    return true;
+            }
+            return false;
         case cmd::kExportContacts:
+            return db->GetRecordCount() >= 1;
+        case cmd::kPreferences:
+            return true;
         default:
             return false;
     }
@@ -177,11 +185,37 @@ void CRecordListCommands::RunCommand(int id) {
 // The command slots. Each command whose dialog is not part of the program
 // yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
 // code goes into the slot and the rule into IsCommandEnabled.
-void CRecordListCommands::OnPreferences() {}  // CPreferencesDlg
 void CRecordListCommands::OnFieldDefinitions() {
-}  // CFieldDefsDlg, then m_view.RefreshList(true, true)
-void CRecordListCommands::OnExportCalendar() {}  // CExportCalendarDlg
-void CRecordListCommands::OnExportContacts() {}  // CExportContactsDlg
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFieldDefsDlg dialog(Parent());
+    dialog.SetDatabase(db);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The schema change has written the file; a re-sort writes it again.
+    m_view.RefreshList(true, db->GetSortKeyCount() > 0);
+}
+
+void CRecordListCommands::OnExportCalendar() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportCalendarDlg dialog(db, Parent());
+    dialog.exec();
+}
+
+void CRecordListCommands::OnExportContacts() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportContactsDlg dialog(db, Parent());
+    dialog.exec();
+}
+
+void CRecordListCommands::OnPreferences() {
+    CPreferencesCommand::Run(Parent());
+}
 
 void CRecordListCommands::OnInfo() {
     CTBLDatabase* db = Database();
