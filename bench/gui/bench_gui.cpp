@@ -117,7 +117,7 @@ void BM_ScrollThroughAll(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ScrollThroughAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollThroughAll)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1);
 
 }  // namespace
 
