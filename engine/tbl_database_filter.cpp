@@ -37,13 +37,6 @@ CDateTimePoint TimePoint(int64_t seconds) {
     return {true, kTimeDay + static_cast<double>(hour * 60 + minute) / 1440.0};
 }
 
-// Types whose display text equals the stored text up to the first line
-// break, so a cell can be matched on its bytes without building the text.
-bool FirstLineIsStored(int type) {
-    return type == kFieldText || type == kFieldList || type == kFieldNumber ||
-           type == kFieldSequence || type == kFieldEMail || type == kFieldWebUrl;
-}
-
 // Find over the first lines of cells whose stored bytes are their display
 // text, decoded on the fly while walking a record once: one table lookup a
 // byte tells the end of a text (0x00), the end of its first line (CR, LF)
@@ -55,8 +48,8 @@ public:
         for (int b = 0; b < 256; ++b) {
             m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
             // 0xFF ends a text too, so a scan never passes the end marker.
-            m_class[b] = b == 0 || b == 0xFF                               ? kEnd
-                         : b == '\r' || b == '\n'                          ? kLineEnd
+            m_class[b] = b == 0 || b == 0xFF                              ? kEnd
+                         : b == '\r' || b == '\n'                         ? kLineEnd
                          : !m_needle.empty() && m_upper[b] == m_needle[0] ? kFirst
                                                                           : kOther;
         }
@@ -74,8 +67,7 @@ public:
                 return false;
             if (c == kLineEnd) {
                 const void* zero = std::memchr(data + p, 0, size - p);
-                p = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - data)
-                         : size - 1;
+                p = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - data) : size - 1;
                 return false;
             }
             size_t k = 1;
@@ -93,6 +85,153 @@ private:
     std::u16string_view m_needle;
     char16_t m_upper[256];
     uint8_t m_class[256];
+};
+
+// How Find searches the cells of one column for a needle:
+//   kScan: the stored bytes are the display text up to the first line break;
+//   kScanVerify: a display text is the stored text or one that cannot hold
+//     the needle (Phone), so only a stored match can be one, and is checked;
+//   kFull: the display text is built and searched;
+//   kSkip: no display text of the column can hold the needle.
+enum class ECellSearch : uint8_t { kSkip, kScan, kScanVerify, kFull };
+
+// The characters a display text of the type can hold, upper-cased, for the
+// types whose display is made from a number or a flag; empty for the rest.
+std::u16string DisplayAlphabet(int type) {
+    std::u16string chars;
+    switch (type) {
+        case kFieldDate:
+            chars = u"0123456789/-, No Date";
+            for (int m = 1; m <= 12; ++m)
+                chars += MonthName(m);
+            break;
+        case kFieldTime:
+            chars = u"0123456789: ampmNo Time";
+            break;
+        case kFieldPhone:
+            chars = u"0123456789()- ";
+            break;
+        default:
+            break;
+    }
+    for (char16_t& c : chars)
+        c = ToUpperChar(c);
+    return chars;
+}
+
+bool AllCharsIn(std::u16string_view needle, std::u16string_view alphabet) {
+    return std::all_of(needle.begin(), needle.end(),
+                       [&](char16_t c) { return alphabet.find(c) != std::u16string_view::npos; });
+}
+
+class CFindPlan {
+public:
+    CFindPlan(const CTBLDatabase& db, const CCodePage& cp, std::u16string_view needle, int firstRow)
+        : m_matcher(cp, needle) {
+        bool bytesOnly = true;  // every match shows in the stored bytes
+        for (int c = 0; c < db.GetColumnCount(); ++c) {
+            const int type = db.GetColumn(c)->GetType();
+            ECellSearch how = ECellSearch::kScan;
+            switch (type) {
+                case kFieldDate:
+                case kFieldTime:
+                    how = AllCharsIn(needle, DisplayAlphabet(type)) ? ECellSearch::kFull
+                                                                    : ECellSearch::kSkip;
+                    break;
+                case kFieldCheckbox:
+                    how = CTBLDatabase::CellMatches(u"true", needle) ||
+                                  CTBLDatabase::CellMatches(u"false", needle)
+                              ? ECellSearch::kFull
+                              : ECellSearch::kSkip;
+                    break;
+                case kFieldPhone:
+                    how = AllCharsIn(needle, DisplayAlphabet(type)) ? ECellSearch::kFull
+                                                                    : ECellSearch::kScanVerify;
+                    break;
+                default:
+                    break;  // the display text is the stored text (line breaks aside)
+            }
+            if (how == ECellSearch::kFull)
+                bytesOnly = false;
+            m_how.push_back(how);
+        }
+        if (bytesOnly)
+            ChooseRareCharacter(db, cp, needle, firstRow);
+    }
+
+    const CFirstLineMatcher& Matcher() const { return m_matcher; }
+    ECellSearch How(int column) const { return m_how[static_cast<size_t>(column)]; }
+
+    // False when no run of the record's bytes shows as the needle (ignoring
+    // case): then no cell of it can match. Looks for the bytes of the
+    // needle's rarest character and compares around each one.
+    bool RecordMayMatch(const CRecordBuffer& record) const {
+        if (!m_filter)
+            return true;
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        const size_t n = m_needle.size();
+        if (size < n)
+            return false;
+        for (uint8_t b : m_rareBytes) {
+            const uint8_t* at = data + m_rareAt;
+            const uint8_t* const end = data + size - (n - m_rareAt) + 1;
+            while (at < end) {
+                const void* hit = std::memchr(at, b, static_cast<size_t>(end - at));
+                if (!hit)
+                    break;
+                const uint8_t* first = static_cast<const uint8_t*>(hit) - m_rareAt;
+                size_t k = 0;
+                while (k < n && m_upper[first[k]] == m_needle[k])
+                    ++k;
+                if (k == n)
+                    return true;
+                at = static_cast<const uint8_t*>(hit) + 1;
+            }
+        }
+        return false;
+    }
+
+private:
+    // Picks the needle character whose bytes are least frequent in a sample
+    // of the records searched, among those with few byte forms.
+    void ChooseRareCharacter(const CTBLDatabase& db, const CCodePage& cp,
+                             std::u16string_view needle, int firstRow) {
+        m_needle = needle;
+        for (int b = 0; b < 256; ++b)
+            m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
+        size_t histogram[256] = {};
+        const int last = std::min(db.GetRecordCount(), firstRow + 64);
+        for (int r = firstRow; r < last; ++r) {
+            for (uint8_t b : db.GetRecord(r))
+                ++histogram[b];
+        }
+        size_t best = SIZE_MAX;
+        for (size_t i = 0; i < needle.size(); ++i) {
+            std::vector<uint8_t> bytes;
+            size_t count = 0;
+            for (int b = 1; b < 255; ++b) {
+                if (m_upper[b] == needle[i]) {
+                    bytes.push_back(static_cast<uint8_t>(b));
+                    count += histogram[b];
+                }
+            }
+            if (bytes.size() <= 3 && count < best) {
+                best = count;
+                m_rareBytes = std::move(bytes);
+                m_rareAt = i;
+                m_filter = true;
+            }
+        }
+    }
+
+    CFirstLineMatcher m_matcher;
+    std::vector<ECellSearch> m_how;
+    bool m_filter = false;
+    std::u16string_view m_needle;
+    char16_t m_upper[256] = {};
+    std::vector<uint8_t> m_rareBytes;  // the bytes that show as the rare character
+    size_t m_rareAt = 0;               // its place in the needle
 };
 
 }  // namespace
@@ -151,8 +290,8 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
                     break;
                 case kFieldNumber:
                 case kFieldSequence:
-                    holds = CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown),
-                                                            c.number);
+                    holds =
+                        CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown), c.number);
                     break;
                 case kFieldCheckbox: {
                     const int a = !shown.empty() && ToUpperChar(shown[0]) == u'F' ? 0 : 1;
@@ -210,8 +349,8 @@ void CTBLDatabase::ApplyFilter() {
             p.number = ParseLeadingDouble(c.value);
             p.boolean = !c.value.empty() && c.value[0] == u'F' ? 0 : 1;
             if (p.type == kFieldDate && !c.value.empty())
-                p.point = {true, static_cast<double>(std::clamp<int64_t>(
-                                     ParseLeadingInt(c.value), -kMaxDays, kMaxDays))};
+                p.point = {true, static_cast<double>(std::clamp<int64_t>(ParseLeadingInt(c.value),
+                                                                         -kMaxDays, kMaxDays))};
             else if (p.type == kFieldTime && !c.value.empty())
                 p.point = TimePoint(ParseLeadingInt(c.value));
         }
@@ -265,54 +404,65 @@ bool CTBLDatabase::CellMatches(std::u16string_view displayText, std::u16string_v
 }
 
 int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle) const {
-    std::u16string shown, shown_text;
-    const CFirstLineMatcher matcher(*m_codePage, upperNeedle);
-    const int columns = GetColumnCount();
-    std::vector<uint8_t> direct(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        direct[static_cast<size_t>(c)] = FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
-    std::vector<uint8_t> seen(static_cast<size_t>(columns));
-    for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
-        const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
-        if (field < 0) {
-            if (upperNeedle.empty())
-                return r;  // an empty text matches the first cell
-            // One walk over the entries; the first entry of an index is
-            // the field's value, as a lookup finds it.
-            std::fill(seen.begin(), seen.end(), 0);
-            const uint8_t* data = record.data();
-            size_t p = 2;
-            while (p < record.size() && data[p] != kRecordEnd) {
-                const int index = data[p++];
-                const bool shown = index < columns && !seen[static_cast<size_t>(index)];
-                if (shown)
-                    seen[static_cast<size_t>(index)] = 1;
-                if (shown && direct[static_cast<size_t>(index)]) {
-                    if (matcher.Scan(data, record.size(), p))
-                        return r;
-                } else {
-                    const size_t begin = p;
-                    const void* zero = std::memchr(data + p, 0, record.size() - p);
-                    if (!zero)
-                        break;  // cannot happen in a well-formed record
-                    p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data);
-                    if (shown) {
-                        const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
-                                                     p - begin);
-                        DecodeValue(bytes, index, shown_text, true);
-                        if (CellMatches(shown_text, upperNeedle))
-                            return r;
-                    }
-                }
-                ++p;  // past the 0x00
-            }
-        } else {
+    if (field >= 0) {
+        std::u16string shown;
+        for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
             if (field < GetColumnCount())
-                GetValue(record, field, shown, true);
+                GetValue(m_visible[static_cast<size_t>(r)], field, shown, true);
             else
                 shown.clear();
             if (CellMatches(shown, upperNeedle))
                 return r;
+        }
+        return -1;
+    }
+    if (upperNeedle.empty())
+        return std::max(start, 0) < GetRecordCount() ? std::max(start, 0) : -1;
+
+    // How each column's cells are searched, decided once for the needle.
+    const CFindPlan plan(*this, *m_codePage, upperNeedle, std::max(start, 0));
+    const CFirstLineMatcher& matcher = plan.Matcher();
+    const int columns = GetColumnCount();
+    std::vector<uint8_t> seen(static_cast<size_t>(columns));
+    std::u16string shown;
+    for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
+        const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
+        if (!plan.RecordMayMatch(record))
+            continue;
+        // One walk over the entries; the first entry of an index is the
+        // field's value, as a lookup finds it.
+        std::fill(seen.begin(), seen.end(), 0);
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        size_t p = 2;
+        while (p < size && data[p] != kRecordEnd) {
+            const int index = data[p++];
+            ECellSearch how = ECellSearch::kSkip;
+            if (index < columns && !seen[static_cast<size_t>(index)]) {
+                seen[static_cast<size_t>(index)] = 1;
+                how = plan.How(index);
+            }
+            const size_t begin = p;
+            if (how == ECellSearch::kScan || how == ECellSearch::kScanVerify) {
+                if (!matcher.Scan(data, size, p))
+                    how = ECellSearch::kSkip;  // p is at the text's 0x00
+                else if (how == ECellSearch::kScan)
+                    return r;
+            }
+            if (p == begin || how == ECellSearch::kScanVerify) {
+                const void* zero = std::memchr(data + begin, 0, size - begin);
+                if (!zero)
+                    break;  // cannot happen in a well-formed record
+                p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data);
+            }
+            if (how == ECellSearch::kFull || how == ECellSearch::kScanVerify) {
+                const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
+                                             p - begin);
+                DecodeValue(bytes, index, shown, true);
+                if (CellMatches(shown, upperNeedle))
+                    return r;
+            }
+            ++p;  // past the 0x00
         }
     }
     return -1;
