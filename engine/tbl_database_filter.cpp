@@ -22,10 +22,87 @@ struct CPreparedCondition {
     int op = 0;
     std::u16string upperValue;  // text family
     std::u16string value;       // list family
+    std::u16string upperList;   // list family, upper-cased for byte comparison
     double number = 0;
     int boolean = 0;
     CDateTimePoint point;
+    // Text family: the stored bytes can be searched for the value directly
+    // (the value holds no line break, which alone tells display and stored
+    // texts apart).
+    bool bytesSearchable = false;
+    // The needle's rarest character, for searching stored bytes.
+    std::vector<uint8_t> rareBytes;
+    size_t rareAt = 0;
 };
+
+// A short text decoded into a buffer on the stack (or a heap one when long).
+class CDecoded {
+public:
+    CDecoded(const CCodePage& cp, std::string_view bytes) {
+        if (bytes.size() <= std::size(m_small)) {
+            for (size_t i = 0; i < bytes.size(); ++i)
+                m_small[i] = cp.DecodeByte(static_cast<uint8_t>(bytes[i]));
+            m_view = std::u16string_view(m_small, bytes.size());
+        } else {
+            m_large = cp.Decode(bytes);
+            m_view = m_large;
+        }
+    }
+    std::u16string_view View() const { return m_view; }
+
+private:
+    char16_t m_small[64];
+    std::u16string m_large;
+    std::u16string_view m_view;
+};
+
+// True when the upper-cased needle occurs in the decoded bytes ignoring
+// case, as ContainsUpper finds it: memchr for the bytes of the needle's
+// rarest character, then a comparison around each.
+bool BytesContainUpper(const CCodePage& cp, std::string_view bytes, const CPreparedCondition& c) {
+    const std::u16string_view needle = c.upperValue;
+    const size_t n = needle.size();
+    if (n == 0)
+        return true;
+    if (bytes.size() < n)
+        return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const uint8_t* const end = data + bytes.size() - (n - c.rareAt);
+    for (uint8_t b : c.rareBytes) {
+        const uint8_t* at = data + c.rareAt;
+        while (at <= end) {
+            const void* hit = std::memchr(at, b, static_cast<size_t>(end - at) + 1);
+            if (!hit)
+                break;
+            const uint8_t* first = static_cast<const uint8_t*>(hit) - c.rareAt;
+            size_t k = 0;
+            while (k < n && cp.DecodeUpperByte(first[k]) == needle[k])
+                ++k;
+            if (k == n)
+                return true;
+            at = static_cast<const uint8_t*>(hit) + 1;
+        }
+    }
+    return false;
+}
+
+// Chooses the needle character with the fewest byte forms (the first of
+// them): the one memchr looks for.
+void ChooseRareBytes(const CCodePage& cp, CPreparedCondition& c) {
+    size_t best = SIZE_MAX;
+    for (size_t i = 0; i < c.upperValue.size(); ++i) {
+        std::vector<uint8_t> bytes;
+        for (int b = 1; b < 255; ++b) {
+            if (cp.DecodeUpperByte(static_cast<uint8_t>(b)) == c.upperValue[i])
+                bytes.push_back(static_cast<uint8_t>(b));
+        }
+        if (bytes.size() < best) {
+            best = bytes.size();
+            c.rareBytes = std::move(bytes);
+            c.rareAt = i;
+        }
+    }
+}
 
 // Days from 1 January 1904 to 1 January 1990, the day of Time points.
 constexpr double kTimeDay = 31046;
@@ -239,6 +316,7 @@ private:
 struct CPreparedFilter {
     std::vector<CPreparedCondition> conditions;
     bool combineOr = false;
+    size_t fieldConditions = 0;  // conditions on one field
 };
 
 void CTBLDatabase::SetFilterConditions(std::vector<CFilterCondition> conditions) {
@@ -260,7 +338,35 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
     thread_local std::vector<std::string_view> texts;
     thread_local std::vector<bool> present;
     bool split = false;
-    for (const CPreparedCondition& c : filter.conditions) {
+    const CCodePage& cp = *m_codePage;
+    // The entries of the fields tested, found in one walk (first entry of an
+    // index, as a lookup finds it).
+    std::string_view entry[kMaxConditions];
+    bool has[kMaxConditions] = {};
+    {
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        size_t wanted = filter.fieldConditions;
+        size_t p = 2;
+        while (p < size && wanted > 0 && data[p] != kRecordEnd) {
+            const int index = data[p++];
+            const size_t end = FindZero(data, p, size - 1);
+            for (size_t k = 0; k < filter.conditions.size(); ++k) {
+                const CPreparedCondition& c = filter.conditions[k];
+                if (!c.allFields && c.column == index && !has[k]) {
+                    entry[k] = std::string_view(reinterpret_cast<const char*>(data) + p, end - p);
+                    has[k] = true;
+                    --wanted;
+                }
+            }
+            p = end + 1;
+        }
+    }
+    for (size_t k = 0; k < filter.conditions.size(); ++k) {
+        // Once the result cannot change, the rest need not be tested.
+        if (result == (filter.combineOr ? 1 : 0))
+            break;
+        const CPreparedCondition& c = filter.conditions[k];
         bool holds = false;
         if (c.allFields) {
             if (!split) {
@@ -274,40 +380,62 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
         } else {
             if (c.type < 0 || c.type >= kFieldTypeCount)
                 continue;  // no such field: the running result stays
-            // Dates and times are read back from what the record shows; the
-            // stored value gives that directly.
-            const bool dated = c.type == kFieldDate || c.type == kFieldTime;
-            GetValue(record, c.column, shown, !dated);
+            // A record without the entry shows an empty text.
+            const std::string_view bytes = has[k] ? entry[k] : std::string_view();
             switch (c.type) {
                 case kFieldText:
                 case kFieldPhone:
                 case kFieldEMail:
                 case kFieldWebUrl:
-                    holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
+                    if (c.bytesSearchable && c.op == kOpContains) {
+                        holds = BytesContainUpper(cp, bytes, c);
+                    } else if (c.bytesSearchable && c.op == kOpIs &&
+                               bytes.find('\n') == std::string_view::npos) {
+                        holds =
+                            bytes.size() == c.upperValue.size() && BytesContainUpper(cp, bytes, c);
+                    } else {
+                        DecodeValue(bytes, c.column, shown, has[k]);
+                        holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
+                    }
                     break;
                 case kFieldList:
-                    holds = CFilterEvaluator::CompareList(c.op, shown, c.value);
+                    if ((c.op == kOpIs || c.op == kOpIsNot) &&
+                        bytes.find('\n') == std::string_view::npos) {
+                        // The display text is the stored one: compare bytes.
+                        bool same = bytes.size() == c.upperList.size();
+                        for (size_t i = 0; same && i < bytes.size(); ++i)
+                            same = cp.DecodeUpperByte(static_cast<uint8_t>(bytes[i])) ==
+                                   c.upperList[i];
+                        holds = c.op == kOpIs ? same : !same;
+                    } else {
+                        DecodeValue(bytes, c.column, shown, has[k]);
+                        holds = CFilterEvaluator::CompareList(c.op, shown, c.value);
+                    }
                     break;
                 case kFieldNumber:
                 case kFieldSequence:
-                    holds =
-                        CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown), c.number);
+                    // Numbers show as stored.
+                    holds = CFilterEvaluator::CompareNumber(
+                        c.op, ParseLeadingDouble(CDecoded(cp, bytes).View()), c.number);
                     break;
                 case kFieldCheckbox: {
-                    const int a = !shown.empty() && ToUpperChar(shown[0]) == u'F' ? 0 : 1;
+                    // The display is "true" or "false"; no entry shows empty.
+                    const int a = has[k] && !CheckboxIsTrue(CDecoded(cp, bytes).View()) ? 0 : 1;
                     holds = CFilterEvaluator::CompareBool(c.op, a, c.boolean);
                     break;
                 }
                 case kFieldDate: {
+                    // Dates and times are read back from what the record
+                    // shows; the stored value gives that directly.
                     CDateTimePoint a;
-                    if (auto day = StoredDateDay(shown))
+                    if (auto day = StoredDateDay(CDecoded(cp, bytes).View()))
                         a = {true, static_cast<double>(*day)};
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
                 }
                 case kFieldTime: {
                     CDateTimePoint a;
-                    if (auto seconds = StoredTimeSeconds(shown))
+                    if (auto seconds = StoredTimeSeconds(CDecoded(cp, bytes).View()))
                         a = TimePoint(*seconds);
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
@@ -353,6 +481,18 @@ void CTBLDatabase::ApplyFilter() {
                                                                          -kMaxDays, kMaxDays))};
             else if (p.type == kFieldTime && !c.value.empty())
                 p.point = TimePoint(ParseLeadingInt(c.value));
+            // Text, E-Mail and Web URL texts show as stored but for line
+            // feeds (Text: LF shows as CR LF), which a value without line
+            // breaks cannot meet. Phone texts are reformatted.
+            p.bytesSearchable =
+                (p.type == kFieldText || p.type == kFieldEMail || p.type == kFieldWebUrl) &&
+                p.upperValue.find_first_of(u"\r\n") == std::u16string::npos;
+            if (p.bytesSearchable)
+                ChooseRareBytes(*m_codePage, p);
+            for (char16_t ch : c.value)
+                p.upperList += ToUpperChar(ch);
+            if (p.column >= 0)
+                ++filter.fieldConditions;
         }
         filter.conditions.push_back(std::move(p));
     }
