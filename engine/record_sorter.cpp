@@ -53,8 +53,7 @@ CKeyEntries FindKeyEntries(const CTBLDatabase& db, const std::vector<int>& colum
                 break;
             ++p;
             // Every text of a well-formed buffer ends with 0x00 before the 0xFF.
-            const size_t end =
-                FindZero(reinterpret_cast<const uint8_t*>(data), p, size - 1);
+            const size_t end = FindZero(reinterpret_cast<const uint8_t*>(data), p, size - 1);
             for (size_t k = 0; k < out.keys; ++k) {
                 if (columns[k] == index && !present[k]) {
                     entries[k] = std::string_view(data + p, end - p);

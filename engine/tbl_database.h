@@ -34,11 +34,13 @@ struct CSortKey {
 
 // Messages the engine shows through its reporter.
 namespace msg {
-inline constexpr const char* kNameExists = "A database with this name already exists at this location.";
+inline constexpr const char* kNameExists =
+    "A database with this name already exists at this location.";
 inline constexpr const char* kCannotOpenForWriting =
     "Unable to open file for writing. Check the file permissions.";
 inline constexpr const char* kWriteFailed =
-    "Unable to write the database file completely (is the disk full?). The file was left as it was.";
+    "Unable to write the database file completely (is the disk full?). "
+    "The file was left as it was.";
 inline constexpr const char* kDatabaseFull =
     "The database is full: it can hold at most 32763 records.";
 inline constexpr const char* kNoName = "You must provide a database name before continuing.";
@@ -243,7 +245,8 @@ private:
     bool Fail(const char* message) const;
     // Writes the container to an opened sink.
     bool WriteContainer(CByteSink& sink, std::string& error);
-    bool EvaluateConditions(const CRecordBuffer& record, const struct CPreparedFilter& filter) const;
+    bool EvaluateConditions(const CRecordBuffer& record,
+                            const struct CPreparedFilter& filter) const;
     void WriteSlots();
     // Decodes an entry's bytes; with `formatted` into the display text of
     // column `field`'s type.
