@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "catalogue_command.h"
 #include "check_command.h"
 #include "cli_context.h"
 #include "dump_command.h"
@@ -28,6 +29,7 @@ CCliApp::CCliApp() {
     m_commands.push_back(std::make_unique<CFilterCommand>());
     m_commands.push_back(std::make_unique<CShowAllCommand>());
     m_commands.push_back(std::make_unique<CPasswordCommand>());
+    m_commands.push_back(std::make_unique<CCatalogueCommand>());
 }
 
 CCliApp::~CCliApp() = default;
