@@ -26,7 +26,9 @@ def load_benchmarks(folder):
         except (OSError, ValueError):
             continue
         for b in data.get("benchmarks", []):
-            name = b.get("run_name", b["name"]).split("/")[0]
+            # "BM_X/1000/min_time:2.000" is known as "BM_X/1000".
+            parts = b.get("run_name", b["name"]).split("/")
+            name = "/".join(p for p in parts if ":" not in p)
             if b.get("error_occurred"):
                 continue
             ms = b["real_time"] * UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
@@ -106,8 +108,8 @@ def main():
     save, save_floor = ms("BM_Save"), ms("BM_SaveFloor")
     rows.append(("Save", fmt(save), "(crash-safe; floor beside)",
                  "" if save_floor is None else "floor %.1f ms" % save_floor, ""))
-    under("BM_DocListFirstPaint1000", "document list, 1,000 databases, first rows", 200)
-    under("BM_DocListFirstPaint10000", "document list, 10,000 databases, first rows", 1000)
+    under("BM_DocListFirstPaint/1000", "document list, 1,000 databases, first rows", 200)
+    under("BM_DocListFirstPaint/10000", "document list, 10,000 databases, first rows", 1000)
     v = ms("BM_OpenToFirstPaint")
     rows.append(("open to first painted rows", fmt(v), "(no goal)", "", ""))
 
