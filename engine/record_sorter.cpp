@@ -344,7 +344,9 @@ struct CRecordSorter::CKeyEntriesView {
 
 std::vector<int32_t> CRecordSorter::Ranks(int k, const CKeyEntriesView& view) const {
     const int column = view.columns[static_cast<size_t>(k)];
-    const int type = m_db.GetSortKey(k).fieldType;
+    // The field's type is the column's own, looked up now.
+    const CTBLColumn* found = m_db.GetColumn(column);
+    const int type = found ? found->GetType() : kFieldNone;
     const size_t n = static_cast<size_t>(m_db.GetRecordCount());
     const bool sorted = type == kFieldNumber || type == kFieldSequence || type == kFieldDate ||
                         type == kFieldTime || type == kFieldText || type == kFieldCheckbox ||
