@@ -130,8 +130,7 @@ bool WriteSyncRename(const std::vector<uint8_t>& bytes, const std::string& targe
 void BM_SaveFloor(benchmark::State& state) {
     CFileSource source(LimitPath());
     std::vector<uint8_t> bytes;
-    std::string error;
-    source.Read(SIZE_MAX, bytes, error);
+    source.Read(SIZE_MAX, bytes).IgnoreError();
     const std::string target = Folder() + "/Floor.pdb";
     for (auto _ : state) {
         if (!WriteSyncRename(bytes, target)) {
@@ -225,8 +224,7 @@ int main(int argc, char** argv) {
         // process of its own (bench/cli_vs_sqlite.sh).
         CFileSource source(argv[2]);
         std::vector<uint8_t> bytes;
-        std::string error;
-        if (!source.Read(SIZE_MAX, bytes, error) || !WriteSyncRename(bytes, argv[3])) {
+        if (!source.Read(SIZE_MAX, bytes).IsOk() || !WriteSyncRename(bytes, argv[3])) {
             std::fprintf(stderr, "save floor: cannot copy %s to %s\n", argv[2], argv[3]);
             return 1;
         }
