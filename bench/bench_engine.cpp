@@ -93,9 +93,16 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 void BM_Save(benchmark::State& state) {
     CTBLDatabase db;
     db.Load(LimitPath()).IgnoreError();
-    db.SetPath(Folder() + "/Save.pdb");
-    for (auto _ : state)
-        db.Save().IgnoreError();
+    if (!db.SaveAs(Folder() + "/Save.pdb").IsOk()) {
+        state.SkipWithError("cannot save the limit database");
+        return;
+    }
+    for (auto _ : state) {
+        if (const CStatus s = db.Save(); !s.IsOk()) {
+            state.SkipWithError(s.ToString().c_str());
+            break;
+        }
+    }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
@@ -183,12 +190,19 @@ void BM_ChangeSchemaInsertColumn(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         db.Load(LimitPath()).IgnoreError();
-        db.SetPath(Folder() + "/Schema.pdb");
+        // The database's own file, so that the schema change saves it.
+        if (!db.SaveAs(Folder() + "/Schema.pdb").IsOk()) {
+            state.SkipWithError("cannot save the limit database");
+            break;
+        }
         std::vector<CSchemaColumn> columns{{-1, CTBLColumn(u"New")}};
         for (int i = 0; i < db.GetColumnCount(); ++i)
             columns.push_back({i, *db.GetColumn(i)});
         state.ResumeTiming();
-        db.ChangeSchema(columns).IgnoreError();
+        if (const CStatus s = db.ChangeSchema(columns); !s.IsOk()) {
+            state.SkipWithError(s.ToString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_ChangeSchemaInsertColumn)->Unit(benchmark::kMillisecond);
@@ -198,13 +212,20 @@ void BM_ChangeSchemaTextToDate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         db.Load(LimitPath()).IgnoreError();
-        db.SetPath(Folder() + "/Schema.pdb");
+        // The database's own file, so that the schema change saves it.
+        if (!db.SaveAs(Folder() + "/Schema.pdb").IsOk()) {
+            state.SkipWithError("cannot save the limit database");
+            break;
+        }
         std::vector<CSchemaColumn> columns;
         for (int i = 0; i < db.GetColumnCount(); ++i)
             columns.push_back({i, *db.GetColumn(i)});
         columns[0].column.SetType(kFieldDate);
         state.ResumeTiming();
-        db.ChangeSchema(columns).IgnoreError();
+        if (const CStatus s = db.ChangeSchema(columns); !s.IsOk()) {
+            state.SkipWithError(s.ToString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_ChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);

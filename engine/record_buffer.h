@@ -77,11 +77,15 @@ public:
     void AddTrusted(int index, std::string_view text);
     // Finishes the buffer; the builder is empty afterwards.
     CRecordBuffer Finish();
-    // Finishes into an existing buffer, reusing its storage, and starts the
-    // builder over with the given category (for rebuilding many records).
+    // Finishes into an existing buffer, without a copy, and starts the
+    // builder over with the given category, in the storage the buffer had
+    // (for rebuilding many records).
     void FinishInto(CRecordBuffer& target, uint8_t nextCategory);
 
 private:
+    // Appends `bytes` bytes and returns where they start.
+    uint8_t* Grow(size_t bytes);
+
     CRecordBuffer m_buffer;
 };
 

@@ -116,7 +116,7 @@ std::unique_ptr<CTBLDatabase> RandomDb(int records) {
     auto db = MakeDb(kFields, {});
     CRandom rng;
     for (int i = 0; i < records; ++i)
-        db->AddRecord(RandomRecord(*db, rng));
+        EXPECT_TRUE(db->AddRecord(RandomRecord(*db, rng)).IsOk());
     return db;
 }
 
