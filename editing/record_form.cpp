@@ -120,6 +120,7 @@ void CRecordForm::AddRow(int field) {
             auto* picker = new CFieldDateTimeCtrl(
                 row.type == kFieldDate ? CFieldDateTimeCtrl::kDate : CFieldDateTimeCtrl::kTime,
                 page);
+            picker->SetDatabaseFormat(m_db->GetLongDates());
             picker->SetShowNone(true);
             picker->SetDateFlag(row.type == kFieldDate);
             if (m_viewing)
@@ -196,30 +197,37 @@ void CRecordForm::AddRow(int field) {
     ++m_nextControlId;
 }
 
-void CRecordForm::PlaceRow(CRow& row, int w) {
+void CRecordForm::PlaceRow(CRow& row, int viewWidth) {
     // Rows are placed in content coordinates shifted by the scroll position.
     const int y = row.y - ScrollPosition();
+    // A wide window (a maximised desktop one) keeps the form to a readable
+    // width, centred; the geometry below is that of a form W wide at x0.
+    const int w = qMin(viewWidth, kMaxWidth);
+    const int x0 = (viewWidth - w) / 2;
+    auto place = [x0](QWidget* widget, int x, int top, int width, int height) {
+        widget->setGeometry(x0 + x, top, width, height);
+    };
     if (row.type == kFieldText)
-        row.label->setGeometry(kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
+        place(row.label, kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
     else
-        row.label->setGeometry(kLabelLeft, y + 1, kLabelWidth, kLabelHeight);
+        place(row.label, kLabelLeft, y + 1, kLabelWidth, kLabelHeight);
 
     const int fullRight = w - kRightMargin;
     switch (row.type) {
         case kFieldText:
-            row.control->setGeometry(kControlLeft, y, fullRight - kControlLeft, kTextRowHeight);
+            place(row.control, kControlLeft, y, fullRight - kControlLeft, kTextRowHeight);
             break;
         case kFieldCheckbox:
-            row.control->setGeometry(kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
-                                     kRowHeight - kCheckTopOffset);
+            place(row.control, kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
+                  kRowHeight - kCheckTopOffset);
             break;
         default:
             if (row.link) {
-                row.control->setGeometry(kControlLeft, y, w - kLinkEditMargin - kControlLeft,
-                                         kRowHeight);
-                row.link->setGeometry(QRect(QPoint(w - kLinkLeftMargin, y), row.link->sizeHint()));
+                place(row.control, kControlLeft, y, w - kLinkEditMargin - kControlLeft, kRowHeight);
+                const QSize link = row.link->sizeHint();
+                place(row.link, w - kLinkLeftMargin, y, link.width(), link.height());
             } else {
-                row.control->setGeometry(kControlLeft, y, fullRight - kControlLeft, kRowHeight);
+                place(row.control, kControlLeft, y, fullRight - kControlLeft, kRowHeight);
             }
             break;
     }

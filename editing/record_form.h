@@ -34,7 +34,8 @@ class CLinkButton;
 // Labels lie at 2, y+1, 75, y+16 (a Text row's at 2, y+1, 77, y+58). The first
 // row is at y = 3, each next one at the previous y + its height + 2; after the
 // last row that position is the content height C. Rows are made once; when
-// the width changes they follow it.
+// the width changes they follow it. W is at most kMaxWidth: in a wider view
+// the rows keep that width, centred.
 //
 // States: viewing (controls read-only and grey, the hardware Up and Down
 // keys scroll by 5 pixels; the first tap on a control, or a character, F2
@@ -65,6 +66,8 @@ public:
     static constexpr int kTextRowHeight = 69;
     static constexpr int kRowHeight = 23;
     static constexpr int kListDropHeight = 100;
+    // The widest the rows get; a wider view centres them.
+    static constexpr int kMaxWidth = 560;
 
     explicit CRecordForm(QWidget* parent = nullptr);
     ~CRecordForm() override;

@@ -58,11 +58,10 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
             box.setEscapeButton(QMessageBox::Cancel);
             break;
     }
-    // Room for the lines of a longer text: a box at least about 40
-    // characters wide, and the lines a little apart.
+    // Room for a longer text: a box at least about 40 characters wide, with
+    // space around the text at every scale.
     box.setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { min-width: 22em; padding: 4px; "
-                       "line-height: 130%; }"));
+        QStringLiteral("QLabel#qt_msgbox_label { min-width: 22em; padding: 0.3em; }"));
     // Texts are the program's own and never markup.
     box.setTextFormat(Qt::PlainText);
     // A wait cursor of the operation that reports must not cover the box.

@@ -70,8 +70,13 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Size"),
                              QStringLiteral("Folder")});
+    // The columns fit the width there is: the name takes what the date,
+    // size and folder leave.
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setTextElideMode(Qt::ElideRight);
     m_list->setSortingEnabled(true);
     m_list->sortByColumn(0, Qt::AscendingOrder);
     m_list->setIconSize(QSize(16, 16));

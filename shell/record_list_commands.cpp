@@ -1,7 +1,13 @@
 #include "shell/record_list_commands.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableView>
+#include "platform/desktop_storage_locations.h"
+#include "platform/platform.h"
+#include "shell/csv_transfer.h"
+#include "shell/file_chooser.h"
 
 #include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
@@ -68,7 +74,7 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kDelete,           cmd::kBottom,         cmd::kTop,
         cmd::kRepeatFind,       cmd::kFind,           cmd::kShowAll,
         cmd::kFilter,           cmd::kSort,           cmd::kOptions,
-        cmd::kSendEmail,        cmd::kSendInfrared,
+        cmd::kSendEmail,        cmd::kSendInfrared,   cmd::kExportCsv,
     };
     return ids;
 }
@@ -98,6 +104,7 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
         case cmd::kOptions:
         case cmd::kSendEmail:
         case cmd::kSendInfrared:
+        case cmd::kExportCsv:
             return true;
         case cmd::kBottom:
         case cmd::kTop:
@@ -172,6 +179,9 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kSendEmail:
             OnSendEmail();
+            break;
+        case cmd::kExportCsv:
+            OnExportCsv();
             break;
         case cmd::kSendInfrared:
             OnSendInfrared();
@@ -273,6 +283,30 @@ void CRecordListCommands::OnDeleteDatabase() {
     if (m_view.Frame())
         QMetaObject::invokeMethod(m_view.Frame(), &CMainFrame::CloseActiveView,
                                   Qt::QueuedConnection);
+}
+
+void CRecordListCommands::OnExportCsv() {
+    CTBLDatabase* db = Database();
+    if (!db || !m_view.GetDocument())
+        return;
+    // The records the list shows, or all of them when some are filtered out
+    // and the user wants those too.
+    bool all = false;
+    if (db->GetFilteredOutCount() > 0) {
+        all = AskYesNo(Parent(), QStringLiteral("Export all records, including the %1 that the "
+                                                "filter hides?")
+                                     .arg(db->GetFilteredOutCount()));
+    }
+    const QString suggested =
+        QDir(CPlatform::StorageLocations().DocumentsFolderQ())
+            .filePath(m_view.GetDocument()->GetTitle() + QStringLiteral(".csv"));
+    QString path = CFileChooser::Current().SaveFile(Parent(), QStringLiteral("Export CSV"),
+                                                    suggested, QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    CCsvTransfer::Export(Parent(), *db, path, all);
 }
 
 void CRecordListCommands::OnBottom() {

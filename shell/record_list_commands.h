@@ -62,6 +62,7 @@ public slots:
     void OnOptions();           // 32772 "Options..."
     void OnSendEmail();         // 32792 "Send via E-mail"
     void OnSendInfrared();      // 32793 "Send via Infrared"
+    void OnExportCsv();         // 32851 "Export CSV..."
 
 private:
     CTBLDatabase* Database() const;

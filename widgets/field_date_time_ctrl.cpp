@@ -226,6 +226,17 @@ void CFieldDateTimeCtrl::mousePressEvent(QMouseEvent* event) {
     QDateTimeEdit::mousePressEvent(event);
 }
 
+void CFieldDateTimeCtrl::SetDatabaseFormat(bool longDates) {
+    // The database's texts are English whatever the desktop's language.
+    setLocale(QLocale::c());
+    if (m_kind == kDate)
+        setDisplayFormat(longDates ? QStringLiteral("MMMM dd, yyyy")
+                                   : QStringLiteral("MM/dd/yyyy"));
+    else
+        setDisplayFormat(QStringLiteral("hh:mm ap"));
+    PlaceCheck();
+}
+
 bool CFieldDateTimeCtrl::focusNextPrevChild(bool next) {
     // Tab and Shift+Tab go to the next or previous control, not to the next
     // section (Left and Right move between sections).

@@ -296,6 +296,8 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
     // The user picks a date.
     auto* start = dynamic_cast<CFieldDateTimeCtrl*>(dlg.Form()->FieldControl(0));
     test::Focus(start);
+    // The year: a step that is possible whatever today's month.
+    start->setCurrentSection(QDateTimeEdit::YearSection);
     test::Key(start, Qt::Key_PageUp);
     EXPECT_TRUE(start->HasValue());
     EXPECT_EQ(dlg.DatedFieldCount(), 1);
