@@ -335,6 +335,17 @@ void CUndoHistory::Record(const CTBLDatabase& db, std::string name) {
     if (!step)
         return;
     m_lastWasPassword = false;
+    if (name.empty()) {
+        // Named after what the change did to the records.
+        const size_t removed = step->removed.positions.size();
+        const size_t added = step->added.positions.size();
+        if (removed > 0 && added == 0)
+            name = removed == 1 ? "Delete Record" : "Delete Records";
+        else if (added > 0 && removed == 0)
+            name = added == 1 ? "New Record" : "New Records";
+        else
+            name = added > 1 || removed > 1 ? "Edit Records" : "Edit Record";
+    }
     step->name = std::move(name);
     for (const auto& redo : m_redo)
         m_keptBytes -= redo->Bytes();

@@ -64,7 +64,8 @@ public:
     // Forgets every step and the base.
     void Clear();
     // After a successful save of a change named `name` ("Sort", "Delete
-    // Record"): the difference from the base becomes a step (none when
+    // Record"; empty: named after what it did to the records, "New Record",
+    // "Delete Records", "Edit Record" …): the difference from the base becomes a step (none when
     // nothing differs), redo steps are dropped, and `db` becomes the base.
     // Without a base (no Reset yet) it only takes the base.
     void Record(const CTBLDatabase& db, std::string name);

@@ -45,6 +45,7 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
     if (!loaded || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
         wait.End();
         m_db.Clear();
+        m_history.Clear();
         ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
         return false;
     }
@@ -57,6 +58,7 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
             return false;
         }
     }
+    m_history.Reset(m_db);
     UpdateAllViews(0);
     return true;
 }
