@@ -81,8 +81,8 @@ void CMainFrame::BuildDatabaseLook() {
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(Icon("tool_undo"));
     QAction* redo = AddCommand(m_recordMenu, cmd::kRedo, QStringLiteral("Redo"), true);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setIcon(Icon("tool_redo"));
     m_recordMenu->addSeparator();
     AddCommand(m_recordMenu, cmd::kBottom, QStringLiteral("Bottom of Database"), true)

@@ -53,12 +53,24 @@ void SendFile(QWidget* parent, const QString& path, bool infrared) {
 
 const std::vector<int>& CRecordListCommands::CommandIds() {
     static const std::vector<int> ids = {
-        cmd::kPreferences,      cmd::kInfo,           cmd::kChangePassword,
-        cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts,
-        cmd::kDelete,           cmd::kBottom,         cmd::kTop,
-        cmd::kRepeatFind,       cmd::kFind,           cmd::kShowAll,
-        cmd::kFilter,           cmd::kSort,           cmd::kOptions,
-        cmd::kSendEmail,        cmd::kSendInfrared,   cmd::kUndo,
+        cmd::kPreferences,
+        cmd::kInfo,
+        cmd::kChangePassword,
+        cmd::kFieldDefinitions,
+        cmd::kExportCalendar,
+        cmd::kExportContacts,
+        cmd::kDelete,
+        cmd::kBottom,
+        cmd::kTop,
+        cmd::kRepeatFind,
+        cmd::kFind,
+        cmd::kShowAll,
+        cmd::kFilter,
+        cmd::kSort,
+        cmd::kOptions,
+        cmd::kSendEmail,
+        cmd::kSendInfrared,
+        cmd::kUndo,
         cmd::kRedo,
     };
     return ids;

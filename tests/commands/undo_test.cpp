@@ -1,6 +1,7 @@
 // Undo and redo from the menu and the keyboard: each restores the file's
 // bytes, and the menu names the step.
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -34,8 +35,13 @@ QAction* Item(CMainFrame* frame, int id) {
     return test::FindAction(frame, id);
 }
 
+// Types a shortcut where the user types it: into the focused list of the
+// active window.
 void Key(CMainFrame* frame, QKeySequence keys) {
-    QTest::keySequence(frame, keys);
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+    QTest::keySequence(target, keys);
     test::ProcessEvents();
 }
 
@@ -115,9 +121,9 @@ TEST_F(Undo, EachChangeIsUndoneAndRedoneFromTheKeyboardToTheFilesBytes) {
 
 TEST_F(Undo, APasswordChangeStaysAndTheMenuSaysSo) {
     ASSERT_NE(OpenNew("Locked", {{u"Name", kFieldText, 80}}, {{u"b"}, {u"a"}}), nullptr);
-    QTest::mouseClick(View()->Header()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(View()->Header()->sectionViewportPosition(0) + 5,
-                             View()->Header()->height() / 2));
+    QTest::mouseClick(
+        View()->Header()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(View()->Header()->sectionViewportPosition(0) + 5, View()->Header()->height() / 2));
     test::ProcessEvents();
     EXPECT_TRUE(Run(cmd::kChangePassword, [](QDialog& d) {
         test::FindById<QLineEdit>(&d, CChangePasswordDlg::kNewEdit)->setText("pw");
