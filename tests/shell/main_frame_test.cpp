@@ -59,7 +59,7 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
               QStringList({"About Tabellan...=57664", "Options...=32772", "-",
                            "Send via E-mail=32792", "Send via Infrared=32793"}));
-    // The toolbar's two buttons with their tooltips.
+    // The toolbar's buttons with their tooltips.
     auto* bar = Frame()->findChild<QToolBar*>("toolBar128");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
@@ -68,8 +68,8 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
         if (!a->objectName().isEmpty())
             tips << a->toolTip() + "=" + a->objectName();
     }
-    EXPECT_EQ(tips, QStringList(
-                        {"New=57600", "Toggle Filter=32788", "Repeat Find=32786", "Close=57602"}));
+    EXPECT_EQ(tips, QStringList({"New=57600", "Toggle Filter=32788", "Repeat Find=32786",
+                                 "Undo=57643", "Redo=57644", "Close=57602"}));
     // Every command is visible; the view's rules enable them.
     Frame()->UpdateCommandUI();
     EXPECT_TRUE(test::FindAction(Frame(), cmd::kAbout)->isEnabled());
