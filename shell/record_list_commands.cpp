@@ -131,7 +131,9 @@ void CRecordListCommands::MoveInHistory(bool undo) {
         CWaitCursorScope wait;
         status = undo ? history.Undo(*db) : history.Redo(*db);
     }
-    m_view.ReportSave(status);
+    // A refused save left the database and the history as they were.
+    if (!status.IsOk())
+        ShowMessage(Parent(), QString::fromStdString(status.Message()));
     // The step's own order stands: the list is rebuilt without sorting.
     m_view.Header()->ClearMarkers();
     m_view.RefreshList(false, false);
