@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 #include "editing/edit_record_dlg.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
+#include "settings/save_to_path_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
@@ -167,13 +170,17 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
         db->GoToRecord(row);
+    // Named after what the editor did to the records when it saves.
+    SetChangeName(QString());
+    const uint64_t changes = db->ChangeCount();
     {
         CEditRecordDlg dialog(this);
         dialog.SetDatabase(db);
         dialog.SetNewRecord(newRecord);
         dialog.exec();
     }
-    RefreshList(true, true);
+    // Only a change is written: a record left untouched writes nothing.
+    RefreshList(true, db->ChangeCount() != changes);
     m_editorOpen = false;
     m_model->SetServing(true);
     m_list->viewport()->update();
@@ -183,14 +190,80 @@ bool CTabellanView::SaveDatabase() {
     CTBLDatabase* db = Database();
     if (!db)
         return false;
-    return ReportSave(db->Save());
+    const bool saved = ReportSave(db->Save());
+    if (saved && m_doc) {
+        if (m_passwordChange)
+            m_doc->History().RecordPasswordChange(*db);
+        else
+            m_doc->History().Record(*db, m_changeName.toStdString());
+    }
+    m_changeName.clear();
+    m_passwordChange = false;
+    return saved;
 }
 
-bool CTabellanView::ReportSave(const CStatus& status) {
-    if (status.IsOk())
-        return true;
-    ShowMessage(this, QString::fromStdString(status.Message()));
-    return false;
+void CTabellanView::SetChangeName(const QString& name, bool passwordChange) {
+    m_changeName = name;
+    m_passwordChange = passwordChange;
+}
+
+bool CTabellanView::ReportSave(CStatus status) {
+    CTBLDatabase* db = Database();
+    while (db && !status.IsOk()) {
+        const QString message = QString::fromStdString(status.Message());
+        switch (status.Code()) {
+            case CStatus::ECode::kChangedOnDisk:
+                if (!AskYesNo(this,
+                              message + QStringLiteral("\n\nReplace the file with the database as "
+                                                       "shown here? No reads the file again and "
+                                                       "drops your last change."))) {
+                    ReloadFromFile();
+                    return false;
+                }
+                status = db->Save(CTBLDatabase::ESaveCheck::kReplaceChanged);
+                break;
+            case CStatus::ECode::kRecordsWouldBeLost: {
+                const QString copy = QString::fromStdString(db->DamagedCopyPath());
+                if (!AskYesNo(this, message + QStringLiteral("\n\nSave all the same? The file "
+                                                             "as it is now is kept as \"%1\".")
+                                                  .arg(copy))) {
+                    ReloadFromFile();
+                    return false;
+                }
+                status = db->KeepDamagedCopy();
+                if (status.IsOk()) {
+                    db->AcceptRecordLoss();
+                    status = db->Save();
+                }
+                break;
+            }
+            default:
+                if (AskYesNo(this, message + QStringLiteral("\n\nTry to save again?"))) {
+                    status = db->Save();
+                    break;
+                }
+                if (AskYesNo(this, QStringLiteral("Save the database in another folder?"))) {
+                    CSaveToPathDlg chooser(this);
+                    if (chooser.exec() == QDialog::Accepted) {
+                        const QString name = QFileInfo(m_doc->GetPathName()).fileName();
+                        const QString path = chooser.GetPath() + name;
+                        status = db->SaveAs(QFile::encodeName(path).toStdString());
+                        if (status.IsOk())
+                            m_doc->SetPathName(path);
+                        break;
+                    }
+                }
+                ReloadFromFile();
+                return false;
+        }
+    }
+    return status.IsOk();
+}
+
+void CTabellanView::ReloadFromFile() {
+    if (!m_doc || !m_doc->Reload())
+        return;
+    RefreshList(false, false);
 }
 
 void CTabellanView::SortRecords() {
@@ -305,7 +378,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (box.contains(m_tapPoint)) {
         // The toggle writes the file; a sort by the field writes it again in
         // the new order.
-        ReportSave(db->ToggleCheckbox(column));
+        const bool toggled = ReportSave(db->ToggleCheckbox(column));
         const std::u16string& name = field->GetName();
         bool sorted = false;
         for (int k = 0; k < db->GetSortKeyCount(); ++k)
@@ -315,12 +388,18 @@ void CTabellanView::OnRowTapped(int row, int column) {
             const CFilterCondition& c = db->GetFilterCondition(k);
             filtered = filtered || c.allFields || c.fieldName == name;
         }
+        // The toggle and the new order or filter make one step of the history.
+        SetChangeName(QStringLiteral("Edit Record"));
+        const bool saveAgain = sorted || (filtered && db->GetSortKeyCount() > 0);
         if (sorted) {
             RefreshList(true, true);
         } else if (filtered) {
             db->ApplyFilter();
             RefreshList(true, db->GetSortKeyCount() > 0);
         }
+        if (toggled && !saveAgain && m_doc)
+            m_doc->History().Record(*db, "Edit Record");
+        SetChangeName(QString());
     }
     m_list->viewport()->update();
 }
@@ -336,12 +415,14 @@ void CTabellanView::OnHeaderClicked(int section) {
         CSortKey key = db->GetSortKey(0);
         key.descending = !key.descending;
         db->SetSortKeys({key});
+        SetChangeName(QStringLiteral("Sort"));
         SortRecords();
     } else {
         CSortKey key;
         key.fieldName = name;
         key.descending = false;
         db->SetSortKeys({key});
+        SetChangeName(QStringLiteral("Sort"));
         SortRecords();
         UpdateRecordCounter();
     }
@@ -352,8 +433,10 @@ void CTabellanView::OnHeaderClicked(int section) {
 void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
-        if (db->SetColumnWidth(section, width).IsOk())
+        if (db->SetColumnWidth(section, width).IsOk()) {
+            SetChangeName(QStringLiteral("Column Width"));
             SaveDatabase();
+        }
     }
     LayoutFiller();
     m_list->viewport()->update();
@@ -365,6 +448,10 @@ const std::vector<int>& CTabellanView::CommandIds() {
 
 bool CTabellanView::IsCommandEnabled(int id) const {
     return m_commands->IsCommandEnabled(id);
+}
+
+QString CTabellanView::CommandText(int id) const {
+    return m_commands->CommandText(id);
 }
 
 void CTabellanView::RunCommand(int id) {
