@@ -11,6 +11,7 @@
 #include "file_io.h"
 #include "number_text.h"
 #include "stderr_reporter.h"
+#include "storable_text.h"
 #include "tbl_database.h"
 #include "text_decoder.h"
 #include "utf.h"
@@ -60,20 +61,6 @@ std::string TypeNameList() {
         list += FieldTypeName(t);
     }
     return list;
-}
-
-// "the character "…" cannot be stored …" for the first character the code
-// page has no byte for, or empty when the text can be stored.
-std::string Unstorable(const CCodePage& cp, std::u16string_view text) {
-    const size_t at = cp.FirstUnencodable(text);
-    if (at == std::u16string_view::npos)
-        return {};
-    const char16_t c = text[at];
-    std::string shown = c == 0 ? "U+0000" : '"' + U16ToUtf8(text.substr(at, 1)) + '"';
-    if (c >= 0xD800 && c <= 0xDFFF && at + 1 < text.size())
-        shown = '"' + U16ToUtf8(text.substr(at, 2)) + '"';
-    return "the character " + shown + " cannot be stored in a database (code page " + cp.Name() +
-           ")";
 }
 
 // A place in the CSV file for messages: "line 4, column 2 (Born)".

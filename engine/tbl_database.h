@@ -17,6 +17,8 @@
 
 namespace tabellan {
 
+struct CPreparedFilter;
+
 // One filter condition as the database stores it.
 struct CFilterCondition {
     std::u16string fieldName;  // the field tested; empty or "All Fields" when allFields
@@ -34,11 +36,13 @@ struct CSortKey {
 
 // Messages the engine shows through its reporter.
 namespace msg {
-inline constexpr const char* kNameExists = "A database with this name already exists at this location.";
+inline constexpr const char* kNameExists =
+    "A database with this name already exists at this location.";
 inline constexpr const char* kCannotOpenForWriting =
     "Unable to open file for writing. Check the file permissions.";
 inline constexpr const char* kWriteFailed =
-    "Unable to write the database file completely (is the disk full?). The file was left as it was.";
+    "Unable to write the database file completely (is the disk full?). The file was left as it "
+    "was.";
 inline constexpr const char* kDatabaseFull =
     "The database is full: it can hold at most 32763 records.";
 inline constexpr const char* kNoName = "You must provide a database name before continuing.";
@@ -201,6 +205,12 @@ public:
     void ApplyFilter();
     // Brings every filtered-out record back after the visible ones.
     void ShowAll();
+    // The positions of the visible records that meet the conditions (all of
+    // them, or any with combineOr), tested as ApplyFilter tests them. The
+    // stored filter and the record lists are not touched; no conditions
+    // select nothing.
+    std::vector<int> SelectRecords(const std::vector<CFilterCondition>& conditions,
+                                   bool combineOr) const;
 
     // --- Sort ------------------------------------------------------------
     int GetSortKeyCount() const { return static_cast<int>(m_sortKeys.size()); }
@@ -243,7 +253,9 @@ private:
     bool Fail(const char* message) const;
     // Writes the container to an opened sink.
     bool WriteContainer(CByteSink& sink, std::string& error);
-    bool EvaluateConditions(const CRecordBuffer& record, const struct CPreparedFilter& filter) const;
+    bool EvaluateConditions(const CRecordBuffer& record, const CPreparedFilter& filter) const;
+    CPreparedFilter PrepareFilter(const std::vector<CFilterCondition>& conditions,
+                                  bool combineOr) const;
     void WriteSlots();
     // Decodes an entry's bytes; with `formatted` into the display text of
     // column `field`'s type.

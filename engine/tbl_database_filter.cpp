@@ -55,8 +55,8 @@ public:
         for (int b = 0; b < 256; ++b) {
             m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
             // 0xFF ends a text too, so a scan never passes the end marker.
-            m_class[b] = b == 0 || b == 0xFF                               ? kEnd
-                         : b == '\r' || b == '\n'                          ? kLineEnd
+            m_class[b] = b == 0 || b == 0xFF                              ? kEnd
+                         : b == '\r' || b == '\n'                         ? kLineEnd
                          : !m_needle.empty() && m_upper[b] == m_needle[0] ? kFirst
                                                                           : kOther;
         }
@@ -74,8 +74,7 @@ public:
                 return false;
             if (c == kLineEnd) {
                 const void* zero = std::memchr(data + p, 0, size - p);
-                p = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - data)
-                         : size - 1;
+                p = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - data) : size - 1;
                 return false;
             }
             size_t k = 1;
@@ -151,8 +150,8 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
                     break;
                 case kFieldNumber:
                 case kFieldSequence:
-                    holds = CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown),
-                                                            c.number);
+                    holds =
+                        CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown), c.number);
                     break;
                 case kFieldCheckbox: {
                     const int a = !shown.empty() && ToUpperChar(shown[0]) == u'F' ? 0 : 1;
@@ -187,18 +186,11 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
     return result != 0;
 }
 
-void CTBLDatabase::ApplyFilter() {
-    if (m_conditions.empty()) {
-        ShowAll();
-        return;
-    }
-    CWaitScope wait(*m_reporter);
-    if (!m_applyOnFiltered)
-        ShowAll();
-
+CPreparedFilter CTBLDatabase::PrepareFilter(const std::vector<CFilterCondition>& conditions,
+                                            bool combineOr) const {
     CPreparedFilter filter;
-    filter.combineOr = m_combineOr;
-    for (const CFilterCondition& c : m_conditions) {
+    filter.combineOr = combineOr;
+    for (const CFilterCondition& c : conditions) {
         CPreparedCondition p;
         p.allFields = c.allFields;
         p.op = c.op;
@@ -210,13 +202,26 @@ void CTBLDatabase::ApplyFilter() {
             p.number = ParseLeadingDouble(c.value);
             p.boolean = !c.value.empty() && c.value[0] == u'F' ? 0 : 1;
             if (p.type == kFieldDate && !c.value.empty())
-                p.point = {true, static_cast<double>(std::clamp<int64_t>(
-                                     ParseLeadingInt(c.value), -kMaxDays, kMaxDays))};
+                p.point = {true, static_cast<double>(std::clamp<int64_t>(ParseLeadingInt(c.value),
+                                                                         -kMaxDays, kMaxDays))};
             else if (p.type == kFieldTime && !c.value.empty())
                 p.point = TimePoint(ParseLeadingInt(c.value));
         }
         filter.conditions.push_back(std::move(p));
     }
+    return filter;
+}
+
+void CTBLDatabase::ApplyFilter() {
+    if (m_conditions.empty()) {
+        ShowAll();
+        return;
+    }
+    CWaitScope wait(*m_reporter);
+    if (!m_applyOnFiltered)
+        ShowAll();
+
+    const CPreparedFilter filter = PrepareFilter(m_conditions, m_combineOr);
 
     // From the last record to the first: failing records are appended to the
     // filtered-out list, which so holds them in reverse order.
@@ -249,6 +254,19 @@ void CTBLDatabase::ShowAll() {
     m_filteredOut.clear();
 }
 
+std::vector<int> CTBLDatabase::SelectRecords(const std::vector<CFilterCondition>& conditions,
+                                             bool combineOr) const {
+    std::vector<int> selected;
+    if (conditions.empty())
+        return selected;
+    const CPreparedFilter filter = PrepareFilter(conditions, combineOr);
+    for (size_t i = 0; i < m_visible.size(); ++i) {
+        if (EvaluateConditions(m_visible[i], filter))
+            selected.push_back(static_cast<int>(i));
+    }
+    return selected;
+}
+
 bool CTBLDatabase::SortRecords() {
     if (m_sortKeys.empty())
         return false;
@@ -270,7 +288,8 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
     const int columns = GetColumnCount();
     std::vector<uint8_t> direct(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        direct[static_cast<size_t>(c)] = FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
+        direct[static_cast<size_t>(c)] =
+            FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
     std::vector<uint8_t> seen(static_cast<size_t>(columns));
     for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
         const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];

@@ -1,0 +1,49 @@
+#include "delete_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "stderr_reporter.h"
+#include "tbl_database.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kName = "delete";
+
+}  // namespace
+
+CDeleteCommand::CDeleteCommand() : CCommand(kName, "Delete chosen records and save.") {}
+
+void CDeleteCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+    m_selector.AddOptions(command);
+    command.footer(
+        "Prints nothing and asks nothing. --where tests the records the list shows; records "
+        "hidden by the filter are kept.");
+}
+
+int CDeleteCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    const int status = CDatabaseOpener(context).Open(m_file, db);
+    if (status != kExitOk)
+        return status;
+    std::vector<int> positions;
+    std::string error;
+    if (!m_selector.Select(db, positions, error))
+        return context.UsageError(kName, error);
+    if (positions.empty())
+        return kExitOk;
+    CStderrReporter reporter(context.Err(), m_file);
+    db.SetReporter(&reporter);
+    // From the last to the first, so that the positions still hold.
+    for (auto r = positions.rbegin(); r != positions.rend(); ++r) {
+        db.GoToRecord(*r);
+        db.DeleteRecord();
+    }
+    return db.Save() ? kExitOk : kExitInvalid;
+}
+
+}  // namespace tabellan::cli
