@@ -9,6 +9,7 @@
 #include "delete_command.h"
 #include "dump_command.h"
 #include "exit_status.h"
+#include "export_command.h"
 #include "fields_command.h"
 #include "filter_command.h"
 #include "find_command.h"
@@ -42,6 +43,7 @@ CCliApp::CCliApp() {
     m_commands.push_back(std::make_unique<CDeleteCommand>());
     m_commands.push_back(std::make_unique<CFieldsCommand>());
     m_commands.push_back(std::make_unique<CInfoTextCommand>());
+    m_commands.push_back(std::make_unique<CExportCommand>());
 }
 
 CCliApp::~CCliApp() = default;

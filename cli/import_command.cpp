@@ -10,6 +10,7 @@
 #include "field_lookup.h"
 #include "file_io.h"
 #include "number_text.h"
+#include "sqlite_import.h"
 #include "stderr_reporter.h"
 #include "storable_text.h"
 #include "tbl_database.h"
@@ -74,10 +75,21 @@ std::string Place(int line, size_t column, const std::u16string& field) {
 }  // namespace
 
 CImportCommand::CImportCommand()
-    : CCommand(kName, "Make a new database from a CSV file whose first row names the fields.") {}
+    : CCommand(kName,
+               "Make a new database from a CSV file whose first row names the fields, or from a "
+               "table of an SQLite database.") {}
 
 void CImportCommand::AddOptions(CLI::App& command) {
-    command.add_option("CSV", m_csv, "The CSV file to read (- for standard input)")->required();
+    auto* csv = command.add_option("CSV", m_csv, "The CSV file to read (- for standard input)");
+    auto* sqlite = command
+                       .add_option("--sqlite", m_sqlite,
+                                   "Read a table of this SQLite database instead of a CSV file")
+                       ->option_text("IN.db");
+    csv->excludes(sqlite);
+    command
+        .add_option("--table", m_table,
+                    "With --sqlite: the table to read (default: the name of the database made)")
+        ->option_text("NAME");
     command.add_option("-o,--output", m_output, "The database file to make")
         ->required()
         ->option_text("FILE");
@@ -103,10 +115,18 @@ void CImportCommand::AddOptions(CLI::App& command) {
         "Values are read as a user types them: Date accepts 12/31/2003, December 31, 2003 and "
         "2003-12-31; Time 9:05, 21:05 and 9:05 pm; Checkbox true/false, yes/no and 1/0; an "
         "empty Sequence value takes the next number. A List field's items are its distinct "
-        "values in the order first met.");
+        "values in the order first met. A table written by export --sqlite comes back with its "
+        "fields, their options and every stored text as they were; of any other table each "
+        "column becomes a field typed by its declared type (INTEGER, REAL, NUMERIC: Number; "
+        "DATE: Date; TIME: Time; BOOLEAN: Checkbox; others: Text) unless --field says "
+        "otherwise.");
 }
 
 int CImportCommand::Run(CCliContext& context) {
+    if (m_csv.empty() && m_sqlite.empty())
+        return context.UsageError(kName, "name a CSV file, or an SQLite database with --sqlite");
+    if (!m_table.empty() && m_sqlite.empty())
+        return context.UsageError(kName, "--table goes with --sqlite");
     char16_t delimiter = u',';
     if (!ReadDelimiter(m_delimiter, delimiter))
         return context.UsageError(kName,
@@ -141,8 +161,17 @@ int CImportCommand::Run(CCliContext& context) {
     if (!m_force && FileOpensForReading(m_output))
         return context.FileError(m_output, msg::kNameExists);
 
-    std::vector<uint8_t> bytes;
     std::string error;
+    if (!m_sqlite.empty()) {
+        db.InitNew(!m_force);
+        CSqliteImport importer(m_sqlite, m_table.empty() ? U16ToUtf8(db.GetName()) : m_table,
+                               std::move(typed));
+        bool usage = false;
+        if (!importer.Read(db, error, usage))
+            return usage ? context.UsageError(kName, error) : context.FileError(m_sqlite, error);
+        return db.Save() ? kExitOk : kExitInvalid;
+    }
+    std::vector<uint8_t> bytes;
     if (!ReadInput(m_csv, bytes, error))
         return context.FileError(m_csv, error);
     std::u16string text;

@@ -446,6 +446,16 @@ bool CTBLDatabase::AddRecord(CRecordBuffer record) {
     return true;
 }
 
+bool CTBLDatabase::AddFilteredOutRecord(CRecordBuffer record) {
+    if (!IsWellFormedRecord(record))
+        return false;
+    if (!CanAddRecords(1))
+        return Fail(msg::kDatabaseFull);
+    record[0] = kRecordFilteredOut;
+    m_filteredOut.push_back(std::move(record));
+    return true;
+}
+
 bool CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
     if (!GetCurrentRecord() || !IsWellFormedRecord(record))
         return false;

@@ -173,6 +173,9 @@ public:
     // Appends a record, which becomes current. False (after the message
     // "The database is full…") when the format can hold no more records.
     bool AddRecord(CRecordBuffer record);
+    // Appends a record to the filtered-out list (a database read from
+    // another format); the current record stays. False as AddRecord.
+    bool AddFilteredOutRecord(CRecordBuffer record);
     // Replaces the current record. False without one.
     bool ReplaceRecord(CRecordBuffer record);
     // Removes the current record; there is no current record afterwards.
