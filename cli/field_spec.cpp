@@ -148,19 +148,20 @@ bool CFieldSpec::ReadOption(std::string_view option, std::string& error) {
         return true;
     }
     if (eq == std::string_view::npos) {
-        const bool negated = option.substr(0, 2) == "no";
-        const std::string_view word = negated ? option.substr(2) : option;
         for (int t = 0; t < kFieldTypeCount; ++t) {
             const char* flag = FlagWord(t);
-            if (flag && word == flag) {
-                if (t != m_type)
-                    return notFor();
-                m_flag = negated ? 0 : 1;
-                return true;
-            }
+            if (!flag)
+                continue;
+            const bool on = option == flag;
+            if (!on && option != "no" + std::string(flag))
+                continue;
+            if (t != m_type)
+                return notFor();
+            m_flag = on ? 1 : 0;
+            return true;
         }
     }
-    error = "unknown field option " + Quoted(option) + " (" + Syntax() + ")";
+    error = "unknown field option " + Quoted(option) + " (see --help)";
     return false;
 }
 
