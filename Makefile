@@ -42,7 +42,7 @@ install: build
 	@cmake --install $(BUILD)
 
 format:
-	@find engine cli platform shell editing settings export catalogue widgets server tests bench fuzz \
+	@find engine cli platform resources widgets editing settings export catalogue shell app server tests bench fuzz \
 		-name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
 
 clean:

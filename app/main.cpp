@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 #include "platform/scale_factor.h"
 #include "platform/single_instance.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     tabellan::scale::Apply(early.scale);
 
     QApplication app(argc, argv);
+    // The running program's platform services, for as long as it runs.
+    tabellan::CPlatformServices services;
     tabellan::scale::ReleaseEnvironment();
     QApplication::setApplicationName(QStringLiteral("Tabellan"));
     QApplication::setOrganizationName(QStringLiteral("Vantorel"));

@@ -23,15 +23,15 @@ struct CRandom {
     int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
 };
 
-const char16_t* const kFirst[] = {u"Anna", u"Ben", u"Clara", u"David", u"Elena", u"Felix",
-                                  u"Greta", u"Hugo", u"Ines", u"Jonas", u"Karin", u"Luca",
-                                  u"Mara", u"Nils", u"Olga", u"Paul", u"Rosa", u"Simon"};
-const char16_t* const kLast[] = {u"Adler", u"Becker", u"Corvin", u"Dietz", u"Ebner", u"Fuchs",
-                                 u"Graf", u"Hahn", u"Iser", u"Jung", u"Keller", u"Lorenz",
-                                 u"Maier", u"Novak", u"Ortmann", u"Peters", u"Quast", u"Roth"};
-const char16_t* const kWords[] = {u"quiet", u"river", u"amber", u"stone", u"window", u"garden",
-                                  u"letter", u"harbour", u"winter", u"lantern", u"meadow",
-                                  u"copper", u"violet", u"orchard", u"signal", u"paper"};
+const char16_t* const kFirst[] = {u"Anna",  u"Ben",  u"Clara", u"David", u"Elena", u"Felix",
+                                  u"Greta", u"Hugo", u"Ines",  u"Jonas", u"Karin", u"Luca",
+                                  u"Mara",  u"Nils", u"Olga",  u"Paul",  u"Rosa",  u"Simon"};
+const char16_t* const kLast[] = {u"Adler", u"Becker", u"Corvin",  u"Dietz",  u"Ebner",  u"Fuchs",
+                                 u"Graf",  u"Hahn",   u"Iser",    u"Jung",   u"Keller", u"Lorenz",
+                                 u"Maier", u"Novak",  u"Ortmann", u"Peters", u"Quast",  u"Roth"};
+const char16_t* const kWords[] = {
+    u"quiet",  u"river",   u"amber",  u"stone",  u"window", u"garden",  u"letter", u"harbour",
+    u"winter", u"lantern", u"meadow", u"copper", u"violet", u"orchard", u"signal", u"paper"};
 const char16_t* const kItems[] = {u"Red", u"Green", u"Blue", u"Yellow", u"Black", u"White"};
 
 std::u16string Words(CRandom& rng, int n) {
@@ -50,13 +50,13 @@ struct CFieldSpec {
 };
 
 const CFieldSpec kFields[kLimitFields] = {
-    {u"Name", kFieldText},      {u"Notes", kFieldText},      {u"Amount", kFieldNumber},
-    {u"Id", kFieldSequence},    {u"Done", kFieldCheckbox},   {u"Due", kFieldDate},
-    {u"At", kFieldTime},        {u"Colour", kFieldList},     {u"Phone", kFieldPhone},
-    {u"Mail", kFieldEMail},     {u"Site", kFieldWebUrl},     {u"City", kFieldText},
-    {u"Price", kFieldNumber},   {u"Paid", kFieldCheckbox},   {u"Born", kFieldDate},
-    {u"Alarm", kFieldTime},     {u"Size", kFieldList},       {u"Fax", kFieldPhone},
-    {u"Comment", kFieldText},   {u"Code", kFieldText},
+    {u"Name", kFieldText},    {u"Notes", kFieldText},    {u"Amount", kFieldNumber},
+    {u"Id", kFieldSequence},  {u"Done", kFieldCheckbox}, {u"Due", kFieldDate},
+    {u"At", kFieldTime},      {u"Colour", kFieldList},   {u"Phone", kFieldPhone},
+    {u"Mail", kFieldEMail},   {u"Site", kFieldWebUrl},   {u"City", kFieldText},
+    {u"Price", kFieldNumber}, {u"Paid", kFieldCheckbox}, {u"Born", kFieldDate},
+    {u"Alarm", kFieldTime},   {u"Size", kFieldList},     {u"Fax", kFieldPhone},
+    {u"Comment", kFieldText}, {u"Code", kFieldText},
 };
 
 }  // namespace
@@ -77,7 +77,8 @@ bool MakeLimitDatabase(const std::string& path, int records) {
     std::vector<std::u16string> values(kLimitFields);
     for (int r = 0; r < records; ++r) {
         values[0] = std::u16string(kFirst[rng.Below(18)]) + u" " + kLast[rng.Below(18)];
-        values[1] = Words(rng, 6 + rng.Below(6)) + (rng.Below(8) == 0 ? u"\r\n" + Words(rng, 4) : u"");
+        values[1] =
+            Words(rng, 6 + rng.Below(6)) + (rng.Below(8) == 0 ? u"\r\n" + Words(rng, 4) : u"");
         values[2] = FormatInt(rng.Below(100000)) + u"." + FormatInt(rng.Below(100));
         values[3] = FormatInt(r + 1);
         values[4] = rng.Below(2) ? u"true" : u"false";
@@ -85,7 +86,8 @@ bool MakeLimitDatabase(const std::string& path, int records) {
         values[6] = FormatInt(rng.Below(1440) * 60);
         values[7] = kItems[rng.Below(6)];
         values[8] = FormatInt(2000000000 + static_cast<int64_t>(rng.Next() % 999999999));
-        values[9] = std::u16string(kWords[rng.Below(16)]) + u"." + kLast[rng.Below(18)] + u"@example.org";
+        values[9] =
+            std::u16string(kWords[rng.Below(16)]) + u"." + kLast[rng.Below(18)] + u"@example.org";
         values[10] = u"https://www." + std::u16string(kWords[rng.Below(16)]) + u".example.com/" +
                      kWords[rng.Below(16)];
         values[11] = std::u16string(kLast[rng.Below(18)]) + u"burg";

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editing/tbl_combo_box.h"
 #include "field_options.h"
 #include "tbl_database.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 

@@ -6,7 +6,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "editing/editing_images.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
 #include "field_options.h"
@@ -14,14 +13,14 @@
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "tbl_database.h"
+#include "widgets/editing_images.h"
 
 namespace tabellan {
 
 namespace {
 
-CEditRecordDlg::CalendarExport& Exporter() {
-    static CEditRecordDlg::CalendarExport exporter;
-    return exporter;
+const CEditRecordDlg::CalendarExport& Exporter() {
+    return CPlatformServices::Current().CalendarExportHook();
 }
 
 struct CToolbarEntry {
@@ -40,7 +39,7 @@ constexpr CToolbarEntry kToolbar[] = {
 }  // namespace
 
 void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
-    Exporter() = std::move(exporter);
+    CPlatformServices::Current().SetCalendarExport(std::move(exporter));
 }
 
 CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
@@ -244,6 +243,7 @@ void CEditRecordDlg::OnExportToCalendar() {
         m_form->LoadRecord();
         UpdateMoveButtons();
     }
+    // A copy: the export may install another while it runs.
     CalendarExport exporter = Exporter();
     exporter(this, *Database(), Position());
 }

@@ -2,8 +2,10 @@
 
 #include <functional>
 
-#include "editing/dated_field_counter.h"
-#include "shell/tbl_dialog.h"
+#include "platform/platform_services.h"
+
+#include "widgets/dated_field_counter.h"
+#include "widgets/tbl_dialog.h"
 
 class QAction;
 class QToolBar;
@@ -51,8 +53,9 @@ public:
 
     // The calendar export (parent, database, position of the current record
     // in the visible list). Its result is not used.
-    using CalendarExport = std::function<void(QWidget*, CTBLDatabase&, int)>;
-    // Installs the program's calendar export; an empty function leaves the
+    using CalendarExport = CPlatformServices::CalendarExport;
+    // Installs the program's calendar export in the platform services (see
+    // CPlatformServices::SetCalendarExport); an empty function leaves the
     // command disabled.
     static void SetCalendarExport(CalendarExport exporter);
 

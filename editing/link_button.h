@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPointer>
 
-#include "editing/field_edit.h"
+#include "widgets/field_edit.h"
 
 namespace tabellan {
 

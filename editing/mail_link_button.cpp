@@ -1,7 +1,7 @@
 #include "editing/mail_link_button.h"
 
-#include "editing/editing_images.h"
 #include "platform/url_opener.h"
+#include "widgets/editing_images.h"
 
 namespace tabellan {
 

@@ -1,19 +1,15 @@
 #include "editing/number_edit.h"
 
-#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+
+#include "platform/platform_services.h"
 
 namespace tabellan {
 
 namespace {
 
 const QString kNumberChars = QStringLiteral("0123456789.-");
-
-std::function<void()>& Beep() {
-    static std::function<void()> beep;
-    return beep;
-}
 
 bool IsBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -55,7 +51,7 @@ CNumberEdit::CNumberEdit(QWidget* parent) : CFieldEdit(parent) {
 }
 
 void CNumberEdit::SetBeep(std::function<void()> beep) {
-    Beep() = std::move(beep);
+    CPlatformServices::Current().SetBeep(std::move(beep));
 }
 
 bool CNumberEdit::IsValidNumberText(const QString& text) {
@@ -92,10 +88,7 @@ bool CNumberEdit::AcceptsTyped(QChar c) {
     if (c == QLatin1Char('\b') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
         (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
         return true;
-    if (Beep())
-        Beep()();
-    else
-        QApplication::beep();
+    CPlatformServices::Current().Beep();
     return false;
 }
 

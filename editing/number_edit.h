@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "editing/field_edit.h"
+#include "widgets/field_edit.h"
 
 namespace tabellan {
 

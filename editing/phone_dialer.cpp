@@ -4,6 +4,7 @@
 #include "field_options.h"
 #include "platform/dialer.h"
 #include "platform/message_box.h"
+#include "platform/platform_services.h"
 #include "tbl_database.h"
 
 namespace tabellan {
@@ -35,8 +36,7 @@ bool ProbeDialer(bool showMessages, QWidget* parent) {
 }  // namespace
 
 CPhoneDialer& CPhoneDialer::Instance() {
-    static CPhoneDialer dialer;
-    return dialer;
+    return CPlatformServices::Current().RoomState<CPhoneDialer>();
 }
 
 bool CPhoneDialer::CanDial(bool showMessages, QWidget* parent) {

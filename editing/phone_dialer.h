@@ -15,7 +15,7 @@ class CTBLDatabase;
 // "Phone DLL has been modified on this device." (a dialer that cannot be
 // used) and "Call Failed! Return Code: %d".
 //
-// The application object holds one (Instance()). UI thread only.
+// One per run, kept by the platform services (Instance()). UI thread only.
 class CPhoneDialer {
 public:
     static constexpr const char* kNoDialer = "Device does not support automated dialing.";
@@ -27,7 +27,7 @@ public:
     CPhoneDialer(const CPhoneDialer&) = delete;
     CPhoneDialer& operator=(const CPhoneDialer&) = delete;
 
-    // The program's one dialer.
+    // The running program's one dialer.
     static CPhoneDialer& Instance();
 
     // Whether calls can be placed. The first call of the run looks for the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/field_edit.h"
+#include "widgets/field_edit.h"
 
 namespace tabellan {
 

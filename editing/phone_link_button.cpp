@@ -1,7 +1,7 @@
 #include "editing/phone_link_button.h"
 
-#include "editing/editing_images.h"
 #include "editing/phone_dialer.h"
+#include "widgets/editing_images.h"
 
 namespace tabellan {
 

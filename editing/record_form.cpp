@@ -6,17 +6,11 @@
 #include <QScrollBar>
 
 #include "calendar.h"
-#include "editing/field_date_time_ctrl.h"
-#include "editing/field_edit.h"
-#include "editing/field_message.h"
-#include "editing/field_multi_line_edit.h"
 #include "editing/mail_link_button.h"
 #include "editing/number_edit.h"
 #include "editing/phone_dialer.h"
 #include "editing/phone_edit.h"
 #include "editing/phone_link_button.h"
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
 #include "editing/web_link_button.h"
 #include "field_options.h"
 #include "number_text.h"
@@ -26,6 +20,12 @@
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_text.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/field_edit.h"
+#include "widgets/field_message.h"
+#include "widgets/field_multi_line_edit.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 

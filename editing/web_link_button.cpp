@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "editing/editing_images.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
+#include "widgets/editing_images.h"
 
 namespace tabellan {
 

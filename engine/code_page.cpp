@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "text_rules.h"
 #include <mutex>
+#include "text_rules.h"
 
 namespace tabellan {
 

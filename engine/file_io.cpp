@@ -2,14 +2,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <limits.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace tabellan {
@@ -48,7 +48,8 @@ bool CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& 
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? "'" + m_path + "' is a folder" : ErrorText("cannot stat", m_path);
+        error =
+            S_ISDIR(st.st_mode) ? "'" + m_path + "' is a folder" : ErrorText("cannot stat", m_path);
         ::close(fd);
         return false;
     }
@@ -156,7 +157,8 @@ bool CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count, std::st
         // Write this batch, resuming after short writes.
         size_t first = 0;
         while (first < iov.size()) {
-            const ssize_t n = ::writev(m_fd, iov.data() + first, static_cast<int>(iov.size() - first));
+            const ssize_t n =
+                ::writev(m_fd, iov.data() + first, static_cast<int>(iov.size() - first));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
@@ -195,8 +197,8 @@ bool CAtomicFileSink::Commit(std::string& error) {
     if (m_noReplace) {
         // Never replaces an existing file: renameat2 refuses with EEXIST;
         // where the file system lacks it, link() does the same.
-        if (::renameat2(AT_FDCWD, m_tempPath.c_str(), AT_FDCWD, m_path.c_str(),
-                        RENAME_NOREPLACE) != 0) {
+        if (::renameat2(AT_FDCWD, m_tempPath.c_str(), AT_FDCWD, m_path.c_str(), RENAME_NOREPLACE) !=
+            0) {
             if (errno == EEXIST || ::link(m_tempPath.c_str(), m_path.c_str()) != 0) {
                 error = ErrorText("cannot create", m_path);
                 return false;

@@ -11,8 +11,10 @@ int32_t PasswordHash(const CHashConstants& k, std::u16string_view text, const CC
         return 0;
     uint32_t h = k.seed;
     for (size_t i = 0; i < n; ++i) {
-        const auto back = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[n - 1 - i])));
-        const auto front = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[i])));
+        const auto back =
+            static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[n - 1 - i])));
+        const auto front =
+            static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[i])));
         h = h * k.a - back * k.b + front;
     }
     return static_cast<int32_t>(h);

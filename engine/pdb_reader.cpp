@@ -58,8 +58,8 @@ bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const 
         return false;
     const size_t len = MeasureRecord(m_data + begin, end - begin);
     terminated = len < end - begin;
-    body = std::string_view(reinterpret_cast<const char*>(m_data) + begin,
-                            terminated ? len + 1 : len);
+    body =
+        std::string_view(reinterpret_cast<const char*>(m_data) + begin, terminated ? len + 1 : len);
     return true;
 }
 
@@ -75,8 +75,8 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     std::memcpy(m_header.data(), data, kHeaderSize);
     const uint16_t version = Get16(data + kHdrVersion);
     if (version != 0) {
-        m_lastError = Format("Unsupported header version %lld at offset 34 (only 0 is read).",
-                             version);
+        m_lastError =
+            Format("Unsupported header version %lld at offset 34 (only 0 is read).", version);
         return false;
     }
 
@@ -96,9 +96,9 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     for (const CEntry& e : m_entries)
         m_sortedOffsets.push_back(e.offset);
     if (appInfoOffset) {
-        m_sortedOffsets.insert(std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(),
-                                                appInfoOffset),
-                               appInfoOffset);
+        m_sortedOffsets.insert(
+            std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), appInfoOffset),
+            appInfoOffset);
     }
     if (!std::is_sorted(m_sortedOffsets.begin(), m_sortedOffsets.end()))
         std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());

@@ -22,14 +22,14 @@ namespace tabellan {
 class CPdbReader {
 public:
     struct CFieldDescription {
-        std::string_view name;   // ANSI
-        std::string_view type;   // type string
+        std::string_view name;  // ANSI
+        std::string_view type;  // type string
         int32_t width = 0;
     };
     struct CDataRecord {
-        uint8_t category = 0;   // 2 visible, 3 filtered out
-        std::string_view body;  // lead byte … end marker; see `terminated`
-        bool terminated = true; // false: the span ended before a 0xFF
+        uint8_t category = 0;    // 2 visible, 3 filtered out
+        std::string_view body;   // lead byte … end marker; see `terminated`
+        bool terminated = true;  // false: the span ended before a 0xFF
     };
 
     CPdbReader() = default;

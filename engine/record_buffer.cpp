@@ -95,8 +95,8 @@ void CloseRecordEntries(CRecordBuffer& buffer) {
     size_t p = 2;
     while (p < buffer.size()) {
         ++p;  // the index byte
-        const void* zero = p < buffer.size() ? std::memchr(buffer.data() + p, 0, buffer.size() - p)
-                                             : nullptr;
+        const void* zero =
+            p < buffer.size() ? std::memchr(buffer.data() + p, 0, buffer.size() - p) : nullptr;
         if (!zero) {
             buffer.push_back(0);
             return;

@@ -109,9 +109,8 @@ std::vector<int32_t> CRecordSorter::Order() const {
         const int32_t top = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
         for (int r = 0; r < n; ++r) {
             const int32_t rank = ranks[static_cast<size_t>(r)];
-            packed[static_cast<size_t>(r)] =
-                (packed[static_cast<size_t>(r)] << 20) |
-                static_cast<uint64_t>(descending ? top - rank : rank);
+            packed[static_cast<size_t>(r)] = (packed[static_cast<size_t>(r)] << 20) |
+                                             static_cast<uint64_t>(descending ? top - rank : rank);
         }
     }
     std::vector<int32_t> order(static_cast<size_t>(n));

@@ -36,11 +36,13 @@ struct CSortKey {
 
 // Messages the engine shows through its reporter.
 namespace msg {
-inline constexpr const char* kNameExists = "A database with this name already exists at this location.";
+inline constexpr const char* kNameExists =
+    "A database with this name already exists at this location.";
 inline constexpr const char* kCannotOpenForWriting =
     "Unable to open file for writing. Check the file permissions.";
 inline constexpr const char* kWriteFailed =
-    "Unable to write the database file completely (is the disk full?). The file was left as it was.";
+    "Unable to write the database file completely (is the disk full?). "
+    "The file was left as it was.";
 inline constexpr const char* kDatabaseFull =
     "The database is full: it can hold at most 32763 records.";
 inline constexpr const char* kNoName = "You must provide a database name before continuing.";

@@ -13,8 +13,8 @@ using namespace pdb;
 namespace {
 
 constexpr const char* kCategoryNames[] = {
-    "Unfiled", "FieldLabels", "DataRecords", "DataRecordsFout", "Preferences", "DataType",
-    "FieldLengths",
+    "Unfiled",     "FieldLabels", "DataRecords",  "DataRecordsFout",
+    "Preferences", "DataType",    "FieldLengths",
 };
 
 }  // namespace
@@ -30,9 +30,9 @@ void CTBLDatabase::InitNew(bool isNew) {
 
     m_appInfo.fill(0);
     for (size_t i = 0; i < std::size(kCategoryNames); ++i) {
-        std::strncpy(reinterpret_cast<char*>(m_appInfo.data()) + kAiCategoryNames +
-                         i * kAiCategoryNameSize,
-                     kCategoryNames[i], kAiCategoryNameSize - 1);
+        std::strncpy(
+            reinterpret_cast<char*>(m_appInfo.data()) + kAiCategoryNames + i * kAiCategoryNameSize,
+            kCategoryNames[i], kAiCategoryNameSize - 1);
     }
     for (uint8_t i = 0; i < 16; ++i)
         m_appInfo[kAiCategoryIds + i] = i;

@@ -27,8 +27,7 @@ bool IsDateOrTime(int type) {
 // The stored value of a kept column after a type change, from its old
 // stored and display texts: one of them, or a text made in `made`.
 const std::u16string& Convert(const CMapping& m, const std::u16string& stored,
-                              const std::u16string& shown, int currentYear,
-                              std::u16string& made) {
+                              const std::u16string& shown, int currentYear, std::u16string& made) {
     auto make = [&made](std::u16string_view text) -> const std::u16string& {
         made.assign(text);
         return made;
@@ -113,8 +112,7 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
                 continue;
             }
             const std::string_view bytes = entries[static_cast<size_t>(m.oldIndex)];
-            if (m.copyBytes ||
-                (m.copyUnlessLf && bytes.find('\n') == std::string_view::npos)) {
+            if (m.copyBytes || (m.copyUnlessLf && bytes.find('\n') == std::string_view::npos)) {
                 builder.AddTrusted(index, bytes);
                 continue;
             }

@@ -37,7 +37,8 @@ struct CUpperTable {
             else if (loc)
                 alpha[c] = iswalpha_l(static_cast<wint_t>(c), loc) != 0;
             else
-                alpha[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || FallbackUpper(static_cast<char16_t>(c)) != c;
+                alpha[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           FallbackUpper(static_cast<char16_t>(c)) != c;
         }
         if (loc)
             freelocale(loc);

@@ -27,12 +27,13 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const int types[] = {kFieldText, kFieldNumber, kFieldSequence, kFieldCheckbox, kFieldDate,
                          kFieldTime, kFieldList,   kFieldPhone,    kFieldEMail,    kFieldWebUrl};
-    const char16_t* values[] = {u"Text\r\nline", u"12.5", u"3", u"true", u"36524",
+    const char16_t* values[] = {u"Text\r\nline", u"12.5", u"3",       u"true",    u"36524",
                                 u"46800",        u"red",  u"5551234", u"a@b.org", u"http://x"};
     CTBLDatabase all;
     all.InitNew(false);
     for (int t : types) {
-        auto c = std::make_unique<CTBLColumn>(u"F" + std::u16string(1, static_cast<char16_t>(u'A' + t)));
+        auto c =
+            std::make_unique<CTBLColumn>(u"F" + std::u16string(1, static_cast<char16_t>(u'A' + t)));
         c->SetType(t);
         if (auto* l = c->OptionsAs<CListOptions>())
             l->m_items = {u"red", u"green"};

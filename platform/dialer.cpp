@@ -6,13 +6,12 @@
 #include <QUrl>
 
 #include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
 namespace tabellan {
 
 namespace {
-
-IDialer* g_dialer = nullptr;
 
 // How long the look-up of the "tel:" handler may take.
 constexpr int kXdgMimeTimeoutMs = 5000;
@@ -28,12 +27,11 @@ bool IsRunnable(const QString& program) {
 }  // namespace
 
 IDialer& IDialer::Current() {
-    static CDesktopDialer desktop;
-    return g_dialer ? *g_dialer : desktop;
+    return CPlatformServices::Current().Dialer();
 }
 
 void IDialer::Install(IDialer* dialer) {
-    g_dialer = dialer;
+    CPlatformServices::Current().SetDialer(dialer);
 }
 
 QString CDesktopDialer::TelUrl(const QString& number) {

@@ -1,5 +1,7 @@
 #include "platform/file_sender.h"
 
+#include "platform/platform_services.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -7,8 +9,6 @@
 namespace tabellan {
 
 namespace {
-IFileSender* g_sender = nullptr;
-
 // An absolute path never begins with '-', so no program can take it for
 // an option.
 QString AbsolutePath(const QString& path) {
@@ -17,12 +17,11 @@ QString AbsolutePath(const QString& path) {
 }  // namespace
 
 IFileSender& IFileSender::Current() {
-    static CDesktopFileSender desktop;
-    return g_sender ? *g_sender : desktop;
+    return CPlatformServices::Current().FileSender();
 }
 
 void IFileSender::Install(IFileSender* sender) {
-    g_sender = sender;
+    CPlatformServices::Current().SetFileSender(sender);
 }
 
 ESendResult CDesktopFileSender::Start(const char* program, const QStringList& arguments) {

@@ -1,64 +1,42 @@
 #include "platform/platform.h"
 
-#include "platform/desktop_storage_locations.h"
-#include "platform/help_viewer.h"
-#include "platform/input_panel.h"
-#include "platform/message_box.h"
-#include "platform/settings_store.h"
-#include "platform/wait_cursor.h"
+#include "platform/platform_services.h"
 
 namespace tabellan {
 
-namespace {
-
-IMessageBox* g_messageBox = nullptr;
-ISettingsStore* g_settings = nullptr;
-IInputPanel* g_inputPanel = nullptr;
-IHelpViewer* g_helpViewer = nullptr;
-IWaitCursor* g_waitCursor = nullptr;
-
-template <typename Interface, typename Desktop>
-Interface& Current(Interface* installed) {
-    static Desktop desktop;
-    return installed ? *installed : desktop;
-}
-
-}  // namespace
-
 IMessageBox& CPlatform::MessageBox() {
-    return Current<IMessageBox, CMessageBox>(g_messageBox);
+    return CPlatformServices::Current().MessageBox();
 }
 ISettingsStore& CPlatform::Settings() {
-    return Current<ISettingsStore, CQtSettingsStore>(g_settings);
+    return CPlatformServices::Current().Settings();
 }
 IInputPanel& CPlatform::InputPanel() {
-    return Current<IInputPanel, CQtInputPanel>(g_inputPanel);
+    return CPlatformServices::Current().InputPanel();
 }
 IHelpViewer& CPlatform::HelpViewer() {
-    return Current<IHelpViewer, CDesktopHelpViewer>(g_helpViewer);
+    return CPlatformServices::Current().HelpViewer();
 }
 IWaitCursor& CPlatform::WaitCursor() {
-    return Current<IWaitCursor, CQtWaitCursor>(g_waitCursor);
+    return CPlatformServices::Current().WaitCursor();
 }
 CDesktopStorageLocations& CPlatform::StorageLocations() {
-    static CDesktopStorageLocations locations;
-    return locations;
+    return CPlatformServices::Current().StorageLocations();
 }
 
 void CPlatform::SetMessageBox(IMessageBox* impl) {
-    g_messageBox = impl;
+    CPlatformServices::Current().SetMessageBox(impl);
 }
 void CPlatform::SetSettings(ISettingsStore* impl) {
-    g_settings = impl;
+    CPlatformServices::Current().SetSettings(impl);
 }
 void CPlatform::SetInputPanel(IInputPanel* impl) {
-    g_inputPanel = impl;
+    CPlatformServices::Current().SetInputPanel(impl);
 }
 void CPlatform::SetHelpViewer(IHelpViewer* impl) {
-    g_helpViewer = impl;
+    CPlatformServices::Current().SetHelpViewer(impl);
 }
 void CPlatform::SetWaitCursor(IWaitCursor* impl) {
-    g_waitCursor = impl;
+    CPlatformServices::Current().SetWaitCursor(impl);
 }
 
 }  // namespace tabellan

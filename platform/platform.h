@@ -9,10 +9,12 @@ class IHelpViewer;
 class IWaitCursor;
 class CDesktopStorageLocations;
 
-// The platform services in use. Each accessor returns the installed
-// implementation, or the desktop one when none is installed. Tests install
-// doubles with the setters (not owned: they must stay alive while
-// installed) and pass null to restore the desktop implementation.
+// The platform services in use: each accessor and setter reaches the
+// running program's CPlatformServices (CPlatformServices::Current()). Each
+// accessor returns the installed implementation, or the desktop one when
+// none is installed. Tests install doubles with the setters (not owned:
+// they must stay alive while installed) and pass null to restore the
+// desktop implementation.
 //
 // UI thread only.
 class CPlatform {

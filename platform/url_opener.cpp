@@ -1,20 +1,17 @@
 #include "platform/url_opener.h"
 
+#include "platform/platform_services.h"
+
 #include <QDesktopServices>
 
 namespace tabellan {
 
-namespace {
-IUrlOpener* g_opener = nullptr;
-}  // namespace
-
 IUrlOpener& IUrlOpener::Current() {
-    static CDesktopUrlOpener desktop;
-    return g_opener ? *g_opener : desktop;
+    return CPlatformServices::Current().UrlOpener();
 }
 
 void IUrlOpener::Install(IUrlOpener* opener) {
-    g_opener = opener;
+    CPlatformServices::Current().SetUrlOpener(opener);
 }
 
 bool CDesktopUrlOpener::OpenUrl(const QUrl& url) {

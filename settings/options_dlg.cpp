@@ -1,6 +1,6 @@
 #include "settings/options_dlg.h"
 
-#include "editing/tbl_button.h"
+#include "widgets/tbl_button.h"
 
 namespace tabellan {
 

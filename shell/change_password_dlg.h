@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tbl_dialog.h"
+#include "widgets/tbl_dialog.h"
 
 class QLineEdit;
 

@@ -5,9 +5,9 @@
 #include <QPainterPath>
 #include <QToolBar>
 
-#include "editing/field_multi_line_edit.h"
 #include "shell/enter_lock_password_dlg.h"
 #include "tbl_database.h"
+#include "widgets/field_multi_line_edit.h"
 
 namespace tabellan {
 

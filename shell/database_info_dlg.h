@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "shell/tbl_dialog.h"
+#include "widgets/tbl_dialog.h"
 
 class QAction;
 class QToolBar;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/tbl_dialog.h"
+#include "widgets/tbl_dialog.h"
 
 class QLineEdit;
 

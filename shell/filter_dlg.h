@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/tbl_dialog.h"
 #include "tbl_database.h"
+#include "widgets/tbl_dialog.h"
 
 namespace tabellan {
 

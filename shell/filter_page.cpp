@@ -6,14 +6,14 @@
 #include <QVBoxLayout>
 
 #include "calendar.h"
-#include "editing/field_date_time_ctrl.h"
-#include "editing/field_edit.h"
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
 #include "number_text.h"
 #include "shell/combo_selection.h"
 #include "shell/slot_text_validator.h"
 #include "value_text.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/field_edit.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "editing/field_edit.h"
-#include "editing/tbl_combo_box.h"
 #include "tbl_database.h"
+#include "widgets/field_edit.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 

@@ -6,6 +6,7 @@
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/main_frame.h"
@@ -14,18 +15,12 @@
 
 namespace tabellan {
 
-namespace {
-
-bool g_refreshFlag = false;
-
-}  // namespace
-
 bool CMyDocListTemplate::RefreshFlag() {
-    return g_refreshFlag;
+    return CPlatformServices::Current().DocListRefreshFlag();
 }
 
 void CMyDocListTemplate::SetRefreshFlag(bool on) {
-    g_refreshFlag = on;
+    CPlatformServices::Current().SetDocListRefreshFlag(on);
 }
 
 CMyDocListTemplate::CMyDocListTemplate(CMainFrame* frame, QObject* parent)

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "platform/memory_settings_store.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "shell/about_dlg.h"
 #include "shell/doc_list_wnd.h"
@@ -50,10 +50,11 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
         return false;
     }
     // The user's settings stay out of the pictures; the lists show their
-    // alternating colour.
+    // alternating colour. The pictures' own services end with them.
     CMemorySettingsStore settings;
     settings.WriteInt(settings::kAlternatingRowColor, 0x00F7EDE3);
-    CPlatform::SetSettings(&settings);
+    CPlatformServices services;
+    services.SetSettings(&settings);
 
     bool ok = true;
     {
@@ -99,7 +100,6 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
     CSplashWnd::ShowSplashScreen(&owner);
     if (CSplashWnd* splash = CSplashWnd::Current())
         ok = Save(*splash, outFolder, QStringLiteral("splash.png")) && ok;
-    CPlatform::SetSettings(nullptr);
     return ok;
 }
 

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "editing/tbl_combo_box.h"
 #include "shell/combo_selection.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 

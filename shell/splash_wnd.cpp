@@ -8,14 +8,12 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 
 namespace tabellan {
 
 namespace {
-
-bool g_enabled = false;
-CSplashWnd* g_current = nullptr;
 
 QSvgRenderer& Picture() {
     static QSvgRenderer renderer(QStringLiteral(":/images/splash.svg"));
@@ -25,20 +23,26 @@ QSvgRenderer& Picture() {
 }  // namespace
 
 void CSplashWnd::EnableSplashScreen(bool enable) {
-    g_enabled = enable;
+    CPlatformServices::Current().SetSplashEnabled(enable);
+}
+
+void CSplashWnd::SetDuration(std::optional<int> ms) {
+    CPlatformServices::Current().SetSplashDurationMs(ms);
 }
 
 CSplashWnd* CSplashWnd::Current() {
-    return g_current;
+    return qobject_cast<CSplashWnd*>(CPlatformServices::Current().Splash());
 }
 
 void CSplashWnd::ShowSplashScreen(QWidget* parent) {
-    if (!g_enabled || g_current || !Picture().isValid())
+    CPlatformServices& services = CPlatformServices::Current();
+    if (!services.SplashEnabled() || services.Splash() || !Picture().isValid())
         return;
-    g_current = new CSplashWnd(parent);
-    g_current->show();
-    g_current->raise();
-    g_current->repaint();
+    auto* splash = new CSplashWnd(parent);
+    services.SetSplash(splash);
+    splash->show();
+    splash->raise();
+    splash->repaint();
 }
 
 CSplashWnd::CSplashWnd(QWidget* parent)
@@ -59,12 +63,17 @@ CSplashWnd::CSplashWnd(QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &CSplashWnd::OnTimer);
-    m_timer->start(kTimeoutMs);
+    m_timer->start(CPlatformServices::Current().SplashDurationMs().value_or(kTimeoutMs));
 }
 
 CSplashWnd::~CSplashWnd() {
-    if (g_current == this)
-        g_current = nullptr;
+    CPlatformServices& services = CPlatformServices::Current();
+    if (services.Splash() == this)
+        services.SetSplash(nullptr);
+}
+
+int CSplashWnd::DurationMs() const {
+    return m_timer->interval();
 }
 
 void CSplashWnd::OnTimer() {

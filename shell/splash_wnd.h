@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class QTimer;
 
@@ -8,7 +9,8 @@ namespace tabellan {
 
 // The start-up screen: the product picture (240 x 320) with the version
 // text "v4.1", shown over the main frame for 1.5 seconds once per program
-// start. Taps and keys do not end it earlier.
+// start. Taps and keys do not end it earlier. Whether it shows, how long it
+// stays and the one on show are kept by the platform services.
 class CSplashWnd : public QWidget {
     Q_OBJECT
 public:
@@ -17,8 +19,11 @@ public:
     static constexpr int kTimeoutMs = 1500;
     static constexpr const char* kVersion = "v4.1";
 
-    // Turns the start-up screen on or off for the process (off by default).
+    // Turns the start-up screen on or off for the run (off by default).
     static void EnableSplashScreen(bool enable);
+    // How long the next start-up screen stays; unset: kTimeoutMs (tests
+    // shorten it).
+    static void SetDuration(std::optional<int> ms);
     // Shows it over `parent` when enabled and none exists yet.
     static void ShowSplashScreen(QWidget* parent);
     // The start-up screen while it exists, else null.
@@ -31,6 +36,9 @@ public:
     // The text rectangles of the two uses.
     static QRect SplashTextRect() { return QRect(QPoint(199, 266), QPoint(229, 314)); }
     static QRect AboutTextRect() { return QRect(QPoint(199, 256), QPoint(229, 304)); }
+
+    // How long this one stays, in milliseconds.
+    int DurationMs() const;
 
     ~CSplashWnd() override;
 

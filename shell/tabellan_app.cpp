@@ -9,6 +9,7 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
 #include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "shell/about_dlg.h"
@@ -27,7 +28,6 @@ namespace {
 CTabellanApp* g_app = nullptr;
 // How often a hand-over that waits for a dialog to close is tried again.
 constexpr int kHandOverRetryMs = 300;
-uint32_t g_alternatingRowColor = settings::kDefaultAlternatingRowColor;
 
 }  // namespace
 
@@ -48,11 +48,11 @@ CTabellanApp* CTabellanApp::Instance() {
 }
 
 uint32_t CTabellanApp::AlternatingRowColor() {
-    return g_alternatingRowColor;
+    return CPlatformServices::Current().AlternatingRowColor();
 }
 
 void CTabellanApp::SetAlternatingRowColor(uint32_t colorref) {
-    g_alternatingRowColor = colorref & 0x00FFFFFF;
+    CPlatformServices::Current().SetAlternatingRowColor(colorref);
     if (g_app && g_app->m_frame) {
         if (CTabellanView* view = g_app->m_frame->ActiveView())
             view->List()->viewport()->update();
@@ -62,10 +62,9 @@ void CTabellanApp::SetAlternatingRowColor(uint32_t colorref) {
 bool CTabellanApp::InitInstance(const COptions& options) {
     CPlatform::InputPanel().Hide();
     CSplashWnd::EnableSplashScreen(options.splash);
-    g_alternatingRowColor =
+    CPlatformServices::Current().SetAlternatingRowColor(
         static_cast<uint32_t>(CPlatform::Settings().ReadInt(
-            settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)) &
-        0x00FFFFFF;
+            settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
     if (!options.documentsFolder.isEmpty())
         CPlatform::StorageLocations().SetDocumentsOverride(options.documentsFolder);
 
@@ -103,8 +102,10 @@ void CTabellanApp::BringToFront() {
 }
 
 void CTabellanApp::ReceiveHandOver(const QString& path) {
-    if (!m_frame)
+    if (!m_frame) {
+        emit handOverDone();
         return;
+    }
     // A dialog works on the shown database: the file is opened once the
     // dialog has closed, so that the database is not closed under it.
     if (QApplication::activeModalWidget()) {
@@ -121,6 +122,7 @@ void CTabellanApp::ReceiveHandOver(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isAbsolute() || !info.isFile() || !info.isReadable()) {
         BringToFront();
+        emit handOverDone();
         return;
     }
     if (m_frame->ShowsDatabase())
@@ -131,6 +133,7 @@ void CTabellanApp::ReceiveHandOver(const QString& path) {
         m_template->ShowDocumentList();
     }
     BringToFront();
+    emit handOverDone();
 }
 
 bool CTabellanApp::IsCommandEnabled(int id) const {

@@ -34,8 +34,8 @@ public:
     static CTabellanApp* Instance();
 
     // The colour of every second row of the record list (COLORREF
-    // 0x00BBGGRR; 0x00FFFFFF: no coloured rows). Process-wide; read from
-    // the setting AlternatingRowColor at start-up.
+    // 0x00BBGGRR; 0x00FFFFFF: no coloured rows), kept by the platform
+    // services; read from the setting AlternatingRowColor at start-up.
     static uint32_t AlternatingRowColor();
     // Sets it and repaints the record list.
     static void SetAlternatingRowColor(uint32_t colorref);
@@ -62,6 +62,8 @@ public:
     // the window to the front. While a modal dialog is open the file waits
     // until it has closed (the last one handed over wins).
     void ReceiveHandOver(const QString& path);
+    // Whether a handed-over file waits for a dialog to close.
+    bool HandOverPending() const { return !m_pendingHandOver.isNull(); }
 
     // Application commands.
     void OnFileNew();           // 57600
@@ -70,6 +72,11 @@ public:
     void OnDownloadDatabase();  // 32835
     void OnPreferences();       // 32772 (document list)
     bool IsCommandEnabled(int id) const;
+
+signals:
+    // A hand-over has been dealt with: its file opened or refused, or the
+    // window brought to the front (not while the file waits for a dialog).
+    void handOverDone();
 
 private:
     void OnCommand(int id);

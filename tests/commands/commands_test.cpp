@@ -7,12 +7,7 @@ namespace tabellan {
 
 void CCommandsTest::SetUp() {
     CShellTest::SetUp();
-    IFileSender::Install(&m_sender);
-}
-
-void CCommandsTest::TearDown() {
-    IFileSender::Install(nullptr);
-    CShellTest::TearDown();
+    Services().SetFileSender(&m_sender);
 }
 
 QString CCommandsTest::PathOf(const QString& name) const {

@@ -17,7 +17,6 @@ namespace tabellan {
 class CCommandsTest : public CShellTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     CFileSenderDouble& Sender() { return m_sender; }
 

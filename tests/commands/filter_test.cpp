@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "calendar.h"
-#include "editing/field_date_time_ctrl.h"
-#include "editing/field_edit.h"
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
 #include "shell/command_ids.h"
 #include "shell/filter_dlg.h"
 #include "shell/filter_page.h"
 #include "shell/slot_text_validator.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/field_edit.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 using namespace tabellan;
 

@@ -1,8 +1,8 @@
-#include "editing/field_edit.h"
-#include "editing/tbl_combo_box.h"
 #include "shell/command_ids.h"
 #include "shell/find_dlg.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/field_edit.h"
+#include "widgets/tbl_combo_box.h"
 
 using namespace tabellan;
 

@@ -3,13 +3,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "editing/field_edit_menu.h"
-#include "editing/field_multi_line_edit.h"
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/database_info_dlg.h"
 #include "shell/enter_lock_password_dlg.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/field_edit_menu.h"
+#include "widgets/field_multi_line_edit.h"
 
 using namespace tabellan;
 

@@ -2,11 +2,11 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
-#include "editing/tbl_combo_box.h"
 #include "shell/command_ids.h"
 #include "shell/sort_dlg.h"
 #include "shell/sort_keys_page.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/tbl_combo_box.h"
 
 using namespace tabellan;
 

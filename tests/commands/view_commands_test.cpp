@@ -2,7 +2,6 @@
 #include <QFile>
 
 #include "calendar.h"
-#include "editing/tbl_button.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
@@ -14,6 +13,7 @@
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/tbl_button.h"
 
 using namespace tabellan;
 

@@ -10,18 +10,18 @@
 #include <QtTest/QTest>
 #include <vector>
 
-#include "editing/dated_field_counter.h"
-#include "editing/editing_images.h"
-#include "editing/field_date_time_ctrl.h"
-#include "editing/field_edit.h"
-#include "editing/field_edit_menu.h"
-#include "editing/field_message.h"
 #include "editing/mail_link_button.h"
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
 #include "editing/web_link_button.h"
 #include "platform/url_opener_double.h"
 #include "tests/editing/editing_test_support.h"
+#include "widgets/dated_field_counter.h"
+#include "widgets/editing_images.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/field_edit.h"
+#include "widgets/field_edit_menu.h"
+#include "widgets/field_message.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 namespace {
@@ -58,13 +58,9 @@ protected:
     }
     void SetUp() override {
         CGuiTest::SetUp();
-        IUrlOpener::Install(&m_urls);
+        Services().SetUrlOpener(&m_urls);
         m_parent.resize(240, 320);
         m_parent.show();
-    }
-    void TearDown() override {
-        IUrlOpener::Install(nullptr);
-        CGuiTest::TearDown();
     }
 
     CRecorder m_parent;

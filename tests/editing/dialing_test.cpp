@@ -11,13 +11,13 @@
 
 #include "editing/dial_number_dlg.h"
 #include "editing/edit_record_dlg.h"
-#include "editing/field_edit.h"
 #include "editing/link_button.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
 #include "platform/dialer_double.h"
 #include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
+#include "widgets/field_edit.h"
 
 namespace tabellan {
 namespace {

@@ -5,15 +5,15 @@
 #include <QtTest/QTest>
 
 #include "editing/edit_record_dlg.h"
-#include "editing/field_date_time_ctrl.h"
-#include "editing/field_edit.h"
-#include "editing/field_multi_line_edit.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
 #include "platform/dialer_double.h"
 #include "platform/settings_store.h"
 #include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/field_edit.h"
+#include "widgets/field_multi_line_edit.h"
 
 namespace tabellan {
 namespace {

@@ -15,16 +15,14 @@ namespace tabellan::test {
 
 class CEditRecordTest : public CGuiTest {
 protected:
+    // The dialer's first check and a calendar export installed by a test
+    // end with the test's platform services.
     void SetUp() override {
         CGuiTest::SetUp();
-        IDialer::Install(&m_dialer);
-        CPhoneDialer::Instance().Reset();
+        Services().SetDialer(&m_dialer);
     }
     void TearDown() override {
         m_dialog.reset();
-        CEditRecordDlg::SetCalendarExport({});
-        IDialer::Install(nullptr);
-        CPhoneDialer::Instance().Reset();
         CGuiTest::TearDown();
     }
     // Shows the dialog on record `row` of `db` (row < 0: the current one),

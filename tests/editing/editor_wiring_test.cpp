@@ -4,10 +4,10 @@
 #include <QtTest/QTest>
 
 #include "editing/edit_record_dlg.h"
-#include "editing/field_multi_line_edit.h"
 #include "editing/record_form.h"
 #include "shell/tabellan_doc.h"
 #include "tests/shell/shell_test.h"
+#include "widgets/field_multi_line_edit.h"
 
 namespace tabellan {
 namespace {

@@ -18,17 +18,13 @@ class NumberEditTest : public CGuiTest {
 protected:
     void SetUp() override {
         CGuiTest::SetUp();
-        CNumberEdit::SetBeep([this] { ++m_beeps; });
+        Services().SetBeep([this] { ++m_beeps; });
         auto* layout = new QVBoxLayout(&m_window);
         m_edit = new CNumberEdit(&m_window);
         m_other = new QLineEdit(&m_window);
         layout->addWidget(m_edit);
         layout->addWidget(m_other);
         test::Focus(m_edit);
-    }
-    void TearDown() override {
-        CNumberEdit::SetBeep({});
-        CGuiTest::TearDown();
     }
 
     QWidget m_window;

@@ -8,17 +8,17 @@
 #include <QtTest/QTest>
 
 #include "editing/edit_record_dlg.h"
-#include "editing/field_date_time_ctrl.h"
-#include "editing/field_edit.h"
-#include "editing/field_multi_line_edit.h"
 #include "editing/link_button.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
-#include "editing/tbl_button.h"
-#include "editing/tbl_combo_box.h"
 #include "platform/dialer_double.h"
 #include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/field_edit.h"
+#include "widgets/field_multi_line_edit.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 namespace {

@@ -16,8 +16,9 @@ namespace {
 std::vector<uint8_t> BodyOf(const std::vector<uint8_t>& file, size_t entry) {
     const size_t n = pdb::Get16(file.data() + pdb::kHdrRecordCount);
     const uint32_t begin = pdb::Get32(file.data() + pdb::kHeaderSize + entry * 8) + 6;
-    const uint32_t end = entry + 1 < n ? pdb::Get32(file.data() + pdb::kHeaderSize + (entry + 1) * 8)
-                                       : static_cast<uint32_t>(file.size());
+    const uint32_t end = entry + 1 < n
+                             ? pdb::Get32(file.data() + pdb::kHeaderSize + (entry + 1) * 8)
+                             : static_cast<uint32_t>(file.size());
     return std::vector<uint8_t>(file.begin() + begin, file.begin() + end);
 }
 
@@ -322,9 +323,9 @@ TEST(Records, LookupWalksEntries) {
     std::vector<std::string> texts(12, "v");
     texts[0] = "two\r\nlines";
     texts[10] = "ten";
-    auto f = CPdbBytes::Minimal({"F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-                                 "F11", "F12", "F13"},
-                                std::vector<std::string>(14, "T"));
+    auto f = CPdbBytes::Minimal(
+        {"F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13"},
+        std::vector<std::string>(14, "T"));
     f.records.push_back({2, CPdbBytes::Body(texts)});
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);

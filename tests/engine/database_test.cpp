@@ -85,8 +85,9 @@ TEST(Database, RoundTripKeepsEverythingAndSavingTwiceIsByteIdentical) {
 TEST(Database, ValuesStoredAndShown) {
     auto db = Sample();
     ASSERT_TRUE(db->GoToRecord(0));
-    const char16_t* shown[] = {u"Ann\r\nSecond", u"3", u"1", u"true", u"December 31, 2003",
-                               u"01:00 pm", u"red", u"555-1234", u"a@b.org", u"http://x.org"};
+    const char16_t* shown[] = {u"Ann\r\nSecond",     u"3",           u"1",   u"true",
+                               u"December 31, 2003", u"01:00 pm",    u"red", u"555-1234",
+                               u"a@b.org",           u"http://x.org"};
     std::u16string v;
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(db->GetFieldValue(i, v, true));
@@ -207,8 +208,8 @@ TEST(Save, ReplacesTheFileSafelyAndKeepsItsPermissions) {
     // No temporary file is left behind.
     std::string listing;
     for (const auto& name : {".Safe.pdb"}) {
-        const std::string command = "ls -a '" + dir.Path() + "' | grep -c '^" + name + "' > '" +
-                                    dir.File("count") + "'";
+        const std::string command =
+            "ls -a '" + dir.Path() + "' | grep -c '^" + name + "' > '" + dir.File("count") + "'";
         (void)!system(command.c_str());
         std::ifstream(dir.File("count")) >> listing;
     }

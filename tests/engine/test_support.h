@@ -118,8 +118,8 @@ public:
         std::vector<uint8_t> out(pdb::kHeaderSize + n * pdb::kEntrySize + 2, 0);
         out[pdb::kHdrVersion] = static_cast<uint8_t>(version >> 8);
         out[pdb::kHdrVersion + 1] = static_cast<uint8_t>(version);
-        const uint16_t count = useCountOverride ? static_cast<uint16_t>(countOverride)
-                                                : static_cast<uint16_t>(n);
+        const uint16_t count =
+            useCountOverride ? static_cast<uint16_t>(countOverride) : static_cast<uint16_t>(n);
         pdb::Put16(out.data() + pdb::kHdrRecordCount, count);
         std::copy_n("Tbl1Tbl1", 8, out.begin() + pdb::kHdrType);
         if (appInfo) {

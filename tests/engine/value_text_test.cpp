@@ -25,13 +25,16 @@ TEST(TypeString, ReadsEveryTypeAndItsOptions) {
         std::u16string text;
         int type;
     } cases[] = {
-        {u"T", kFieldText},     {u"s", kFieldText},       {u"t", kFieldText},
-        {u"F", kFieldNumber},   {u"I", kFieldNumber},     {u"I10;5", kFieldSequence},
-        {u"F3", kFieldSequence}, {u"B", kFieldCheckbox},  {u"B!", kFieldCheckbox},
-        {u"D", kFieldDate},     {u"D!", kFieldDate},      {u"d", kFieldTime},
-        {u"d!", kFieldTime},    {u"Lred;green;", kFieldList}, {u"P", kFieldPhone},
-        {u"p", kFieldPhone},    {u"M", kFieldEMail},      {u"W", kFieldWebUrl},
-        {u"X", kFieldText},     {u"", kFieldText},
+        {u"T", kFieldText},      {u"s", kFieldText},
+        {u"t", kFieldText},      {u"F", kFieldNumber},
+        {u"I", kFieldNumber},    {u"I10;5", kFieldSequence},
+        {u"F3", kFieldSequence}, {u"B", kFieldCheckbox},
+        {u"B!", kFieldCheckbox}, {u"D", kFieldDate},
+        {u"D!", kFieldDate},     {u"d", kFieldTime},
+        {u"d!", kFieldTime},     {u"Lred;green;", kFieldList},
+        {u"P", kFieldPhone},     {u"p", kFieldPhone},
+        {u"M", kFieldEMail},     {u"W", kFieldWebUrl},
+        {u"X", kFieldText},      {u"", kFieldText},
     };
     for (const auto& c : cases) {
         CTBLColumn col(u"x");
@@ -157,7 +160,8 @@ TEST(DisplayReaders, EveryShownDateAndTimeReadsBack) {
 }
 
 TEST(DisplayReaders, StoredShortcutsEqualReadingTheDisplay) {
-    for (std::u16string s : {u"", u"0", u"abc", u" 12", u"-5", u"36524x", u"999999999999999999999"}) {
+    for (std::u16string s :
+         {u"", u"0", u"abc", u" 12", u"-5", u"36524x", u"999999999999999999999"}) {
         EXPECT_EQ(StoredDateDay(s), ReadDisplayDate(DisplayText(s, kFieldDate, false))) << U8(s);
         EXPECT_EQ(StoredTimeSeconds(s), ReadTimeOfDay(DisplayText(s, kFieldTime, false))) << U8(s);
     }
@@ -168,12 +172,11 @@ TEST(TimeParser, AcceptsWhatUsersType) {
         std::u16string text;
         std::optional<int> seconds;
     } cases[] = {
-        {u"9:05", 32700},       {u"09:05", 32700},    {u"21:05", 75900},
-        {u"9:05 pm", 75900},    {u"9 pm", 75600},     {u"9PM", 75600},
-        {u"12:00 am", 0},       {u"12:30 pm", 45000}, {u"9:05:59", 32700},
-        {u"9.05 a.m.", 32700},  {u"24:00", {}},       {u"13 pm", {}},
-        {u"9", {}},             {u"9:5", {}},         {u"9:60", {}},
-        {u"", {}},              {u"noon", {}},        {u"9:05 xm", {}},
+        {u"9:05", 32700},    {u"09:05", 32700},     {u"21:05", 75900}, {u"9:05 pm", 75900},
+        {u"9 pm", 75600},    {u"9PM", 75600},       {u"12:00 am", 0},  {u"12:30 pm", 45000},
+        {u"9:05:59", 32700}, {u"9.05 a.m.", 32700}, {u"24:00", {}},    {u"13 pm", {}},
+        {u"9", {}},          {u"9:5", {}},          {u"9:60", {}},     {u"", {}},
+        {u"noon", {}},       {u"9:05 xm", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadTimeOfDay(c.text), c.seconds) << U8(c.text);
@@ -185,11 +188,11 @@ TEST(ParseDateText, OrdersAndCentury) {
         int order;
         std::optional<int64_t> day;
     } cases[] = {
-        {u"12.31.03", kOrderMDY, 36524},  {u"12/31/2003", kOrderMDY, 36524},
-        {u"12/31/2003", kOrderDMY, {}},   {u"31/12", kOrderMDY, {}},
-        {u"31/12", kOrderDMY, {}},        {u"31/12", kOrderYMD, {}},
-        {u"2003-02-30", kOrderYMD, {}},   {u"2003-02-28", kOrderYMD, 36218},
-        {u"31.12.99", kOrderDMY, 71588},  {u"1/2/3 and more", kOrderMDY, 36161},
+        {u"12.31.03", kOrderMDY, 36524}, {u"12/31/2003", kOrderMDY, 36524},
+        {u"12/31/2003", kOrderDMY, {}},  {u"31/12", kOrderMDY, {}},
+        {u"31/12", kOrderDMY, {}},       {u"31/12", kOrderYMD, {}},
+        {u"2003-02-30", kOrderYMD, {}},  {u"2003-02-28", kOrderYMD, 36218},
+        {u"31.12.99", kOrderDMY, 71588}, {u"1/2/3 and more", kOrderMDY, 36161},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseDateText(c.text, c.order, 2003), c.day) << U8(c.text) << " " << c.order;

@@ -1,10 +1,11 @@
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include "platform/single_instance.h"
-#include "shell/tbl_dialog.h"
 #include "tests/shell/shell_test.h"
+#include "widgets/tbl_dialog.h"
 
 using namespace tabellan;
 
@@ -47,8 +48,17 @@ protected:
         m_instance.reset();
         CShellTest::TearDown();
     }
-    // Lets the handed-over file open.
-    void Settle() { test::ProcessEvents(100); }
+    // Starts the program a second time with `file` and waits until this
+    // instance has dealt with what it handed over. Returns the second
+    // start's exit status.
+    int HandOverFrom(const QString& file, const QString& workingFolder = {}) {
+        QSignalSpy done(&App(), &CTabellanApp::handOverDone);
+        const int status = SecondStart(file, workingFolder);
+        if (done.isEmpty())
+            done.wait(5000);
+        EXPECT_EQ(done.count(), 1) << "the hand-over did not arrive";
+        return status;
+    }
 
 private:
     std::unique_ptr<CSingleInstance> m_instance;
@@ -58,8 +68,7 @@ TEST_F(HandOver, ASecondStartHandsItsFileToTheFirstWhateverItShows) {
     const QString books = test::CopySample("Books", TempFolder());
     ASSERT_FALSE(books.isEmpty()) << "sample databases not built";
     // The first instance shows the document list.
-    ASSERT_EQ(SecondStart(books), 0);
-    Settle();
+    ASSERT_EQ(HandOverFrom(books), 0);
     ASSERT_TRUE(Frame()->ShowsDatabase());
     EXPECT_EQ(Frame()->windowTitle(), "Books");
 
@@ -67,8 +76,7 @@ TEST_F(HandOver, ASecondStartHandsItsFileToTheFirstWhateverItShows) {
     // still taken, and replaces the database shown.
     QDir(TempFolder()).mkpath("sub");
     const QString contacts = test::CopySample("Contacts", TempFolder() + "/sub");
-    ASSERT_EQ(SecondStart(contacts), 0);
-    Settle();
+    ASSERT_EQ(HandOverFrom(contacts), 0);
     EXPECT_EQ(Frame()->windowTitle(), "Contacts");
 }
 
@@ -79,16 +87,14 @@ TEST_F(HandOver, TheWholePathIsHandedOverAndARelativeOneIsMadeAbsolute) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = test::CopySample("Inventory", folder);
     ASSERT_GT(path.size(), 127);
-    ASSERT_EQ(SecondStart(path), 0);
-    Settle();
+    ASSERT_EQ(HandOverFrom(path), 0);
     ASSERT_TRUE(Frame()->ShowsDatabase());
     EXPECT_EQ(Frame()->ActiveDocument()->GetPathName(), path);
 
     // A name relative to the second start's working folder.
     Frame()->CloseActiveView();
     const QString books = test::CopySample("Books", folder);
-    ASSERT_EQ(SecondStart("Books.pdb", folder), 0);
-    Settle();
+    ASSERT_EQ(HandOverFrom("Books.pdb", folder), 0);
     ASSERT_TRUE(Frame()->ShowsDatabase());
     EXPECT_EQ(Frame()->ActiveDocument()->GetPathName(), books);
 }
@@ -98,29 +104,33 @@ TEST_F(HandOver, AFileHandedOverWhileADialogIsOpenWaitsForTheDialog) {
     const QString contacts = test::CopySample("Contacts", TempFolder());
     ASSERT_NE(Open(books), nullptr);
     CTBLDialog dialog(139, Frame());
+    QSignalSpy done(&App(), &CTabellanApp::handOverDone);
     int exitCode = -2;
+    bool waited = false;
     QString titleWhileOpen;
     test::RunModal(dialog, [&](QDialog& d) {
         exitCode = SecondStart(contacts);
-        test::ProcessEvents(400);
+        waited = QTest::qWaitFor([&] { return App().HandOverPending(); }, 5000);
         titleWhileOpen = Frame()->windowTitle();
+        EXPECT_TRUE(done.isEmpty()) << "dealt with while the dialog is open";
         d.reject();
     });
     EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(waited) << "the file did not wait for the dialog";
     EXPECT_EQ(titleWhileOpen, "Books");
-    test::ProcessEvents(700);
+    if (done.isEmpty())
+        done.wait(5000);
+    EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(Frame()->windowTitle(), "Contacts");
 }
 
 TEST_F(HandOver, APathThatNamesNoReadableFileChangesNothing) {
     const QString books = test::CopySample("Books", TempFolder());
     ASSERT_NE(Open(books), nullptr);
-    ASSERT_EQ(SecondStart(TempFolder() + "/NoSuch.pdb"), 0);
-    Settle();
+    ASSERT_EQ(HandOverFrom(TempFolder() + "/NoSuch.pdb"), 0);
     EXPECT_EQ(Frame()->windowTitle(), "Books");
     EXPECT_EQ(Messages().Count(), 0);
     // A folder is not a file either.
-    ASSERT_EQ(SecondStart(TempFolder()), 0);
-    Settle();
+    ASSERT_EQ(HandOverFrom(TempFolder()), 0);
     EXPECT_EQ(Frame()->windowTitle(), "Books");
 }

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -151,19 +152,29 @@ TEST_F(MainFrame, AFileThatIsNotADatabaseIsRefusedWithTheMessage) {
     EXPECT_TRUE(junk.exists());
 }
 
-TEST_F(MainFrame, TheStartUpScreenEndsAfterOneAndAHalfSecondsEvenWhenTapped) {
+TEST_F(MainFrame, TheStartUpScreenStaysOneAndAHalfSecondsEvenWhenTapped) {
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen(Frame());
-    CSplashWnd* splash = CSplashWnd::Current();
+    QPointer<CSplashWnd> splash = CSplashWnd::Current();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->size(), QSize(240, 320));
+    EXPECT_EQ(splash->DurationMs(), 1500);
     CSplashWnd::ShowSplashScreen(Frame());
     EXPECT_EQ(CSplashWnd::Current(), splash) << "only one at a time";
+    splash->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+
+    // Taps and keys do not end it; its time does (shortened here).
+    CSplashWnd::SetDuration(100);
+    CSplashWnd::ShowSplashScreen(Frame());
+    splash = CSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->DurationMs(), 100);
     QTest::mouseClick(splash, Qt::LeftButton);
     QTest::keyClick(splash, Qt::Key_Escape);
-    test::ProcessEvents(1000);
+    test::ProcessEvents();
     EXPECT_EQ(CSplashWnd::Current(), splash);
-    test::ProcessEvents(700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
-    CSplashWnd::EnableSplashScreen(false);
 }

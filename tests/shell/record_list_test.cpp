@@ -132,7 +132,7 @@ TEST_F(RecordList, CellsShowOnlyTheFirstLineCutToTheBuffer) {
 }
 
 TEST_F(RecordList, PaintedRowsAlternateAndCheckBoxesShowTheValue) {
-    CTabellanApp::SetAlternatingRowColor(0x0000FF00);  // green
+    CTabellanApp::SetAlternatingRowColor(0x0000FF00);  // green, for this test only
     const QString path = test::WriteDatabase(
         TempFolder() + "/Checks.pdb", {{u"Name", kFieldText, 60}, {u"Done", kFieldCheckbox, 40}},
         {{u"a", u"TRUE"}, {u"b", u"false"}, {u"c", u"True"}, {u"d", u""}, {u"e", u"true"}});

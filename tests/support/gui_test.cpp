@@ -8,8 +8,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "platform/platform.h"
-#include "shell/title_banner.h"
+#include "widgets/title_banner.h"
 
 namespace tabellan {
 
@@ -25,29 +24,25 @@ QObject& PendingWaits() {
 }  // namespace
 
 void CGuiTest::SetUp() {
-    CPlatform::SetMessageBox(&m_messages);
-    CPlatform::SetSettings(&m_settings);
-    CPlatform::SetInputPanel(&m_inputPanel);
-    CPlatform::SetHelpViewer(&m_help);
-    CPlatform::SetWaitCursor(&m_waitCursor);
+    m_services.SetMessageBox(&m_messages);
+    m_services.SetSettings(&m_settings);
+    m_services.SetInputPanel(&m_inputPanel);
+    m_services.SetHelpViewer(&m_help);
+    m_services.SetWaitCursor(&m_waitCursor);
     QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("tabellan-test-XXXXXX")));
     dir.setAutoRemove(false);
     m_tempFolder = dir.path();
 }
 
 void CGuiTest::TearDown() {
-    // Close whatever the test left open before the doubles go.
+    // Close whatever the test left open while its services are there; the
+    // services themselves go with the fixture.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
             dialog->reject();
     }
     test::ProcessEvents();
     qDeleteAll(PendingWaits().children());
-    CPlatform::SetMessageBox(nullptr);
-    CPlatform::SetSettings(nullptr);
-    CPlatform::SetInputPanel(nullptr);
-    CPlatform::SetHelpViewer(nullptr);
-    CPlatform::SetWaitCursor(nullptr);
     if (!m_tempFolder.isEmpty())
         QDir(m_tempFolder).removeRecursively();
 }

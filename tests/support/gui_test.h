@@ -5,9 +5,12 @@
 // gives them a temporary HOME, XDG folders and settings file, and creates
 // the QApplication.
 //
-// Derive fixtures from CGuiTest: it installs the platform doubles for the
-// length of each test, so message boxes are answered by the test, help
-// requests and the input panel are recorded and settings live in memory.
+// Derive fixtures from CGuiTest: each test gets platform services of its
+// own (CPlatformServices), made with the fixture and torn down with it
+// whatever the test's outcome, with the doubles installed: message boxes
+// are answered by the test, help requests and the input panel are
+// recorded, settings live in memory and the start-up screen is off.
+// Whatever else a test installs in them (a dialer, a beep …) ends with it.
 //
 //   TEST_F(CGuiTest, WrongPasswordKeepsPromptOpen) {
 //       CEnterPasswordDlg dlg(db, nullptr);
@@ -32,6 +35,7 @@
 #include "platform/input_panel.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box_double.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 
 namespace tabellan {
@@ -46,6 +50,8 @@ protected:
     CInputPanelDouble& InputPanel() { return m_inputPanel; }
     CHelpViewerDouble& Help() { return m_help; }
     CWaitCursorDouble& WaitCursor() { return m_waitCursor; }
+    // This test's platform services.
+    CPlatformServices& Services() { return m_services; }
     // A fresh folder for this test's files, removed afterwards.
     QString TempFolder() const { return m_tempFolder; }
 
@@ -55,6 +61,8 @@ private:
     CInputPanelDouble m_inputPanel;
     CHelpViewerDouble m_help;
     CWaitCursorDouble m_waitCursor;
+    // After the doubles, so that it goes before them.
+    CPlatformServices m_services;
     QString m_tempFolder;
 };
 

@@ -1,4 +1,4 @@
-#include "shell/tbl_dialog.h"
+#include "widgets/tbl_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 #include "platform/help_viewer.h"
 #include "platform/input_panel.h"
 #include "platform/platform.h"
-#include "shell/title_banner.h"
+#include "widgets/title_banner.h"
 
 namespace tabellan {
 

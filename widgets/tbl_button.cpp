@@ -1,4 +1,4 @@
-#include "editing/tbl_button.h"
+#include "widgets/tbl_button.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "editing/editing_images.h"
+#include "widgets/editing_images.h"
 
 namespace tabellan {
 

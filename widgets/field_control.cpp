@@ -1,4 +1,4 @@
-#include "editing/field_control.h"
+#include "widgets/field_control.h"
 
 #include <QGestureEvent>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 #include <QTapAndHoldGesture>
 #include <QWidget>
 
-#include "editing/field_message.h"
 #include "platform/input_panel.h"
 #include "platform/platform.h"
+#include "widgets/field_message.h"
 
 namespace tabellan {
 

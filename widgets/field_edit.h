@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "editing/field_control.h"
+#include "widgets/field_control.h"
 
 class QMenu;
 

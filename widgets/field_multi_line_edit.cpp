@@ -1,10 +1,10 @@
-#include "editing/field_multi_line_edit.h"
+#include "widgets/field_multi_line_edit.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "editing/field_edit_menu.h"
+#include "widgets/field_edit_menu.h"
 
 namespace tabellan {
 

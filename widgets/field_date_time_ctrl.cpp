@@ -1,4 +1,4 @@
-#include "editing/field_date_time_ctrl.h"
+#include "widgets/field_date_time_ctrl.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -9,8 +9,8 @@
 #include <QWheelEvent>
 
 #include "calendar.h"
-#include "editing/dated_field_counter.h"
 #include "value_text.h"
+#include "widgets/dated_field_counter.h"
 
 namespace tabellan {
 

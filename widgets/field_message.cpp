@@ -1,4 +1,4 @@
-#include "editing/field_message.h"
+#include "widgets/field_message.h"
 
 #include <QCoreApplication>
 

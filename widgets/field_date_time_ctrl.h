@@ -5,7 +5,7 @@
 
 #include <QDateTimeEdit>
 
-#include "editing/field_control.h"
+#include "widgets/field_control.h"
 
 class QCheckBox;
 

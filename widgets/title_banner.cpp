@@ -1,4 +1,4 @@
-#include "shell/title_banner.h"
+#include "widgets/title_banner.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "editing/field_control.h"
+#include "widgets/field_control.h"
 
 namespace tabellan {
 

@@ -3,9 +3,9 @@
 #include <QtTest/QTest>
 
 #include "platform/message_box.h"
-#include "shell/tbl_dialog.h"
-#include "shell/title_banner.h"
 #include "tests/support/gui_test.h"
+#include "widgets/tbl_dialog.h"
+#include "widgets/title_banner.h"
 
 using namespace tabellan;
 

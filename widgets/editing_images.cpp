@@ -1,4 +1,4 @@
-#include "editing/editing_images.h"
+#include "widgets/editing_images.h"
 
 #include <map>
 

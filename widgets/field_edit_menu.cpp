@@ -1,4 +1,4 @@
-#include "editing/field_edit_menu.h"
+#include "widgets/field_edit_menu.h"
 
 #include <QMenu>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "editing/tbl_combo_box.h"
+#include "widgets/tbl_combo_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

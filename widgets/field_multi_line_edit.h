@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "editing/field_control.h"
+#include "widgets/field_control.h"
 
 class QMenu;
 

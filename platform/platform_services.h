@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+
+namespace tabellan {
+
+class CDesktopStorageLocations;
+class CTBLDatabase;
+class IDialer;
+class IFileSender;
+class IHelpViewer;
+class IInputPanel;
+class IMessageBox;
+class ISettingsStore;
+class IUrlOpener;
+class IWaitCursor;
+
+// The platform services of the running program and the state it keeps for
+// the length of a run: message boxes, settings, input panel, help, wait
+// cursor, storage locations, dialer, URL opener, file sender, beep, the
+// calendar export hook, the start-up screen, the document list's refresh
+// flag and the alternating row colour.
+//
+// The application makes one before anything else and keeps it until the
+// end; each GUI test makes a fresh one, so whatever a test installs or
+// sets ends with it. The one made last and still alive is Current(); when
+// none is alive (a tool that never made one) Current() is a process-wide
+// object with the desktop implementations. The older static accessors
+// (CPlatform, IDialer::Current …) reach the services through Current().
+//
+// Each service is the desktop implementation, made on first use, unless a
+// replacement is installed: replacements are not owned and must outlive
+// their installation; null restores the desktop one.
+//
+// UI thread only.
+class CPlatformServices {
+public:
+    // The calendar export of the Edit Record dialog (parent, database,
+    // position of the current record in the visible list).
+    using CalendarExport = std::function<void(QWidget*, CTBLDatabase&, int)>;
+
+    CPlatformServices();
+    ~CPlatformServices();
+    CPlatformServices(const CPlatformServices&) = delete;
+    CPlatformServices& operator=(const CPlatformServices&) = delete;
+
+    static CPlatformServices& Current();
+
+    IMessageBox& MessageBox();
+    ISettingsStore& Settings();
+    IInputPanel& InputPanel();
+    IHelpViewer& HelpViewer();
+    IWaitCursor& WaitCursor();
+    IDialer& Dialer();
+    IUrlOpener& UrlOpener();
+    IFileSender& FileSender();
+    // Always the desktop implementation (tests give it a documents override
+    // and media roots of their own).
+    CDesktopStorageLocations& StorageLocations();
+
+    void SetMessageBox(IMessageBox* impl) { m_messageBox = impl; }
+    void SetSettings(ISettingsStore* impl) { m_settings = impl; }
+    void SetInputPanel(IInputPanel* impl) { m_inputPanel = impl; }
+    void SetHelpViewer(IHelpViewer* impl) { m_helpViewer = impl; }
+    void SetWaitCursor(IWaitCursor* impl) { m_waitCursor = impl; }
+    void SetDialer(IDialer* impl) { m_dialer = impl; }
+    void SetUrlOpener(IUrlOpener* impl) { m_urlOpener = impl; }
+    void SetFileSender(IFileSender* impl) { m_fileSender = impl; }
+
+    // The warning sound of a refused key; an empty function restores the
+    // desktop's beep.
+    void Beep();
+    void SetBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+
+    // The program's calendar export; empty while none is installed.
+    const CalendarExport& CalendarExportHook() const { return m_calendarExport; }
+    void SetCalendarExport(CalendarExport exporter) { m_calendarExport = std::move(exporter); }
+
+    // The start-up screen: whether it is shown (off until the application
+    // turns it on), how long it stays (unset: the screen's own duration)
+    // and the one on show, while it exists.
+    bool SplashEnabled() const { return m_splashEnabled; }
+    void SetSplashEnabled(bool on) { m_splashEnabled = on; }
+    std::optional<int> SplashDurationMs() const { return m_splashDurationMs; }
+    void SetSplashDurationMs(std::optional<int> ms) { m_splashDurationMs = ms; }
+    QWidget* Splash() const { return m_splash.data(); }
+    void SetSplash(QWidget* splash) { m_splash = splash; }
+
+    // The document list's refresh flag (see CMyDocListTemplate).
+    bool DocListRefreshFlag() const { return m_docListRefresh; }
+    void SetDocListRefreshFlag(bool on) { m_docListRefresh = on; }
+
+    // The colour of every second row of the record list (COLORREF
+    // 0x00BBGGRR; 0x00FFFFFF: no coloured rows).
+    uint32_t AlternatingRowColor() const { return m_alternatingRowColor; }
+    void SetAlternatingRowColor(uint32_t colorref) {
+        m_alternatingRowColor = colorref & 0x00FFFFFF;
+    }
+
+    // An object a room above the platform keeps for the run (such as the
+    // dialer's first check): made on first use with T's default
+    // constructor, destroyed with these services.
+    template <typename T>
+    T& RoomState() {
+        auto& slot = m_roomStates[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    struct CDesktop;
+    struct CFallbackTag {};
+    explicit CPlatformServices(CFallbackTag);
+
+    std::unique_ptr<CDesktop> m_desktop;
+    CPlatformServices* m_previous = nullptr;
+    bool m_registered = false;
+
+    IMessageBox* m_messageBox = nullptr;
+    ISettingsStore* m_settings = nullptr;
+    IInputPanel* m_inputPanel = nullptr;
+    IHelpViewer* m_helpViewer = nullptr;
+    IWaitCursor* m_waitCursor = nullptr;
+    IDialer* m_dialer = nullptr;
+    IUrlOpener* m_urlOpener = nullptr;
+    IFileSender* m_fileSender = nullptr;
+    std::function<void()> m_beep;
+
+    CalendarExport m_calendarExport;
+    bool m_splashEnabled = false;
+    std::optional<int> m_splashDurationMs;
+    QPointer<QWidget> m_splash;
+    bool m_docListRefresh = false;
+    uint32_t m_alternatingRowColor;
+
+    // Each keeps its type's destructor.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_roomStates;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/desktop_storage_locations.h"
+#include "platform/dialer_double.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/platform_services.h"
+#include "platform/url_opener.h"
+#include "tests/support/gui_test.h"
+
+namespace tabellan {
+namespace {
+
+// Counts how many of its kind are alive.
+struct CCountedState {
+    static inline int alive = 0;
+    CCountedState() { ++alive; }
+    ~CCountedState() { --alive; }
+    int value = 0;
+};
+
+TEST(PlatformServices, TheLatestAliveIsCurrentAndKeepsItsOwnState) {
+    CPlatformServices outer;
+    CDialerDouble outerDialer;
+    outer.SetDialer(&outerDialer);
+    outer.SetDocListRefreshFlag(true);
+    outer.SetAlternatingRowColor(0x12345678);
+    EXPECT_EQ(&CPlatformServices::Current(), &outer);
+    EXPECT_EQ(outer.AlternatingRowColor(), 0x00345678u) << "COLORREF has no high byte";
+    {
+        CPlatformServices inner;
+        EXPECT_EQ(&CPlatformServices::Current(), &inner);
+        // The older accessors reach the current services.
+        EXPECT_EQ(&IDialer::Current(), &inner.Dialer());
+        EXPECT_NE(dynamic_cast<CDesktopDialer*>(&IDialer::Current()), nullptr);
+        EXPECT_EQ(&CPlatform::MessageBox(), &inner.MessageBox());
+        EXPECT_NE(&CPlatform::StorageLocations(), &outer.StorageLocations());
+        EXPECT_FALSE(inner.DocListRefreshFlag());
+        EXPECT_EQ(inner.AlternatingRowColor(), 0x00FFFFFFu);
+        EXPECT_FALSE(inner.SplashEnabled());
+        EXPECT_FALSE(inner.SplashDurationMs().has_value());
+        EXPECT_FALSE(inner.CalendarExportHook());
+        int beeps = 0;
+        inner.SetBeep([&] { ++beeps; });
+        inner.Beep();
+        EXPECT_EQ(beeps, 1);
+    }
+    EXPECT_EQ(&CPlatformServices::Current(), &outer);
+    EXPECT_EQ(&IDialer::Current(), &outerDialer);
+    EXPECT_TRUE(outer.DocListRefreshFlag());
+    outer.SetDialer(nullptr);
+    EXPECT_NE(dynamic_cast<CDesktopDialer*>(&outer.Dialer()), nullptr) << "null restores";
+}
+
+TEST(PlatformServices, ServicesThatEndOutOfTurnLeaveTheChainWhole) {
+    CPlatformServices base;
+    auto first = std::make_unique<CPlatformServices>();
+    auto second = std::make_unique<CPlatformServices>();
+    first.reset();
+    EXPECT_EQ(&CPlatformServices::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(&CPlatformServices::Current(), &base);
+}
+
+TEST(PlatformServices, RoomStateIsMadeOnceAndEndsWithTheServices) {
+    {
+        CPlatformServices services;
+        services.RoomState<CCountedState>().value = 7;
+        EXPECT_EQ(services.RoomState<CCountedState>().value, 7);
+        EXPECT_EQ(CCountedState::alive, 1);
+        CPlatformServices other;
+        EXPECT_EQ(other.RoomState<CCountedState>().value, 0);
+        EXPECT_EQ(CCountedState::alive, 2);
+    }
+    EXPECT_EQ(CCountedState::alive, 0);
+}
+
+// The next two tests run in this order: what the first leaves behind must
+// not reach the second.
+class PlatformServicesPerTest : public CGuiTest {};
+
+TEST_F(PlatformServicesPerTest, ATestThatLeavesItsStateBehind) {
+    static CDialerDouble dialer;
+    EXPECT_EQ(&CPlatformServices::Current(), &Services());
+    IDialer::Install(&dialer);
+    Services().SetSplashEnabled(true);
+    Services().SetDocListRefreshFlag(true);
+    Services().SetAlternatingRowColor(0x0000FF00);
+    Services().SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
+    CPlatform::StorageLocations().SetDocumentsOverride(TempFolder());
+}
+
+TEST_F(PlatformServicesPerTest, TheNextTestStartsFresh) {
+    EXPECT_EQ(&CPlatformServices::Current(), &Services());
+    EXPECT_NE(dynamic_cast<CDesktopDialer*>(&IDialer::Current()), nullptr);
+    EXPECT_FALSE(Services().SplashEnabled());
+    EXPECT_FALSE(Services().DocListRefreshFlag());
+    EXPECT_EQ(Services().AlternatingRowColor(), 0x00FFFFFFu);
+    EXPECT_FALSE(Services().CalendarExportHook());
+    EXPECT_NE(CPlatform::StorageLocations().DocumentsFolderQ(), TempFolder());
+    // The fixture's doubles are installed.
+    EXPECT_EQ(&CPlatform::MessageBox(), &Messages());
+}
+
+}  // namespace
+}  // namespace tabellan
