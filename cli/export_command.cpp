@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 
 #include "cli_context.h"
 #include "database_opener.h"
@@ -128,6 +129,17 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     CSqliteFile::CStatement rows;
     if (!out.Prepare(insert, rows))
         return false;
+    // Texts go to UTF-8 byte by byte: the code page's characters, once.
+    std::array<std::string, 256> utf8;
+    for (int b = 0; b < 256; ++b)
+        utf8[static_cast<size_t>(b)] =
+            U16ToUtf8(std::u16string(1, db.CodePage().DecodeByte(static_cast<uint8_t>(b))));
+    auto isText = [](int type) {
+        return type == kFieldText || type == kFieldList || type == kFieldPhone ||
+               type == kFieldEMail || type == kFieldWebUrl;
+    };
+    CSqlValue text;
+    text.kind = CSqlValue::kText;
     int64_t rowid = 0;
     std::u16string back;
     std::string why;
@@ -137,6 +149,14 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
         rows.Bind(1, Integer(rowid));
         for (int i = 0; i < n; ++i) {
             const auto f = static_cast<size_t>(i);
+            if (isText(types[f])) {
+                // Stored texts are their own SQLite text.
+                text.text.clear();
+                for (const char c : texts.Bytes(i))
+                    text.text += utf8[static_cast<uint8_t>(c)];
+                rows.Bind(i + 2, text);
+                continue;
+            }
             texts.Get(i, false, value);
             const CSqlValue v = CSqlValueMapper::ToSql(types[f], whole[f], value);
             if (!CSqlValueMapper::FromSql(types[f], v, back, why) || back != value)
