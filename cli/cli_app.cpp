@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "add_command.h"
+#include "catalogue_command.h"
 #include "check_command.h"
 #include "cli_context.h"
 #include "create_command.h"
@@ -44,6 +45,7 @@ CCliApp::CCliApp() {
     m_commands.push_back(std::make_unique<CFieldsCommand>());
     m_commands.push_back(std::make_unique<CInfoTextCommand>());
     m_commands.push_back(std::make_unique<CExportCommand>());
+    m_commands.push_back(std::make_unique<CCatalogueCommand>());
 }
 
 CCliApp::~CCliApp() = default;

@@ -1,9 +1,8 @@
 // Schema change: a new column list, and every record rebuilt to match it.
 #include <algorithm>
 
-#include "calendar.h"
-#include "number_text.h"
 #include "tbl_database.h"
+#include "value_conversion.h"
 #include "value_text.h"
 
 namespace tabellan {
@@ -13,62 +12,17 @@ namespace {
 struct CMapping {
     CTBLColumn* column = nullptr;
     int oldIndex = -1;  // -1: inserted
-    int oldType = kFieldText;
     int newType = kFieldText;
-    int dateOrder = kOrderMDY;
+    CValueConversion conversion;
     bool copyBytes = false;  // the stored bytes stay as they are
     bool copyUnlessLf = false;
 };
-
-bool IsDateOrTime(int type) {
-    return type == kFieldDate || type == kFieldTime;
-}
-
-// The stored value of a kept column after a type change, from its old
-// stored and display texts: one of them, or a text made in `made`.
-const std::u16string& Convert(const CMapping& m, const std::u16string& stored,
-                              const std::u16string& shown, int currentYear, std::u16string& made) {
-    auto make = [&made](std::u16string_view text) -> const std::u16string& {
-        made.assign(text);
-        return made;
-    };
-    switch (m.newType) {
-        case kFieldText:
-            return shown;
-        case kFieldNumber:
-        case kFieldSequence:
-            if (m.oldType == kFieldCheckbox)
-                return make(shown == u"true" ? u"1" : u"0");
-            return IsDateOrTime(m.oldType) ? stored : shown;
-        case kFieldCheckbox:
-            if (m.oldType == kFieldCheckbox)
-                return stored;
-            return IsDateOrTime(m.oldType) ? make(u"false") : shown;
-        case kFieldDate:
-            if (m.oldType == kFieldText || m.oldType == kFieldList) {
-                const auto day = ParseDateText(shown, m.dateOrder, currentYear);
-                return make(day ? FormatInt(*day) : std::u16string());
-            }
-            return IsDateOrTime(m.oldType) ? stored : shown;
-        case kFieldTime:
-            if (m.oldType == kFieldText || m.oldType == kFieldList) {
-                if (shown.empty())
-                    return make(u"");
-                const auto seconds = ReadTimeOfDay(shown);
-                return make(seconds ? FormatInt(*seconds) : std::u16string());
-            }
-            return IsDateOrTime(m.oldType) ? stored : shown;
-        default:
-            return shown;
-    }
-}
 
 }  // namespace
 
 void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
     CWaitScope wait(*m_reporter);
     const bool longDates = GetLongDates();
-    const int currentYear = CurrentYear();
     std::vector<CMapping> map;
     for (CTBLColumn* column : newColumns) {
         if (!column || map.size() >= static_cast<size_t>(kMaxColumns))
@@ -81,8 +35,8 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
                 m.oldIndex = static_cast<int>(p);
         }
         if (m.oldIndex >= 0) {
-            m.oldType = column->GetSavedOptions() ? column->GetSavedType() : column->GetType();
-            if (m.newType == m.oldType) {
+            m.conversion = CValueConversion::ForColumn(*column, longDates);
+            if (!m.conversion.ChangesType()) {
                 m.copyBytes = m.newType == kFieldNumber || m.newType == kFieldSequence ||
                               m.newType == kFieldCheckbox || m.newType == kFieldDate ||
                               m.newType == kFieldTime || m.newType == kFieldEMail ||
@@ -90,8 +44,6 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
                 m.copyUnlessLf = m.newType == kFieldText || m.newType == kFieldList;
             }
         }
-        if (const auto* date = column->OptionsAs<CDateOptions>())
-            m.dateOrder = date->m_convertFromOrder;
         map.push_back(m);
     }
 
@@ -120,8 +72,8 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
             if (present[static_cast<size_t>(m.oldIndex)])
                 cp.DecodeAppend(bytes, stored);
             shown = stored;
-            ToDisplayText(shown, m.oldType, longDates);
-            cp.EncodeInto(Convert(m, stored, shown, currentYear, made), encoded);
+            ToDisplayText(shown, m.conversion.oldType, longDates);
+            cp.EncodeInto(m.conversion.Convert(stored, shown, made), encoded);
             builder.Add(index, encoded);
         }
         builder.FinishInto(record, kRecordVisible);

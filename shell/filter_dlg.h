@@ -15,7 +15,7 @@ class CFilterPage;
 // last Show All). OK stores the rows that name a field or "All Fields" as
 // the database's conditions, with the combine and apply-on choices;
 // applying the filter, rebuilding the list and saving are the caller's
-// (CTabellanView::OnFilter). Cancel changes nothing.
+// (CRecordListCommands::OnFilter). Cancel changes nothing.
 class CFilterDlg : public CTBLDialog {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@ class CSortKeysPage;
 // "Sort Records" (dialog 139): the sort keys page below the banner. It
 // opens with the database's stored keys; OK replaces them with the rows
 // that name a field, in row order (no field in any row: no keys). Sorting
-// and saving are the caller's (CTabellanView::OnSort). Cancel changes
+// and saving are the caller's (CRecordListCommands::OnSort). Cancel changes
 // nothing.
 class CSortDlg : public CTBLDialog {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "shell/tabellan_view.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,24 +9,14 @@
 #include <QVBoxLayout>
 
 #include "editing/edit_record_dlg.h"
-#include "platform/file_sender.h"
-#include "platform/message_box.h"
 #include "platform/wait_cursor.h"
-#include "settings/options_dlg.h"
-#include "shell/change_password_dlg.h"
-#include "shell/command_ids.h"
-#include "shell/database_info_dlg.h"
-#include "shell/filter_dlg.h"
-#include "shell/find_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
-#include "shell/sort_dlg.h"
-#include "shell/tabellan_app.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
-#include "text_rules.h"
 
 namespace tabellan {
 
@@ -37,28 +26,6 @@ namespace {
 constexpr int kTitleChars = 63;
 // The narrowest filler column.
 constexpr int kMinFiller = 10;
-
-// Hands the database file to the sender; says so when this system cannot
-// send files that way or the sending program did not start.
-void SendFile(QWidget* parent, const QString& path, bool infrared) {
-    IFileSender& sender = IFileSender::Current();
-    const ESendResult result = infrared ? sender.SendByInfrared(path) : sender.SendByEmail(path);
-    if (result == ESendResult::Started)
-        return;
-    if (infrared) {
-        ShowMessage(parent,
-                    result == ESendResult::Unavailable
-                        ? QStringLiteral("This system cannot send files by infrared. "
-                                         "Files can be sent to nearby devices over "
-                                         "Bluetooth once bluetooth-sendto is installed.")
-                        : QStringLiteral("The Bluetooth file sender could not be started."));
-    } else {
-        ShowMessage(parent, result == ESendResult::Unavailable
-                                ? QStringLiteral("This system cannot send files by e-mail: "
-                                                 "xdg-email is not installed.")
-                                : QStringLiteral("The mail program could not be started."));
-    }
-}
 
 }  // namespace
 
@@ -89,6 +56,8 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     layout->addWidget(m_list);
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
+
+    m_commands = new CRecordListCommands(*this);
 
     connect(m_list, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OnRowTapped(index.row(), index.column()); });
@@ -127,11 +96,7 @@ void CTabellanView::OnInitialUpdate() {
 
 void CTabellanView::OnUpdate(int hint) {
     if (hint == CTabellanDoc::kHintNewDocument) {
-        m_editorOpen = true;
-        m_model->SetServing(false);
         OpenRecordEditor(true);
-        m_editorOpen = false;
-        m_model->SetServing(true);
         return;
     }
     m_list->viewport()->update();
@@ -148,6 +113,10 @@ void CTabellanView::RefreshList(bool resort, bool save) {
     const int hpos = m_list->horizontalScrollBar()->value();
 
     setUpdatesEnabled(false);
+    if (resort && db->GetSortKeyCount() > 0) {
+        CWaitCursorScope sorting;
+        db->SortRecords();
+    }
     m_header->ClearMarkers();
     m_model->Rebuild(db);
     for (int i = 0; i < db->GetColumnCount(); ++i)
@@ -155,8 +124,6 @@ void CTabellanView::RefreshList(bool resort, bool save) {
     LayoutFiller();
     setUpdatesEnabled(true);
 
-    if (resort)
-        SortRecords();
     if (hpos > 0)
         m_list->horizontalScrollBar()->setValue(hpos);
     if (save)
@@ -188,10 +155,14 @@ void CTabellanView::UpdateRecordCounter() {
         m_frame->SetCounter(0, 0);
 }
 
-void CTabellanView::OpenRecordEditor(bool newRecord) {
+void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     CTBLDatabase* db = Database();
-    if (!db)
+    if (!db || m_editorOpen)
         return;
+    m_editorOpen = true;
+    m_model->SetServing(false);
+    if (!newRecord && row >= 0)
+        db->GoToRecord(row);
     {
         CEditRecordDlg dialog(this);
         dialog.SetDatabase(db);
@@ -199,17 +170,16 @@ void CTabellanView::OpenRecordEditor(bool newRecord) {
         dialog.exec();
     }
     RefreshList(true, true);
+    m_editorOpen = false;
+    m_model->SetServing(true);
+    m_list->viewport()->update();
 }
 
 void CTabellanView::SortRecords() {
     CTBLDatabase* db = Database();
     if (!db || db->GetSortKeyCount() == 0)
         return;
-    CWaitCursorScope wait;
-    setUpdatesEnabled(false);
-    db->SortRecords();
-    setUpdatesEnabled(true);
-    RefreshList(false, true);
+    RefreshList(true, true);
 }
 
 int CTabellanView::GetSelectedRow() const {
@@ -254,13 +224,7 @@ bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
         CTBLDatabase* db = Database();
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && db &&
             GetSelectedRow() >= 0) {
-            m_editorOpen = true;
-            m_model->SetServing(false);
-            db->GoToRecord(GetSelectedRow());
-            OpenRecordEditor(false);
-            m_editorOpen = false;
-            m_model->SetServing(true);
-            m_list->viewport()->update();
+            OpenRecordEditor(false, GetSelectedRow());
             return true;
         }
     }
@@ -272,41 +236,37 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (!db || row < 0 || row >= m_model->rowCount() || column < 0 ||
         column >= m_model->columnCount())
         return;
-    m_editorOpen = true;
-    m_model->SetServing(false);
-    db->GoToRecord(row);
     const CTBLColumn* field = db->GetColumn(column);
-    if (db->GetEditOnSelect() && field && field->GetType() == kFieldCheckbox) {
-        const QRect cell = m_list->visualRect(m_model->index(row, column));
-        const int w = m_header->sectionSize(column);
-        const QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
-        if (box.contains(m_tapPoint)) {
-            db->ToggleCheckbox(column);
-            const std::u16string& name = field->GetName();
-            bool sorted = false;
-            for (int k = 0; k < db->GetSortKeyCount(); ++k)
-                sorted = sorted || db->GetSortKey(k).fieldName == name;
-            bool filtered = false;
-            for (int k = 0; k < db->GetFilterCount(); ++k) {
-                const CFilterCondition& c = db->GetFilterCondition(k);
-                filtered = filtered || c.allFields || c.fieldName == name;
-            }
-            m_editorOpen = false;
-            m_model->SetServing(true);
-            if (sorted) {
-                RefreshList(true, false);
-            } else if (filtered) {
-                db->ApplyFilter();
-                RefreshList(true, false);
-            } else {
-                m_list->viewport()->update();
-            }
-        }
-    } else {
-        OpenRecordEditor(false);
+    if (!db->GetEditOnSelect() || !field || field->GetType() != kFieldCheckbox) {
+        OpenRecordEditor(false, row);
+        return;
     }
-    m_editorOpen = false;
-    m_model->SetServing(true);
+    // A tap on a check box toggles it; elsewhere in the cell it only makes
+    // the record current.
+    db->GoToRecord(row);
+    const QRect cell = m_list->visualRect(m_model->index(row, column));
+    const int w = m_header->sectionSize(column);
+    const QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
+    if (box.contains(m_tapPoint)) {
+        // The toggle writes the file; a sort by the field writes it again in
+        // the new order.
+        db->ToggleCheckbox(column);
+        const std::u16string& name = field->GetName();
+        bool sorted = false;
+        for (int k = 0; k < db->GetSortKeyCount(); ++k)
+            sorted = sorted || db->GetSortKey(k).fieldName == name;
+        bool filtered = false;
+        for (int k = 0; k < db->GetFilterCount(); ++k) {
+            const CFilterCondition& c = db->GetFilterCondition(k);
+            filtered = filtered || c.allFields || c.fieldName == name;
+        }
+        if (sorted) {
+            RefreshList(true, true);
+        } else if (filtered) {
+            db->ApplyFilter();
+            RefreshList(true, db->GetSortKeyCount() > 0);
+        }
+    }
     m_list->viewport()->update();
 }
 
@@ -346,293 +306,16 @@ void CTabellanView::OnColumnResized(int section, int width) {
     m_list->viewport()->update();
 }
 
-// --- Commands ---------------------------------------------------------------
-
 const std::vector<int>& CTabellanView::CommandIds() {
-    static const std::vector<int> ids = {
-        cmd::kPreferences,      cmd::kInfo,           cmd::kChangePassword,
-        cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts,
-        cmd::kDelete,           cmd::kBottom,         cmd::kTop,
-        cmd::kRepeatFind,       cmd::kFind,           cmd::kShowAll,
-        cmd::kFilter,           cmd::kSort,           cmd::kOptions,
-        cmd::kSendEmail,        cmd::kSendInfrared,
-    };
-    return ids;
+    return CRecordListCommands::CommandIds();
 }
 
 bool CTabellanView::IsCommandEnabled(int id) const {
-    const CTBLDatabase* db = Database();
-    if (!db)
-        return false;
-    switch (id) {
-        case cmd::kInfo:
-        case cmd::kChangePassword:
-        case cmd::kDelete:
-        case cmd::kFind:
-        case cmd::kFilter:
-        case cmd::kSort:
-        case cmd::kOptions:
-        case cmd::kSendEmail:
-        case cmd::kSendInfrared:
-            return true;
-        case cmd::kBottom:
-        case cmd::kTop:
-            return m_model->rowCount() >= 2;
-        case cmd::kRepeatFind:
-            return m_findField != -2;
-        case cmd::kShowAll:
-            return db->GetFilterCount() >= 1;
-        // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled,
-        // Export to Calendar... with at least one Date field and Export to
-        // Contacts... with at least one visible record.
-        case cmd::kPreferences:
-        case cmd::kFieldDefinitions:
-        case cmd::kExportCalendar:
-        case cmd::kExportContacts:
-        default:
-            return false;
-    }
+    return m_commands->IsCommandEnabled(id);
 }
 
 void CTabellanView::RunCommand(int id) {
-    if (!IsCommandEnabled(id))
-        return;
-    switch (id) {
-        case cmd::kPreferences:
-            OnPreferences();
-            break;
-        case cmd::kInfo:
-            OnInfo();
-            break;
-        case cmd::kChangePassword:
-            OnChangePassword();
-            break;
-        case cmd::kFieldDefinitions:
-            OnFieldDefinitions();
-            break;
-        case cmd::kExportCalendar:
-            OnExportCalendar();
-            break;
-        case cmd::kExportContacts:
-            OnExportContacts();
-            break;
-        case cmd::kDelete:
-            OnDeleteDatabase();
-            break;
-        case cmd::kBottom:
-            OnBottom();
-            break;
-        case cmd::kTop:
-            OnTop();
-            break;
-        case cmd::kRepeatFind:
-            OnRepeatFind();
-            break;
-        case cmd::kFind:
-            OnFind();
-            break;
-        case cmd::kShowAll:
-            OnShowAll();
-            break;
-        case cmd::kFilter:
-            OnFilter();
-            break;
-        case cmd::kSort:
-            OnSort();
-            break;
-        case cmd::kOptions:
-            OnOptions();
-            break;
-        case cmd::kSendEmail:
-            OnSendEmail();
-            break;
-        case cmd::kSendInfrared:
-            OnSendInfrared();
-            break;
-        default:
-            break;
-    }
-    emit commandStateChanged();
-}
-
-// The command slots. Each command whose dialog is not part of the program
-// yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
-// code goes into the slot and the rule into IsCommandEnabled.
-void CTabellanView::OnPreferences() {}       // CPreferencesDlg
-void CTabellanView::OnFieldDefinitions() {}  // CFieldDefsDlg, then RefreshList(true, true)
-void CTabellanView::OnExportCalendar() {}    // CExportCalendarDlg
-void CTabellanView::OnExportContacts() {}    // CExportContactsDlg
-
-void CTabellanView::OnInfo() {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    CDatabaseInfoDlg dialog(db, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    db->SetInfoText(dialog.InfoText().toStdU16String());
-    db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
-}
-
-void CTabellanView::OnChangePassword() {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    CChangePasswordDlg dialog(db, this);
-    if (dialog.exec() == QDialog::Accepted)
-        db->Save();
-}
-
-void CTabellanView::OnDeleteDatabase() {
-    if (!m_doc || !Database())
-        return;
-    const QString question =
-        QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
-            .arg(m_doc->GetTitle());
-    if (!AskYesNo(this, question))
-        return;
-    const QString path = m_doc->GetPathName();
-    if (!QFile::remove(path) && QFile::exists(path)) {
-        // The database stays open rather than vanish while its file is there.
-        ShowMessage(this, QStringLiteral("The database file could not be deleted. Check the "
-                                         "file permissions."));
-        return;
-    }
-    // The frame destroys this view: not from inside its own command.
-    if (m_frame)
-        QMetaObject::invokeMethod(m_frame, &CMainFrame::CloseActiveView, Qt::QueuedConnection);
-}
-
-void CTabellanView::OnBottom() {
-    SelectRow(m_model->rowCount() - 1, true);
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnTop() {
-    SelectRow(0, true);
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnRepeatFind() {
-    if (m_findField == -2)
-        return;
-    FindFrom(GetSelectedRow() + 1);
-}
-
-void CTabellanView::OnFind() {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    CFindDlg dialog(db, this);
-    dialog.m_findText = m_findText;
-    dialog.m_fieldIndex = m_findField;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_findField = dialog.m_fieldIndex;
-    m_findText = dialog.m_findText;
-    m_findTextUpper = QString::fromStdU16String(ToUpper(m_findText.toStdU16String()));
-    FindFrom(0);
-}
-
-void CTabellanView::FindFrom(int start) {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    const std::u16string needle = m_findTextUpper.toStdU16String();
-    for (;;) {
-        int row = -1;
-        {
-            CWaitCursorScope wait;
-            row = db->FindFrom(start, m_findField, needle);
-        }
-        if (row >= 0 && row < m_model->rowCount()) {
-            SelectRow(row);
-            m_list->scrollTo(m_model->index(row, 0));
-            break;
-        }
-        if (!AskYesNo(this, QStringLiteral("The end of the database has been reached. Continue "
-                                           "from the top of the database?")))
-            break;
-        start = 0;
-    }
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnShowAll() {
-    CTBLDatabase* db = Database();
-    if (!db || db->GetFilterCount() == 0)
-        return;
-    CWaitCursorScope wait;
-    m_keptConditions.clear();
-    for (int i = 0; i < db->GetFilterCount(); ++i)
-        m_keptConditions.push_back(db->GetFilterCondition(i));
-    m_keptCombineOr = db->GetCombineOr();
-    db->SetFilterConditions({});
-    db->ShowAll();
-    RefreshList(true, true);
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnFilter() {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    CFilterDlg dialog(db, this);
-    if (db->GetFilterCount() == 0 && !m_keptConditions.empty())
-        dialog.SetPreviousConditions(m_keptConditions, m_keptCombineOr);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_keptConditions.clear();
-    {
-        CWaitCursorScope wait;
-        db->ApplyFilter();
-    }
-    RefreshList(true, true);
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnSort() {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    CSortDlg dialog(db, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_header->ClearMarkers();
-    // Sorting saves; keys cleared in the dialog are saved at once as well.
-    if (db->GetSortKeyCount() > 0)
-        SortRecords();
-    else
-        db->Save();
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnOptions() {
-    CTBLDatabase* db = Database();
-    if (!db)
-        return;
-    COptionsDlg dialog(this);
-    dialog.m_longDates = db->GetLongDates() ? 1 : 0;
-    dialog.m_editOnSelect = db->GetEditOnSelect() ? 1 : 0;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    db->SetLongDates(dialog.m_longDates != 0);
-    db->SetEditOnSelect(dialog.m_editOnSelect != 0);
-    // Every Date cell is shown anew in the chosen form.
-    RefreshList(false, true);
-    UpdateRecordCounter();
-}
-
-void CTabellanView::OnSendEmail() {
-    if (m_doc && Database())
-        SendFile(this, m_doc->GetPathName(), false);
-}
-
-void CTabellanView::OnSendInfrared() {
-    if (m_doc && Database())
-        SendFile(this, m_doc->GetPathName(), true);
+    m_commands->RunCommand(id);
 }
 
 }  // namespace tabellan

@@ -10,12 +10,12 @@ class QTableView;
 namespace tabellan {
 
 class CMainFrame;
+class CRecordListCommands;
 class CRecordListDelegate;
 class CRecordListHeader;
 class CRecordListModel;
 class CTabellanDoc;
 class CTBLDatabase;
-struct CFilterCondition;
 
 // The one view of an open database: the record list. One column per field,
 // titled with the field's name, then the empty filler column; one row per
@@ -29,8 +29,8 @@ struct CFilterCondition;
 // of a border drag stores the column's width in the file. The selection
 // follows the row index: after a rebuild the same row number is selected.
 //
-// The view also owns the commands of the open database's menus: one slot
-// per command id (below), and IsCommandEnabled() with the enabling rules.
+// The view owns the commands of the open database's menus and toolbar
+// (CRecordListCommands), which work on it.
 class CTabellanView : public QWidget {
     Q_OBJECT
 public:
@@ -54,22 +54,21 @@ public:
     // editor on a new record.
     void OnUpdate(int hint);
 
-    // Rebuilds columns and rows from the database; `resort` re-applies the
-    // stored sort, `save` writes the database afterwards.
+    // Rebuilds columns and rows from the database; `resort` first orders
+    // the records by the stored sort keys, `save` then writes the database
+    // (once).
     void RefreshList(bool resort, bool save);
     // The frame's record counter: (selected row + 1) of (rows); 0 of n
     // without a selection.
     void UpdateRecordCounter();
-    // Runs the record editor on the current record or on a new one, then
-    // rebuilds the list (re-sorted, saved).
-    void OpenRecordEditor(bool newRecord);
+    // Runs the record editor on a new record, on row `row`, or (row < 0)
+    // on the current record, then rebuilds the list re-sorted and writes
+    // the database once. The list reads nothing from the database while
+    // the editor is open (IsEditorOpen()).
+    void OpenRecordEditor(bool newRecord, int row = -1);
     // Orders the records by the stored sort keys, rebuilds the list and
-    // saves. Nothing without keys.
+    // saves (once). Nothing without keys.
     void SortRecords();
-    // Looks for the find text from row `start` on (in the find field, or
-    // in every column) and selects the first row found; at the end asks
-    // whether to go on from the top. Updates the record counter.
-    void FindFrom(int start);
 
     // The first selected row, or -1.
     int GetSelectedRow() const;
@@ -81,37 +80,11 @@ public:
     // True while the record editor is open from a tap or for a new record.
     bool IsEditorOpen() const { return m_editorOpen; }
 
-    // --- Commands of the open database ----------------------------------
-    // Every command id of the Database, Record and Tools menus and the toolbar.
+    // --- Commands of the open database (CRecordListCommands) -------------
+    CRecordListCommands* Commands() const { return m_commands; }
     static const std::vector<int>& CommandIds();
-    // The enabling rule of a command; a command not wired yet is disabled.
     bool IsCommandEnabled(int id) const;
-    // Runs the command's slot.
     void RunCommand(int id);
-
-    // The find state (Find and Repeat Find).
-    QString m_findText;
-    QString m_findTextUpper;
-    int m_findField = -2;  // -2: no search yet; -1: all fields; n: column n
-
-public slots:
-    void OnPreferences();       // 32777 "Preferences..."
-    void OnInfo();              // 32778 "Info..."
-    void OnChangePassword();    // 32779 "Change Password..."
-    void OnFieldDefinitions();  // 32780 "Field Definitions..."
-    void OnExportCalendar();    // 32830 "Export to Calendar..."
-    void OnExportContacts();    // 32832 "Export to Contacts..."
-    void OnDeleteDatabase();    // 32829 "Delete..."
-    void OnBottom();            // 32784 "Bottom of Database"
-    void OnTop();               // 32785 "Top of Database"
-    void OnRepeatFind();        // 32786 "Repeat Find"
-    void OnFind();              // 32787 "Find..."
-    void OnShowAll();           // 32788 "Show All" / "Toggle Filter"
-    void OnFilter();            // 32789 "Filter..."
-    void OnSort();              // 32790 "Sort..."
-    void OnOptions();           // 32772 "Options..."
-    void OnSendEmail();         // 32792 "Send via E-mail"
-    void OnSendInfrared();      // 32793 "Send via Infrared"
 
 signals:
     // The state that the command rules test may have changed.
@@ -136,10 +109,7 @@ private:
     QPoint m_tapPoint;
     bool m_editorOpen = false;
     QString m_shownPath;
-    // The conditions in effect before the last Show All, which the Filter
-    // dialog offers again while no filter is in effect.
-    std::vector<CFilterCondition> m_keptConditions;
-    bool m_keptCombineOr = false;
+    CRecordListCommands* m_commands;
 };
 
 }  // namespace tabellan

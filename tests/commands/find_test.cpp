@@ -1,5 +1,6 @@
 #include "shell/command_ids.h"
 #include "shell/find_dlg.h"
+#include "shell/record_list_commands.h"
 #include "tests/commands/commands_test.h"
 #include "widgets/field_edit.h"
 #include "widgets/tbl_combo_box.h"
@@ -65,8 +66,8 @@ TEST_F(Find, MatchesIgnoreCaseAndNumbersAreFoundByTheirText) {
         EXPECT_EQ(test::FindById<CTBLComboBox>(&d, CFindDlg::kFieldList)->currentText(), "Count");
         d.reject();
     }));
-    EXPECT_EQ(View()->m_findField, 2);
-    EXPECT_EQ(View()->m_findTextUpper, "2");
+    EXPECT_EQ(View()->Commands()->FindField(), 2);
+    EXPECT_EQ(View()->Commands()->FindTextUpper(), "2");
     // An empty text matches the first cell searched.
     EXPECT_TRUE(FindText(""));
     EXPECT_EQ(Selected(), 0);

@@ -20,8 +20,10 @@ std::u16string Convert(int from, int to, const std::u16string& stored, bool long
     CTBLColumn* c = db->GetColumn(0);
     c->BeginEdit();
     c->SetType(to);
-    if (auto* d = c->OptionsAs<CDateOptions>())
+    if (auto* d = c->OptionsAs<CDateOptions>()) {
+        d->m_convertFrom = 1;
         d->m_convertFromOrder = order;
+    }
     db->ChangeSchema({c});
     return Column(*db, 0)[0];
 }

@@ -1,0 +1,238 @@
+#include "catalogue_client.h"
+
+#include <cstdio>
+
+#include "code_page.h"
+#include "file_io.h"
+#include "reply_tokens.h"
+#include "utf.h"
+
+namespace tabellan {
+
+namespace {
+
+constexpr const char* kSearchBase = "/wireless/?screen=tbl_search&";
+constexpr const char* kDetailsBase = "/wireless/?screen=tbl_detail&one_file=1&";
+constexpr const char* kMembersBase = "/wireless/?screen=tbl_view_zip&";
+constexpr const char* kDownloadBase = "/?global_op=download_file&";
+
+// A member path goes after the server's root unchanged, so it must be a
+// plain absolute path: it may not name another host ("@host", "//host")
+// or carry blanks and control characters into the request.
+bool IsPlainPath(const std::string& path) {
+    if (path.empty() || path[0] != '/' || path.rfind("//", 0) == 0)
+        return false;
+    for (unsigned char c : path) {
+        if (c <= 0x20 || c == 0x7F || c == '@' || c == '\\' || c == '#')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CCatalogueClient::CCatalogueClient(CCatalogueServers servers, int pageSize,
+                                   std::shared_ptr<const CCodePage> codePage)
+    : m_servers(std::move(servers)),
+      m_pageSize(pageSize < 1 ? 1 : (pageSize > 100 ? 100 : pageSize)),
+      m_codePage(codePage ? std::move(codePage) : CCodePage::Default()) {}
+
+CCatalogueClient::~CCatalogueClient() = default;
+
+std::string CCatalogueClient::CatalogueLabel() const {
+    return "catalogue server " + CCatalogueServers::Root(m_servers.catalogue);
+}
+
+std::string CCatalogueClient::DownloadLabel() const {
+    return "download server " + CCatalogueServers::Root(m_servers.download);
+}
+
+std::string CCatalogueClient::Query(const std::string& text) const {
+    return CHttpSession::Escape(m_codePage->Encode(Utf8ToU16(text)));
+}
+
+void CCatalogueClient::StartNewSearch(const std::string& text, const std::string& category) {
+    m_items.clear();
+    m_nextStart = 1;
+    m_lastPageCount = 0;
+    m_total = 0;
+    m_searchText = text;
+    m_category = category;
+}
+
+CCatalogueItem& CCatalogueClient::AddItem(std::unique_ptr<CCatalogueItem> item) {
+    m_items.push_back(std::move(item));
+    return *m_items.back();
+}
+
+std::string CCatalogueClient::SearchUrl() const {
+    std::string url = CCatalogueServers::Root(m_servers.catalogue) + kSearchBase +
+                      "start=" + std::to_string(m_nextStart) +
+                      "&size=" + std::to_string(m_pageSize);
+    if (!m_searchText.empty())
+        url += "&title=" + Query(m_searchText);
+    if (!m_category.empty())
+        url += "&category=" + Query(m_category);
+    return url;
+}
+
+std::string CCatalogueClient::DetailsUrl(const CCatalogueItem& item) const {
+    return CCatalogueServers::Root(m_servers.catalogue) + kDetailsBase +
+           "doc_id=" + Query(item.m_idOrPath) + "&file_id=" + Query(item.m_fileId);
+}
+
+std::string CCatalogueClient::MembersUrl(const CCatalogueItem& item) const {
+    return CCatalogueServers::Root(m_servers.catalogue) + kMembersBase +
+           "doc_id=" + Query(item.m_idOrPath) + "&file_id=" + Query(item.m_fileId);
+}
+
+std::string CCatalogueClient::MemberUrl(const CCatalogueItem& item) const {
+    const std::string path = m_codePage->Encode(Utf8ToU16(item.m_idOrPath));
+    if (!IsPlainPath(path))
+        return {};
+    return CCatalogueServers::Root(m_servers.catalogue) + path;
+}
+
+std::string CCatalogueClient::FileUrl(const CCatalogueItem& item) const {
+    return CCatalogueServers::Root(m_servers.download) + kDownloadBase +
+           "file_id=" + Query(item.m_fileId);
+}
+
+bool CCatalogueClient::FetchNextPage(std::string& error) {
+    error.clear();
+    if (AllFetched())
+        return false;
+    std::string reply;
+    if (!m_session.GetAll(SearchUrl(), CatalogueLabel(), kMaxReplyBytes, reply, error))
+        return false;
+    if (!reply.empty())
+        ParseSearchReply(reply);
+    return true;
+}
+
+void CCatalogueClient::ParseSearchReply(std::string_view reply) {
+    CReplyTokens tokens(reply, *m_codePage);
+    const long long first = tokens.NextNumber(CReplyTokens::kHeaderSeparator);
+    const long long last = tokens.NextNumber(CReplyTokens::kHeaderSeparator);
+    const long long total = tokens.NextNumber(CReplyTokens::kHeaderSeparator);
+    const long long count = last - first + 1;
+    m_lastPageCount = static_cast<int>(count < 0 ? 0 : count);
+    m_nextStart = static_cast<int>(last + 1);
+    m_total = static_cast<int>(total < 0 ? 0 : total);
+    // Items are taken only while the data holds them: a header announcing
+    // more than was sent adds no empty entries.
+    for (long long i = 0; i < count && !tokens.AtEnd(); ++i) {
+        auto item = std::make_unique<CCatalogueItem>();
+        item->m_name = tokens.Next(CReplyTokens::kFieldSeparator);
+        item->m_idOrPath = tokens.Next(CReplyTokens::kFieldSeparator);
+        item->m_fileId = tokens.Next(CReplyTokens::kFieldSeparator);
+        item->m_kind = tokens.Next(CReplyTokens::kFieldSeparator);
+        item->m_size = tokens.Next(CReplyTokens::kFieldSeparator);
+        m_items.push_back(std::move(item));
+    }
+}
+
+bool CCatalogueClient::FetchDetails(CCatalogueItem& item, std::string& error) {
+    error.clear();
+    if (!item.IsFile())
+        return false;
+    if (item.m_details)
+        return true;
+    std::string reply;
+    if (!m_session.GetAll(DetailsUrl(item), CatalogueLabel(), kMaxReplyBytes, reply, error))
+        return false;
+    ParseDetailsReply(reply, item);
+    return true;
+}
+
+void CCatalogueClient::ParseDetailsReply(std::string_view reply, CCatalogueItem& item) const {
+    CReplyTokens tokens(reply, *m_codePage);
+    CCatalogueDetails details;
+    for (std::string* field :
+         {&details.author, &details.category, &details.description, &details.language,
+          &details.lastUpdated, &details.notes, &details.rating, &details.downloads}) {
+        *field = tokens.Next(CReplyTokens::kFieldSeparator);
+    }
+    const double rating = ReadLeadingDecimal(details.rating);
+    if (rating != 0.0) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%0.2lf", rating);
+        details.rating = buffer;
+    }
+    item.m_details = std::move(details);
+}
+
+bool CCatalogueClient::FetchMembers(CCatalogueItem& item, std::string& error) {
+    error.clear();
+    std::string reply;
+    if (!m_session.GetAll(MembersUrl(item), CatalogueLabel(), kMaxReplyBytes, reply, error))
+        return false;
+    ParseMembersReply(reply, item);
+    item.m_membersFetched = true;
+    return true;
+}
+
+void CCatalogueClient::ParseMembersReply(std::string_view reply, CCatalogueItem& item) const {
+    CReplyTokens tokens(reply, *m_codePage);
+    while (!tokens.AtEnd() && tokens.Peek() != '\n') {
+        auto member = std::make_unique<CCatalogueItem>();
+        member->m_name = tokens.Next(CReplyTokens::kFieldSeparator);
+        member->m_idOrPath = tokens.Next(CReplyTokens::kFieldSeparator);
+        member->m_size = tokens.Next(CReplyTokens::kFieldSeparator);
+        item.AddMember(std::move(member));
+    }
+}
+
+bool CCatalogueClient::FetchMemberText(const CCatalogueItem& item, std::string& text,
+                                       std::string& error) {
+    error.clear();
+    const std::string url = MemberUrl(item);
+    if (url.empty()) {
+        error = "The " + CatalogueLabel() + " named the file \"" + item.m_idOrPath +
+                "\" with a path that is not allowed.";
+        return false;
+    }
+    std::string reply;
+    if (!m_session.GetAll(url, CatalogueLabel(), kMaxReplyBytes, reply, error))
+        return false;
+    text += U16ToUtf8(m_codePage->Decode(reply));
+    return true;
+}
+
+CCatalogueClient::EDownload CCatalogueClient::Download(const CCatalogueItem& item,
+                                                       const std::string& path, bool replace,
+                                                       std::string& error) {
+    error.clear();
+    const std::string url = item.IsMember() ? MemberUrl(item) : FileUrl(item);
+    if (url.empty()) {
+        error = "the " + CatalogueLabel() + " named it with a path that is not allowed";
+        return EDownload::kFailed;
+    }
+    const std::string label = item.IsMember() ? CatalogueLabel() : DownloadLabel();
+    // The sink opens on the first byte, so an empty reply creates nothing.
+    CAtomicFileSink sink(path, !replace);
+    bool opened = false;
+    std::string sinkError;
+    const CHttpSession::CReceiver write = [&](std::string_view piece) {
+        if (!opened) {
+            if (!sink.Open(sinkError))
+                return false;
+            opened = true;
+        }
+        return sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size(), sinkError);
+    };
+    if (!m_session.Get(url, label, kMaxDownloadBytes, write, error)) {
+        if (opened)
+            sink.Abort();
+        if (error.empty())
+            error = sinkError;
+        return EDownload::kFailed;
+    }
+    if (!opened)
+        return EDownload::kEmpty;
+    if (!sink.Commit(error))
+        return EDownload::kFailed;
+    return EDownload::kSaved;
+}
+
+}  // namespace tabellan

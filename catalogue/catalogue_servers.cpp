@@ -1,0 +1,116 @@
+#include "catalogue_servers.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace tabellan {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// A value as QSettings writes it to an ini file: plain, or in double quotes
+// with backslash escapes.
+std::string IniValue(const std::string& raw) {
+    std::string value = Trimmed(raw);
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return value;
+    std::string out;
+    for (size_t i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == '\\' && i + 2 < value.size())
+            ++i;
+        out += value[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CCatalogueServers::Root(const std::string& url) {
+    std::string root = url;
+    while (!root.empty() && root.back() == '/')
+        root.pop_back();
+    return root;
+}
+
+bool CCatalogueServers::IsValidUrl(const std::string& url, std::string* message) {
+    auto refuse = [&](const char* why) {
+        if (message)
+            *message = why;
+        return false;
+    };
+    size_t hostStart = 0;
+    if (url.rfind("http://", 0) == 0)
+        hostStart = 7;
+    else if (url.rfind("https://", 0) == 0)
+        hostStart = 8;
+    else
+        return refuse("The server address must start with http:// or https://.");
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7F)
+            return refuse("The server address must not contain blanks or control characters.");
+    }
+    if (url.find_first_of("?#", hostStart) != std::string::npos)
+        return refuse("The server address must not contain a query or a fragment.");
+    const size_t hostEnd = url.find('/', hostStart);
+    const std::string authority = url.substr(
+        hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    if (authority.find('@') != std::string::npos)
+        return refuse("The server address must not contain a user name.");
+    if (authority.empty() || authority[0] == ':')
+        return refuse("The server address has no host name.");
+    return true;
+}
+
+std::string CCatalogueServers::SettingsFilePath() {
+    std::string base;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        base = config;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.config";
+    else
+        return {};
+    return base + "/Vantorel/Tabellan.conf";
+}
+
+CCatalogueServers CCatalogueServers::FromSettingsFile() {
+    return FromSettingsFile(SettingsFilePath());
+}
+
+CCatalogueServers CCatalogueServers::FromSettingsFile(const std::string& path) {
+    CCatalogueServers servers;
+    if (path.empty())
+        return servers;
+    std::ifstream in(path);
+    std::string line;
+    bool inPreferences = false;
+    while (std::getline(in, line)) {
+        line = Trimmed(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line.front() == '[') {
+            inPreferences = line == "[Preferences]";
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (!inPreferences || equals == std::string::npos)
+            continue;
+        const std::string key = Trimmed(line.substr(0, equals));
+        const std::string value = IniValue(line.substr(equals + 1));
+        if (value.empty())
+            continue;
+        if (key == kCatalogueKey)
+            servers.catalogue = value;
+        else if (key == kDownloadKey)
+            servers.download = value;
+    }
+    return servers;
+}
+
+}  // namespace tabellan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace tabellan {
+
+// The two endpoints of the catalogue: the catalogue server (searches,
+// details, archive listings and members) and the download server (single
+// database files by file id). Each is a base URL, "http://" or "https://",
+// a host, an optional port and an optional path prefix.
+struct CCatalogueServers {
+    static constexpr const char* kDefaultUrl = "http://127.0.0.1:8470";
+    // Setting keys (section "Preferences", texts).
+    static constexpr const char* kCatalogueKey = "CatalogueServer";
+    static constexpr const char* kDownloadKey = "DownloadServer";
+
+    std::string catalogue = kDefaultUrl;
+    std::string download = kDefaultUrl;
+
+    // The URL without trailing slashes, for "root followed by a path".
+    static std::string Root(const std::string& url);
+    // True for an http or https URL with a host and nothing unsafe in it
+    // (no blanks, no control characters, no user name, no query or
+    // fragment). Otherwise sets *message.
+    static bool IsValidUrl(const std::string& url, std::string* message);
+
+    // Reads the two keys from the program's settings file (the ini file
+    // $XDG_CONFIG_HOME/Vantorel/Tabellan.conf, or ~/.config/...), keeping
+    // the defaults for what is absent. For tools that run without Qt.
+    static CCatalogueServers FromSettingsFile();
+    static CCatalogueServers FromSettingsFile(const std::string& path);
+    static std::string SettingsFilePath();
+};
+
+}  // namespace tabellan

@@ -1,0 +1,242 @@
+#include "catalogue_command.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "catalogue/catalogue_client.h"
+#include "catalogue/catalogue_servers.h"
+#include "catalogue/download_run.h"
+#include "cli_context.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kCommand = "catalogue";
+
+// The prompts of a download run on the command line: the folder is given,
+// an existing file is replaced only with --replace.
+class CCliPrompts : public IDownloadPrompts {
+public:
+    CCliPrompts(std::string folder, bool replace)
+        : m_folder(std::move(folder)), m_replace(replace) {}
+    std::optional<std::string> AskFolder() override { return m_folder; }
+    EExisting AskExisting(const std::string&) override {
+        return m_replace ? EExisting::kReplace : EExisting::kSkip;
+    }
+    void OnFile(int, const std::string&) override {}
+
+private:
+    std::string m_folder;
+    bool m_replace;
+};
+
+nlohmann::json MemberJson(const CCatalogueItem& member) {
+    return {{"name", member.m_name}, {"path", member.m_idOrPath}, {"size", member.m_size}};
+}
+
+}  // namespace
+
+CCatalogueCommand::CCatalogueCommand()
+    : CCommand(kCommand, "Search the online catalogue, show an entry, download files.") {}
+
+void CCatalogueCommand::AddOptions(CLI::App& command) {
+    command.require_subcommand(1, 1);
+    command.add_option("--catalogue", m_catalogueUrl,
+                       "Base URL of the catalogue server (default: the settings, else " +
+                           std::string(CCatalogueServers::kDefaultUrl) + ")");
+    command.add_option("--download", m_downloadUrl,
+                       "Base URL of the download server (default: the settings, else " +
+                           std::string(CCatalogueServers::kDefaultUrl) + ")");
+
+    m_search = command.add_subcommand("search", "List the entries whose title holds TEXT.");
+    m_search->add_option("TEXT", m_text, "Part of the title (any case); empty lists all");
+    m_search->add_option("--category", m_category, "Only entries of this category");
+    m_search->add_option("--page-size", m_pageSize, "Entries per request")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
+    m_search->add_flag("--all", m_all, "Fetch every page, not only the first");
+    m_search->add_flag("--json", m_json, "Print JSON");
+
+    m_details = command.add_subcommand("details", "Show the details of an entry.");
+    m_details->add_option("DOC_ID", m_docId, "The entry's document id")->required();
+    m_details->add_option("FILE_ID", m_fileId, "The entry's file id")->required();
+    m_details->add_flag("--json", m_json, "Print JSON");
+
+    m_download = command.add_subcommand(
+        "download", "Download a database by file id, or an archive member by path.");
+    auto* file = m_download->add_option("--file", m_fileId, "File id of a single database");
+    auto* member = m_download->add_option("--member", m_memberPath, "Path of an archive member");
+    file->excludes(member);
+    m_download->add_option("--name", m_name, "The name to save it under")->required();
+    m_download->add_option("--to", m_folder, "The folder to save into")->required();
+    m_download->add_flag("--replace", m_replace, "Replace a file of the same name");
+}
+
+int CCatalogueCommand::Run(CCliContext& context) {
+    if (m_search->parsed())
+        return RunSearch(context);
+    if (m_details->parsed())
+        return RunDetails(context);
+    return RunDownload(context);
+}
+
+namespace {
+
+// The servers to use, or a usage error printed.
+bool ResolveServers(CCliContext& context, const std::string& catalogueUrl,
+                    const std::string& downloadUrl, CCatalogueServers& servers) {
+    servers = CCatalogueServers::FromSettingsFile();
+    if (!catalogueUrl.empty())
+        servers.catalogue = catalogueUrl;
+    if (!downloadUrl.empty())
+        servers.download = downloadUrl;
+    for (const std::string* url : {&servers.catalogue, &servers.download}) {
+        std::string message;
+        if (!CCatalogueServers::IsValidUrl(*url, &message)) {
+            context.UsageError(kCommand, *url + ": " + message);
+            return false;
+        }
+    }
+    return true;
+}
+
+int Failure(CCliContext& context, const std::string& message) {
+    context.Err() << CCliContext::kProgram << " " << kCommand << ": " << message << "\n";
+    return kExitInvalid;
+}
+
+}  // namespace
+
+int CCatalogueCommand::RunSearch(CCliContext& context) {
+    CCatalogueServers servers;
+    if (!ResolveServers(context, m_catalogueUrl, m_downloadUrl, servers))
+        return kExitUsage;
+    std::string category = m_category;
+    std::transform(category.begin(), category.end(), category.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (category == "any")
+        category.clear();
+    CCatalogueClient client(servers, m_pageSize);
+    client.StartNewSearch(m_text, category);
+    std::string error;
+    do {
+        const size_t before = client.Items().size();
+        if (!client.FetchNextPage(error)) {
+            if (!error.empty())
+                return Failure(context, error);
+            break;
+        }
+        // A page that adds nothing ends the walk, whatever its header says.
+        if (client.Items().size() == before)
+            break;
+    } while (m_all);
+
+    for (const auto& item : client.Items()) {
+        if (item->IsOpenableArchive() && !client.FetchMembers(*item, error))
+            return Failure(context, error);
+    }
+    if (m_json) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const auto& item : client.Items()) {
+            nlohmann::json members = nlohmann::json::array();
+            for (const auto& m : item->Members())
+                members.push_back(MemberJson(*m));
+            items.push_back({{"name", item->m_name},
+                             {"docId", item->m_idOrPath},
+                             {"fileId", item->m_fileId},
+                             {"kind", item->m_kind},
+                             {"size", item->m_size},
+                             {"members", members}});
+        }
+        nlohmann::json out = {{"total", client.Total()}, {"items", items}};
+        context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return context.FinishOutput();
+    }
+    context.Out() << "Downloaded " << client.Items().size() << " of " << client.Total()
+                  << " results.\n";
+    for (const auto& item : client.Items()) {
+        context.Out() << (item->IsFile() ? "file" : "archive") << "\t" << item->m_name << "\t"
+                      << item->m_idOrPath << "\t" << item->m_fileId << "\t" << item->m_size << "\n";
+        for (const auto& m : item->Members())
+            context.Out() << "  member\t" << m->m_name << "\t" << m->m_idOrPath << "\t" << m->m_size
+                          << "\n";
+    }
+    return context.FinishOutput();
+}
+
+int CCatalogueCommand::RunDetails(CCliContext& context) {
+    CCatalogueServers servers;
+    if (!ResolveServers(context, m_catalogueUrl, m_downloadUrl, servers))
+        return kExitUsage;
+    CCatalogueClient client(servers, m_pageSize);
+    auto owned = std::make_unique<CCatalogueItem>();
+    owned->m_idOrPath = m_docId;
+    owned->m_fileId = m_fileId;
+    owned->m_kind = CCatalogueItem::kKindFile;
+    CCatalogueItem& item = client.AddItem(std::move(owned));
+    std::string error;
+    if (!client.FetchDetails(item, error))
+        return Failure(context, error);
+    const CCatalogueDetails& d = *item.m_details;
+    const std::pair<const char*, const std::string*> fields[] = {{"Author", &d.author},
+                                                                 {"Rating", &d.rating},
+                                                                 {"# Downloads", &d.downloads},
+                                                                 {"Category", &d.category},
+                                                                 {"Description", &d.description},
+                                                                 {"Language", &d.language},
+                                                                 {"Last Updated", &d.lastUpdated},
+                                                                 {"Notes", &d.notes}};
+    if (m_json) {
+        nlohmann::json out = {{"author", d.author},           {"category", d.category},
+                              {"description", d.description}, {"language", d.language},
+                              {"lastUpdated", d.lastUpdated}, {"notes", d.notes},
+                              {"rating", d.rating},           {"downloads", d.downloads}};
+        context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return context.FinishOutput();
+    }
+    for (const auto& [label, value] : fields) {
+        if (!value->empty())
+            context.Out() << label << ": " << *value << "\n";
+    }
+    return context.FinishOutput();
+}
+
+int CCatalogueCommand::RunDownload(CCliContext& context) {
+    if (m_fileId.empty() == m_memberPath.empty())
+        return context.UsageError(kCommand + std::string(" download"),
+                                  "give either --file FILE_ID or --member PATH");
+    CCatalogueServers servers;
+    if (!ResolveServers(context, m_catalogueUrl, m_downloadUrl, servers))
+        return kExitUsage;
+    CCatalogueClient client(servers, m_pageSize);
+    auto owned = std::make_unique<CCatalogueItem>();
+    if (!m_fileId.empty()) {
+        owned->m_name = m_name;
+        owned->m_fileId = m_fileId;
+        owned->m_kind = CCatalogueItem::kKindFile;
+        owned->SetSelected(true, false);
+        client.AddItem(std::move(owned));
+    } else {
+        owned->m_kind = "2";  // stands for an archive that holds the member
+        owned->m_membersFetched = true;
+        auto member = std::make_unique<CCatalogueItem>();
+        member->m_name = m_name;
+        member->m_idOrPath = m_memberPath;
+        owned->AddMember(std::move(member)).SetSelected(true, false);
+        client.AddItem(std::move(owned));
+    }
+    const std::atomic<bool> cancel{false};
+    CCliPrompts prompts(m_folder, m_replace);
+    CDownloadRun run(client, prompts, cancel);
+    run.Run();
+    if (!run.Failures().empty())
+        return Failure(context, m_name + ": " + run.Failures().front().reason);
+    context.Out() << run.LastPath() << "\n";
+    return context.FinishOutput();
+}
+
+}  // namespace tabellan::cli

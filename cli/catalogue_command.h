@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "command.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tabellan::cli {
+
+// catalogue search|details|download: the online catalogue from scripts.
+//   search [TEXT] [--category C] [--all] [--json]
+//   details DOC_ID FILE_ID [--json]
+//   download (--file FILE_ID | --member PATH) --name NAME --to DIR [--replace]
+// The servers come from --catalogue and --download, else from the
+// program's settings file, else http://127.0.0.1:8470.
+class CCatalogueCommand : public CCommand {
+public:
+    CCatalogueCommand();
+    int Run(CCliContext& context) override;
+
+protected:
+    void AddOptions(CLI::App& command) override;
+
+private:
+    int RunSearch(CCliContext& context);
+    int RunDetails(CCliContext& context);
+    int RunDownload(CCliContext& context);
+
+    CLI::App* m_search = nullptr;
+    CLI::App* m_details = nullptr;
+    CLI::App* m_download = nullptr;
+    std::string m_catalogueUrl;
+    std::string m_downloadUrl;
+    int m_pageSize = 25;
+    std::string m_text;
+    std::string m_category;
+    bool m_all = false;
+    bool m_json = false;
+    std::string m_docId;
+    std::string m_fileId;
+    std::string m_memberPath;
+    std::string m_name;
+    std::string m_folder;
+    bool m_replace = false;
+};
+
+}  // namespace tabellan::cli

@@ -1,0 +1,121 @@
+#include "value_conversion.h"
+
+#include "calendar.h"
+#include "field_options.h"
+#include "number_text.h"
+#include "tbl_column.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+#include "value_text.h"
+
+namespace tabellan {
+
+namespace {
+
+bool IsDateOrTime(int type) {
+    return type == kFieldDate || type == kFieldTime;
+}
+
+// An optional sign and at least one digit, blanks around allowed.
+bool IsWholeNumber(std::u16string_view text) {
+    const std::u16string trimmed = Trim(text);
+    size_t i = 0;
+    if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
+        ++i;
+    if (i == trimmed.size())
+        return false;
+    for (; i < trimmed.size(); ++i) {
+        if (trimmed[i] < u'0' || trimmed[i] > u'9')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CValueConversion CValueConversion::ForColumn(const CTBLColumn& column, bool longDates) {
+    CValueConversion c;
+    c.newType = column.GetType();
+    c.oldType = column.GetSavedOptions() ? column.GetSavedType() : c.newType;
+    c.longDates = longDates;
+    c.currentYear = CurrentYear();
+    if (const auto* date = column.OptionsAs<CDateOptions>()) {
+        c.convertFrom = date->m_convertFrom != 0;
+        c.dateOrder = date->m_convertFromOrder;
+    }
+    return c;
+}
+
+const std::u16string& CValueConversion::Convert(const std::u16string& stored,
+                                                const std::u16string& shown,
+                                                std::u16string& made) const {
+    auto make = [&made](std::u16string_view text) -> const std::u16string& {
+        made.assign(text);
+        return made;
+    };
+    if (stored.empty())
+        return stored;
+    auto readDate = [&](const std::u16string& text) -> const std::u16string& {
+        std::optional<int64_t> day;
+        if (!convertFrom)
+            day = ReadDisplayDate(text);
+        if (!day)
+            day = ParseDateText(text, convertFrom ? dateOrder : kOrderMDY, currentYear);
+        return make(day ? FormatInt(*day) : std::u16string());
+    };
+    auto readTime = [&](const std::u16string& text) -> const std::u16string& {
+        const auto seconds = ReadTimeOfDay(text);
+        return make(seconds ? FormatInt(*seconds) : std::u16string());
+    };
+    switch (newType) {
+        case kFieldText:
+            return shown;
+        case kFieldNumber:
+        case kFieldSequence:
+            if (oldType == kFieldCheckbox)
+                return make(shown == u"true" ? u"1" : u"0");
+            return IsDateOrTime(oldType) ? stored : shown;
+        case kFieldCheckbox:
+            if (oldType == kFieldCheckbox)
+                return stored;
+            return IsDateOrTime(oldType) ? make(u"false") : shown;
+        case kFieldDate:
+        case kFieldTime:
+            if (IsDateOrTime(oldType))
+                return stored;
+            if (oldType != kFieldText && oldType != kFieldList && IsWholeNumber(shown))
+                return make(FormatInt(ParseLeadingInt(shown)));
+            return newType == kFieldDate ? readDate(shown) : readTime(shown);
+        default:
+            return shown;
+    }
+}
+
+std::u16string CValueConversion::Convert(const std::u16string& stored) const {
+    std::u16string shown = stored;
+    ToDisplayText(shown, oldType, longDates);
+    std::u16string made;
+    return Convert(stored, shown, made);
+}
+
+int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column, int* total) {
+    const CValueConversion conversion = CValueConversion::ForColumn(column, db.GetLongDates());
+    const int visible = db.GetRecordCount();
+    const int all = db.GetTotalRecordCount();
+    if (total)
+        *total = all;
+    if (!conversion.ChangesType())
+        return 0;
+    int emptied = 0;
+    std::u16string stored;
+    for (int i = 0; i < all; ++i) {
+        const CRecordBuffer& record =
+            i < visible ? db.GetRecord(i) : db.GetFilteredOutRecord(i - visible);
+        db.GetValue(record, oldIndex, stored, false);
+        if (!stored.empty() && conversion.Convert(stored).empty())
+            ++emptied;
+    }
+    return emptied;
+}
+
+}  // namespace tabellan

@@ -1,0 +1,67 @@
+#include "entry_metadata.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace tabellan::server {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+bool CEntryMetadata::Read(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return true;  // no metadata: every value is empty
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    Parse(text.str());
+    return true;
+}
+
+void CEntryMetadata::Parse(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    std::string lastKey;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        if ((line[0] == ' ' || line[0] == '\t') && !lastKey.empty()) {
+            m_values[lastKey] += "\r\n" + Trimmed(line);
+            continue;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        lastKey = Lower(Trimmed(line.substr(0, colon)));
+        m_values[lastKey] = Trimmed(line.substr(colon + 1));
+    }
+}
+
+std::string CEntryMetadata::Get(const std::string& key) const {
+    const auto it = m_values.find(Lower(key));
+    return it == m_values.end() ? std::string() : it->second;
+}
+
+}  // namespace tabellan::server

@@ -1,0 +1,89 @@
+#include "zip_archive.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace tabellan::server {
+
+namespace {
+
+struct SZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using CZipPtr = std::unique_ptr<zip_t, SZipCloser>;
+
+CZipPtr OpenArchive(const std::string& path, std::string& error) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!archive) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, code);
+        error = path + ": " + zip_error_strerror(&ze);
+        zip_error_fini(&ze);
+    }
+    return CZipPtr(archive);
+}
+
+}  // namespace
+
+bool CZipArchive::List(std::vector<SMember>& members, std::string& error) const {
+    members.clear();
+    CZipPtr archive = OpenArchive(m_path, error);
+    if (!archive)
+        return false;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0)
+            continue;
+        if (!(st.valid & ZIP_STAT_NAME) || !st.name || !*st.name)
+            continue;
+        const std::string name = st.name;
+        if (name.back() == '/')
+            continue;
+        members.push_back({name, (st.valid & ZIP_STAT_SIZE) ? st.size : 0});
+    }
+    return true;
+}
+
+bool CZipArchive::Read(const std::string& name, uint64_t maxBytes, std::string& bytes,
+                       std::string& error) const {
+    bytes.clear();
+    CZipPtr archive = OpenArchive(m_path, error);
+    if (!archive)
+        return false;
+    const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
+    if (index < 0) {
+        error = "no such member";
+        return false;
+    }
+    zip_stat_t st;
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_SIZE) || st.size > maxBytes) {
+        error = "member too large or unreadable";
+        return false;
+    }
+    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    if (!file) {
+        error = zip_strerror(archive.get());
+        return false;
+    }
+    bytes.resize(st.size);
+    zip_uint64_t got = 0;
+    while (got < st.size) {
+        const zip_int64_t n = zip_fread(file, bytes.data() + got, st.size - got);
+        if (n <= 0)
+            break;
+        got += static_cast<zip_uint64_t>(n);
+    }
+    zip_fclose(file);
+    if (got != st.size) {
+        error = "member cut short";
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tabellan::server

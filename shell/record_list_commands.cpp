@@ -1,0 +1,350 @@
+#include "shell/record_list_commands.h"
+
+#include <QFile>
+#include <QTableView>
+
+#include "platform/file_sender.h"
+#include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "settings/options_dlg.h"
+#include "shell/change_password_dlg.h"
+#include "shell/command_ids.h"
+#include "shell/database_info_dlg.h"
+#include "shell/filter_dlg.h"
+#include "shell/find_dlg.h"
+#include "shell/main_frame.h"
+#include "shell/record_list_header.h"
+#include "shell/record_list_model.h"
+#include "shell/sort_dlg.h"
+#include "shell/tabellan_doc.h"
+#include "shell/tabellan_view.h"
+#include "text_rules.h"
+
+namespace tabellan {
+
+namespace {
+
+// Hands the database file to the sender; says so when this system cannot
+// send files that way or the sending program did not start.
+void SendFile(QWidget* parent, const QString& path, bool infrared) {
+    IFileSender& sender = IFileSender::Current();
+    const ESendResult result = infrared ? sender.SendByInfrared(path) : sender.SendByEmail(path);
+    if (result == ESendResult::Started)
+        return;
+    if (infrared) {
+        ShowMessage(parent,
+                    result == ESendResult::Unavailable
+                        ? QStringLiteral("This system cannot send files by infrared. "
+                                         "Files can be sent to nearby devices over "
+                                         "Bluetooth once bluetooth-sendto is installed.")
+                        : QStringLiteral("The Bluetooth file sender could not be started."));
+    } else {
+        ShowMessage(parent, result == ESendResult::Unavailable
+                                ? QStringLiteral("This system cannot send files by e-mail: "
+                                                 "xdg-email is not installed.")
+                                : QStringLiteral("The mail program could not be started."));
+    }
+}
+
+}  // namespace
+
+const std::vector<int>& CRecordListCommands::CommandIds() {
+    static const std::vector<int> ids = {
+        cmd::kPreferences,      cmd::kInfo,           cmd::kChangePassword,
+        cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts,
+        cmd::kDelete,           cmd::kBottom,         cmd::kTop,
+        cmd::kRepeatFind,       cmd::kFind,           cmd::kShowAll,
+        cmd::kFilter,           cmd::kSort,           cmd::kOptions,
+        cmd::kSendEmail,        cmd::kSendInfrared,
+    };
+    return ids;
+}
+
+CRecordListCommands::CRecordListCommands(CTabellanView& view) : QObject(&view), m_view(view) {}
+
+CTBLDatabase* CRecordListCommands::Database() const {
+    return m_view.Database();
+}
+
+QWidget* CRecordListCommands::Parent() const {
+    return &m_view;
+}
+
+bool CRecordListCommands::IsCommandEnabled(int id) const {
+    const CTBLDatabase* db = Database();
+    if (!db)
+        return false;
+    switch (id) {
+        case cmd::kInfo:
+        case cmd::kChangePassword:
+        case cmd::kDelete:
+        case cmd::kFind:
+        case cmd::kFilter:
+        case cmd::kSort:
+        case cmd::kOptions:
+        case cmd::kSendEmail:
+        case cmd::kSendInfrared:
+            return true;
+        case cmd::kBottom:
+        case cmd::kTop:
+            return m_view.Model()->rowCount() >= 2;
+        case cmd::kRepeatFind:
+            return m_findField != kNoSearch;
+        case cmd::kShowAll:
+            return db->GetFilterCount() >= 1;
+        // Disabled until their dialogs are part of the program; then
+        // Preferences... and Field Definitions... are always enabled,
+        // Export to Calendar... with at least one Date field and Export to
+        // Contacts... with at least one visible record.
+        case cmd::kPreferences:
+        case cmd::kFieldDefinitions:
+        case cmd::kExportCalendar:
+        case cmd::kExportContacts:
+        default:
+            return false;
+    }
+}
+
+void CRecordListCommands::RunCommand(int id) {
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+        case cmd::kPreferences:
+            OnPreferences();
+            break;
+        case cmd::kInfo:
+            OnInfo();
+            break;
+        case cmd::kChangePassword:
+            OnChangePassword();
+            break;
+        case cmd::kFieldDefinitions:
+            OnFieldDefinitions();
+            break;
+        case cmd::kExportCalendar:
+            OnExportCalendar();
+            break;
+        case cmd::kExportContacts:
+            OnExportContacts();
+            break;
+        case cmd::kDelete:
+            OnDeleteDatabase();
+            break;
+        case cmd::kBottom:
+            OnBottom();
+            break;
+        case cmd::kTop:
+            OnTop();
+            break;
+        case cmd::kRepeatFind:
+            OnRepeatFind();
+            break;
+        case cmd::kFind:
+            OnFind();
+            break;
+        case cmd::kShowAll:
+            OnShowAll();
+            break;
+        case cmd::kFilter:
+            OnFilter();
+            break;
+        case cmd::kSort:
+            OnSort();
+            break;
+        case cmd::kOptions:
+            OnOptions();
+            break;
+        case cmd::kSendEmail:
+            OnSendEmail();
+            break;
+        case cmd::kSendInfrared:
+            OnSendInfrared();
+            break;
+        default:
+            break;
+    }
+    emit m_view.commandStateChanged();
+}
+
+// The command slots. Each command whose dialog is not part of the program
+// yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
+// code goes into the slot and the rule into IsCommandEnabled.
+void CRecordListCommands::OnPreferences() {}  // CPreferencesDlg
+void CRecordListCommands::OnFieldDefinitions() {
+}  // CFieldDefsDlg, then m_view.RefreshList(true, true)
+void CRecordListCommands::OnExportCalendar() {}  // CExportCalendarDlg
+void CRecordListCommands::OnExportContacts() {}  // CExportContactsDlg
+
+void CRecordListCommands::OnInfo() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CDatabaseInfoDlg dialog(db, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    db->SetInfoText(dialog.InfoText().toStdU16String());
+    db->SetInfoLockHash(dialog.LockValue());
+    db->Save();
+}
+
+void CRecordListCommands::OnChangePassword() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CChangePasswordDlg dialog(db, Parent());
+    if (dialog.exec() == QDialog::Accepted)
+        db->Save();
+}
+
+void CRecordListCommands::OnDeleteDatabase() {
+    if (!m_view.GetDocument() || !Database())
+        return;
+    const QString question =
+        QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
+            .arg(m_view.GetDocument()->GetTitle());
+    if (!AskYesNo(Parent(), question))
+        return;
+    const QString path = m_view.GetDocument()->GetPathName();
+    if (!QFile::remove(path) && QFile::exists(path)) {
+        // The database stays open rather than vanish while its file is there.
+        ShowMessage(Parent(), QStringLiteral("The database file could not be deleted. Check the "
+                                             "file permissions."));
+        return;
+    }
+    // The frame destroys this view: not from inside its own command.
+    if (m_view.Frame())
+        QMetaObject::invokeMethod(m_view.Frame(), &CMainFrame::CloseActiveView,
+                                  Qt::QueuedConnection);
+}
+
+void CRecordListCommands::OnBottom() {
+    m_view.SelectRow(m_view.Model()->rowCount() - 1, true);
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnTop() {
+    m_view.SelectRow(0, true);
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnRepeatFind() {
+    if (m_findField == kNoSearch)
+        return;
+    FindFrom(m_view.GetSelectedRow() + 1);
+}
+
+void CRecordListCommands::OnFind() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFindDlg dialog(db, Parent());
+    dialog.m_findText = m_findText;
+    dialog.m_fieldIndex = m_findField;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_findField = dialog.m_fieldIndex;
+    m_findText = dialog.m_findText;
+    m_findTextUpper = QString::fromStdU16String(ToUpper(m_findText.toStdU16String()));
+    FindFrom(0);
+}
+
+void CRecordListCommands::FindFrom(int start) {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    const std::u16string needle = m_findTextUpper.toStdU16String();
+    for (;;) {
+        int row = -1;
+        {
+            CWaitCursorScope wait;
+            row = db->FindFrom(start, m_findField, needle);
+        }
+        if (row >= 0 && row < m_view.Model()->rowCount()) {
+            m_view.SelectRow(row);
+            m_view.List()->scrollTo(m_view.Model()->index(row, 0));
+            break;
+        }
+        if (!AskYesNo(Parent(), QStringLiteral("The end of the database has been reached. Continue "
+                                               "from the top of the database?")))
+            break;
+        start = 0;
+    }
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnShowAll() {
+    CTBLDatabase* db = Database();
+    if (!db || db->GetFilterCount() == 0)
+        return;
+    CWaitCursorScope wait;
+    m_keptConditions.clear();
+    for (int i = 0; i < db->GetFilterCount(); ++i)
+        m_keptConditions.push_back(db->GetFilterCondition(i));
+    m_keptCombineOr = db->GetCombineOr();
+    db->SetFilterConditions({});
+    db->ShowAll();
+    m_view.RefreshList(true, true);
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnFilter() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFilterDlg dialog(db, Parent());
+    if (db->GetFilterCount() == 0 && !m_keptConditions.empty())
+        dialog.SetPreviousConditions(m_keptConditions, m_keptCombineOr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_keptConditions.clear();
+    {
+        CWaitCursorScope wait;
+        db->ApplyFilter();
+    }
+    m_view.RefreshList(true, true);
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnSort() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CSortDlg dialog(db, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_view.Header()->ClearMarkers();
+    // Sorting saves; keys cleared in the dialog are saved at once as well.
+    if (db->GetSortKeyCount() > 0)
+        m_view.SortRecords();
+    else
+        db->Save();
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnOptions() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    COptionsDlg dialog(Parent());
+    dialog.m_longDates = db->GetLongDates() ? 1 : 0;
+    dialog.m_editOnSelect = db->GetEditOnSelect() ? 1 : 0;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    db->SetLongDates(dialog.m_longDates != 0);
+    db->SetEditOnSelect(dialog.m_editOnSelect != 0);
+    // Every Date cell is shown anew in the chosen form.
+    m_view.RefreshList(false, true);
+    m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnSendEmail() {
+    if (m_view.GetDocument() && Database())
+        SendFile(Parent(), m_view.GetDocument()->GetPathName(), false);
+}
+
+void CRecordListCommands::OnSendInfrared() {
+    if (m_view.GetDocument() && Database())
+        SendFile(Parent(), m_view.GetDocument()->GetPathName(), true);
+}
+
+}  // namespace tabellan
