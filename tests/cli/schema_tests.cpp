@@ -114,12 +114,12 @@ TEST_F(SchemaTest, FieldsMakesOneChangeOfAllTheChangesInOrder) {
         names.push_back(c["name"].get<std::string>() + ":" + c["type"].get<std::string>());
     EXPECT_EQ(names, (Names{"Tag:Checkbox", "When:Date", "Done:Number", "Day:Text", "Who:Text",
                             "Note:Text"}));
-    // Ann, hidden by the filter, changes too. 12/31/2003 is no D.M.Y date; an
-    // empty Date becomes the text it shows.
+    // Ann, hidden by the filter, changes too. 12/31/2003 is no D.M.Y date;
+    // empty values stay empty.
     EXPECT_EQ(doc["filteredOut"][0]["stored"],
               ordered_json::parse(R"(["false","","1","12/31/2003","Ann",""])"));
     EXPECT_EQ(doc["records"][0]["stored"],
-              ordered_json::parse(R"(["false","36524","0","No Date","Bob",""])"));
+              ordered_json::parse(R"(["false","36524","0","","Bob",""])"));
 }
 
 TEST_F(SchemaTest, FieldsRefusesWhatTheEditorRefuses) {
