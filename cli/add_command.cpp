@@ -8,7 +8,6 @@
 #include "cli_context.h"
 #include "database_opener.h"
 #include "number_text.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 
@@ -48,15 +47,14 @@ void CAddCommand::AddOptions(CLI::App& command) {
 
 int CAddCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
     std::vector<CAssignment> assignments;
     std::string error;
     if (!CAssignmentParser(db).Parse(m_values, assignments, error))
         return context.UsageError(kName, error);
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     if (!db.CanAddRecords(1))
         return context.FileError(m_file, msg::kDatabaseFull);
 
@@ -67,20 +65,25 @@ int CAddCommand::Run(CCliContext& context) {
         given[static_cast<size_t>(a.field)] = true;
     }
     for (int i = 0; i < db.GetColumnCount(); ++i) {
-        CTBLColumn& column = *db.GetColumn(i);
+        const CTBLColumn& column = *db.GetColumn(i);
         std::u16string& value = values[static_cast<size_t>(i)];
         if (!given[static_cast<size_t>(i)])
             value = DefaultValue(column);
         if (const auto* text = column.OptionsAs<CTextOptions>();
             text && text->m_autoCapitalize && !value.empty())
             value[0] = ToUpperChar(value[0]);
-        if (auto* seq = column.OptionsAs<CSequenceOptions>())
-            seq->m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
-                int64_t{seq->m_nextValue} + seq->m_increment, INT32_MIN, INT32_MAX));
+        if (column.GetType() == kFieldSequence) {
+            const CStatus moved = db.EditColumnOptions<CSequenceOptions>(i, [](auto& seq) {
+                seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
+                    int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
+            });
+            if (!moved.IsOk())
+                return context.FileError(m_file, moved.Message());
+        }
     }
     const CRecordBuffer record = db.BuildRecord(values);
-    if (!db.AddRecord(record))
-        return kExitInvalid;
+    if (const CStatus added = db.AddRecord(record); !added.IsOk())
+        return context.FileError(m_file, added.Message());
     int position = db.GetRecordCount() - 1;
     if (db.SortRecords()) {
         // The sort is stable: the new record is the last one equal to it.
@@ -91,8 +94,8 @@ int CAddCommand::Run(CCliContext& context) {
             }
         }
     }
-    if (!db.Save())
-        return kExitInvalid;
+    if (const int saved = opener.Save(m_file, db); saved != kExitOk)
+        return saved;
     context.Out() << position + 1 << '\n';
     return context.FinishOutput();
 }

@@ -5,7 +5,6 @@
 #include "cli_context.h"
 #include "field_lookup.h"
 #include "field_spec.h"
-#include "stderr_reporter.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -42,8 +41,6 @@ int CCreateCommand::Run(CCliContext& context) {
         path += ".pdb";
 
     CTBLDatabase db;
-    CStderrReporter reporter(context.Err(), path);
-    db.SetReporter(&reporter);
     db.SetPath(path);
     db.SetNameFromPath();
     const size_t slash = path.rfind('/');
@@ -82,9 +79,12 @@ int CCreateCommand::Run(CCliContext& context) {
         auto column = std::make_unique<CTBLColumn>(name);
         if (!spec.ApplyTo(*column, db.CodePage(), error))
             return context.UsageError(kName, "--field \"" + text + "\": " + error);
-        db.AppendColumn(std::move(column));
+        if (const CStatus status = db.AppendColumn(std::move(column)); !status.IsOk())
+            return context.FileError(path, status.Message());
     }
-    return db.Save() ? kExitOk : kExitInvalid;
+    if (const CStatus status = db.Save(); !status.IsOk())
+        return context.FileError(path, status.Message());
+    return kExitOk;
 }
 
 }  // namespace tabellan::cli

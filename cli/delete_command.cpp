@@ -4,7 +4,6 @@
 
 #include "cli_context.h"
 #include "database_opener.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -27,7 +26,8 @@ void CDeleteCommand::AddOptions(CLI::App& command) {
 
 int CDeleteCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
     std::vector<int> positions;
@@ -36,14 +36,13 @@ int CDeleteCommand::Run(CCliContext& context) {
         return context.UsageError(kName, error);
     if (positions.empty())
         return kExitOk;
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     // From the last to the first, so that the positions still hold.
     for (auto r = positions.rbegin(); r != positions.rend(); ++r) {
         db.GoToRecord(*r);
-        db.DeleteRecord();
+        if (const CStatus deleted = db.DeleteRecord(); !deleted.IsOk())
+            return context.FileError(m_file, deleted.Message());
     }
-    return db.Save() ? kExitOk : kExitInvalid;
+    return opener.Save(m_file, db);
 }
 
 }  // namespace tabellan::cli

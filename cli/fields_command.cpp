@@ -2,17 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <memory>
 
 #include "cli_context.h"
 #include "database_opener.h"
 #include "field_lookup.h"
 #include "field_spec.h"
-#include "stderr_reporter.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "utf.h"
+#include "value_conversion.h"
 
 namespace tabellan::cli {
 
@@ -24,19 +23,17 @@ std::string Quoted(std::u16string_view s) {
     return '"' + U16ToUtf8(s) + '"';
 }
 
-// The field list while the changes are made: the database's own columns
-// (kept) and new ones, owned here until the schema change adopts them.
+// The field list while the changes are made: each field a copy of its
+// definition and, for a field the database has, its index there.
 class CFieldList {
 public:
-    explicit CFieldList(CTBLDatabase& db) : m_db(db) {
-        for (int i = 0; i < db.GetColumnCount(); ++i) {
-            db.GetColumn(i)->BeginEdit();
-            m_columns.push_back(db.GetColumn(i));
-        }
+    explicit CFieldList(const CTBLDatabase& db) : m_db(db) {
+        for (int i = 0; i < db.GetColumnCount(); ++i)
+            m_columns.push_back({i, *db.GetColumn(i)});
     }
 
     int Count() const { return static_cast<int>(m_columns.size()); }
-    CTBLColumn& At(int i) { return *m_columns[static_cast<size_t>(i)]; }
+    CTBLColumn& At(int i) { return m_columns[static_cast<size_t>(i)].column; }
     int Find(std::u16string_view name) const { return FindName(Names(), name); }
     std::string NameList() const {
         std::string list;
@@ -58,44 +55,27 @@ public:
         return {};
     }
 
-    void Insert(int at, std::unique_ptr<CTBLColumn> column) {
-        m_columns.insert(m_columns.begin() + at, column.get());
-        m_fresh.push_back(std::move(column));
+    void Insert(int at, CTBLColumn column) {
+        m_columns.insert(m_columns.begin() + at, CSchemaColumn{-1, std::move(column)});
     }
-    void Remove(int i) {
-        CTBLColumn* column = m_columns[static_cast<size_t>(i)];
-        m_columns.erase(m_columns.begin() + i);
-        const auto fresh = std::find_if(m_fresh.begin(), m_fresh.end(),
-                                        [&](const auto& c) { return c.get() == column; });
-        if (fresh != m_fresh.end())
-            m_fresh.erase(fresh);
-        else
-            column->SetRemoved(true);
-    }
+    void Remove(int i) { m_columns.erase(m_columns.begin() + i); }
     void Move(int from, int to) {
-        CTBLColumn* column = m_columns[static_cast<size_t>(from)];
+        CSchemaColumn column = std::move(m_columns[static_cast<size_t>(from)]);
         m_columns.erase(m_columns.begin() + from);
-        m_columns.insert(m_columns.begin() + to, column);
+        m_columns.insert(m_columns.begin() + to, std::move(column));
     }
-    // Hands the list to the database, which adopts the new columns.
-    void Commit() {
-        for (auto& fresh : m_fresh)
-            fresh.release();
-        m_fresh.clear();
-        m_db.ChangeSchema(m_columns);
-    }
+    const std::vector<CSchemaColumn>& Columns() const { return m_columns; }
 
 private:
     std::vector<std::u16string> Names() const {
         std::vector<std::u16string> names;
-        for (const CTBLColumn* c : m_columns)
-            names.push_back(c->GetName());
+        for (const CSchemaColumn& c : m_columns)
+            names.push_back(c.column.GetName());
         return names;
     }
 
-    CTBLDatabase& m_db;
-    std::vector<CTBLColumn*> m_columns;
-    std::vector<std::unique_ptr<CTBLColumn>> m_fresh;
+    const CTBLDatabase& m_db;
+    std::vector<CSchemaColumn> m_columns;
 };
 
 }  // namespace
@@ -131,7 +111,8 @@ void CFieldsCommand::AddOptions(CLI::App& command) {
 
 int CFieldsCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
     CFieldList list(db);
@@ -178,8 +159,8 @@ int CFieldsCommand::Run(CCliContext& context) {
             if (position(at, m_at, n) && (n < 1 || n > list.Count() + 1))
                 return usage("--at " + std::to_string(n) + ": a position from 1 to " +
                              std::to_string(list.Count() + 1));
-            auto column = std::make_unique<CTBLColumn>(spec.Name());
-            if (!spec.ApplyTo(*column, db.CodePage(), error))
+            CTBLColumn column(spec.Name());
+            if (!spec.ApplyTo(column, db.CodePage(), error))
                 return usage("--add \"" + text + "\": " + error);
             list.Insert(n - 1, std::move(column));
         } else if (option == rename) {
@@ -241,10 +222,22 @@ int CFieldsCommand::Run(CCliContext& context) {
     if (list.Count() == 0)
         return context.FileError(m_file, "Please define at least one column.");
 
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
-    list.Commit();
-    return reporter.Count() == 0 ? kExitOk : kExitInvalid;
+    // Say what a type change empties: texts that do not read as the new type.
+    for (const CSchemaColumn& c : list.Columns()) {
+        if (c.keptIndex < 0 || db.GetColumn(c.keptIndex)->GetType() == c.column.GetType())
+            continue;
+        if (const int emptied = CountValuesEmptied(db, c.keptIndex, c.column); emptied > 0)
+            context.Warning(m_file, std::to_string(emptied) + " values of \"" +
+                                        U16ToUtf8(c.column.GetName()) + "\" do not read as " +
+                                        FieldTypeName(c.column.GetType()) + " and become empty");
+    }
+    if (const int kept = opener.KeepDamaged(m_file, db); kept != kExitOk)
+        return kept;
+    const CStatus schema = db.ChangeSchema(list.Columns());
+    db.UnlockFile();
+    if (!schema.IsOk())
+        return context.FileError(m_file, schema.Message());
+    return kExitOk;
 }
 
 }  // namespace tabellan::cli

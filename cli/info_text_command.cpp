@@ -6,7 +6,6 @@
 #include "database_opener.h"
 #include "password_hash.h"
 #include "password_source.h"
-#include "stderr_reporter.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "utf.h"
@@ -51,12 +50,12 @@ void CInfoTextCommand::AddOptions(CLI::App& command) {
 
 int CInfoTextCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const bool change = m_lock || m_unlock || m_setOption->count() > 0;
+    const int status = change ? opener.OpenForChange(m_file, db) : opener.Open(m_file, db);
     if (status != kExitOk)
         return status;
     const bool locked = db.GetInfoLockHash() != 0;
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     CPasswordSource& source = context.Passwords();
     CLockPasswords p;
     if (m_lock) {
@@ -86,7 +85,7 @@ int CInfoTextCommand::Run(CCliContext& context) {
                                      "this password cannot be used (its hash means \"not "
                                      "locked\"); choose another one");
         db.SetInfoLockHash(hash);
-        return db.Save() ? kExitOk : kExitInvalid;
+        return opener.Save(m_file, db);
     }
     if (m_unlock) {
         if (!locked)
@@ -97,7 +96,7 @@ int CInfoTextCommand::Run(CCliContext& context) {
         if (!db.CheckLockPassword(db.GetInfoLockHash(), Utf8ToU16(p.typed)))
             return context.FileError(m_file, kIncorrect, kExitPassword);
         db.SetInfoLockHash(0);
-        return db.Save() ? kExitOk : kExitInvalid;
+        return opener.Save(m_file, db);
     }
     if (m_setOption->count() > 0) {
         if (locked)
@@ -109,7 +108,7 @@ int CInfoTextCommand::Run(CCliContext& context) {
         if (const std::string bad = Unstorable(db.CodePage(), text); !bad.empty())
             return context.FileError(m_file, "the info text: " + bad);
         db.SetInfoText(std::move(text));
-        return db.Save() ? kExitOk : kExitInvalid;
+        return opener.Save(m_file, db);
     }
     // Shown with the line breaks of this system.
     std::string shown;

@@ -6,7 +6,6 @@
 #include "cli_context.h"
 #include "database_opener.h"
 #include "record_texts.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -31,7 +30,8 @@ void CSetCommand::AddOptions(CLI::App& command) {
 
 int CSetCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
     std::vector<CAssignment> assignments;
@@ -43,8 +43,6 @@ int CSetCommand::Run(CCliContext& context) {
     if (positions.empty())
         return kExitOk;  // nothing meets the conditions: nothing to save
 
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     CRecordTexts texts(db);
     std::vector<std::u16string> values(static_cast<size_t>(db.GetColumnCount()));
     for (const int r : positions) {
@@ -54,10 +52,11 @@ int CSetCommand::Run(CCliContext& context) {
         for (const CAssignment& a : assignments)
             values[static_cast<size_t>(a.field)] = a.stored;
         db.GoToRecord(r);
-        db.ReplaceRecord(db.BuildRecord(values));
+        if (const CStatus replaced = db.ReplaceRecord(db.BuildRecord(values)); !replaced.IsOk())
+            return context.FileError(m_file, replaced.Message());
     }
     db.SortRecords();
-    return db.Save() ? kExitOk : kExitInvalid;
+    return opener.Save(m_file, db);
 }
 
 }  // namespace tabellan::cli

@@ -131,6 +131,8 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         return false;
     }
     const CCodePage& cp = db.CodePage();
+    std::vector<CTBLColumn> columns;
+    std::vector<std::u16string> fieldNames;
     for (const CSourceField& f : fields) {
         const std::string where = "the field \"" + U16ToUtf8(f.name) + "\": ";
         if (Trim(f.name).empty()) {
@@ -141,22 +143,34 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
             error = where + bad;
             return false;
         }
-        auto column = std::make_unique<CTBLColumn>(f.name);
-        column->SetType(f.type);
+        CTBLColumn column(f.name);
+        column.SetType(f.type);
         if (!f.typeString.empty())
-            ApplyTypeString(*column, f.typeString);
-        column->SetWidth(f.width);
-        db.AppendColumn(std::move(column));
+            ApplyTypeString(column, f.typeString);
+        column.SetWidth(f.width);
+        columns.push_back(std::move(column));
+        fieldNames.push_back(f.name);
     }
     for (const auto& [name, type] : m_types) {
-        const int i = FindFieldByName(db, name);
+        const int i = FindName(fieldNames, name);
         if (i < 0) {
             error = "--field names \"" + U16ToUtf8(name) + "\", which is not a column of \"" +
                     m_table + "\"";
             usage = true;
             return false;
         }
-        db.GetColumn(i)->SetType(type);
+        columns[static_cast<size_t>(i)].SetType(type);
+    }
+    // Numbering of Sequence fields and List items, kept here while the
+    // records are read and given to the columns after them.
+    std::vector<CSequenceOptions> sequences(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (const auto* seq = columns[i].OptionsAs<CSequenceOptions>())
+            sequences[i] = *seq;
+        if (const CStatus status = db.AppendColumn(columns[i]); !status.IsOk()) {
+            error = status.Message();
+            return false;
+        }
     }
 
     // Stored texts kept word for word, by record and field.
@@ -204,7 +218,7 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         }
         const int64_t rowid = s.Column(0).integer;
         for (int i = 0; i < n; ++i) {
-            CTBLColumn& column = *db.GetColumn(i);
+            const CTBLColumn& column = *db.GetColumn(i);
             auto& value = stored[static_cast<size_t>(i)];
             const auto kept = exact.find({rowid, i + 1});
             const CSqlValue v = s.Column(i + 1);
@@ -217,11 +231,12 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 return false;
             }
             if (!hasFields) {
-                if (auto* seq = column.OptionsAs<CSequenceOptions>()) {
+                if (column.GetType() == kFieldSequence) {
+                    CSequenceOptions& seq = sequences[static_cast<size_t>(i)];
                     if (value.empty())
-                        value = FormatInt(seq->m_nextValue);
-                    seq->m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
-                        int64_t{seq->m_nextValue} + seq->m_increment, INT32_MIN, INT32_MAX));
+                        value = FormatInt(seq.m_nextValue);
+                    seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
+                        int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
                 }
                 if (column.GetType() == kFieldList && !value.empty()) {
                     if (value.find(u';') != std::u16string::npos) {
@@ -241,16 +256,27 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         const CSqlValue marker = s.Column(n + 1);
         const bool hidden = marker.kind == CSqlValue::kInteger && marker.integer == 0;
         CRecordBuffer record = db.BuildRecord(stored);
-        if (!(hidden ? db.AddFilteredOutRecord(std::move(record))
-                     : db.AddRecord(std::move(record)))) {
-            error = place + ": " + msg::kDatabaseFull;
+        const CStatus added =
+            hidden ? db.AddFilteredOutRecord(std::move(record)) : db.AddRecord(std::move(record));
+        if (!added.IsOk()) {
+            error = place + ": " + added.Message();
             return false;
         }
     }
     if (!hasFields) {
         for (int i = 0; i < n; ++i) {
-            if (auto* list = db.GetColumn(i)->OptionsAs<CListOptions>())
-                list->m_items = std::move(items[static_cast<size_t>(i)]);
+            CStatus status;
+            if (db.GetColumn(i)->GetType() == kFieldSequence) {
+                status = db.SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
+            } else if (db.GetColumn(i)->GetType() == kFieldList) {
+                CListOptions list;
+                list.m_items = std::move(items[static_cast<size_t>(i)]);
+                status = db.SetColumnOptions(i, list);
+            }
+            if (!status.IsOk()) {
+                error = status.Message();
+                return false;
+            }
         }
     }
     return true;

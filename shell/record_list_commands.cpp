@@ -184,7 +184,7 @@ void CRecordListCommands::OnInfo() {
         return;
     db->SetInfoText(dialog.InfoText().toStdU16String());
     db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
+    m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnChangePassword() {
@@ -193,7 +193,7 @@ void CRecordListCommands::OnChangePassword() {
         return;
     CChangePasswordDlg dialog(db, Parent());
     if (dialog.exec() == QDialog::Accepted)
-        db->Save();
+        m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnDeleteDatabase() {
@@ -317,7 +317,7 @@ void CRecordListCommands::OnSort() {
     if (db->GetSortKeyCount() > 0)
         m_view.SortRecords();
     else
-        db->Save();
+        m_view.SaveDatabase();
     m_view.UpdateRecordCounter();
 }
 

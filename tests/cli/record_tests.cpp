@@ -26,12 +26,19 @@ protected:
              {u"Bread", u"2", u"2", u"false", u"", u"", u"Bakery", u"", u""},
              {u"Cherry", u"5", u"3", u"true", u"36525", u"", u"Fruit", u"", u"dark red"}},
             [](CTBLDatabase& db) {
-                db.GetColumn(6)->OptionsAs<CListOptions>()->m_items = {u"Fruit", u"Bakery"};
-                auto* seq = db.GetColumn(2)->OptionsAs<CSequenceOptions>();
-                seq->m_nextValue = 10;
-                seq->m_increment = 5;
-                db.GetColumn(3)->OptionsAs<CCheckboxOptions>()->m_defaultChecked = 1;
-                db.GetColumn(4)->OptionsAs<CDateOptions>()->m_defaultCurrentDate = 1;
+                db.EditColumnOptions<CListOptions>(6, [](auto& o) {
+                      o.m_items = {u"Fruit", u"Bakery"};
+                  }).IgnoreError();
+                db.EditColumnOptions<CSequenceOptions>(2, [](auto& o) {
+                      o.m_nextValue = 10;
+                      o.m_increment = 5;
+                  }).IgnoreError();
+                db.EditColumnOptions<CCheckboxOptions>(3, [](auto& o) {
+                      o.m_defaultChecked = 1;
+                  }).IgnoreError();
+                db.EditColumnOptions<CDateOptions>(4, [](auto& o) {
+                      o.m_defaultCurrentDate = 1;
+                  }).IgnoreError();
             });
     }
     CCliResult Ok(const std::vector<std::string>& args) const {
@@ -150,7 +157,7 @@ TEST_F(RecordTest, BadValuesAreRefusedAndNothingIsWritten) {
 TEST_F(RecordTest, AFullDatabaseTakesNoMoreRecords) {
     MakeDatabase("Full.pdb", {{u"N", kFieldText}}, {}, [](CTBLDatabase& db) {
         while (db.CanAddRecords(1))
-            db.AddRecord(db.BuildRecord({u"x"}));
+            db.AddRecord(db.BuildRecord({u"x"})).IgnoreError();
     });
     const std::string before = ReadFile(Path("Full.pdb"));
     const CCliResult r = Run({"add", "Full.pdb", "--set", "N=y"});
@@ -216,7 +223,7 @@ TEST_F(RecordTest, ChangesToALockedDatabaseNeedItsPassword) {
     {
         auto db = Load("L.pdb");
         db->SetPassword(u"pw");
-        ASSERT_TRUE(db->Save());
+        ASSERT_TRUE(db->Save().IsOk());
     }
     std::string before = ReadFile(Path("L.pdb"));
     const std::vector<std::string> commands[] = {

@@ -191,7 +191,7 @@ TEST_F(SchemaTest, InfoJsonHoldsTheFactsOfInfo) {
                  [](CTBLDatabase& db) {
                      db.SetFilterConditions({{u"Born", 3, u"36524", false}});
                      db.SetCombineOr(true);
-                     db.SetSortKeys({{u"Name", true, kFieldText}});
+                     db.SetSortKeys({{u"Name", true}});
                      db.SetPassword(u"pw");
                      db.SetInfoLockHash(db.HashLockPassword(u"k"));
                      db.SetLongDates(true);

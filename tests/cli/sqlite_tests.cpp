@@ -58,10 +58,16 @@ protected:
              {u"Dee", u"1e3", u"abc", u"10", u"", u"9999999", u"90000", u"Red", u"", u"", u""},
              {u"Eve", u"0.25", u"-4", u"11", u"false", u"-5", u" 60", u"", u"", u"", u""}},
             [](CTBLDatabase& db) {
-                db.GetColumn(7)->OptionsAs<CListOptions>()->m_items = {u"Red", u"Blue"};
-                db.GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue = 12;
-                db.GetColumn(0)->OptionsAs<CTextOptions>()->m_autoCapitalize = 0;
-                db.GetColumn(1)->SetWidth(33);
+                db.EditColumnOptions<CListOptions>(7, [](auto& o) {
+                      o.m_items = {u"Red", u"Blue"};
+                  }).IgnoreError();
+                db.EditColumnOptions<CSequenceOptions>(3, [](auto& o) {
+                      o.m_nextValue = 12;
+                  }).IgnoreError();
+                db.EditColumnOptions<CTextOptions>(0, [](auto& o) {
+                      o.m_autoCapitalize = 0;
+                  }).IgnoreError();
+                db.SetColumnWidth(1, 33).IgnoreError();
                 db.SetFilterConditions({{u"No", 3, u"8", false}});
                 db.ApplyFilter();
             });

@@ -162,7 +162,7 @@ TEST_F(ViewCommands, SendHandsTheFileToTheSenderAndSaysWhenItCannot) {
 
 TEST_F(ViewCommands, EveryDialogOpensItsHelpAnchor) {
     CTBLDatabase db;
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name"));
+    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
     CSortDlg sort(&db, nullptr);
     CFilterDlg filter(&db, nullptr);
     CFindDlg find(&db, nullptr);
