@@ -10,7 +10,9 @@
 #include "delete_command.h"
 #include "dump_command.h"
 #include "exit_status.h"
+#include "export_calendar_command.h"
 #include "export_command.h"
+#include "export_contacts_command.h"
 #include "fields_command.h"
 #include "filter_command.h"
 #include "find_command.h"
@@ -45,6 +47,8 @@ CCliApp::CCliApp() {
     m_commands.push_back(std::make_unique<CFieldsCommand>());
     m_commands.push_back(std::make_unique<CInfoTextCommand>());
     m_commands.push_back(std::make_unique<CExportCommand>());
+    m_commands.push_back(std::make_unique<CExportContactsCommand>());
+    m_commands.push_back(std::make_unique<CExportCalendarCommand>());
     m_commands.push_back(std::make_unique<CCatalogueCommand>());
 }
 
