@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "file_io.h"
 #include "shell/command_ids.h"
 
 namespace tabellan {
@@ -127,6 +129,8 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
     if (!dir.exists())
         return;
     watched << folder;
+    // Temporary files an interrupted save left beside a database go.
+    RemoveLeftoverTemporaries(QFile::encodeName(folder).toStdString(), {});
     const QFileInfoList files = dir.entryInfoList(
         {QStringLiteral("*.pdb"), QStringLiteral("*.PDB"), QStringLiteral("*.Pdb")},
         QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
