@@ -1,5 +1,6 @@
 #include "shell/preferences_command.h"
 
+#include "export/export_preferences_page.h"
 #include "settings/preferences_dlg.h"
 #include "shell/tabellan_app.h"
 
@@ -9,7 +10,7 @@ void CPreferencesCommand::AddRoomPages(CPreferencesDlg& dialog) {
     // Each room with settings of its own adds its page here, one line each,
     // in the order of the tabs after the dialog's own two:
     //   dialog.AddPage(new CExportPreferencesPage(&dialog));
-    (void)dialog;
+    dialog.AddPage(new CExportPreferencesPage(&dialog));
 }
 
 bool CPreferencesCommand::Run(QWidget* parent) {
