@@ -22,6 +22,7 @@ struct CMapping {
     bool copyBytes = false;  // the stored bytes stay as they are
     bool copyUnlessLf = false;
     bool phoneAsBytes = false;  // a kept Phone field
+    size_t run = 0;             // copied columns from here on with consecutive old indexes
 };
 
 }  // namespace
@@ -63,6 +64,16 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
             }
         }
         map.push_back(m);
+    }
+    // Runs of kept columns copied as they are, in their old order: such a
+    // run usually lies in the old record as one block of bytes.
+    for (size_t j = map.size(); j-- > 0;) {
+        CMapping& m = map[j];
+        if (m.oldIndex < 0 || !(m.copyBytes || m.copyUnlessLf))
+            continue;
+        m.run = 1;
+        if (j + 1 < map.size() && map[j + 1].run > 0 && map[j + 1].oldIndex == m.oldIndex + 1)
+            m.run = map[j + 1].run + 1;
     }
 
     const CCodePage& cp = *m_codePage;
@@ -149,6 +160,32 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         putTrusted(index, shownBytes, k);
         return true;
     };
+    // Copies the whole run starting at column j as one block when its old
+    // entries lie one after another in the record; false otherwise.
+    auto copyBlock = [&](size_t& j, const uint8_t* data) {
+        const size_t count = map[j].run;
+        const size_t first = static_cast<size_t>(map[j].oldIndex);
+        for (size_t i = 0; i < count; ++i) {
+            const size_t o = first + i;
+            if (length[o] == kAbsent)
+                return false;
+            if (i + 1 < count && at[o + 1] != at[o] + length[o] + 2)
+                return false;
+            if (map[j + i].copyUnlessLf && std::memchr(data + at[o], '\n', length[o]))
+                return false;
+        }
+        const size_t last = first + count - 1;
+        const size_t from = at[first] - 1;  // the first index byte
+        const size_t size = at[last] + length[last] + 1 - from;
+        uint8_t* o = room(size);
+        std::memcpy(o, data + from, size);
+        // The index bytes take the new column numbers.
+        for (size_t i = 0; i < count; ++i)
+            o[at[first + i] - 1 - from] = static_cast<uint8_t>(j + i);
+        pos += size;
+        j += count - 1;
+        return true;
+    };
     auto rebuild = [&](CRecordBuffer& record, uint8_t category) {
         // Index the old entries once.
         std::fill_n(length.begin(), oldCount, kAbsent);
@@ -173,6 +210,8 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         for (size_t j = 0; j < map.size(); ++j) {
             const CMapping& m = map[j];
             const int index = static_cast<int>(j);
+            if (m.run > 1 && copyBlock(j, data))
+                continue;
             if (m.oldIndex < 0) {
                 put(index, m.newType == kFieldCheckbox ? "false" : "");
                 continue;
