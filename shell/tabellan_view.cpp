@@ -308,6 +308,7 @@ void CTabellanView::DeleteSelectedRecords() {
             db->DeleteRecord().IgnoreError();  // the current record: cannot be refused
     }
     const int next = qMin(rows.front(), db->GetRecordCount() - 1);
+    SetChangeName(QString());  // "Delete Record" or "Delete Records" in the undo history
     RefreshList(false, true);
     SelectRow(next, true);
     UpdateRecordCounter();
