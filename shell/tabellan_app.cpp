@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "catalogue/download_database_command.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
 #include "platform/platform.h"
@@ -146,8 +147,10 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
             // A new record on a shown database; creating a database waits
             // for the Create Database and Field Definitions dialogs.
             return m_frame && m_frame->ShowsDatabase();
-        // Not part of the program yet: the catalogue, the Preferences dialog.
         case cmd::kDownloadDatabase:
+            // The document list's command; a shown database has none.
+            return m_frame && !m_frame->ShowsDatabase();
+        // Not part of the program yet: the Preferences dialog.
         case cmd::kDocListPreferences:
         default:
             return false;
@@ -216,9 +219,20 @@ void CTabellanApp::OnAppAbout() {
 }
 
 void CTabellanApp::OnDownloadDatabase() {
-    // The catalogue search and download run here; after a single file was
-    // downloaded and opened the document list is updated, after any other
-    // run the refresh flag is set.
+    // The catalogue command owns the flow; a single downloaded file is
+    // opened here, after which the document list is updated; after any
+    // other download run the list checks its files when next shown.
+    CDownloadDatabaseCommand command(m_frame.get());
+    const auto outcome =
+        command.Run([this](const QString& path) { return OpenDocumentFile(path) != nullptr; });
+    if (outcome == CDownloadDatabaseCommand::EOutcome::kOpened) {
+        if (m_frame && m_frame->DocList())
+            m_frame->DocList()->Update();
+    } else if (outcome == CDownloadDatabaseCommand::EOutcome::kDownloaded) {
+        CMyDocListTemplate::SetRefreshFlag(true);
+        if (m_frame && m_frame->DocList() && !m_frame->ShowsDatabase())
+            m_frame->DocList()->Update();
+    }
 }
 
 void CTabellanApp::OnPreferences() {
