@@ -77,6 +77,13 @@ bool CDownloadDlg::IsWorking() const {
     return m_worker && !m_finished;
 }
 
+void CDownloadDlg::ShowProgress(const QString& status, const QString& detail, int value,
+                                int maximum) {
+    m_progress->setRange(0, maximum);
+    m_progress->setValue(value);
+    ShowTexts(status, detail);
+}
+
 void CDownloadDlg::ShowTexts(const QString& status, const QString& detail) {
     m_status->setText(status);
     m_detail->setText(detail);

@@ -51,6 +51,9 @@ public:
     int Saved() const { return m_saved; }
     const std::vector<CDownloadRun::SFailure>& Failures() const { return m_failures; }
     bool IsWorking() const;
+    // Shows a state of the progress without a download (for pictures of
+    // the dialog): the two lines and the bar at value of maximum.
+    void ShowProgress(const QString& status, const QString& detail, int value, int maximum);
 
 protected:
     bool OnInitDialog() override;

@@ -303,20 +303,7 @@ void CRemoteResultsDlg::OnInformation() {
             ShowMessage(this, Q(error));
             return;
         }
-        const CCatalogueDetails& d = *item->m_details;
-        const std::pair<const char*, const std::string*> fields[] = {
-            {"Author: ", &d.author},
-            {"Rating: ", &d.rating},
-            {"# Downloads: ", &d.downloads},
-            {"Category: ", &d.category},
-            {"Description: ", &d.description},
-            {"Language: ", &d.language},
-            {"Last Updated: ", &d.lastUpdated},
-            {"Notes: ", &d.notes}};
-        for (const auto& [label, value] : fields) {
-            if (!value->empty())
-                text += QString::fromLatin1(label) + Q(*value) + QStringLiteral("\r\n\r\n");
-        }
+        text = DetailsText(*item->m_details);
     } else {
         std::string body;
         if (!m_client.FetchMemberText(*item, body, error)) {
@@ -330,6 +317,23 @@ void CRemoteResultsDlg::OnInformation() {
     CRemoteDBInfoDlg info(this);
     info.SetText(text);
     info.exec();
+}
+
+QString CRemoteResultsDlg::DetailsText(const CCatalogueDetails& d) {
+    const std::pair<const char*, const std::string*> fields[] = {{"Author: ", &d.author},
+                                                                 {"Rating: ", &d.rating},
+                                                                 {"# Downloads: ", &d.downloads},
+                                                                 {"Category: ", &d.category},
+                                                                 {"Description: ", &d.description},
+                                                                 {"Language: ", &d.language},
+                                                                 {"Last Updated: ", &d.lastUpdated},
+                                                                 {"Notes: ", &d.notes}};
+    QString text;
+    for (const auto& [label, value] : fields) {
+        if (!value->empty())
+            text += QString::fromLatin1(label) + Q(*value) + QStringLiteral("\r\n\r\n");
+    }
+    return text;
 }
 
 void CRemoteResultsDlg::OnNewSearch() {

@@ -15,6 +15,7 @@ namespace tabellan {
 
 class CCatalogueClient;
 class CCatalogueItem;
+struct CCatalogueDetails;
 
 // DB Search Results (resource 205): the client's results in list 1017, one
 // row per entry with its archive members right below an opened archive;
@@ -45,6 +46,10 @@ public:
     // What the download did (after OK).
     int DownloadedFiles() const { return m_downloaded; }
     const QString& LastPath() const { return m_lastPath; }
+
+    // The text that Information shows for an entry's details: each
+    // non-empty detail as its label, the value and a blank line.
+    static QString DetailsText(const CCatalogueDetails& details);
 
     // The commands (also run by the command bar).
     void OnGetNextResults();

@@ -22,6 +22,13 @@ QRect CResultListDelegate::SymbolRect(const QRect& cell) {
                  QSize(CCatalogueImages::kSymbolSize, CCatalogueImages::kSymbolSize));
 }
 
+QSize CResultListDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(qMax(size.height(), CCatalogueImages::kSymbolSize + 1));
+    return size;
+}
+
 void CResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const CCatalogueItem* item = ItemOf(index);

@@ -25,6 +25,8 @@ public:
     static QRect BoxRect(const QRect& cell);
     static QRect SymbolRect(const QRect& cell);
 
+    // Rows are at least as tall as the entry symbols.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
