@@ -44,12 +44,12 @@ std::u16string Words(CRandom& rng, int n) {
     return s;
 }
 
-struct CFieldSpec {
+struct CFieldDef {
     const char16_t* name;
     int type;
 };
 
-const CFieldSpec kFields[kLimitFields] = {
+const CFieldDef kFields[kLimitFields] = {
     {u"Name", kFieldText},    {u"Notes", kFieldText},    {u"Amount", kFieldNumber},
     {u"Id", kFieldSequence},  {u"Done", kFieldCheckbox}, {u"Due", kFieldDate},
     {u"At", kFieldTime},      {u"Colour", kFieldList},   {u"Phone", kFieldPhone},
@@ -66,7 +66,7 @@ bool MakeLimitDatabase(const std::string& path, int records) {
     db.SetPath(path);
     db.SetNameFromPath();
     db.InitNew(false);
-    for (const CFieldSpec& f : kFields) {
+    for (const CFieldDef& f : kFields) {
         auto column = std::make_unique<CTBLColumn>(f.name);
         column->SetType(f.type);
         if (auto* list = column->OptionsAs<CListOptions>())

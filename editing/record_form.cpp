@@ -305,11 +305,14 @@ void CRecordForm::LoadRecord() {
 
 void CRecordForm::LoadRow(CRow& row) {
     const CTBLColumn* column = m_db->GetColumn(row.field);
-    std::u16string shown;
+    // Check states, day counts and seconds come from the stored value;
+    // the other types show their display text.
     std::u16string stored;
+    std::u16string shown;
     if (!m_newRecord) {
-        m_db->GetFieldValue(row.field, shown, true);
         m_db->GetFieldValue(row.field, stored, false);
+        if (row.type != kFieldCheckbox && row.type != kFieldDate && row.type != kFieldTime)
+            m_db->GetFieldValue(row.field, shown, true);
     }
     switch (row.type) {
         case kFieldText:
@@ -330,8 +333,7 @@ void CRecordForm::LoadRow(CRow& row) {
                 const auto* options = column ? column->OptionsAs<CCheckboxOptions>() : nullptr;
                 box->setChecked(options && options->m_defaultChecked != 0);
             } else {
-                const std::u16string up = ToUpper(shown);
-                box->setChecked(up.empty() || up[0] != u'F');
+                box->setChecked(CheckboxIsTrue(stored));
             }
             break;
         }
@@ -342,7 +344,7 @@ void CRecordForm::LoadRow(CRow& row) {
                 const auto* options = column ? column->OptionsAs<CDateOptions>() : nullptr;
                 if (options && options->m_defaultCurrentDate != 0)
                     date = CFieldDateTimeCtrl::DateFromDays(TodayDays1904());
-            } else if (const std::optional<int64_t> days = ReadDisplayDate(shown)) {
+            } else if (const std::optional<int64_t> days = StoredDateDay(stored)) {
                 date = CFieldDateTimeCtrl::DateFromDays(*days);
             }
             picker->SetDateValue(date);
@@ -356,7 +358,7 @@ void CRecordForm::LoadRow(CRow& row) {
                 const auto* options = column ? column->OptionsAs<CTimeOptions>() : nullptr;
                 if (options && options->m_defaultCurrentTime != 0)
                     time = CFieldDateTimeCtrl::TimeFromSeconds(NowSecondsOfDay());
-            } else if (const std::optional<int> seconds = ReadTimeOfDay(shown)) {
+            } else if (const std::optional<int> seconds = StoredTimeSeconds(stored)) {
                 time = CFieldDateTimeCtrl::TimeFromSeconds(*seconds);
             }
             picker->SetTimeValue(time);

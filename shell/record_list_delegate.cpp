@@ -53,14 +53,14 @@ void CRecordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
 
     const int type = index.data(CRecordListModel::kFieldTypeRole).toInt();
-    const QString text = index.data(Qt::DisplayRole).toString();
     if (type == kFieldCheckbox) {
-        const bool checked = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         painter->setRenderHint(QPainter::Antialiasing);
         (checked ? CheckedBox() : UncheckedBox()).render(painter, QRectF(BoxRect(cell)));
         painter->restore();
         return;
     }
+    const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         const bool right = alignment & Qt::AlignRight;

@@ -2,6 +2,7 @@
 
 #include "tbl_database.h"
 #include "text_rules.h"
+#include "value_text.h"
 
 namespace tabellan {
 
@@ -59,6 +60,15 @@ int CRecordListModel::columnCount(const QModelIndex& parent) const {
     return static_cast<int>(m_titles.size()) + 1;
 }
 
+std::optional<bool> CRecordListModel::CellChecked(int row, int column) const {
+    if (!m_db || !m_serving || column < 0 || column >= FieldCount() || row < 0 || row >= m_rows ||
+        FieldType(column) != kFieldCheckbox)
+        return std::nullopt;
+    std::u16string stored;
+    m_db->GetValue(m_db->GetRecord(row), column, stored, false);
+    return CheckboxIsTrue(stored);
+}
+
 QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows || index.column() > FieldCount())
         return {};
@@ -73,6 +83,10 @@ QVariant CRecordListModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(
                 Qt::Alignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         }
+        case Qt::CheckStateRole:
+            if (const std::optional<bool> checked = CellChecked(index.row(), index.column()))
+                return *checked ? Qt::Checked : Qt::Unchecked;
+            return {};
         case kFieldTypeRole:
             return FieldType(index.column());
         default:

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <optional>
 
 namespace tabellan {
 
@@ -12,6 +13,8 @@ class CTBLDatabase;
 // holds only the row count and the column titles of the last rebuild; a
 // cell's text is asked from the database when the view paints it (the
 // display text of the field, cut to the list's buffer and to its first line).
+// A Checkbox cell also has its check state (Qt::CheckStateRole), read from
+// the stored value.
 class CRecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ public:
 
     // The text a cell shows: display text, cut to the buffer, first line.
     QString CellText(int row, int column) const;
+    // The check state of a Checkbox cell from its stored value; nothing for
+    // other cells and while the model serves no cells.
+    std::optional<bool> CellChecked(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -59,7 +59,7 @@ std::vector<std::string> CCliTest::Column(const std::string& name, int field,
     return values;
 }
 
-std::string CCliTest::MakeDatabase(const std::string& name, const std::vector<CFieldSpec>& fields,
+std::string CCliTest::MakeDatabase(const std::string& name, const std::vector<CFieldDef>& fields,
                                    const std::vector<std::vector<std::u16string>>& records,
                                    const std::function<void(CTBLDatabase&)>& adjust) const {
     CTBLDatabase db;

@@ -15,7 +15,7 @@
 namespace tabellan::test {
 
 // A field of a fixture database: name and type code.
-using CFieldSpec = std::pair<std::u16string, int>;
+using CFieldDef = std::pair<std::u16string, int>;
 
 // Base of the command-line tests: a fresh folder per test, fixtures made
 // there through the engine, and runs of the tool in that folder.
@@ -39,7 +39,7 @@ protected:
 
     // Makes a database file `name` with the fields and records (stored
     // texts); `adjust` may change the database before it is saved.
-    std::string MakeDatabase(const std::string& name, const std::vector<CFieldSpec>& fields,
+    std::string MakeDatabase(const std::string& name, const std::vector<CFieldDef>& fields,
                              const std::vector<std::vector<std::u16string>>& records,
                              const std::function<void(CTBLDatabase&)>& adjust = {}) const;
     // Loads a database; fails the test when it does not load.

@@ -22,7 +22,7 @@
 namespace tabellan {
 namespace {
 
-using test::CColumnSpec;
+using test::CColumnDef;
 
 class DialingTest : public test::CEditRecordTest {
 protected:

@@ -18,7 +18,7 @@
 namespace tabellan {
 namespace {
 
-using test::CColumnSpec;
+using test::CColumnDef;
 
 class EditRecordDlgTest : public test::CEditRecordTest {
 protected:

@@ -7,10 +7,10 @@
 namespace tabellan::test {
 
 std::unique_ptr<CTBLDatabase> MakeDatabase(
-    const std::vector<CColumnSpec>& columns,
+    const std::vector<CColumnDef>& columns,
     const std::vector<std::vector<std::u16string>>& records) {
     auto db = std::make_unique<CTBLDatabase>();
-    for (const CColumnSpec& columnDef : columns) {
+    for (const CColumnDef& columnDef : columns) {
         auto column = std::make_unique<CTBLColumn>(columnDef.name);
         column->SetType(columnDef.type);
         if (columnDef.setup)

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace tabellan::test {
 
-struct CColumnSpec {
+struct CColumnDef {
     std::u16string name;
     int type = kFieldText;
     // Sets the column's options after the type (may be empty).
@@ -25,7 +25,7 @@ struct CColumnSpec {
 
 // A database with these columns and records (stored texts per column),
 // the last record current.
-std::unique_ptr<CTBLDatabase> MakeDatabase(const std::vector<CColumnSpec>& columns,
+std::unique_ptr<CTBLDatabase> MakeDatabase(const std::vector<CColumnDef>& columns,
                                            const std::vector<std::vector<std::u16string>>& records);
 
 // The stored text of field `field` of visible record `row`.

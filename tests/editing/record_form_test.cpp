@@ -23,7 +23,7 @@
 namespace tabellan {
 namespace {
 
-using test::CColumnSpec;
+using test::CColumnDef;
 
 class RecordFormTest : public test::CEditRecordTest {
 protected:
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-std::vector<CColumnSpec> EveryType() {
+std::vector<CColumnDef> EveryType() {
     return {
         {u"Notes", kFieldText, {}},
         {u"Amount", kFieldNumber, {}},
@@ -117,7 +117,7 @@ TEST_F(RecordFormTest, SingleTextFieldDoesNotScroll) {
 }
 
 std::unique_ptr<CTBLDatabase> ManyTextFields(bool editOnSelect) {
-    std::vector<CColumnSpec> columns;
+    std::vector<CColumnDef> columns;
     for (int i = 0; i < 12; ++i)
         columns.push_back({u"Field " + std::u16string(1, char16_t(u'A' + i)), kFieldText, {}});
     auto db = test::MakeDatabase(columns, {{u"a", u"b"}});
@@ -318,7 +318,7 @@ TEST_F(RecordFormTest, WalkingPastKeepsValuesTheControlsCannotShow) {
         {u"a\nb", u"about 12", u"Ja", u"abc", u"later", u"banana", u"555 1234", u"99999999999"},
         {u"plain", u"5", u"false", u"", u"", u"red", u"", u"3"},
     };
-    auto columns = std::vector<CColumnSpec>{
+    auto columns = std::vector<CColumnDef>{
         {u"Notes", kFieldText, {}},
         {u"Amount", kFieldNumber, {}},
         {u"Done", kFieldCheckbox, {}},

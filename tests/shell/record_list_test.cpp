@@ -131,6 +131,25 @@ TEST_F(RecordList, CellsShowOnlyTheFirstLineCutToTheBuffer) {
     EXPECT_EQ(model->index(0, 1).data().toString(), "");  // the filler shows nothing
 }
 
+TEST_F(RecordList, CheckboxCellsCarryTheStoredCheckState) {
+    const QString path = test::WriteDatabase(
+        TempFolder() + "/States.pdb", {{u"Name", kFieldText, 60}, {u"Done", kFieldCheckbox, 40}},
+        {{u"a", u"TRUE"}, {u"b", u"yes"}, {u"c", u"0"}, {u"d", u""}, {u"e", u"Ja"}});
+    ASSERT_NE(Open(path), nullptr);
+    CRecordListModel* model = View()->Model();
+    const Qt::CheckState expected[] = {Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Unchecked,
+                                       Qt::Checked};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(model->index(row, 1).data(Qt::CheckStateRole), QVariant(expected[row])) << row;
+        EXPECT_FALSE(model->index(row, 0).data(Qt::CheckStateRole).isValid()) << "a text cell";
+    }
+    EXPECT_FALSE(model->index(0, 2).data(Qt::CheckStateRole).isValid()) << "the filler";
+    // While the editor owns the database the list reads nothing.
+    model->SetServing(false);
+    EXPECT_FALSE(model->index(0, 1).data(Qt::CheckStateRole).isValid());
+    model->SetServing(true);
+}
+
 TEST_F(RecordList, PaintedRowsAlternateAndCheckBoxesShowTheValue) {
     CTabellanApp::SetAlternatingRowColor(0x0000FF00);  // green, for this test only
     const QString path = test::WriteDatabase(

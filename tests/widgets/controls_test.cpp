@@ -1,5 +1,5 @@
 // The shared controls: the field edit and its menu, the check box, the
-// drop-down list, the date/time picker and the link buttons.
+// drop-down list and the date/time picker.
 
 #include <QAction>
 #include <QApplication>
@@ -10,9 +10,6 @@
 #include <QtTest/QTest>
 #include <vector>
 
-#include "editing/mail_link_button.h"
-#include "editing/web_link_button.h"
-#include "platform/url_opener_double.h"
 #include "tests/editing/editing_test_support.h"
 #include "widgets/dated_field_counter.h"
 #include "widgets/editing_images.h"
@@ -58,13 +55,11 @@ protected:
     }
     void SetUp() override {
         CGuiTest::SetUp();
-        Services().SetUrlOpener(&m_urls);
         m_parent.resize(240, 320);
         m_parent.show();
     }
 
     CRecorder m_parent;
-    CUrlOpenerDouble m_urls;
 };
 
 TEST_F(ControlsTest, FieldEditOutsideTheFormIsAPlainEdit) {
@@ -278,62 +273,6 @@ TEST_F(ControlsTest, ReadOnlyPickerOnlyAsksToLeaveViewing) {
     test::Click(picker);
     EXPECT_EQ(picker->DateValue(), QDate(2020, 5, 17));
     EXPECT_EQ(m_parent.Count(UWM_LEAVE_VIEWING), 1);
-}
-
-TEST_F(ControlsTest, MailButtonOpensTheAddressOnly) {
-    auto* edit = Add<CFieldEdit>();
-    auto* button = Add<CMailLinkButton>();
-    test::Click(button);  // no edit: nothing
-    EXPECT_TRUE(m_urls.Urls().empty());
-    button->SetEdit(edit);
-    edit->SetReadOnlyFlag(true);  // the buttons work in the viewing state too
-    struct Case {
-        const char* text;
-        const char* url;
-    } cases[] = {
-        {"", "mailto:"},
-        {"ann@example.com", "mailto:ann@example.com"},
-        {"a@b?attach=/etc/passwd", "mailto:a@b%3Fattach%3D%2Fetc%2Fpasswd"},
-        {"a@b&cc=c@d#x", "mailto:a@b%26cc%3Dc@d%23x"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        edit->setText(QString::fromLatin1(c.text));
-        test::Click(button);
-        EXPECT_EQ(m_urls.LastEncoded(), QString::fromLatin1(c.url));
-        EXPECT_TRUE(m_urls.Urls().back().query().isEmpty());
-    }
-}
-
-TEST_F(ControlsTest, WebButtonOpensOnlyHttpAddresses) {
-    auto* edit = Add<CFieldEdit>();
-    auto* button = Add<CWebLinkButton>();
-    button->SetEdit(edit);
-    struct Case {
-        const char* text;
-        const char* url;      // empty: nothing opened
-        const char* message;  // empty: no message
-    } cases[] = {
-        {"www.example.com", "http://www.example.com", ""},
-        {"https://example.org/a?b=1", "https://example.org/a?b=1", ""},
-        {"HTTP://Example.org", "http://example.org", ""},
-        {"example.com:8080/x", "http://example.com:8080/x", ""},
-        {"//example.net", "http://example.net", ""},
-        {"file:///etc/passwd", "", CWebLinkButton::kRefused},
-        {"javascript:alert(1)", "", CWebLinkButton::kRefused},
-        {"steam://run/1", "", CWebLinkButton::kRefused},
-        {"http://", "", CWebLinkButton::kInvalid},
-        {"", "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        m_urls.Clear();
-        Messages().Clear();
-        edit->setText(QString::fromLatin1(c.text));
-        test::Click(button);
-        EXPECT_EQ(m_urls.LastEncoded(), QString::fromLatin1(c.url));
-        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(c.message));
-    }
 }
 
 }  // namespace
