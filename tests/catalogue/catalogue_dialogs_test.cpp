@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <atomic>
 #include <condition_variable>
@@ -18,12 +19,15 @@
 #include "catalogue/catalogue_preferences_page.h"
 #include "catalogue/catalogue_settings.h"
 #include "catalogue/download_choices.h"
+#include "catalogue/download_database_command.h"
 #include "catalogue/download_dlg.h"
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
 #include "catalogue/result_list_delegate.h"
 #include "catalogue_fixtures.h"
+#include "platform/desktop_storage_locations.h"
+#include "platform/platform.h"
 #include "tests/support/gui_test.h"
 #include "widgets/field_multi_line_edit.h"
 #include "widgets/tbl_combo_box.h"
@@ -358,6 +362,66 @@ TEST_F(CatalogueDialogsTest, ThePreferencesPageKeepsTheTwoServers) {
     EXPECT_EQ(CCatalogueSettings::PageSize(), 25);
     Settings().WriteInt("MaxRemoteResults", 7);
     EXPECT_EQ(CCatalogueSettings::PageSize(), 7);
+}
+
+}  // namespace
+
+}  // namespace tabellan
+
+namespace tabellan {
+
+namespace {
+
+// Runs `interact` on the modal dialog whose object name is `id` once it is
+// the active modal widget (polled from the event loop).
+void WhenDialogShown(const QString& id, std::function<void(QDialog&)> interact) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, id, interact] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->objectName() != id)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        interact(*dialog);
+    });
+    poll->start();
+}
+
+class DownloadDatabaseCommandTest : public CGuiTest {};
+
+TEST_F(DownloadDatabaseCommandTest, ASingleDownloadedDatabaseIsSavedToThePathChosenAndOpened) {
+    test::CScratchFolder root;
+    root.Write("Recipes.pdb", std::string("\x00\xFF\r\n\x1A^!:recipes", 14));
+    test::CRunningCatalogue server(root.Path());
+    CCatalogueServers servers;
+    servers.catalogue = servers.download = server.Url();
+    CCatalogueSettings::SetServers(servers);
+    CPlatform::StorageLocations().SetDocumentsOverride(TempFolder());
+
+    WhenDialogShown("203", [](QDialog& search) {
+        WhenDialogShown("205", [](QDialog& results) {
+            auto& dlg = static_cast<CRemoteResultsDlg&>(results);
+            const QRect cell = dlg.List()->visualRect(dlg.List()->model()->index(0, 0));
+            dlg.TapAt(CResultListDelegate::BoxRect(cell).center());
+            // The real Save to Path dialog, asked for by the worker.
+            WhenDialogShown("214", [](QDialog& saveToPath) { test::PressOk(saveToPath); });
+            test::PressOk(results);
+        });
+        test::PressOk(search);
+    });
+    QString opened;
+    CDownloadDatabaseCommand command(nullptr);
+    const auto outcome = command.Run([&](const QString& path) {
+        opened = path;
+        return true;
+    });
+    CPlatform::StorageLocations().SetDocumentsOverride(QString());
+    EXPECT_EQ(outcome, CDownloadDatabaseCommand::EOutcome::kOpened);
+    EXPECT_EQ(opened, TempFolder() + "/Recipes.pdb");
+    QFile saved(opened);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("\x00\xFF\r\n\x1A^!:recipes", 14));
 }
 
 }  // namespace
