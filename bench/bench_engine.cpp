@@ -53,9 +53,8 @@ long ResidentBytes() {
 void BM_ReadFileBytes(benchmark::State& state) {
     CFileSource source(LimitPath());
     std::vector<uint8_t> bytes;
-    std::string error;
     for (auto _ : state) {
-        source.Read(SIZE_MAX, bytes, error);
+        source.Read(SIZE_MAX, bytes).IgnoreError();
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
@@ -66,7 +65,7 @@ void BM_Load(benchmark::State& state) {
     const std::string& path = LimitPath();
     for (auto _ : state) {
         auto db = std::make_unique<CTBLDatabase>();
-        db->Load(path);
+        db->Load(path).IgnoreError();
         benchmark::DoNotOptimize(db->GetRecordCount());
         state.PauseTiming();
         db.reset();
@@ -92,10 +91,10 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     CTBLDatabase db;
-    db.Load(LimitPath());
+    db.Load(LimitPath()).IgnoreError();
     db.SetPath(Folder() + "/Save.pdb");
     for (auto _ : state)
-        db.Save();
+        db.Save().IgnoreError();
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +102,7 @@ void BM_SortThreeKeys(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath());
+        db.Load(LimitPath()).IgnoreError();
         db.SetSortKeys({{u"Colour", false}, {u"Due", true}, {u"Name", false}});
         state.ResumeTiming();
         db.SortRecords();
@@ -115,7 +114,7 @@ void BM_FilterThreeConditions(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath());
+        db.Load(LimitPath()).IgnoreError();
         CFilterCondition a{u"Notes", kOpContains, u"river", false};
         CFilterCondition b{u"Amount", kOpGreater, u"20000", false};
         CFilterCondition c{u"Due", kOpLess, u"40000", false};
@@ -129,7 +128,7 @@ BENCHMARK(BM_FilterThreeConditions)->Unit(benchmark::kMillisecond);
 
 void BM_FindAllFields(benchmark::State& state) {
     CTBLDatabase db;
-    db.Load(LimitPath());
+    db.Load(LimitPath()).IgnoreError();
     const std::u16string needle = ToUpper(u"no such text");
     for (auto _ : state)
         benchmark::DoNotOptimize(db.FindFrom(0, -1, needle));
@@ -140,15 +139,13 @@ void BM_ChangeSchemaInsertColumn(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath());
+        db.Load(LimitPath()).IgnoreError();
         db.SetPath(Folder() + "/Schema.pdb");
-        std::vector<CTBLColumn*> columns{new CTBLColumn(u"New")};
-        for (int i = 0; i < db.GetColumnCount(); ++i) {
-            db.GetColumn(i)->BeginEdit();
-            columns.push_back(db.GetColumn(i));
-        }
+        std::vector<CSchemaColumn> columns{{-1, CTBLColumn(u"New")}};
+        for (int i = 0; i < db.GetColumnCount(); ++i)
+            columns.push_back({i, *db.GetColumn(i)});
         state.ResumeTiming();
-        db.ChangeSchema(columns);
+        db.ChangeSchema(columns).IgnoreError();
     }
 }
 BENCHMARK(BM_ChangeSchemaInsertColumn)->Unit(benchmark::kMillisecond);
@@ -157,16 +154,14 @@ void BM_ChangeSchemaTextToDate(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath());
+        db.Load(LimitPath()).IgnoreError();
         db.SetPath(Folder() + "/Schema.pdb");
-        std::vector<CTBLColumn*> columns;
-        for (int i = 0; i < db.GetColumnCount(); ++i) {
-            db.GetColumn(i)->BeginEdit();
-            columns.push_back(db.GetColumn(i));
-        }
-        db.GetColumn(0)->SetType(kFieldDate);
+        std::vector<CSchemaColumn> columns;
+        for (int i = 0; i < db.GetColumnCount(); ++i)
+            columns.push_back({i, *db.GetColumn(i)});
+        columns[0].column.SetType(kFieldDate);
         state.ResumeTiming();
-        db.ChangeSchema(columns);
+        db.ChangeSchema(columns).IgnoreError();
     }
 }
 BENCHMARK(BM_ChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);
@@ -177,7 +172,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load-rss") {
         const long before = ResidentBytes();
         CTBLDatabase db;
-        db.Load(argv[2]);
+        db.Load(argv[2]).IgnoreError();
         std::printf("%ld\n", ResidentBytes() - before);
         return 0;
     }

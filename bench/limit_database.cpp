@@ -67,11 +67,12 @@ bool MakeLimitDatabase(const std::string& path, int records) {
     db.SetNameFromPath();
     db.InitNew(false);
     for (const CFieldDef& f : kFields) {
-        auto column = std::make_unique<CTBLColumn>(f.name);
-        column->SetType(f.type);
-        if (auto* list = column->OptionsAs<CListOptions>())
+        CTBLColumn column(f.name);
+        column.SetType(f.type);
+        if (auto* list = column.OptionsAs<CListOptions>())
             list->m_items.assign(std::begin(kItems), std::end(kItems));
-        db.AppendColumn(std::move(column));
+        if (!db.AppendColumn(std::move(column)).IsOk())
+            return false;
     }
     CRandom rng;
     std::vector<std::u16string> values(kLimitFields);
@@ -99,9 +100,10 @@ bool MakeLimitDatabase(const std::string& path, int records) {
         values[17] = u"555-" + FormatInt(1000 + rng.Below(9000));
         values[18] = Words(rng, 8 + rng.Below(10));
         values[19] = u"C-" + FormatInt(rng.Next() % 1000000);
-        db.AddRecord(db.BuildRecord(values));
+        if (!db.AddRecord(db.BuildRecord(values)).IsOk())
+            return false;
     }
-    return db.Save();
+    return db.Save().IsOk();
 }
 
 }  // namespace tabellan::bench

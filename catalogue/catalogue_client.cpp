@@ -210,16 +210,22 @@ CCatalogueClient::EDownload CCatalogueClient::Download(const CCatalogueItem& ite
     }
     const std::string label = item.IsMember() ? CatalogueLabel() : DownloadLabel();
     // The sink opens on the first byte, so an empty reply creates nothing.
-    CAtomicFileSink sink(path, !replace);
+    CAtomicFileSink sink(path, replace ? CAtomicFileSink::EMode::kReplace
+                                       : CAtomicFileSink::EMode::kCreateNew);
     bool opened = false;
     std::string sinkError;
     const CHttpSession::CReceiver write = [&](std::string_view piece) {
         if (!opened) {
-            if (!sink.Open(sinkError))
+            if (const CStatus s = sink.Open(); !s.IsOk()) {
+                sinkError = s.Message();
                 return false;
+            }
             opened = true;
         }
-        return sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size(), sinkError);
+        const CStatus s = sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size());
+        if (!s.IsOk())
+            sinkError = s.Message();
+        return s.IsOk();
     };
     if (!m_session.Get(url, label, kMaxDownloadBytes, write, error)) {
         if (opened)
@@ -230,8 +236,11 @@ CCatalogueClient::EDownload CCatalogueClient::Download(const CCatalogueItem& ite
     }
     if (!opened)
         return EDownload::kEmpty;
-    if (!sink.Commit(error))
+    if (const CStatus s = sink.Commit(); !s.IsOk()) {
+        error = s.Message();
+        sink.Abort();
         return EDownload::kFailed;
+    }
     return EDownload::kSaved;
 }
 

@@ -17,13 +17,13 @@ void CCheckCommand::AddOptions(CLI::App& command) {
 
 int CCheckCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    if (!db.Load(m_file))
-        return context.FileError(m_file, db.GetLastError());
+    if (const CStatus status = db.Load(m_file); !status.IsOk())
+        return context.FileError(m_file, status.Message());
     const std::string refusal = CDatabaseOpener::Refusal(db);
     if (!refusal.empty())
         return context.FileError(m_file, refusal);
-    if (db.SkippedOnLoad() > 0) {
-        context.Warning(m_file, std::to_string(db.SkippedOnLoad()) +
+    if (db.DamagedRecordCount() > 0) {
+        context.Warning(m_file, std::to_string(db.DamagedRecordCount()) +
                                     " damaged records could not be read and were left out.");
     }
     return kExitOk;

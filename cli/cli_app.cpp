@@ -7,6 +7,8 @@
 #include "cli_context.h"
 #include "dump_command.h"
 #include "exit_status.h"
+#include "export_calendar_command.h"
+#include "export_contacts_command.h"
 #include "filter_command.h"
 #include "import_command.h"
 #include "info_command.h"
@@ -29,6 +31,8 @@ CCliApp::CCliApp() {
     m_commands.push_back(std::make_unique<CFilterCommand>());
     m_commands.push_back(std::make_unique<CShowAllCommand>());
     m_commands.push_back(std::make_unique<CPasswordCommand>());
+    m_commands.push_back(std::make_unique<CExportContactsCommand>());
+    m_commands.push_back(std::make_unique<CExportCalendarCommand>());
     m_commands.push_back(std::make_unique<CCatalogueCommand>());
 }
 

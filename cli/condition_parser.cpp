@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "filter_operators.h"
 #include "number_text.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -10,10 +11,6 @@
 namespace tabellan::cli {
 
 namespace {
-
-// Every operator word, longest first, so that "is not" wins over "is".
-constexpr std::u16string_view kAllWords[] = {
-    u"greater than", u"less than", u"is before", u"is after", u"contains", u"is not", u"is"};
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -33,19 +30,10 @@ std::string WordList(const std::vector<std::u16string_view>& words) {
 }  // namespace
 
 std::vector<std::u16string_view> CConditionParser::OperatorWords(int type) {
-    switch (type) {
-        case kFieldNumber:
-        case kFieldSequence:
-            return {u"is", u"is not", u"less than", u"greater than"};
-        case kFieldDate:
-        case kFieldTime:
-            return {u"is", u"is not", u"is before", u"is after"};
-        case kFieldCheckbox:
-        case kFieldList:
-            return {u"is", u"is not"};
-        default:
-            return {u"is", u"contains"};
-    }
+    std::vector<std::u16string_view> words;
+    for (const CFilterOperators::COperator& op : CFilterOperators::For(type))
+        words.push_back(op.name);
+    return words;
 }
 
 bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& condition,
@@ -105,7 +93,8 @@ int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int 
     const std::u16string_view name = field < 0
                                          ? std::u16string_view(kAllFields)
                                          : std::u16string_view(m_db.GetColumn(field)->GetName());
-    for (std::u16string_view word : kAllWords) {
+    // Longest first, so that "is not" wins over "is".
+    for (std::u16string_view word : CFilterOperators::AllNamesLongestFirst()) {
         if (rest.size() < word.size() || !EqualsIgnoreCase(rest.substr(0, word.size()), word))
             continue;
         if (rest.size() > word.size() && !IsBlank(rest[word.size()]))
@@ -151,7 +140,7 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
                 error = where + " is not a check box value (true/false, yes/no, 1/0)";
                 return false;
             }
-            value = on ? u"T" : u"F";
+            value = CFilterOperators::StoredFlag(on);
             break;
         }
         case kFieldDate: {
@@ -161,7 +150,8 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
                 error = where + " is not a date (12/31/2003, December 31, 2003 or 2003-12-31)";
                 return false;
             }
-            value = r == CValueReader::EResult::kEmpty ? std::u16string() : FormatInt(days);
+            value = r == CValueReader::EResult::kEmpty ? std::u16string()
+                                                       : CFilterOperators::StoredDays(days);
             break;
         }
         case kFieldTime: {
@@ -171,7 +161,8 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
                 error = where + " is not a time (9:05, 21:05 or 9:05 pm)";
                 return false;
             }
-            value = r == CValueReader::EResult::kEmpty ? std::u16string() : FormatInt(seconds);
+            value = r == CValueReader::EResult::kEmpty ? std::u16string()
+                                                       : CFilterOperators::StoredSeconds(seconds);
             break;
         }
         case kFieldList: {

@@ -25,20 +25,38 @@ std::string CDatabaseOpener::Refusal(const CTBLDatabase& db) {
 }
 
 int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPassword) {
-    if (!db.Load(path)) {
-        return m_context.FileError(
-            path, std::string(msg::kInvalidDatabase) + " (" + db.GetLastError() + ")");
-    }
+    if (const CStatus status = db.Load(path); !status.IsOk())
+        return m_context.FileError(path, status.Message());
     const std::string refusal = Refusal(db);
     if (!refusal.empty())
         return m_context.FileError(path, std::string(msg::kInvalidDatabase) + " (" + refusal + ")");
-    if (db.SkippedOnLoad() > 0) {
-        m_context.Warning(path, std::to_string(db.SkippedOnLoad()) +
+    if (db.DamagedRecordCount() > 0) {
+        m_context.Warning(path, std::to_string(db.DamagedRecordCount()) +
                                     " damaged records could not be read; a change saved to "
                                     "this file will leave them out.");
     }
     if (askPassword && db.HasPassword())
         return AskPassword(path, db);
+    return kExitOk;
+}
+
+int CDatabaseOpener::OpenForChange(const std::string& path, CTBLDatabase& db, bool askPassword) {
+    if (const CStatus status = db.LockFile(path); !status.IsOk())
+        return m_context.FileError(path, status.Message());
+    return Open(path, db, askPassword);
+}
+
+int CDatabaseOpener::Save(const std::string& path, CTBLDatabase& db) {
+    if (db.DamagedRecordCount() > 0 && !db.IsRecordLossAccepted()) {
+        if (const CStatus status = db.KeepDamagedCopy(); !status.IsOk())
+            return m_context.FileError(path, status.Message());
+        m_context.Warning(path, "the file as it was is kept as " + db.DamagedCopyPath());
+        db.AcceptRecordLoss();
+    }
+    const CStatus status = db.Save();
+    db.UnlockFile();
+    if (!status.IsOk())
+        return m_context.FileError(path, status.Message());
     return kExitOk;
 }
 

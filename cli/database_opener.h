@@ -25,6 +25,14 @@ public:
     // stream kExitInvalid (not a database) or kExitPassword (a missing or
     // wrong password). With askPassword false the password is not asked.
     int Open(const std::string& path, CTBLDatabase& db, bool askPassword = true);
+    // The same for a command that changes the file: the file's lock is
+    // taken first and held by `db` until it goes (or the save), so that no
+    // other writer changes the file between this read and the save.
+    int OpenForChange(const std::string& path, CTBLDatabase& db, bool askPassword = true);
+    // Saves a database opened for a change: kExitOk, or kExitInvalid after
+    // the status' message. With damaged records the file as it was is kept
+    // beside it first (NAME.pdb.damaged).
+    int Save(const std::string& path, CTBLDatabase& db);
 
     // Why a database that loaded is still refused: empty when it is sound.
     static std::string Refusal(const CTBLDatabase& db);

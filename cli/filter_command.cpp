@@ -5,7 +5,6 @@
 #include "cli_context.h"
 #include "condition_parser.h"
 #include "database_opener.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 #include "utf.h"
 
@@ -47,7 +46,8 @@ int CFilterCommand::Run(CCliContext& context) {
     if (m_conditions.size() > static_cast<size_t>(CTBLDatabase::kMaxConditions))
         return context.UsageError(kName, "at most three --where conditions");
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
     const CConditionParser parser(db);
@@ -59,15 +59,13 @@ int CFilterCommand::Run(CCliContext& context) {
             return context.UsageError(kName, error);
         conditions.push_back(std::move(condition));
     }
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     db.SetFilterConditions(std::move(conditions));
     db.SetCombineOr(m_any);
     db.SetApplyOnFiltered(m_onFiltered);
     db.ApplyFilter();
     if (db.GetSortKeyCount() > 0)
         db.SortRecords();
-    return db.Save() ? kExitOk : kExitInvalid;
+    return opener.Save(m_file, db);
 }
 
 }  // namespace tabellan::cli

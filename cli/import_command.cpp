@@ -10,7 +10,6 @@
 #include "field_lookup.h"
 #include "file_io.h"
 #include "number_text.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 #include "text_decoder.h"
 #include "utf.h"
@@ -45,8 +44,8 @@ bool ReadInput(const std::string& path, std::vector<uint8_t>& bytes, std::string
         return true;
     }
     CFileSource source(path);
-    if (!source.Read(SIZE_MAX, bytes, error)) {
-        error = "cannot read the file (" + error + ")";
+    if (const CStatus status = source.Read(SIZE_MAX, bytes); !status.IsOk()) {
+        error = status.Message();
         return false;
     }
     return true;
@@ -144,15 +143,17 @@ int CImportCommand::Run(CCliContext& context) {
     }
 
     CTBLDatabase db;
-    CStderrReporter reporter(context.Err(), m_output);
-    db.SetReporter(&reporter);
     db.SetPath(m_output);
     db.SetNameFromPath();
     if (db.GetName().empty())
         return context.UsageError(
             kName, "the database file name \"" + m_output + "\" gives no database name");
-    if (!m_force && FileOpensForReading(m_output))
+    if (!m_force && PathExists(m_output))
         return context.FileError(m_output, msg::kNameExists);
+    if (m_force) {
+        if (const CStatus status = db.LockFile(m_output); !status.IsOk())
+            return context.FileError(m_output, status.Message());
+    }
 
     std::vector<uint8_t> bytes;
     std::string error;
@@ -203,10 +204,14 @@ int CImportCommand::Run(CCliContext& context) {
     }
 
     db.InitNew(!m_force);
+    std::vector<CSequenceOptions> sequences(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
-        auto column = std::make_unique<CTBLColumn>(names[i]);
-        column->SetType(types[i]);
-        db.AppendColumn(std::move(column));
+        CTBLColumn column(names[i]);
+        column.SetType(types[i]);
+        if (const auto* seq = column.OptionsAs<CSequenceOptions>())
+            sequences[i] = *seq;
+        if (const CStatus status = db.AppendColumn(std::move(column)); !status.IsOk())
+            return context.FileError(m_csv, status.Message());
     }
 
     std::vector<std::vector<std::u16string>> items(names.size());
@@ -225,13 +230,13 @@ int CImportCommand::Run(CCliContext& context) {
             return context.FileError(m_csv,
                                      "line " + std::to_string(line) + ": " + msg::kDatabaseFull);
         for (size_t i = 0; i < names.size(); ++i) {
-            CTBLColumn& column = *db.GetColumn(static_cast<int>(i));
             const std::u16string& value = i < row.size() ? row[i] : std::u16string();
             if (!CValueReader::ToStored(types[i], value, stored[i], why)) {
                 return context.FileError(m_csv, Place(line, i, names[i]) + ": " + why + ": \"" +
                                                     U16ToUtf8(value) + "\"");
             }
-            if (auto* seq = column.OptionsAs<CSequenceOptions>()) {
+            if (types[i] == kFieldSequence) {
+                CSequenceOptions* seq = &sequences[i];
                 if (stored[i].empty())
                     stored[i] = FormatInt(seq->m_nextValue);
                 seq->m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
@@ -250,17 +255,27 @@ int CImportCommand::Run(CCliContext& context) {
             if (!bad.empty())
                 return context.FileError(m_csv, Place(line, i, names[i]) + ": " + bad);
         }
-        db.AddRecord(db.BuildRecord(stored));
+        if (const CStatus status = db.AddRecord(db.BuildRecord(stored)); !status.IsOk())
+            return context.FileError(m_csv,
+                                     "line " + std::to_string(line) + ": " + status.Message());
     }
     if (reader.Failed())
         return context.FileError(m_csv, reader.Error());
 
     for (size_t i = 0; i < names.size(); ++i) {
-        if (auto* list = db.GetColumn(static_cast<int>(i))->OptionsAs<CListOptions>())
-            list->m_items = std::move(items[i]);
+        CStatus status;
+        if (types[i] == kFieldSequence) {
+            status = db.SetColumnOptions(static_cast<int>(i), sequences[i]);
+        } else if (types[i] == kFieldList) {
+            CListOptions list;
+            list.m_items = std::move(items[i]);
+            status = db.SetColumnOptions(static_cast<int>(i), list);
+        }
+        if (!status.IsOk())
+            return context.FileError(m_output, status.Message());
     }
-    if (!db.Save())
-        return kExitInvalid;
+    if (const CStatus status = db.Save(); !status.IsOk())
+        return context.FileError(m_output, status.Message());
     return kExitOk;
 }
 

@@ -6,7 +6,6 @@
 #include "database_opener.h"
 #include "password_hash.h"
 #include "password_source.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 #include "utf.h"
 
@@ -43,7 +42,10 @@ void CPasswordCommand::AddOptions(CLI::App& command) {
 
 int CPasswordCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db, false);
+    // The lock is held while the passwords are read: piped input is read
+    // at once, and at a terminal another writer is told the file is busy.
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db, false);
     if (status != kExitOk)
         return status;
     CPasswordSource& source = context.Passwords();
@@ -53,8 +55,7 @@ int CPasswordCommand::Run(CCliContext& context) {
         !source.Read("New password: ", p.fresh) || !source.Read("Retype new password: ", p.again))
         return context.FileError(m_file,
                                  "three passwords are needed: the old one, the new one "
-                                 "and the new one again",
-                                 kExitPassword);
+                                 "and the new one again");
     if (!db.CheckPassword(Utf8ToU16(p.old)))
         return context.FileError(m_file, kWrongPassword, kExitPassword);
     if (p.fresh != p.again)
@@ -74,9 +75,7 @@ int CPasswordCommand::Run(CCliContext& context) {
         return context.FileError(m_file,
                                  "this password cannot be used (its hash means \"no "
                                  "password\"); choose another one");
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
-    return db.Save() ? kExitOk : kExitInvalid;
+    return opener.Save(m_file, db);
 }
 
 }  // namespace tabellan::cli

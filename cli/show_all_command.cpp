@@ -4,7 +4,6 @@
 
 #include "cli_context.h"
 #include "database_opener.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -18,16 +17,15 @@ void CShowAllCommand::AddOptions(CLI::App& command) {
 
 int CShowAllCommand::Run(CCliContext& context) {
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     db.SetFilterConditions({});
     db.ShowAll();
     if (db.GetSortKeyCount() > 0)
         db.SortRecords();
-    return db.Save() ? kExitOk : kExitInvalid;
+    return opener.Save(m_file, db);
 }
 
 }  // namespace tabellan::cli

@@ -5,7 +5,6 @@
 #include "cli_context.h"
 #include "database_opener.h"
 #include "field_lookup.h"
-#include "stderr_reporter.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -34,7 +33,7 @@ bool ReadKey(const CTBLDatabase& db, const std::u16string& text, CSortKey& key) 
         if (field < 0)
             return false;
     }
-    key = {db.GetColumn(field)->GetName(), descending, db.GetColumn(field)->GetType()};
+    key = {db.GetColumn(field)->GetName(), descending};
     return true;
 }
 
@@ -58,7 +57,8 @@ int CSortCommand::Run(CCliContext& context) {
     if (m_keys.size() > static_cast<size_t>(CTBLDatabase::kMaxSortKeys))
         return context.UsageError(kName, "at most three --by keys");
     CTBLDatabase db;
-    const int status = CDatabaseOpener(context).Open(m_file, db);
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
     std::vector<CSortKey> keys;
@@ -69,11 +69,9 @@ int CSortCommand::Run(CCliContext& context) {
                                                  "; the fields are " + FieldNameList(db));
         keys.push_back(std::move(key));
     }
-    CStderrReporter reporter(context.Err(), m_file);
-    db.SetReporter(&reporter);
     db.SetSortKeys(std::move(keys));
     db.SortRecords();
-    return db.Save() ? kExitOk : kExitInvalid;
+    return opener.Save(m_file, db);
 }
 
 }  // namespace tabellan::cli

@@ -217,8 +217,11 @@ void CEditRecordDlg::OnNew() {
 void CEditRecordDlg::OnDuplicate() {
     CTBLDatabase* db = Database();
     m_form->CommitRecord();
-    if (db->DuplicateRecord())
+    const CStatus status = db->DuplicateRecord();
+    if (status.IsOk())
         m_form->LoadRecord();
+    else
+        ShowMessage(this, QString::fromStdString(status.Message()));
 }
 
 void CEditRecordDlg::OnDelete() {
@@ -226,7 +229,8 @@ void CEditRecordDlg::OnDelete() {
         CPlatform::Settings().ReadInt(QString::fromLatin1(settings::kConfirmRecDelete), 1);
     if (confirm != 0 && !AskYesNo(this, QString::fromUtf8(kDeleteQuestion)))
         return;
-    Database()->DeleteRecord();
+    // The form's record is current: deleting it cannot be refused.
+    Database()->DeleteRecord().IgnoreError();
     done(QDialog::Accepted);
 }
 

@@ -15,6 +15,7 @@
 #include "field_options.h"
 #include "number_text.h"
 #include "platform/input_panel.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/program_fonts.h"
 #include "tbl_database.h"
@@ -458,19 +459,22 @@ bool CRecordForm::CommitRecord() {
             values[static_cast<size_t>(row.field)] = std::move(value);
     }
     CRecordBuffer record = m_db->BuildRecord(values);
-    const bool stored =
+    const CStatus stored =
         m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
-    if (!stored)
+    if (!stored.IsOk()) {
+        ShowMessage(this, QString::fromStdString(stored.Message()));
         return false;
+    }
     if (m_newRecord) {
         // Each appended record takes the next value of its Sequence fields.
         for (const CRow& row : m_rows) {
             if (row.type != kFieldSequence)
                 continue;
-            if (auto* options = m_db->GetColumn(row.field)->OptionsAs<CSequenceOptions>()) {
-                options->m_nextValue =
-                    static_cast<int32_t>(static_cast<uint32_t>(options->m_nextValue) +
-                                         static_cast<uint32_t>(options->m_increment));
+            if (const auto* options = m_db->GetColumn(row.field)->OptionsAs<CSequenceOptions>()) {
+                CSequenceOptions next = *options;
+                next.m_nextValue = static_cast<int32_t>(static_cast<uint32_t>(next.m_nextValue) +
+                                                        static_cast<uint32_t>(next.m_increment));
+                m_db->SetColumnOptions(row.field, next).IgnoreError();  // same type: cannot fail
             }
         }
     } else {

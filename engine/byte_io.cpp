@@ -4,58 +4,59 @@
 
 namespace tabellan {
 
-bool CByteSink::WriteVector(const CByteSpan* pieces, size_t count, std::string& error) {
+CStatus CByteSink::WriteVector(const CByteSpan* pieces, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        if (!Write(pieces[i].data, pieces[i].size, error))
-            return false;
+        if (CStatus s = Write(pieces[i].data, pieces[i].size); !s.IsOk())
+            return s;
     }
-    return true;
+    return {};
 }
 
-bool CMemorySource::Read(size_t maxBytes, std::vector<uint8_t>& out, std::string&) {
+CStatus CMemorySource::Read(size_t maxBytes, std::vector<uint8_t>& out) {
     const size_t n = std::min(maxBytes, m_bytes.size());
     out.assign(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    return true;
+    return {};
 }
 
-bool CMemorySink::Open(std::string&) {
+CStatus CMemorySink::Open() {
     m_pending.clear();
-    return true;
+    return {};
 }
 
-bool CMemorySink::Write(const uint8_t* data, size_t size, std::string&) {
+CStatus CMemorySink::Write(const uint8_t* data, size_t size) {
     m_pending.insert(m_pending.end(), data, data + size);
-    return true;
+    return {};
 }
 
-bool CMemorySink::Commit(std::string&) {
+CStatus CMemorySink::Commit() {
     m_committed = std::move(m_pending);
     m_pending.clear();
     m_isCommitted = true;
-    return true;
+    return {};
 }
 
 void CMemorySink::Abort() {
     m_pending.clear();
 }
 
-bool CFailingSink::Open(std::string&) {
+CStatus CFailingSink::Open() {
     m_written = 0;
-    return true;
+    return {};
 }
 
-bool CFailingSink::Write(const uint8_t*, size_t size, std::string& error) {
+CStatus CFailingSink::Write(const uint8_t*, size_t size) {
     if (m_written + size > m_limit) {
         m_written = m_limit;
-        error = "No space left on device";
-        return false;
+        return {CStatus::ECode::kNoSpace,
+                "Unable to write the database file completely (is the disk full?). The file "
+                "was left as it was."};
     }
     m_written += size;
-    return true;
+    return {};
 }
 
-bool CFailingSink::Commit(std::string&) {
-    return true;
+CStatus CFailingSink::Commit() {
+    return {};
 }
 
 }  // namespace tabellan

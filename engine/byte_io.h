@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 
 // The engine reads databases from a CByteSource and writes them to a
@@ -14,9 +16,9 @@ namespace tabellan {
 class CByteSource {
 public:
     virtual ~CByteSource() = default;
-    // Reads the first min(maxBytes, size) bytes into `out`. On failure
-    // returns false and sets `error` to a precise reason.
-    virtual bool Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& error) = 0;
+    // Reads the first min(maxBytes, size) bytes into `out`. On failure `out`
+    // is empty and the status names the reason.
+    virtual CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) = 0;
 };
 
 // A piece of bytes to write.
@@ -27,22 +29,23 @@ struct CByteSpan {
 
 // A sink receives one whole file: Open, Write…, then Commit (the new content
 // becomes the file) or Abort (nothing changes). After a failed call the
-// caller aborts.
+// caller aborts; Abort is always safe to call, also twice.
 class CByteSink {
 public:
     virtual ~CByteSink() = default;
-    virtual bool Open(std::string& error) = 0;
-    virtual bool Write(const uint8_t* data, size_t size, std::string& error) = 0;
+    virtual CStatus Open() = 0;
+    virtual CStatus Write(const uint8_t* data, size_t size) = 0;
     // Writes several pieces in order; the default writes them one by one.
-    virtual bool WriteVector(const CByteSpan* pieces, size_t count, std::string& error);
-    virtual bool Commit(std::string& error) = 0;
+    // The pieces need stay valid only for the call.
+    virtual CStatus WriteVector(const CByteSpan* pieces, size_t count);
+    virtual CStatus Commit() = 0;
     virtual void Abort() = 0;
 };
 
 class CMemorySource : public CByteSource {
 public:
     explicit CMemorySource(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
-    bool Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& error) override;
+    CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) override;
 
 private:
     std::vector<uint8_t> m_bytes;
@@ -51,9 +54,9 @@ private:
 // Collects what is written; Bytes() holds the committed content.
 class CMemorySink : public CByteSink {
 public:
-    bool Open(std::string& error) override;
-    bool Write(const uint8_t* data, size_t size, std::string& error) override;
-    bool Commit(std::string& error) override;
+    CStatus Open() override;
+    CStatus Write(const uint8_t* data, size_t size) override;
+    CStatus Commit() override;
     void Abort() override;
     const std::vector<uint8_t>& Bytes() const { return m_committed; }
     bool Committed() const { return m_isCommitted; }
@@ -64,13 +67,14 @@ private:
     bool m_isCommitted = false;
 };
 
-// Accepts `limit` bytes, then fails every write as a full disk would.
+// Accepts `limit` bytes, then fails every write as a full disk would
+// (kNoSpace).
 class CFailingSink : public CByteSink {
 public:
     explicit CFailingSink(size_t limit) : m_limit(limit) {}
-    bool Open(std::string& error) override;
-    bool Write(const uint8_t* data, size_t size, std::string& error) override;
-    bool Commit(std::string& error) override;
+    CStatus Open() override;
+    CStatus Write(const uint8_t* data, size_t size) override;
+    CStatus Commit() override;
     void Abort() override { m_aborted = true; }
     bool Aborted() const { return m_aborted; }
 

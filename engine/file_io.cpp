@@ -1,24 +1,31 @@
 #include "file_io.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <vector>
+
+#include "file_messages.h"
 
 namespace tabellan {
 
+using ECode = CStatus::ECode;
+
 namespace {
 
-std::string ErrorText(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
-}
+constexpr size_t kTempSuffixLength = 6;  // ".XXXXXX", as mkstemp makes them
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -29,6 +36,26 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string BaseOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder == ".")
+        return name;
+    return (folder == "/" ? "" : folder) + "/" + name;
+}
+
+CFileIdentity IdentityFrom(const struct stat& st) {
+    CFileIdentity id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = static_cast<int64_t>(st.st_size);
+    id.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -37,22 +64,60 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+std::string RandomSuffix() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937_64 rng{std::random_device{}() ^
+                                            static_cast<uint64_t>(::getpid()) << 32};
+    std::string s(kTempSuffixLength, 'X');
+    for (char& c : s)
+        c = kChars[rng() % (sizeof(kChars) - 1)];
+    return s;
+}
+
+bool IsTempSuffix(std::string_view s) {
+    return s.size() == kTempSuffixLength && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
+// Writes all of [data, data + size) at the fd's position.
+int WriteAll(int fd, const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
 }  // namespace
 
-bool CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& error) {
+// --- Reading ---------------------------------------------------------------
+
+CStatus CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out) {
     out.clear();
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = ErrorText("cannot open", m_path);
-        return false;
-    }
+    m_identity.reset();
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return file_messages::OpenForReading(errno, m_path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error =
-            S_ISDIR(st.st_mode) ? "'" + m_path + "' is a folder" : ErrorText("cannot stat", m_path);
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
         ::close(fd);
-        return false;
+        return file_messages::OpenForReading(err, m_path);
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return file_messages::NotRegular(m_path, S_ISDIR(st.st_mode));
+    }
+    m_identity = IdentityFrom(st);
     const size_t want = std::min(maxBytes, static_cast<size_t>(st.st_size));
     out.resize(want);
     size_t got = 0;
@@ -61,10 +126,11 @@ bool CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& 
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = ErrorText("cannot read", m_path);
+            const int err = errno;
             ::close(fd);
             out.clear();
-            return false;
+            m_identity.reset();
+            return file_messages::ReadFailed(err, m_path);
         }
         if (n == 0)
             break;  // the file shrank meanwhile
@@ -72,18 +138,51 @@ bool CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& 
     }
     out.resize(got);
     ::close(fd);
-    return true;
+    return {};
 }
 
-CAtomicFileSink::CAtomicFileSink(std::string path, bool noReplace)
-    : m_path(std::move(path)), m_noReplace(noReplace) {}
+std::optional<CFileIdentity> IdentityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return IdentityFrom(st);
+}
+
+CStatus CheckReadableFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return file_messages::OpenForReading(errno, path);
+    struct stat st {};
+    const bool ok = ::fstat(fd, &st) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok)
+        return file_messages::OpenForReading(err, path);
+    if (!S_ISREG(st.st_mode))
+        return file_messages::NotRegular(path, S_ISDIR(st.st_mode));
+    return {};
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// --- Saving ----------------------------------------------------------------
+
+CAtomicFileSink::CAtomicFileSink(std::string path, EMode mode,
+                                 std::optional<CFileIdentity> expected)
+    : m_path(std::move(path)), m_mode(mode), m_expected(expected) {}
 
 CAtomicFileSink::~CAtomicFileSink() {
     Abort();
 }
 
-bool CAtomicFileSink::Open(std::string& error) {
+CStatus CAtomicFileSink::Open() {
     Abort();
+    m_inPlace = false;
+    m_target.reset();
+    m_written.reset();
     // Saving through a symbolic link replaces the file it points to.
     struct stat lst {};
     if (::lstat(m_path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
@@ -92,59 +191,81 @@ bool CAtomicFileSink::Open(std::string& error) {
             ::free(real);
         }
     }
-    const size_t slash = m_path.rfind('/');
-    const std::string base = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
-    const std::string folder = FolderOf(m_path);
-    std::string templ = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
-    if (slash == std::string::npos)
-        templ = "." + base + ".XXXXXX";
-    std::vector<char> name(templ.begin(), templ.end());
-    name.push_back('\0');
-    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (m_fd < 0) {
-        error = ErrorText("cannot create a temporary file in", folder);
-        return false;
-    }
-    m_tempPath = name.data();
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual 0666 less the umask.
+    m_folder = FolderOf(m_path);
+    m_base = BaseOf(m_path);
+
     struct stat st {};
-    mode_t mode;
-    if (::stat(m_path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    const bool exists = ::stat(m_path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT)
+        return file_messages::FolderUnusable(errno, m_folder);
+    if (exists) {
+        if (!S_ISREG(st.st_mode))
+            return file_messages::NotRegular(m_path, S_ISDIR(st.st_mode));
+        if (m_mode == EMode::kCreateNew)
+            return {ECode::kExists, file_messages::kNameExists};
+        m_target = IdentityFrom(st);
+        if (m_expected && !(*m_expected == *m_target))
+            return file_messages::ChangedOnDisk(m_path);
+        // The caller's own rights decide, as for any program of this user.
+        if (::faccessat(AT_FDCWD, m_path.c_str(), W_OK, AT_EACCESS) != 0)
+            return file_messages::OpenForWriting(errno, m_path);
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        // No file: a new one, or one deleted while it was open. Either way
+        // it is written anew and never over a file that appears meanwhile.
+        m_mode = EMode::kCreateNew;
+        struct stat fst {};
+        if (::stat(m_folder.c_str(), &fst) != 0)
+            return file_messages::FolderUnusable(errno, m_folder);
+        if (!S_ISDIR(fst.st_mode))
+            return file_messages::FolderUnusable(ENOTDIR, m_folder);
     }
-    ::fchmod(m_fd, mode);
-    return true;
-}
 
-bool CAtomicFileSink::Write(const uint8_t* data, size_t size, std::string& error) {
-    if (m_fd < 0) {
-        error = "write without open";
-        return false;
-    }
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = ErrorText("cannot write", m_tempPath);
-            return false;
+    if (m_mode == EMode::kReplace)
+        RemoveLeftoverTemporaries(m_folder, m_base);
+
+    // 0666: the system takes the umask off a new file.
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // No unnamed temporary files here: a hidden name of our own.
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            const std::string name = InFolder(m_folder, "." + m_base + "." + RandomSuffix());
+            m_fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            if (m_fd >= 0)
+                m_tempPath = name;
+            else if (errno != EEXIST)
+                break;
         }
-        done += static_cast<size_t>(n);
     }
-    return true;
+    if (m_fd < 0)
+        return file_messages::FolderUnusable(errno, m_folder);
+
+    if (exists) {
+        // Keep the permissions; keep owner and group where this process may
+        // give them, else write in place so that they stay.
+        ::fchmod(m_fd, st.st_mode & 07777);
+        if (st.st_nlink > 1) {
+            m_inPlace = true;
+        } else if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            if (::fchown(m_fd, st.st_uid, st.st_gid) != 0)
+                m_inPlace = true;
+            else
+                ::fchmod(m_fd, st.st_mode & 07777);  // fchown clears set-id bits
+        }
+    }
+    return {};
 }
 
-bool CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count, std::string& error) {
-    if (m_fd < 0) {
-        error = "write without open";
-        return false;
-    }
+CStatus CAtomicFileSink::Write(const uint8_t* data, size_t size) {
+    if (m_fd < 0)
+        return {ECode::kInvalidArgument, "Internal error: write before the file was opened."};
+    if (const int err = WriteAll(m_fd, data, size))
+        return file_messages::WriteFailed(err, m_path);
+    return {};
+}
+
+CStatus CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count) {
+    if (m_fd < 0)
+        return {ECode::kInvalidArgument, "Internal error: write before the file was opened."};
     std::vector<struct iovec> iov;
     iov.reserve(std::min<size_t>(count, IOV_MAX));
     size_t i = 0;
@@ -161,10 +282,8 @@ bool CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count, std::st
                 ::writev(m_fd, iov.data() + first, static_cast<int>(iov.size() - first));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0) {
-                error = ErrorText("cannot write", m_tempPath);
-                return false;
-            }
+            if (n <= 0)
+                return file_messages::WriteFailed(n < 0 ? errno : EIO, m_path);
             size_t done = static_cast<size_t>(n);
             while (first < iov.size() && done >= iov[first].iov_len) {
                 done -= iov[first].iov_len;
@@ -176,47 +295,156 @@ bool CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count, std::st
             }
         }
     }
-    return true;
+    return {};
 }
 
-bool CAtomicFileSink::Commit(std::string& error) {
-    if (m_fd < 0) {
-        error = "commit without open";
-        return false;
-    }
-    if (::fsync(m_fd) != 0) {
-        error = ErrorText("cannot sync", m_tempPath);
-        return false;
-    }
-    if (::close(m_fd) != 0) {
-        m_fd = -1;
-        error = ErrorText("cannot close", m_tempPath);
-        return false;
-    }
-    m_fd = -1;
-    if (m_noReplace) {
-        // Never replaces an existing file: renameat2 refuses with EEXIST;
-        // where the file system lacks it, link() does the same.
-        if (::renameat2(AT_FDCWD, m_tempPath.c_str(), AT_FDCWD, m_path.c_str(), RENAME_NOREPLACE) !=
-            0) {
-            if (errno == EEXIST || ::link(m_tempPath.c_str(), m_path.c_str()) != 0) {
-                error = ErrorText("cannot create", m_path);
-                return false;
-            }
-            ::unlink(m_tempPath.c_str());
+CStatus CAtomicFileSink::NameTemporary() {
+    if (!m_tempPath.empty())
+        return {};
+    const std::string fdPath = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = InFolder(m_folder, "." + m_base + "." + RandomSuffix());
+        if (::linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_tempPath = name;
+            return {};
         }
-    } else if (::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
-        error = ErrorText("cannot replace", m_path);
-        return false;
+        if (errno != EEXIST)
+            return file_messages::SaveStep(errno, m_path, m_folder);
     }
+    return file_messages::SaveStep(EEXIST, m_path, m_folder);
+}
+
+CStatus CAtomicFileSink::Commit() {
+    if (m_fd < 0)
+        return {ECode::kInvalidArgument, "Internal error: commit before the file was opened."};
+    if (::fsync(m_fd) != 0)
+        return file_messages::WriteFailed(errno, m_path);
+    // Look again just before replacing: a program that does not lock may
+    // have changed the file while it was being written.
+    struct stat st {};
+    if (::stat(m_path.c_str(), &st) == 0) {
+        if (m_mode == EMode::kCreateNew)
+            return m_expected ? file_messages::ChangedOnDisk(m_path)
+                              : CStatus(ECode::kExists, file_messages::kNameExists);
+        if (m_target && !(IdentityFrom(st) == *m_target))
+            return file_messages::ChangedOnDisk(m_path);
+    } else if (m_mode == EMode::kReplace) {
+        if (errno != ENOENT)
+            return file_messages::SaveStep(errno, m_path, m_folder);
+        m_mode = EMode::kCreateNew;  // deleted meanwhile: written anew
+        m_inPlace = false;
+    }
+    CStatus status = m_inPlace ? CommitInPlace() : CommitByRename();
+    if (!status.IsOk())
+        return status;
+    SyncFolder(m_folder);
+    return {};
+}
+
+CStatus CAtomicFileSink::CommitByRename() {
+    if (m_mode == EMode::kCreateNew && m_tempPath.empty()) {
+        // The unnamed file gets the target's name; linkat never replaces.
+        const std::string fdPath = "/proc/self/fd/" + std::to_string(m_fd);
+        if (::linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, m_path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                return m_expected ? file_messages::ChangedOnDisk(m_path)
+                                  : CStatus(ECode::kExists, file_messages::kNameExists);
+            return file_messages::SaveStep(errno, m_path, m_folder);
+        }
+    } else {
+        if (CStatus s = NameTemporary(); !s.IsOk())
+            return s;
+        int rc;
+        if (m_mode == EMode::kCreateNew) {
+            rc = ::renameat2(AT_FDCWD, m_tempPath.c_str(), AT_FDCWD, m_path.c_str(),
+                             RENAME_NOREPLACE);
+            if (rc != 0 && errno == EINVAL) {
+                // The file system lacks RENAME_NOREPLACE: link() never replaces.
+                rc = ::link(m_tempPath.c_str(), m_path.c_str());
+                if (rc == 0)
+                    ::unlink(m_tempPath.c_str());
+            }
+        } else {
+            rc = ::rename(m_tempPath.c_str(), m_path.c_str());
+        }
+        if (rc != 0) {
+            if (errno == EEXIST)
+                return m_expected ? file_messages::ChangedOnDisk(m_path)
+                                  : CStatus(ECode::kExists, file_messages::kNameExists);
+            return file_messages::SaveStep(errno, m_path, m_folder);
+        }
+        m_tempPath.clear();
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) == 0)
+        m_written = IdentityFrom(st);
+    ::close(m_fd);
+    m_fd = -1;
+    return {};
+}
+
+CStatus CAtomicFileSink::CommitInPlace() {
+    // The whole new content is on disk in the temporary file; naming it
+    // means a crash during the copy below leaves it beside the target.
+    if (CStatus s = NameTemporary(); !s.IsOk())
+        return s;
+    const int out = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (out < 0)
+        return file_messages::OpenForWriting(errno, m_path);
+    struct stat ost {};
+    if (::fstat(out, &ost) != 0 || !m_target || IdentityFrom(ost).inode != m_target->inode ||
+        IdentityFrom(ost).device != m_target->device) {
+        ::close(out);
+        return file_messages::ChangedOnDisk(m_path);
+    }
+    const int in = ::open(m_tempPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        const int err = errno;
+        ::close(out);
+        return file_messages::SaveStep(err, m_path, m_folder);
+    }
+    int err = 0;
+    std::vector<uint8_t> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            err = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        if ((err = WriteAll(out, buffer.data(), static_cast<size_t>(n))) != 0)
+            break;
+    }
+    ::close(in);
+    if (err == 0) {
+        const off_t size = ::lseek(out, 0, SEEK_CUR);
+        if (::ftruncate(out, size) != 0 || ::fsync(out) != 0)
+            err = errno;
+    }
+    struct stat wst {};
+    if (err == 0 && ::fstat(out, &wst) == 0)
+        m_written = IdentityFrom(wst);
+    ::close(out);
+    if (err != 0) {
+        // The target may now be part old, part new: the complete new
+        // content stays in the named temporary file.
+        CStatus s = file_messages::WriteFailed(err, m_path);
+        m_tempPath.clear();
+        return s;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_tempPath.c_str());
     m_tempPath.clear();
-    SyncFolder(FolderOf(m_path));
-    return true;
+    return {};
 }
 
 void CAtomicFileSink::Abort() {
     if (m_fd >= 0) {
-        ::close(m_fd);
+        ::close(m_fd);  // an unnamed temporary file vanishes with its last fd
         m_fd = -1;
     }
     if (!m_tempPath.empty()) {
@@ -225,12 +453,69 @@ void CAtomicFileSink::Abort() {
     }
 }
 
-bool FileOpensForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+// --- Leftovers and copies --------------------------------------------------
+
+int RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    const time_t now = ::time(nullptr);
+    while (const struct dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        // ".TARGET.XXXXXX"
+        if (name.size() < 2 + 1 + kTempSuffixLength || name[0] != '.' ||
+            name[name.size() - kTempSuffixLength - 1] != '.' ||
+            !IsTempSuffix(name.substr(name.size() - kTempSuffixLength)))
+            continue;
+        const std::string target(name.substr(1, name.size() - kTempSuffixLength - 2));
+        if (!fileName.empty() && target != fileName)
+            continue;
+        if (fileName.empty()) {
+            // Only beside database files, and only when no save of that file
+            // is running: every save holds the file's lock.
+            if (target.size() < 5 || strcasecmp(target.c_str() + target.size() - 4, ".pdb") != 0)
+                continue;
+            const std::string targetPath = InFolder(folder, target);
+            const int tfd = ::open(targetPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            if (tfd >= 0) {
+                const bool free = ::flock(tfd, LOCK_EX | LOCK_NB) == 0;
+                ::close(tfd);
+                if (!free)
+                    continue;
+            } else {
+                // No file to lock: a first save may be under way; leave
+                // young leftovers alone.
+                struct stat lst {};
+                if (::lstat(InFolder(folder, std::string(name)).c_str(), &lst) != 0 ||
+                    now - lst.st_mtime < 600)
+                    continue;
+            }
+        }
+        const std::string path = InFolder(folder, std::string(name));
+        struct stat lst {};
+        if (::lstat(path.c_str(), &lst) == 0 && S_ISREG(lst.st_mode) && lst.st_uid == ::geteuid() &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+CStatus CopyFile(const std::string& from, const std::string& to) {
+    CFileSource source(from);
+    std::vector<uint8_t> bytes;
+    if (CStatus s = source.Read(SIZE_MAX, bytes); !s.IsOk())
+        return s;
+    CAtomicFileSink sink(to, CAtomicFileSink::EMode::kReplace);
+    CStatus s = sink.Open();
+    if (s.IsOk())
+        s = sink.Write(bytes.data(), bytes.size());
+    if (s.IsOk())
+        s = sink.Commit();
+    if (!s.IsOk())
+        sink.Abort();
+    return s;
 }
 
 }  // namespace tabellan

@@ -1,48 +1,118 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "byte_io.h"
 
 namespace tabellan {
 
-// Reads a file (shared: others may read and write it meanwhile).
+// What tells one version of a file from another: a save over a file whose
+// identity differs from the one read is refused (another program changed
+// it meanwhile).
+struct CFileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
+
+    bool operator==(const CFileIdentity&) const = default;
+};
+
+// Reads a regular file without blocking (a FIFO or device is refused before
+// anything is read) and without denying others access.
 class CFileSource : public CByteSource {
 public:
     explicit CFileSource(std::string path) : m_path(std::move(path)) {}
-    bool Read(size_t maxBytes, std::vector<uint8_t>& out, std::string& error) override;
+    CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) override;
+    // The identity of the file as it was when Read opened it; empty before a
+    // successful Read.
+    const std::optional<CFileIdentity>& Identity() const { return m_identity; }
 
 private:
     std::string m_path;
+    std::optional<CFileIdentity> m_identity;
 };
 
-// Replaces a file safely: the content goes to a temporary file in the same
-// folder, which is flushed, synced and renamed over the target (keeping the
-// target's permissions); then the folder is synced. Until Commit succeeds the
-// old file stays whole. With noReplace, Commit fails when the target exists
-// (for the first save of a new database) and never overwrites it.
+// Replaces a file safely. The content goes to a temporary file in the same
+// folder (an unnamed one, O_TMPFILE, where the file system has it), which is
+// synced and then either renamed over the target, or, when the target has
+// several names (hard links) or an owner or group this process cannot give
+// a new file, copied into the target in place, so that every name sees the
+// new content and owner, group and permissions stay. A new file gets 0666
+// less the umask, applied by the system (the umask is never changed).
+//
+// Refusals, each before anything is changed: the target is no regular file
+// (kNotRegularFile); it may not be written (kPermissionDenied, "Unable to
+// open file for writing. Check the file permissions."); its folder may not
+// be written or does not exist (kPermissionDenied / kNotFound, naming the
+// folder); with kCreateNew it exists (kExists); with an expected identity it
+// is not that file any more (kChangedOnDisk). A target that has disappeared
+// while an identity was expected is written anew, never over a file that
+// appeared meanwhile.
+//
+// Open removes temporary files that an earlier, interrupted save of the same
+// target left in the folder (".NAME.XXXXXX").
 class CAtomicFileSink : public CByteSink {
 public:
-    CAtomicFileSink(std::string path, bool noReplace);
+    enum class EMode { kReplace, kCreateNew };
+
+    CAtomicFileSink(std::string path, EMode mode,
+                    std::optional<CFileIdentity> expected = std::nullopt);
     ~CAtomicFileSink() override;
     CAtomicFileSink(const CAtomicFileSink&) = delete;
     CAtomicFileSink& operator=(const CAtomicFileSink&) = delete;
 
-    bool Open(std::string& error) override;
-    bool Write(const uint8_t* data, size_t size, std::string& error) override;
+    CStatus Open() override;
+    CStatus Write(const uint8_t* data, size_t size) override;
     // Gathers the pieces into as few writev calls as the system allows.
-    bool WriteVector(const CByteSpan* pieces, size_t count, std::string& error) override;
-    bool Commit(std::string& error) override;
+    CStatus WriteVector(const CByteSpan* pieces, size_t count) override;
+    CStatus Commit() override;
     void Abort() override;
 
+    // After a successful Commit: the identity of the file as written.
+    const std::optional<CFileIdentity>& Written() const { return m_written; }
+    // After a successful Commit: whether the content was copied in place.
+    bool WroteInPlace() const { return m_inPlace; }
+
 private:
+    CStatus CommitByRename();
+    CStatus CommitInPlace();
+    // Gives the unnamed temporary file a hidden name in the folder.
+    CStatus NameTemporary();
+
     std::string m_path;
-    std::string m_tempPath;
-    bool m_noReplace;
+    std::string m_folder;
+    std::string m_base;
+    EMode m_mode;
+    std::optional<CFileIdentity> m_expected;
+    std::optional<CFileIdentity> m_target;  // the target as Open found it
+    std::optional<CFileIdentity> m_written;
+    std::string m_tempPath;  // empty while the temporary file has no name
+    bool m_inPlace = false;
     int m_fd = -1;
 };
 
-// True when something exists at the path that can be opened for reading.
-bool FileOpensForReading(const std::string& path);
+// The identity of the regular file at `path` (symbolic links followed), or
+// empty when there is none.
+std::optional<CFileIdentity> IdentityOf(const std::string& path);
+
+// Ok when `path` names a regular file that opens for reading, without
+// blocking; otherwise the reason (kNotFound, kNotRegularFile, …).
+CStatus CheckReadableFile(const std::string& path);
+
+// True when something exists at the path (symbolic links followed).
+bool PathExists(const std::string& path);
+
+// Removes the temporary files that interrupted saves left in `folder` for
+// the database file `fileName` (".fileName.XXXXXX", six letters or digits).
+// Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName);
+
+// Copies the regular file `from` to `to` (replaced safely when it exists).
+CStatus CopyFile(const std::string& from, const std::string& to);
 
 }  // namespace tabellan

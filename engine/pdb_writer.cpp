@@ -18,9 +18,9 @@ std::string CPdbWriter::DefinitionBody(const std::vector<std::string>& entries) 
     return body;
 }
 
-bool CPdbWriter::Write(CByteSink& sink, std::array<uint8_t, kHeaderSize>& header,
-                       const std::array<uint8_t, kAppInfoSize>& appInfo,
-                       const std::vector<CRecord>& records, std::string& error) {
+CStatus CPdbWriter::Write(CByteSink& sink, std::array<uint8_t, kHeaderSize>& header,
+                          const std::array<uint8_t, kAppInfoSize>& appInfo,
+                          const std::vector<CRecord>& records) {
     const size_t n = records.size();
     const size_t appInfoOffset = kHeaderSize + kEntrySize * n + kEntryListGap;
     Put32(header.data() + kHdrAppInfoOffset, static_cast<uint32_t>(appInfoOffset));
@@ -50,7 +50,7 @@ bool CPdbWriter::Write(CByteSink& sink, std::array<uint8_t, kHeaderSize>& header
         pieces.push_back({kRecordPrefix, kRecordPrefixSize});
         pieces.push_back({reinterpret_cast<const uint8_t*>(r.body.data()), r.body.size()});
     }
-    return sink.WriteVector(pieces.data(), pieces.size(), error);
+    return sink.WriteVector(pieces.data(), pieces.size());
 }
 
 }  // namespace tabellan

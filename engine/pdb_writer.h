@@ -28,11 +28,11 @@ public:
     static std::string DefinitionBody(const std::vector<std::string>& entries);
 
     // Fills in the header's record count, unique-ID seed and app-info offset
-    // and writes everything (Open/Write only: the caller commits). False
-    // with `error` set when the sink refuses a write.
-    static bool Write(CByteSink& sink, std::array<uint8_t, pdb::kHeaderSize>& header,
-                      const std::array<uint8_t, pdb::kAppInfoSize>& appInfo,
-                      const std::vector<CRecord>& records, std::string& error);
+    // and writes everything to an opened sink (the caller commits). The
+    // sink's status when it refuses a write.
+    static CStatus Write(CByteSink& sink, std::array<uint8_t, pdb::kHeaderSize>& header,
+                         const std::array<uint8_t, pdb::kAppInfoSize>& appInfo,
+                         const std::vector<CRecord>& records);
 };
 
 }  // namespace tabellan

@@ -33,9 +33,10 @@ std::vector<int32_t> DenseRanks(const std::vector<T>& values, Less less) {
 
 std::vector<int32_t> CRecordSorter::Ranks(int k) const {
     const CSortKey& key = m_db.GetSortKey(k);
-    // The key's field type is set by SortRecords from the same column.
+    // The field's type is the column's own, looked up now.
     const int column = m_db.FindColumn(key.fieldName);
-    const int type = key.fieldType;
+    const CTBLColumn* found = m_db.GetColumn(column);
+    const int type = found ? found->GetType() : kFieldNone;
     const int n = m_db.GetRecordCount();
     std::u16string value;
     switch (type) {

@@ -22,8 +22,7 @@ class CTBLDatabase;
 // key. The sort is stable: records equal in every key keep their order.
 class CRecordSorter {
 public:
-    // REQUIRES: each key's fieldType is the type of its field (kFieldNone
-    // when there is none), as SortRecords sets it.
+    // The database must outlive the sorter.
     explicit CRecordSorter(const CTBLDatabase& db) : m_db(db) {}
     // The new order: position k holds the old position of the record that
     // goes there.

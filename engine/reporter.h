@@ -2,22 +2,34 @@
 
 #include <string>
 
+#include "status.h"
+
 namespace tabellan {
 
-// The engine shows nothing itself. Where the user must learn of something
-// (a failed save, a refused database name, a full database), the engine calls
-// the reporter that the application or the command-line tool installs.
+// The engine shows nothing itself: its calls return a CStatus. The
+// application and the command-line tool each have a reporter that shows a
+// status' message to the user (once per failed command), and the wait
+// indication that the engine asks for around long operations.
 class IReporter {
 public:
     virtual ~IReporter() = default;
     // A message with an OK button. UTF-8.
     virtual void ShowMessage(const std::string& text) = 0;
+    // Shows the message of a failed status; nothing for success. Returns
+    // whether the status was ok.
+    bool Report(const CStatus& status) {
+        if (status.IsOk())
+            return true;
+        ShowMessage(status.Message());
+        return false;
+    }
     // Around long operations (the wait cursor). Calls nest.
     virtual void BeginWait() {}
     virtual void EndWait() {}
 };
 
-// Keeps the last message; the default reporter of a database.
+// Keeps the last message (tests); the database's default reporter, which
+// it uses only for the wait indication.
 class CRecordingReporter : public IReporter {
 public:
     void ShowMessage(const std::string& text) override {

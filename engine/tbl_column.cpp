@@ -7,6 +7,22 @@ CTBLColumn::CTBLColumn(std::u16string name)
 
 CTBLColumn::~CTBLColumn() = default;
 
+CTBLColumn::CTBLColumn(const CTBLColumn& other)
+    : m_removed(other.m_removed),
+      m_width(other.m_width),
+      m_options(other.m_options ? other.m_options->Clone() : CFieldOptions::Create(kFieldText)),
+      m_name(other.m_name),
+      m_keptOptions(other.m_keptOptions ? other.m_keptOptions->Clone() : nullptr),
+      m_keptName(other.m_keptName) {}
+
+CTBLColumn& CTBLColumn::operator=(const CTBLColumn& other) {
+    if (this != &other) {
+        CTBLColumn copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
 int CTBLColumn::GetType() const {
     return m_options ? m_options->GetType() : kFieldText;
 }

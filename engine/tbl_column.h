@@ -9,7 +9,9 @@ namespace tabellan {
 
 // One field definition of a database: name, display width, type options and,
 // while the Field Definitions editor runs, a kept copy of name and options.
-// Owned by its CTBLDatabase (or, before ChangeSchema adopts it, by the editor).
+// A value type: copies are deep (the options are cloned). The database's own
+// columns are read-only to callers; an editor works on copies and hands them
+// to ChangeSchema.
 class CTBLColumn {
 public:
     static constexpr int kDefaultWidth = 80;
@@ -17,8 +19,10 @@ public:
     // A Text column (auto-capitalize on) with the given name.
     explicit CTBLColumn(std::u16string name = {});
     virtual ~CTBLColumn();
-    CTBLColumn(const CTBLColumn&) = delete;
-    CTBLColumn& operator=(const CTBLColumn&) = delete;
+    CTBLColumn(const CTBLColumn& other);
+    CTBLColumn& operator=(const CTBLColumn& other);
+    CTBLColumn(CTBLColumn&&) noexcept = default;
+    CTBLColumn& operator=(CTBLColumn&&) noexcept = default;
 
     const std::u16string& GetName() const { return m_name; }
     void SetName(std::u16string name) { m_name = std::move(name); }
@@ -43,7 +47,7 @@ public:
     const T* OptionsAs() const {
         return dynamic_cast<const T*>(m_options.get());
     }
-    // Takes ownership. REQUIRES: options not null.
+    // Takes ownership; null is ignored.
     void SetOptions(std::unique_ptr<CFieldOptions> options);
 
     // Keeps the name and a copy of the options.

@@ -25,7 +25,7 @@ CTBLDatabase::CTBLDatabase(std::shared_ptr<const CCodePage> codePage)
 CTBLDatabase::~CTBLDatabase() = default;
 
 void CTBLDatabase::SetReporter(IReporter* reporter) {
-    m_reporter = reporter ? reporter : &m_recorder;
+    m_reporter = reporter ? reporter : &m_quiet;
 }
 
 void CTBLDatabase::SetCodePage(std::shared_ptr<const CCodePage> codePage) {
@@ -33,54 +33,55 @@ void CTBLDatabase::SetCodePage(std::shared_ptr<const CCodePage> codePage) {
         m_codePage = std::move(codePage);
 }
 
-bool CTBLDatabase::Fail(const char* message) const {
-    m_reporter->ShowMessage(message);
-    return false;
+namespace {
+
+using ECode = CStatus::ECode;
+
+CStatus InvalidDatabase(const std::string& reason) {
+    return {ECode::kInvalidDatabase, std::string(msg::kInvalidDatabase) + " (" + reason + ")"};
 }
+
+}  // namespace
 
 // --- Files ---------------------------------------------------------------
 
 bool CTBLDatabase::IsDatabaseFile(const std::string& path) {
     CFileSource source(path);
     std::vector<uint8_t> bytes;
-    std::string error;
-    if (!source.Read(CPdbReader::kQuickCheckBytes, bytes, error))
+    if (!source.Read(CPdbReader::kQuickCheckBytes, bytes).IsOk())
         return false;
     return CPdbReader::QuickCheck(bytes.data(), bytes.size());
 }
 
-bool CTBLDatabase::Load(const std::string& path) {
+CStatus CTBLDatabase::Load(const std::string& path) {
     if (path.empty()) {
         Clear();
-        m_lastError = "No filename specified.";
-        return false;
+        return {ECode::kInvalidArgument, "No filename specified."};
     }
     CFileSource source(path);
-    return LoadFrom(source, path);
+    CStatus status = LoadFrom(source, path);
+    if (status.IsOk())
+        m_identity = source.Identity();
+    return status;
 }
 
-bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
+CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
     Clear();
     std::vector<uint8_t> bytes;
-    std::string error;
-    if (!source.Read(SIZE_MAX, bytes, error)) {
-        m_lastError = "Error opening requested file. (" + error + ")";
-        return false;
-    }
+    if (CStatus s = source.Read(SIZE_MAX, bytes); !s.IsOk())
+        return s;
     // The reader's refusal names the precise reason. Its checks include
     // those of IsDatabaseFile (version 0, a field labels record).
     CPdbReader reader;
-    if (!reader.Read(bytes.data(), bytes.size())) {
-        m_lastError = reader.LastError();
-        return false;
-    }
+    if (!reader.Read(bytes.data(), bytes.size()))
+        return InvalidDatabase(reader.LastError());
     m_path = path;
     SetNameFromPath();
     InitNew(false);
     m_header = reader.Header();
     if (reader.HasAppInfo())
         m_appInfo = reader.AppInfo();
-    m_skippedOnLoad = reader.SkippedRecords();
+    m_damagedRecords = reader.SkippedRecords();
 
     const CCodePage& cp = *m_codePage;
     for (const auto& field : reader.Fields()) {
@@ -122,7 +123,7 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
             const CTBLColumn* col = index == -1 ? nullptr : GetColumn(index);
             if (!col)
                 continue;
-            m_sortKeys.push_back({col->GetName(), slot[1] != 0, col->GetType()});
+            m_sortKeys.push_back({col->GetName(), slot[1] != 0});
         }
     }
 
@@ -151,7 +152,7 @@ bool CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
             m_visible.push_back(std::move(buffer));
     }
     m_current = -1;
-    return true;
+    return {};
 }
 
 void CTBLDatabase::Clear() {
@@ -167,7 +168,9 @@ void CTBLDatabase::Clear() {
     m_infoText.clear();
     m_header.fill(0);
     m_appInfo.fill(0);
-    m_skippedOnLoad = 0;
+    m_damagedRecords = 0;
+    m_recordLossAccepted = false;
+    m_identity.reset();
 }
 
 void CTBLDatabase::SetNameFromPath() {
@@ -225,15 +228,14 @@ void CTBLDatabase::WriteSlots() {
 }
 
 std::vector<uint8_t> CTBLDatabase::MakeFileImage() {
-    CMemorySink sink;
-    std::string error;
-    sink.Open(error);
-    WriteContainer(sink, error);
-    sink.Commit(error);
+    CMemorySink sink;  // a memory sink never refuses
+    sink.Open().IgnoreError();
+    WriteContainer(sink).IgnoreError();
+    sink.Commit().IgnoreError();
     return sink.Bytes();
 }
 
-bool CTBLDatabase::WriteContainer(CByteSink& sink, std::string& error) {
+CStatus CTBLDatabase::WriteContainer(CByteSink& sink) {
     WriteSlots();
     const CCodePage& cp = *m_codePage;
     const size_t defs = std::max<size_t>(kDefinitionEntries, m_columns.size());
@@ -265,45 +267,89 @@ bool CTBLDatabase::WriteContainer(CByteSink& sink, std::string& error) {
         records.push_back({kCatDataVisible, body(r)});
     for (const auto& r : m_filteredOut)
         records.push_back({kCatDataFilteredOut, body(r)});
-    return CPdbWriter::Write(sink, m_header, m_appInfo, records, error);
+    return CPdbWriter::Write(sink, m_header, m_appInfo, records);
 }
 
-bool CTBLDatabase::Save() {
+CStatus CTBLDatabase::Save(ESaveCheck check) {
     CWaitScope wait(*m_reporter);
-    if (m_isNew && FileOpensForReading(m_path))
-        return Fail(msg::kNameExists);
-    CAtomicFileSink sink(m_path, m_isNew);
-    if (!SaveTo(sink))
-        return false;
+    if (m_path.empty())
+        return {ECode::kInvalidArgument, "No filename specified."};
+    // A writer that does not hold the lock takes it for the save.
+    std::optional<CFileLock> own;
+    if (!HoldsLock()) {
+        own.emplace();
+        if (CStatus s = own->Acquire(m_path); !s.IsOk())
+            return s;
+    }
+    std::optional<CFileIdentity> expected;
+    if (!m_isNew && check == ESaveCheck::kRefuseChanged)
+        expected = m_identity;
+    CAtomicFileSink sink(
+        m_path, m_isNew ? CAtomicFileSink::EMode::kCreateNew : CAtomicFileSink::EMode::kReplace,
+        expected);
+    if (CStatus s = SaveTo(sink); !s.IsOk())
+        return s;
     m_isNew = false;
-    return true;
+    m_identity = sink.Written();
+    return {};
 }
 
-bool CTBLDatabase::SaveTo(CByteSink& sink) {
-    if (GetTotalRecordCount() > kMaxDataRecords) {
-        m_lastError = "Too many records for the format.";
-        return Fail(msg::kDatabaseFull);
+CStatus CTBLDatabase::SaveAs(const std::string& path) {
+    CWaitScope wait(*m_reporter);
+    if (path.empty())
+        return {ECode::kInvalidArgument, "No filename specified."};
+    CFileLock lock;
+    if (CStatus s = lock.Acquire(path); !s.IsOk())
+        return s;
+    CAtomicFileSink sink(path, CAtomicFileSink::EMode::kReplace);
+    if (CStatus s = SaveTo(sink); !s.IsOk())
+        return s;
+    m_lock.Release();
+    m_path = path;
+    m_isNew = false;
+    m_identity = sink.Written();
+    return {};
+}
+
+CStatus CTBLDatabase::SaveTo(CByteSink& sink) {
+    if (GetTotalRecordCount() > kMaxDataRecords)
+        return {ECode::kDatabaseFull, msg::kDatabaseFull};
+    if (m_damagedRecords > 0 && !m_recordLossAccepted) {
+        return {ECode::kRecordsWouldBeLost,
+                std::to_string(m_damagedRecords) +
+                    " damaged records could not be read; a change saved to this file will "
+                    "leave them out."};
     }
-    std::string error;
-    if (!sink.Open(error)) {
-        m_lastError = error;
+    CStatus status = sink.Open();
+    if (status.IsOk())
+        status = WriteContainer(sink);
+    if (status.IsOk())
+        status = sink.Commit();
+    if (!status.IsOk())
         sink.Abort();
-        return Fail(msg::kCannotOpenForWriting);
-    }
-    if (!WriteContainer(sink, error) || !sink.Commit(error)) {
-        m_lastError = error;
-        sink.Abort();
-        return Fail(error.find("File exists") != std::string::npos ? msg::kNameExists
-                                                                   : msg::kWriteFailed);
-    }
-    return true;
+    return status;
+}
+
+// --- Lock, identity, damaged records --------------------------------------
+
+CStatus CTBLDatabase::LockFile(const std::string& path, std::chrono::milliseconds wait) {
+    return m_lock.Acquire(path, wait);
+}
+
+bool CTBLDatabase::FileChangedOnDisk() const {
+    if (!m_identity)
+        return false;
+    const std::optional<CFileIdentity> now = IdentityOf(m_path);
+    return !now || !(*now == *m_identity);
+}
+
+CStatus CTBLDatabase::KeepDamagedCopy() const {
+    if (FileChangedOnDisk())
+        return file_messages::ChangedOnDisk(m_path);
+    return CopyFile(m_path, DamagedCopyPath());
 }
 
 // --- Columns -------------------------------------------------------------
-
-CTBLColumn* CTBLDatabase::GetColumn(int i) {
-    return i >= 0 && i < GetColumnCount() ? m_columns[static_cast<size_t>(i)].get() : nullptr;
-}
 
 const CTBLColumn* CTBLDatabase::GetColumn(int i) const {
     return i >= 0 && i < GetColumnCount() ? m_columns[static_cast<size_t>(i)].get() : nullptr;
@@ -322,11 +368,31 @@ int CTBLDatabase::GetColumnTypeByName(std::u16string_view name) const {
     return i < 0 ? kFieldNone : m_columns[static_cast<size_t>(i)]->GetType();
 }
 
-bool CTBLDatabase::AppendColumn(std::unique_ptr<CTBLColumn> column) {
-    if (!column || GetColumnCount() >= kMaxColumns)
-        return false;
-    m_columns.push_back(std::move(column));
-    return true;
+CStatus CTBLDatabase::AppendColumn(CTBLColumn column) {
+    if (GetColumnCount() >= kMaxColumns)
+        return {ECode::kDatabaseFull, "A database can have at most 255 fields."};
+    if (GetTotalRecordCount() > 0)
+        return {ECode::kInvalidArgument,
+                "Fields of a database with records change through the field definitions."};
+    m_columns.push_back(std::make_unique<CTBLColumn>(std::move(column)));
+    return {};
+}
+
+CStatus CTBLDatabase::SetColumnWidth(int i, int width) {
+    if (i < 0 || i >= GetColumnCount())
+        return {ECode::kInvalidArgument, "No such field."};
+    m_columns[static_cast<size_t>(i)]->SetWidth(width);
+    return {};
+}
+
+CStatus CTBLDatabase::SetColumnOptions(int i, const CFieldOptions& options) {
+    if (i < 0 || i >= GetColumnCount())
+        return {ECode::kInvalidArgument, "No such field."};
+    CTBLColumn& column = *m_columns[static_cast<size_t>(i)];
+    if (options.GetType() != column.GetType())
+        return {ECode::kInvalidArgument, "A field's type changes through the field definitions."};
+    column.SetOptions(options.Clone());
+    return {};
 }
 
 // --- Cursor --------------------------------------------------------------
@@ -401,14 +467,9 @@ bool CTBLDatabase::GetFieldValue(int field, std::u16string& value, bool formatte
     const CRecordBuffer* record = GetCurrentRecord();
     if (!record) {
         value.clear();
-        m_lastError = "No Records in File.";
         return false;
     }
-    if (!GetValue(*record, field, value, formatted)) {
-        m_lastError = "Column does not exist.";
-        return false;
-    }
-    return true;
+    return GetValue(*record, field, value, formatted);
 }
 
 std::u16string CTBLDatabase::GetDisplayText(int row, int field) const {
@@ -435,43 +496,59 @@ bool CTBLDatabase::CanAddRecords(int n) const {
     return GetTotalRecordCount() + n <= kMaxDataRecords;
 }
 
-bool CTBLDatabase::AddRecord(CRecordBuffer record) {
+namespace {
+
+CStatus Malformed() {
+    return {ECode::kInvalidArgument,
+            "The record is malformed: it must be a category byte, a zero, entries of an index "
+            "byte and a text ended by a zero, and 0xFF."};
+}
+
+CStatus NoCurrentRecord() {
+    return {ECode::kInvalidArgument, "There is no current record."};
+}
+
+}  // namespace
+
+CStatus CTBLDatabase::AddRecord(CRecordBuffer record) {
     if (!IsWellFormedRecord(record))
-        return false;
+        return Malformed();
     if (!CanAddRecords(1))
-        return Fail(msg::kDatabaseFull);
+        return {ECode::kDatabaseFull, msg::kDatabaseFull};
     record[0] = kRecordVisible;
     m_visible.push_back(std::move(record));
     m_current = GetRecordCount() - 1;
-    return true;
+    return {};
 }
 
-bool CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
-    if (!GetCurrentRecord() || !IsWellFormedRecord(record))
-        return false;
+CStatus CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
+    if (!GetCurrentRecord())
+        return NoCurrentRecord();
+    if (!IsWellFormedRecord(record))
+        return Malformed();
     record[0] = kRecordVisible;
     m_visible[static_cast<size_t>(m_current)] = std::move(record);
-    return true;
+    return {};
 }
 
-bool CTBLDatabase::DeleteRecord() {
+CStatus CTBLDatabase::DeleteRecord() {
     if (!GetCurrentRecord())
-        return false;
+        return NoCurrentRecord();
     m_visible.erase(m_visible.begin() + m_current);
     m_current = -1;
-    return true;
+    return {};
 }
 
-bool CTBLDatabase::DuplicateRecord() {
+CStatus CTBLDatabase::DuplicateRecord() {
     const CRecordBuffer* record = GetCurrentRecord();
     if (!record)
-        return false;
+        return NoCurrentRecord();
     if (!CanAddRecords(1))
-        return Fail(msg::kDatabaseFull);
+        return {ECode::kDatabaseFull, msg::kDatabaseFull};
     CRecordBuffer copy = *record;
     m_visible.push_back(std::move(copy));
     m_current = GetRecordCount() - 1;
-    return true;
+    return {};
 }
 
 void CTBLDatabase::ReorderRecords(const std::vector<int32_t>& order) {
@@ -491,10 +568,10 @@ void CTBLDatabase::ReorderRecords(const std::vector<int32_t>& order) {
     m_visible = std::move(reordered);
 }
 
-bool CTBLDatabase::ToggleCheckbox(int field) {
+CStatus CTBLDatabase::ToggleCheckbox(int field) {
     const CRecordBuffer* record = GetCurrentRecord();
     if (!record)
-        return false;
+        return NoCurrentRecord();
     CRecordBuilder builder(kRecordVisible, record->size() + 8);
     for (int i = 0; i < GetColumnCount(); ++i) {
         if (i == field) {
@@ -508,7 +585,8 @@ bool CTBLDatabase::ToggleCheckbox(int field) {
             builder.AddTrusted(i, bytes);
         }
     }
-    ReplaceRecord(builder.Finish());
+    if (CStatus s = ReplaceRecord(builder.Finish()); !s.IsOk())
+        return s;
     return Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,10 +9,14 @@
 
 #include "byte_io.h"
 #include "code_page.h"
+#include "file_io.h"
+#include "file_lock.h"
+#include "file_messages.h"
 #include "filter_evaluator.h"
 #include "pdb_format.h"
 #include "record_buffer.h"
 #include "reporter.h"
+#include "status.h"
 #include "storage_locations.h"
 #include "tbl_column.h"
 
@@ -25,22 +30,26 @@ struct CFilterCondition {
     bool allFields = false;
 };
 
-// One sort key. fieldType is recomputed at every sort from the name.
+// One sort key. The field's type is looked up by name at every sort.
 struct CSortKey {
     std::u16string fieldName;
     bool descending = false;
-    int fieldType = kFieldNone;
 };
 
-// Messages the engine shows through its reporter.
+// One column of the list that ChangeSchema makes the database's own.
+struct CSchemaColumn {
+    // The column's index in the current list, whose values it takes over
+    // (converted to its new type); -1 for a new column.
+    int keptIndex = -1;
+    // Name, width and options of the column in the new list.
+    CTBLColumn column;
+};
+
+// Messages of the engine's statuses that callers and tests compare with.
 namespace msg {
-inline constexpr const char* kNameExists =
-    "A database with this name already exists at this location.";
-inline constexpr const char* kCannotOpenForWriting =
-    "Unable to open file for writing. Check the file permissions.";
-inline constexpr const char* kWriteFailed =
-    "Unable to write the database file completely (is the disk full?). "
-    "The file was left as it was.";
+inline constexpr const char* kNameExists = file_messages::kNameExists;
+inline constexpr const char* kCannotOpenForWriting = file_messages::kCannotOpenForWriting;
+inline constexpr const char* kWriteFailed = file_messages::kWriteFailed;
 inline constexpr const char* kDatabaseFull =
     "The database is full: it can hold at most 32763 records.";
 inline constexpr const char* kNoName = "You must provide a database name before continuing.";
@@ -52,6 +61,17 @@ inline constexpr const char* kInvalidDatabase = "Invalid database file.";
 // and the filtered-out record lists, filter and sort settings, passwords and
 // the info text, and a cursor over the visible records. It alone reads and
 // writes the file; every command that changes it ends with Save().
+//
+// Every call that reads or changes the file, or changes the database in a
+// way that can be refused, returns a CStatus; the engine shows nothing
+// itself (the caller shows the status' message, once).
+//
+// Writers: a command that changes the file holds the file's lock from the
+// read its change starts from to the end of its save (LockFile before Load,
+// or around the change in a program that keeps the file open); Save takes
+// the lock itself for its own duration when it is not held. Load remembers
+// the file's identity, and Save refuses (kChangedOnDisk) to write over a
+// file that changed on disk since then.
 //
 // Not thread-safe: one thread at a time.
 class CTBLDatabase {
@@ -67,11 +87,11 @@ public:
     CTBLDatabase& operator=(const CTBLDatabase&) = delete;
 
     // --- Environment -----------------------------------------------------
-    // The reporter for messages; not owned, must outlive the database. Null
-    // restores the built-in one, which only records (LastReport()).
+    // The reporter of the wait indication around long operations; not
+    // owned, must outlive the database. Null restores the built-in one,
+    // which does nothing.
     void SetReporter(IReporter* reporter);
     IReporter& Reporter() const { return *m_reporter; }
-    const CRecordingReporter& LastReport() const { return m_recorder; }
     // Storage locations for MakeDatabasePath; not owned. Without them new
     // databases go to the current folder.
     void SetStorageLocations(const IStorageLocations* locations) { m_locations = locations; }
@@ -80,38 +100,84 @@ public:
     const CCodePage& CodePage() const { return *m_codePage; }
 
     // --- Files -----------------------------------------------------------
-    // Reads the whole file. False when it is not a database (the reader's
-    // reason is in GetLastError()); the database is then cleared.
-    bool Load(const std::string& path);
-    bool LoadFrom(CByteSource& source, const std::string& path);
-    // The quick check: version 0 and a field labels record.
+    // Reads the whole file (a regular file only; never blocks on a FIFO)
+    // and remembers its identity. Not ok when it cannot be read
+    // (kNotFound, kNotRegularFile, kPermissionDenied, kIoError) or is no
+    // database (kInvalidDatabase, the reader's reason in the message); the
+    // database is then cleared. Does not touch the lock.
+    CStatus Load(const std::string& path);
+    // The same from any source; no identity is remembered.
+    CStatus LoadFrom(CByteSource& source, const std::string& path);
+    // The quick check: a regular file with version 0 and a field labels
+    // record. Never blocks.
     static bool IsDatabaseFile(const std::string& path);
     void Clear();
     // Database name = file name up to its first '.'.
     void SetNameFromPath();
-    // Writes the whole database to its path safely (a temporary file renamed
-    // over the old one). False, after a message, when nothing was written.
-    bool Save();
-    // Writes to any sink; the same checks and messages as Save().
-    bool SaveTo(CByteSink& sink);
+
+    enum class ESaveCheck {
+        kRefuseChanged,   // refuse (kChangedOnDisk) when the file changed on disk
+        kReplaceChanged,  // write over it all the same (the user chose so)
+    };
+    // Writes the whole database to its path safely (CAtomicFileSink), under
+    // the file's lock. Refusals, with nothing written: kDatabaseFull;
+    // kRecordsWouldBeLost while the load skipped damaged records and
+    // AcceptRecordLoss() was not called; kChangedOnDisk; kLocked; the file
+    // layer's refusals (write protection, folder, not a regular file); for a
+    // new database kExists. A file deleted since the load is written anew.
+    // On success the remembered identity is the written file's.
+    CStatus Save(ESaveCheck check = ESaveCheck::kRefuseChanged);
+    // Writes a copy to another path (replacing a file there) and makes that
+    // path the database's own: the next Save writes there.
+    CStatus SaveAs(const std::string& path);
+    // Writes to any sink; the checks of Save() apart from the file's.
+    CStatus SaveTo(CByteSink& sink);
     // The complete file image in memory (tests and tools).
     std::vector<uint8_t> MakeFileImage();
     void InitNew(bool isNew);
-    // The path of a new database of this name by the storage rule; false
-    // after a message when the name is empty or unusable.
-    bool MakeDatabasePath(const std::u16string& name, std::string& path) const;
-    // False after a message when the path rule fails or the file exists.
-    bool IsNameAvailable(const std::u16string& name) const;
+    // The path of a new database of this name by the storage rule; not ok
+    // (kInvalidArgument) when the name is empty or unusable.
+    CStatus MakeDatabasePath(const std::u16string& name, std::string& path) const;
+    // Not ok when the path rule fails or the file exists (kExists).
+    CStatus IsNameAvailable(const std::u16string& name) const;
     // Places and writes a new database (is-new must be set).
-    bool CreateFile(const std::u16string& name);
+    CStatus CreateFile(const std::u16string& name);
+
+    // --- The file's lock and identity ------------------------------------
+    // Locks the file at `path` for a read-change-save (CFileLock), waiting
+    // at most `wait` for another writer (then kLocked).
+    CStatus LockFile(const std::string& path,
+                     std::chrono::milliseconds wait = CFileLock::kDefaultWait);
+    // Locks the database's own file.
+    CStatus LockFile(std::chrono::milliseconds wait = CFileLock::kDefaultWait) {
+        return LockFile(m_path, wait);
+    }
+    void UnlockFile() { m_lock.Release(); }
+    bool HoldsLock() const { return m_lock.Holds(m_path); }
+    // The identity of the file as last read or written; empty for a
+    // database that has no file yet.
+    const std::optional<CFileIdentity>& FileIdentity() const { return m_identity; }
+    // True when the file at the path is no longer the one read or written
+    // (changed, replaced or deleted).
+    bool FileChangedOnDisk() const;
+
+    // --- Damaged records -------------------------------------------------
+    // Records the last load could not read (their entries point outside the
+    // file, or overlap): a save leaves them out.
+    int DamagedRecordCount() const { return m_damagedRecords; }
+    // Allows the next saves to leave the damaged records out.
+    void AcceptRecordLoss() { m_recordLossAccepted = true; }
+    bool IsRecordLossAccepted() const { return m_recordLossAccepted; }
+    // The path of the copy KeepDamagedCopy writes: the file's path and ".damaged".
+    std::string DamagedCopyPath() const { return m_path + ".damaged"; }
+    // Copies the file as it is on disk to DamagedCopyPath(); kChangedOnDisk
+    // when the file is not the one loaded.
+    CStatus KeepDamagedCopy() const;
 
     const std::string& GetPath() const { return m_path; }
     void SetPath(std::string path) { m_path = std::move(path); }
     const std::u16string& GetName() const { return m_name; }
     bool IsNew() const { return m_isNew; }
-    const std::string& GetLastError() const { return m_lastError; }
-    // Records the reader skipped at the last load because they were unsound.
-    int SkippedOnLoad() const { return m_skippedOnLoad; }
 
     const std::array<uint8_t, pdb::kHeaderSize>& Header() const { return m_header; }
     uint16_t GetVersion() const { return pdb::Get16(m_header.data() + pdb::kHdrVersion); }
@@ -121,20 +187,46 @@ public:
 
     // --- Columns ---------------------------------------------------------
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
-    // Null when i is out of range.
-    CTBLColumn* GetColumn(int i);
+    // Null when i is out of range. Columns are read-only to callers: the
+    // pointer stays valid until the column list changes (ChangeSchema,
+    // AppendColumn, Load, Clear).
     const CTBLColumn* GetColumn(int i) const;
     // First column of exactly this name (case-sensitive), -1 if none.
     int FindColumn(std::u16string_view name) const;
     // Type code of FindColumn(name), kFieldNone when there is none.
     int GetColumnTypeByName(std::u16string_view name) const;
-    // Appends a column (new databases, loading). False when 255 exist.
-    bool AppendColumn(std::unique_ptr<CTBLColumn> column);
-    // Replaces the column list and rebuilds every record, then saves. Kept
-    // columns are this database's own objects (BeginEdit called before
-    // editing); any other pointer is a new column allocated with `new`, which
-    // the database adopts. Columns left out are destroyed.
-    void ChangeSchema(const std::vector<CTBLColumn*>& newColumns);
+    // Appends a column (new databases, loading). kDatabaseFull when 255
+    // exist; kInvalidArgument while the database has records (their values
+    // would not match: use ChangeSchema).
+    CStatus AppendColumn(CTBLColumn column);
+    CStatus AppendColumn(std::unique_ptr<CTBLColumn> column) {
+        return AppendColumn(CTBLColumn(*column));
+    }
+    // The display width of column i.
+    CStatus SetColumnWidth(int i, int width);
+    // New options of the same type for column i (list items, a Sequence's
+    // next value …); a new type goes through ChangeSchema.
+    CStatus SetColumnOptions(int i, const CFieldOptions& options);
+    // Edits column i's options of type T: `edit` gets a copy, which then
+    // becomes the column's. kInvalidArgument when column i has no options
+    // of type T.
+    template <typename T, typename F>
+    CStatus EditColumnOptions(int i, F&& edit) {
+        const CTBLColumn* column = GetColumn(i);
+        const T* options = column ? column->OptionsAs<T>() : nullptr;
+        if (!options)
+            return {CStatus::ECode::kInvalidArgument, "The field has another type."};
+        T copy = *options;
+        edit(copy);
+        return SetColumnOptions(i, copy);
+    }
+    // Makes `columns` the column list, in their order, rebuilds every record
+    // to match (values move with their kept columns and are converted to a
+    // new type; new columns get "false" or empty; columns left out lose
+    // their values), then saves and returns Save()'s status. Refused with
+    // kInvalidArgument, before anything changes, for a kept index out of
+    // range or named twice, or more than 255 columns.
+    CStatus ChangeSchema(const std::vector<CSchemaColumn>& columns);
 
     // --- Cursor over the visible list ------------------------------------
     bool GoToRecord(int i);
@@ -143,7 +235,10 @@ public:
     bool MoveNext();
     bool MovePrev();
     int GetCurrentIndex() const { return m_current; }
-    // Null when there is no current record.
+    // Null when there is no current record. The pointer, like every record
+    // reference below, stays valid until the record lists change (any add,
+    // replace, delete, reorder, filter, show-all, schema change, load or
+    // clear); views into a record (FindRecordEntry) as long as the record.
     const CRecordBuffer* GetCurrentRecord() const;
     int GetRecordCount() const { return static_cast<int>(m_visible.size()); }
     int GetFilteredOutCount() const { return static_cast<int>(m_filteredOut.size()); }
@@ -170,22 +265,24 @@ public:
     // A visible record buffer with one entry per column, in column order,
     // from stored texts (missing texts are empty).
     CRecordBuffer BuildRecord(const std::vector<std::u16string>& storedTexts) const;
-    // Appends a record, which becomes current. False (after the message
-    // "The database is full…") when the format can hold no more records.
-    bool AddRecord(CRecordBuffer record);
-    // Replaces the current record. False without one.
-    bool ReplaceRecord(CRecordBuffer record);
+    // Appends a record, which becomes current. kDatabaseFull when the format
+    // can hold no more records; kInvalidArgument for a malformed buffer.
+    CStatus AddRecord(CRecordBuffer record);
+    // Replaces the current record. kInvalidArgument without one or for a
+    // malformed buffer.
+    CStatus ReplaceRecord(CRecordBuffer record);
     // Removes the current record; there is no current record afterwards.
-    bool DeleteRecord();
+    CStatus DeleteRecord();
     // Appends a copy of the current record, which becomes current.
-    bool DuplicateRecord();
+    CStatus DuplicateRecord();
     // True when n more records fit.
     bool CanAddRecords(int n = 1) const;
     // The visible list becomes the records at order[0], order[1], … of the
     // old list. REQUIRES: a permutation of 0..count-1.
     void ReorderRecords(const std::vector<int32_t>& order);
-    // Flips a Checkbox value of the current record and saves.
-    bool ToggleCheckbox(int field);
+    // Flips a Checkbox value of the current record and saves (Save()'s
+    // status).
+    CStatus ToggleCheckbox(int field);
 
     // --- Filter ----------------------------------------------------------
     int GetFilterCount() const { return static_cast<int>(m_conditions.size()); }
@@ -242,9 +339,8 @@ public:
     }
 
 private:
-    bool Fail(const char* message) const;
     // Writes the container to an opened sink.
-    bool WriteContainer(CByteSink& sink, std::string& error);
+    CStatus WriteContainer(CByteSink& sink);
     bool EvaluateConditions(const CRecordBuffer& record,
                             const struct CPreparedFilter& filter) const;
     void WriteSlots();
@@ -270,11 +366,13 @@ private:
     int32_t m_infoLockHash = 0;
     std::u16string m_infoText;
 
-    std::string m_lastError;
-    int m_skippedOnLoad = 0;
+    int m_damagedRecords = 0;
+    bool m_recordLossAccepted = false;
+    std::optional<CFileIdentity> m_identity;
+    CFileLock m_lock;
     std::shared_ptr<const CCodePage> m_codePage;
-    CRecordingReporter m_recorder;
-    IReporter* m_reporter = &m_recorder;
+    CRecordingReporter m_quiet;
+    IReporter* m_reporter = &m_quiet;
     const IStorageLocations* m_locations = nullptr;
 };
 

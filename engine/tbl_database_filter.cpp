@@ -252,8 +252,6 @@ bool CTBLDatabase::SortRecords() {
     if (m_sortKeys.empty())
         return false;
     CWaitScope wait(*m_reporter);
-    for (CSortKey& key : m_sortKeys)
-        key.fieldType = GetColumnTypeByName(key.fieldName);
     CRecordSorter sorter(*this);
     ReorderRecords(sorter.Order());
     return true;

@@ -42,11 +42,11 @@ void CTBLDatabase::InitNew(bool isNew) {
         m_appInfo[kAiSortSlots + k * kSortSlotSize] = 0xFF;
 }
 
-bool CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
+CStatus CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
     if (Trim(name).empty())
-        return Fail(msg::kNoName);
+        return {CStatus::ECode::kInvalidArgument, msg::kNoName};
     if (name.find(u'/') != std::u16string::npos || name.find(u'\0') != std::u16string::npos)
-        return Fail(msg::kNameHasSlash);
+        return {CStatus::ECode::kInvalidArgument, msg::kNameHasSlash};
     std::string folder = m_locations ? m_locations->DocumentsFolder() : std::string(".");
     if (m_locations) {
         const int ndx = m_locations->LocationNdx();
@@ -62,22 +62,22 @@ bool CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& pat
     const std::u16string tail = ToUpper(name.size() >= 4 ? name.substr(name.size() - 4) : name);
     if (tail != u".PDB")
         path += ".pdb";
-    return true;
+    return {};
 }
 
-bool CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
+CStatus CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
     std::string path;
-    if (!MakeDatabasePath(name, path))
-        return false;
-    if (FileOpensForReading(path))
-        return Fail(msg::kNameExists);
-    return true;
+    if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
+        return s;
+    if (PathExists(path))
+        return {CStatus::ECode::kExists, msg::kNameExists};
+    return {};
 }
 
-bool CTBLDatabase::CreateFile(const std::u16string& name) {
+CStatus CTBLDatabase::CreateFile(const std::u16string& name) {
     std::string path;
-    if (!MakeDatabasePath(name, path))
-        return false;
+    if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
+        return s;
     m_path = path;
     SetNameFromPath();
     std::memset(m_header.data() + kHdrName, 0, kHdrNameSize);

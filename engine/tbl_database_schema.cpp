@@ -10,7 +10,7 @@ namespace tabellan {
 namespace {
 
 struct CMapping {
-    CTBLColumn* column = nullptr;
+    const CTBLColumn* column = nullptr;
     int oldIndex = -1;  // -1: inserted
     int newType = kFieldText;
     CValueConversion conversion;
@@ -20,22 +20,33 @@ struct CMapping {
 
 }  // namespace
 
-void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
+CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns) {
+    if (newColumns.size() > static_cast<size_t>(kMaxColumns))
+        return {CStatus::ECode::kInvalidArgument, "A database can have at most 255 fields."};
+    std::vector<bool> kept(m_columns.size(), false);
+    for (const CSchemaColumn& c : newColumns) {
+        if (c.keptIndex < -1 || c.keptIndex >= GetColumnCount())
+            return {CStatus::ECode::kInvalidArgument,
+                    "The new field list keeps a field that does not exist."};
+        if (c.keptIndex >= 0) {
+            if (kept[static_cast<size_t>(c.keptIndex)])
+                return {CStatus::ECode::kInvalidArgument,
+                        "The new field list keeps the same field twice."};
+            kept[static_cast<size_t>(c.keptIndex)] = true;
+        }
+    }
     CWaitScope wait(*m_reporter);
     const bool longDates = GetLongDates();
     std::vector<CMapping> map;
-    for (CTBLColumn* column : newColumns) {
-        if (!column || map.size() >= static_cast<size_t>(kMaxColumns))
-            continue;
+    for (const CSchemaColumn& c : newColumns) {
+        const CTBLColumn* column = &c.column;
         CMapping m;
         m.column = column;
         m.newType = column->GetType();
-        for (size_t p = 0; p < m_columns.size(); ++p) {
-            if (m_columns[p].get() == column)
-                m.oldIndex = static_cast<int>(p);
-        }
+        m.oldIndex = c.keptIndex;
         if (m.oldIndex >= 0) {
-            m.conversion = CValueConversion::ForColumn(*column, longDates);
+            m.conversion = CValueConversion::ForColumn(
+                *column, m_columns[static_cast<size_t>(m.oldIndex)]->GetType(), longDates);
             if (!m.conversion.ChangesType()) {
                 m.copyBytes = m.newType == kFieldNumber || m.newType == kFieldSequence ||
                               m.newType == kFieldCheckbox || m.newType == kFieldDate ||
@@ -85,21 +96,17 @@ void CTBLDatabase::ChangeSchema(const std::vector<CTBLColumn*>& newColumns) {
         r[0] = kRecordFilteredOut;
     }
 
-    // The new list: kept columns move over, new ones are adopted, the rest
-    // is destroyed with the old list.
+    // The new list, made of copies of the caller's definitions.
     std::vector<std::unique_ptr<CTBLColumn>> columns;
     columns.reserve(map.size());
     for (const CMapping& m : map) {
-        if (m.oldIndex >= 0)
-            columns.push_back(std::move(m_columns[static_cast<size_t>(m.oldIndex)]));
-        else
-            columns.emplace_back(m.column);
+        columns.push_back(std::make_unique<CTBLColumn>(*m.column));
         columns.back()->EndEdit();
         columns.back()->SetRemoved(false);
     }
     m_columns = std::move(columns);
     m_current = std::min(m_current, GetRecordCount() - 1);
-    Save();
+    return Save();
 }
 
 }  // namespace tabellan

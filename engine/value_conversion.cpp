@@ -33,10 +33,11 @@ bool IsWholeNumber(std::u16string_view text) {
 
 }  // namespace
 
-CValueConversion CValueConversion::ForColumn(const CTBLColumn& column, bool longDates) {
+CValueConversion CValueConversion::ForColumn(const CTBLColumn& column, int oldType,
+                                             bool longDates) {
     CValueConversion c;
     c.newType = column.GetType();
-    c.oldType = column.GetSavedOptions() ? column.GetSavedType() : c.newType;
+    c.oldType = oldType;
     c.longDates = longDates;
     c.currentYear = CurrentYear();
     if (const auto* date = column.OptionsAs<CDateOptions>()) {
@@ -99,7 +100,11 @@ std::u16string CValueConversion::Convert(const std::u16string& stored) const {
 }
 
 int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column, int* total) {
-    const CValueConversion conversion = CValueConversion::ForColumn(column, db.GetLongDates());
+    const CTBLColumn* old = db.GetColumn(oldIndex);
+    if (!old)
+        return 0;
+    const CValueConversion conversion =
+        CValueConversion::ForColumn(column, old->GetType(), db.GetLongDates());
     const int visible = db.GetRecordCount();
     const int all = db.GetTotalRecordCount();
     if (total)

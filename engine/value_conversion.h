@@ -38,9 +38,9 @@ struct CValueConversion {
     int currentYear = 2000;
     bool longDates = false;  // the database's long-date flag (display texts)
 
-    // The conversion of a kept column: old type from its kept options
-    // (BeginEdit), new type and date reading from its current options.
-    static CValueConversion ForColumn(const CTBLColumn& column, bool longDates);
+    // The conversion of a kept column of type `oldType` to `column`'s
+    // definition (new type and date reading from its options).
+    static CValueConversion ForColumn(const CTBLColumn& column, int oldType, bool longDates);
 
     // True when values pass unchanged or by their display text alone.
     bool ChangesType() const { return oldType != newType; }
@@ -54,7 +54,8 @@ struct CValueConversion {
 };
 
 // How many values of the database's column `oldIndex`, in both record
-// lists, hold text that converting to `column`'s type would empty.
+// lists, hold text that converting them to `column`'s definition would
+// empty.
 // `total` receives the number of records. Records are not changed.
 int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column,
                        int* total = nullptr);

@@ -1,5 +1,6 @@
 // libFuzzer target: Load must read any bytes without reading outside them,
-// hanging or crashing, and whatever it accepts must save and load again.
+// hanging or crashing, and whatever it accepts must save, load and save
+// again to the very same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
     CTBLDatabase db;
     CMemorySource source(bytes);
-    if (!db.LoadFrom(source, "fuzz.pdb"))
+    if (!db.LoadFrom(source, "fuzz.pdb").IsOk())
         return 0;
     // Touch what the program shows and does with a loaded database.
     std::u16string value;
@@ -25,14 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     db.FindFrom(0, -1, ToUpper(u"a"));
     db.SortRecords();
     db.ApplyFilter();
+    db.AcceptRecordLoss();  // damaged records are left out, as the user allowed
     CMemorySink sink;
-    if (db.GetTotalRecordCount() <= pdb::kMaxDataRecords && db.SaveTo(sink)) {
-        CTBLDatabase again;
-        CMemorySource saved(sink.Bytes());
-        if (!again.LoadFrom(saved, "fuzz.pdb"))
-            __builtin_trap();  // what we write must read back
-        if (again.GetTotalRecordCount() != db.GetTotalRecordCount())
-            __builtin_trap();
-    }
+    if (db.GetTotalRecordCount() > pdb::kMaxDataRecords || !db.SaveTo(sink).IsOk())
+        return 0;
+    CTBLDatabase again;
+    CMemorySource saved(sink.Bytes());
+    if (!again.LoadFrom(saved, "fuzz.pdb").IsOk())
+        __builtin_trap();  // what we write must read back
+    if (again.GetTotalRecordCount() != db.GetTotalRecordCount() || again.DamagedRecordCount() != 0)
+        __builtin_trap();
+    CMemorySink second;
+    if (!again.SaveTo(second).IsOk() || second.Bytes() != sink.Bytes())
+        __builtin_trap();  // a saved file saves again to the same bytes
     return 0;
 }

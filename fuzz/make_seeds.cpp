@@ -6,6 +6,7 @@
 
 #include "byte_io.h"
 #include "file_io.h"
+#include "number_text.h"
 #include "tbl_database.h"
 
 using namespace tabellan;
@@ -13,8 +14,9 @@ using namespace tabellan;
 namespace {
 
 void Write(const std::string& folder, const char* name, CTBLDatabase& db) {
-    CAtomicFileSink sink(folder + "/" + name, false);
-    db.SaveTo(sink);
+    CAtomicFileSink sink(folder + "/" + name, CAtomicFileSink::EMode::kReplace);
+    if (const CStatus s = db.SaveTo(sink); !s.IsOk())
+        std::fprintf(stderr, "make_seeds: %s: %s\n", name, s.Message().c_str());
 }
 
 }  // namespace
@@ -32,17 +34,16 @@ int main(int argc, char** argv) {
     CTBLDatabase all;
     all.InitNew(false);
     for (int t : types) {
-        auto c =
-            std::make_unique<CTBLColumn>(u"F" + std::u16string(1, static_cast<char16_t>(u'A' + t)));
-        c->SetType(t);
-        if (auto* l = c->OptionsAs<CListOptions>())
+        CTBLColumn c(u"F" + std::u16string(1, static_cast<char16_t>(u'A' + t)));
+        c.SetType(t);
+        if (auto* l = c.OptionsAs<CListOptions>())
             l->m_items = {u"red", u"green"};
-        all.AppendColumn(std::move(c));
+        all.AppendColumn(std::move(c)).IgnoreError();
     }
     for (int r = 0; r < 3; ++r) {
         std::vector<std::u16string> row(values, values + 10);
         row[2] = std::u16string(1, static_cast<char16_t>(u'1' + r));
-        all.AddRecord(all.BuildRecord(row));
+        all.AddRecord(all.BuildRecord(row)).IgnoreError();
     }
     Write(folder, "all-types.pdb", all);
 
@@ -58,7 +59,28 @@ int main(int argc, char** argv) {
 
     CTBLDatabase empty;
     empty.InitNew(false);
-    empty.AppendColumn(std::make_unique<CTBLColumn>(u"Only"));
+    empty.AppendColumn(CTBLColumn(u"Only")).IgnoreError();
     Write(folder, "empty.pdb", empty);
+
+    // Several hundred records, some filtered out: the fuzzer's inputs reach
+    // this size (its maximum length is set to hold it).
+    CTBLDatabase many;
+    many.InitNew(false);
+    for (int t : {kFieldText, kFieldNumber, kFieldDate, kFieldCheckbox}) {
+        CTBLColumn c(u"M" + std::u16string(1, static_cast<char16_t>(u'A' + t)));
+        c.SetType(t);
+        many.AppendColumn(std::move(c)).IgnoreError();
+    }
+    for (int r = 0; r < 400; ++r) {
+        const std::u16string n = FormatInt(r);
+        many.AddRecord(many.BuildRecord(
+                           {u"Name " + n, n, FormatInt(30000 + r * 7), r % 3 ? u"true" : u"false"}))
+            .IgnoreError();
+    }
+    many.SetFilterConditions({{u"MD", 0, u"T", false}});
+    many.ApplyFilter();
+    many.SetSortKeys({{u"MB", true}});
+    many.SortRecords();
+    Write(folder, "many-records.pdb", many);
     return 0;
 }

@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     tabellan::CTBLDatabase db;
-    if (!db.Load(argv[1])) {
-        std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], db.GetLastError().c_str());
+    if (const tabellan::CStatus s = db.Load(argv[1]); !s.IsOk()) {
+        std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], s.Message().c_str());
         return 1;
     }
     for (int i = 2; i < argc; ++i) {
@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "sample_widths: bad field width \"%s\"\n", arg.c_str());
             return 2;
         }
-        db.GetColumn(column)->SetWidth(width);
+        db.SetColumnWidth(column, width).IgnoreError();  // a column found above
     }
-    if (!db.Save()) {
-        std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], db.LastReport().Last().c_str());
+    if (const tabellan::CStatus s = db.Save(); !s.IsOk()) {
+        std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], s.Message().c_str());
         return 1;
     }
     return 0;

@@ -42,10 +42,14 @@ bool CDownloadCounter::Add(const std::string& key, std::string& error) {
     std::string text;
     for (const auto& [path, count] : m_counts)
         text += std::to_string(count) + "\t" + path + "\n";
-    tabellan::CAtomicFileSink sink(m_stateFile, false);
-    if (!sink.Open(error) ||
-        !sink.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size(), error) ||
-        !sink.Commit(error)) {
+    tabellan::CAtomicFileSink sink(m_stateFile, tabellan::CAtomicFileSink::EMode::kReplace);
+    tabellan::CStatus status = sink.Open();
+    if (status.IsOk())
+        status = sink.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (status.IsOk())
+        status = sink.Commit();
+    if (!status.IsOk()) {
+        error = status.Message();
         sink.Abort();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calendar.h"
+#include "filter_operators.h"
 #include "number_text.h"
 #include "shell/combo_selection.h"
 #include "shell/slot_text_validator.h"
@@ -29,43 +30,32 @@ QString Q(const std::u16string& s) {
 // The value control a field type shows.
 enum class EControl { kNone, kText, kCheck, kDate, kTime, kList };
 
+// The value control of a field type follows the stored form of its value.
 EControl ControlFor(int type) {
-    switch (type) {
-        case kFieldNone:
-            return EControl::kNone;
-        case kFieldCheckbox:
+    if (type == kFieldNone)
+        return EControl::kNone;
+    switch (CFilterOperators::ValueForm(type)) {
+        case CFilterOperators::EValueForm::kFlag:
             return EControl::kCheck;
-        case kFieldDate:
+        case CFilterOperators::EValueForm::kDays:
             return EControl::kDate;
-        case kFieldTime:
+        case CFilterOperators::EValueForm::kSeconds:
             return EControl::kTime;
-        case kFieldList:
+        case CFilterOperators::EValueForm::kItem:
             return EControl::kList;
-        default:
-            return EControl::kText;
+        case CFilterOperators::EValueForm::kText:
+            break;
     }
+    return EControl::kText;
 }
 
 }  // namespace
 
 QStringList CFilterPage::OperatorsFor(int type) {
-    switch (type) {
-        case kFieldNone:
-            return {};
-        case kFieldNumber:
-        case kFieldSequence:
-            return {QStringLiteral("is"), QStringLiteral("is not"), QStringLiteral("less than"),
-                    QStringLiteral("greater than")};
-        case kFieldCheckbox:
-        case kFieldList:
-            return {QStringLiteral("is"), QStringLiteral("is not")};
-        case kFieldDate:
-        case kFieldTime:
-            return {QStringLiteral("is"), QStringLiteral("is not"), QStringLiteral("is before"),
-                    QStringLiteral("is after")};
-        default:  // Text, Phone, E-Mail, Web URL and "All Fields"
-            return {QStringLiteral("is"), QStringLiteral("contains")};
-    }
+    QStringList names;
+    for (const CFilterOperators::COperator& op : CFilterOperators::For(type))
+        names << QString::fromUtf16(op.name.data(), static_cast<qsizetype>(op.name.size()));
+    return names;
 }
 
 CFilterPage::CFilterPage(QWidget* parent) : QScrollArea(parent) {
@@ -222,12 +212,12 @@ QString CFilterPage::ShownValue(int row, int type) const {
         case EControl::kText:
             return c.text->text();
         case EControl::kCheck:
-            return c.check->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
+            return Q(CFilterOperators::StoredFlag(c.check->isChecked()));
         case EControl::kDate: {
             const std::optional<QDate> date = c.date->DateValue();
             if (!date)
                 return {};
-            return Q(FormatInt(CFieldDateTimeCtrl::DaysFromDate(*date)));
+            return Q(CFilterOperators::StoredDays(CFieldDateTimeCtrl::DaysFromDate(*date)));
         }
         case EControl::kTime: {
             const std::optional<QTime> time = c.time->TimeValue();
@@ -271,7 +261,7 @@ void CFilterPage::SetupRow(int row, const QString& text) {
             c.text->setText(m_validator ? m_validator->Cut(text) : text);
             break;
         case EControl::kCheck:
-            c.check->setChecked(text == QLatin1String("T"));
+            c.check->setChecked(text.toStdU16String() == CFilterOperators::kTicked);
             break;
         case EControl::kDate:
             c.date->SetDateValue(text.isEmpty()
@@ -344,11 +334,11 @@ void CFilterPage::Exchange(bool save) {
 QString CFilterPage::StoredValue(int type, const CRowData& data) {
     switch (ControlFor(type)) {
         case EControl::kCheck:
-            return data.checked ? QStringLiteral("T") : QStringLiteral("F");
+            return Q(CFilterOperators::StoredFlag(data.checked));
         case EControl::kDate:
             if (!data.date)
                 return {};
-            return Q(FormatInt(CFieldDateTimeCtrl::DaysFromDate(*data.date)));
+            return Q(CFilterOperators::StoredDays(CFieldDateTimeCtrl::DaysFromDate(*data.date)));
         case EControl::kTime:
             if (!data.time)
                 return {};

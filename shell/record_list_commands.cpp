@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QTableView>
 
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "field_options.h"
 #include "platform/file_sender.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -92,14 +95,18 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return m_findField != kNoSearch;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
+        case cmd::kExportCalendar:
+            for (int i = 0; i < db->GetColumnCount(); ++i) {
+                if (db->GetColumn(i)->GetType() == kFieldDate)
+                    return true;
+            }
+            return false;
+        case cmd::kExportContacts:
+            return db->GetRecordCount() >= 1;
         // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled,
-        // Export to Calendar... with at least one Date field and Export to
-        // Contacts... with at least one visible record.
+        // Preferences... and Field Definitions... are always enabled.
         case cmd::kPreferences:
         case cmd::kFieldDefinitions:
-        case cmd::kExportCalendar:
-        case cmd::kExportContacts:
         default:
             return false;
     }
@@ -172,8 +179,22 @@ void CRecordListCommands::RunCommand(int id) {
 void CRecordListCommands::OnPreferences() {}  // CPreferencesDlg
 void CRecordListCommands::OnFieldDefinitions() {
 }  // CFieldDefsDlg, then m_view.RefreshList(true, true)
-void CRecordListCommands::OnExportCalendar() {}  // CExportCalendarDlg
-void CRecordListCommands::OnExportContacts() {}  // CExportContactsDlg
+
+void CRecordListCommands::OnExportCalendar() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportCalendarDlg dialog(db, Parent());
+    dialog.exec();
+}
+
+void CRecordListCommands::OnExportContacts() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CExportContactsDlg dialog(db, Parent());
+    dialog.exec();
+}
 
 void CRecordListCommands::OnInfo() {
     CTBLDatabase* db = Database();
@@ -184,7 +205,7 @@ void CRecordListCommands::OnInfo() {
         return;
     db->SetInfoText(dialog.InfoText().toStdU16String());
     db->SetInfoLockHash(dialog.LockValue());
-    db->Save();
+    m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnChangePassword() {
@@ -193,7 +214,7 @@ void CRecordListCommands::OnChangePassword() {
         return;
     CChangePasswordDlg dialog(db, Parent());
     if (dialog.exec() == QDialog::Accepted)
-        db->Save();
+        m_view.SaveDatabase();
 }
 
 void CRecordListCommands::OnDeleteDatabase() {
@@ -317,7 +338,7 @@ void CRecordListCommands::OnSort() {
     if (db->GetSortKeyCount() > 0)
         m_view.SortRecords();
     else
-        db->Save();
+        m_view.SaveDatabase();
     m_view.UpdateRecordCounter();
 }
 

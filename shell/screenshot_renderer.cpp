@@ -15,6 +15,10 @@
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
+#include "export/contact_map_page.h"
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "field_options.h"
 #include "platform/memory_settings_store.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
@@ -26,6 +30,7 @@
 #include "shell/tabellan_app.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 
@@ -137,6 +142,8 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
         ok = Save(*frame, outFolder, QStringLiteral("documents.png")) && ok;
 
         const QStringList paths = frame->DocList()->Paths();
+        bool contactsShown = false;
+        bool calendarShown = false;
         for (const QString& path : paths) {
             if (!app.OpenDocumentFile(path))
                 continue;
@@ -148,6 +155,28 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
                 bar->setValue(bar->maximum());
                 ok =
                     Save(*frame, outFolder, QStringLiteral("records-%1-right.png").arg(name)) && ok;
+            }
+            // The export dialogs, over the first databases that suit them.
+            CTBLDatabase* db = &frame->ActiveDocument()->GetDatabase();
+            if (!contactsShown && db->GetRecordCount() > 0) {
+                contactsShown = true;
+                CExportContactsDlg contacts(db, frame);
+                contacts.show();
+                contacts.resize(240, 320);
+                contacts.Page()->List(kLastName)->setCurrentIndex(1);
+                ok = Save(contacts, outFolder, QStringLiteral("export-contacts.png")) && ok;
+                contacts.hide();
+            }
+            bool dated = false;
+            for (int i = 0; i < db->GetColumnCount(); ++i)
+                dated = dated || db->GetColumn(i)->GetType() == kFieldDate;
+            if (!calendarShown && dated) {
+                calendarShown = true;
+                CExportCalendarDlg calendar(db, frame);
+                calendar.show();
+                calendar.resize(240, 320);
+                ok = Save(calendar, outFolder, QStringLiteral("export-calendar.png")) && ok;
+                calendar.hide();
             }
             frame->CloseActiveView();
         }

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "catalogue/download_database_command.h"
+#include "editing/edit_record_dlg.h"
+#include "export/export_calendar_dlg.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
 #include "platform/platform.h"
@@ -37,6 +39,7 @@ CTabellanApp::CTabellanApp() {
 }
 
 CTabellanApp::~CTabellanApp() {
+    CEditRecordDlg::SetCalendarExport({});
     // The template refers to the frame.
     m_template.reset();
     m_frame.reset();
@@ -68,6 +71,14 @@ bool CTabellanApp::InitInstance(const COptions& options) {
             settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
     if (!options.documentsFolder.isEmpty())
         CPlatform::StorageLocations().SetDocumentsOverride(options.documentsFolder);
+
+    // The Edit Record dialog's Export to Calendar opens the export for the
+    // record it shows.
+    CEditRecordDlg::SetCalendarExport([](QWidget* parent, CTBLDatabase& db, int position) {
+        CExportCalendarDlg dlg(&db, parent);
+        dlg.SetRecordPosition(position);
+        dlg.exec();
+    });
 
     m_frame = std::make_unique<CMainFrame>();
     m_template = std::make_unique<CMyDocListTemplate>(m_frame.get());

@@ -41,7 +41,7 @@ QString CTabellanDoc::GetTitle() const {
 bool CTabellanDoc::OnOpenDocument(const QString& path) {
     m_path = path;
     CWaitCursorScope wait;
-    const bool loaded = m_db.Load(QFile::encodeName(path).toStdString());
+    const bool loaded = m_db.Load(QFile::encodeName(path).toStdString()).IsOk();
     if (!loaded || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
         wait.End();
         m_db.Clear();

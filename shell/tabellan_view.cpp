@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editing/edit_record_dlg.h"
+#include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
@@ -127,7 +128,7 @@ void CTabellanView::RefreshList(bool resort, bool save) {
     if (hpos > 0)
         m_list->horizontalScrollBar()->setValue(hpos);
     if (save)
-        db->Save();
+        SaveDatabase();
     UpdateRecordCounter();
     SelectRow(row);
     emit commandStateChanged();
@@ -173,6 +174,20 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_editorOpen = false;
     m_model->SetServing(true);
     m_list->viewport()->update();
+}
+
+bool CTabellanView::SaveDatabase() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return false;
+    return ReportSave(db->Save());
+}
+
+bool CTabellanView::ReportSave(const CStatus& status) {
+    if (status.IsOk())
+        return true;
+    ShowMessage(this, QString::fromStdString(status.Message()));
+    return false;
 }
 
 void CTabellanView::SortRecords() {
@@ -250,7 +265,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (box.contains(m_tapPoint)) {
         // The toggle writes the file; a sort by the field writes it again in
         // the new order.
-        db->ToggleCheckbox(column);
+        ReportSave(db->ToggleCheckbox(column));
         const std::u16string& name = field->GetName();
         bool sorted = false;
         for (int k = 0; k < db->GetSortKeyCount(); ++k)
@@ -297,10 +312,8 @@ void CTabellanView::OnHeaderClicked(int section) {
 void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
-        if (CTBLColumn* column = db->GetColumn(section)) {
-            column->SetWidth(width);
-            db->Save();
-        }
+        if (db->SetColumnWidth(section, width).IsOk())
+            SaveDatabase();
     }
     LayoutFiller();
     m_list->viewport()->update();

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "status.h"
+
 class QTableView;
 
 namespace tabellan {
@@ -57,6 +59,11 @@ public:
     // Rebuilds columns and rows from the database; `resort` first orders
     // the records by the stored sort keys, `save` then writes the database
     // (once).
+    // Saves the database; a failure shows its message (once). True when
+    // the file holds the database now.
+    bool SaveDatabase();
+    // Shows the message of a save that has already run when it failed.
+    bool ReportSave(const CStatus& status);
     void RefreshList(bool resort, bool save);
     // The frame's record counter: (selected row + 1) of (rows); 0 of n
     // without a selection.

@@ -69,19 +69,19 @@ std::string CCliTest::MakeDatabase(const std::string& name, const std::vector<CF
     for (const auto& [field, type] : fields) {
         auto column = std::make_unique<CTBLColumn>(field);
         column->SetType(type);
-        db.AppendColumn(std::move(column));
+        db.AppendColumn(std::move(column)).IgnoreError();
     }
     for (const auto& record : records)
-        db.AddRecord(db.BuildRecord(record));
+        db.AddRecord(db.BuildRecord(record)).IgnoreError();
     if (adjust)
         adjust(db);
-    EXPECT_TRUE(db.Save()) << db.LastReport().Last();
+    EXPECT_TRUE(db.Save().IsOk());
     return Path(name);
 }
 
 std::unique_ptr<CTBLDatabase> CCliTest::Load(const std::string& name) const {
     auto db = std::make_unique<CTBLDatabase>();
-    EXPECT_TRUE(db->Load(Path(name))) << db->GetLastError();
+    EXPECT_TRUE(db->Load(Path(name)).IsOk());
     return db;
 }
 

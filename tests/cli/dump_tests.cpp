@@ -33,18 +33,29 @@ std::string DumpTest::MakeEveryType(const std::string& name) const {
          {u"Plain", u"9", u"9", u"no", u"", u"abc", u"Green", u"555-CALL", u"", u""},
          {u"Hidden", u"1", u"11", u"YES", u"0", u"0", u"Red", u"5551234567", u"", u""}},
         [](CTBLDatabase& db) {
-            db.GetColumn(0)->OptionsAs<CTextOptions>()->m_autoCapitalize = 0;
-            db.GetColumn(0)->SetWidth(120);
-            auto* seq = db.GetColumn(2)->OptionsAs<CSequenceOptions>();
-            seq->m_nextValue = 13;
-            seq->m_increment = 2;
-            db.GetColumn(3)->OptionsAs<CCheckboxOptions>()->m_defaultChecked = 1;
-            db.GetColumn(4)->OptionsAs<CDateOptions>()->m_defaultCurrentDate = 1;
-            db.GetColumn(5)->OptionsAs<CTimeOptions>()->m_defaultCurrentTime = 1;
-            db.GetColumn(6)->OptionsAs<CListOptions>()->m_items = {u"Red", u"Green"};
+            db.EditColumnOptions<CTextOptions>(0, [](auto& o) {
+                  o.m_autoCapitalize = 0;
+              }).IgnoreError();
+            db.SetColumnWidth(0, 120).IgnoreError();
+            db.EditColumnOptions<CSequenceOptions>(2, [](auto& seq) {
+                  seq.m_nextValue = 13;
+                  seq.m_increment = 2;
+              }).IgnoreError();
+            db.EditColumnOptions<CCheckboxOptions>(3, [](auto& o) {
+                  o.m_defaultChecked = 1;
+              }).IgnoreError();
+            db.EditColumnOptions<CDateOptions>(4, [](auto& o) {
+                  o.m_defaultCurrentDate = 1;
+              }).IgnoreError();
+            db.EditColumnOptions<CTimeOptions>(5, [](auto& o) {
+                  o.m_defaultCurrentTime = 1;
+              }).IgnoreError();
+            db.EditColumnOptions<CListOptions>(6, [](auto& o) {
+                  o.m_items = {u"Red", u"Green"};
+              }).IgnoreError();
             CRecordBuilder shortRecord(kRecordVisible);
             shortRecord.Add(0, "Short");
-            db.AddRecord(shortRecord.Finish());
+            db.AddRecord(shortRecord.Finish()).IgnoreError();
             db.SetFilterConditions({{u"Amount", 3, u"5", false},
                                     {u"All Fields", 1, u"line", true},
                                     {u"Gone", 0, u"x", false}});

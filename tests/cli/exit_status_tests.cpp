@@ -57,11 +57,15 @@ TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
     } cases[] = {
         {"Good.pdb", ""},
         {"v1.pdb",
-         "tabellan-cli: v1.pdb: Unsupported header version 1 at offset 34 (only 0 is read).\n"},
-        {"notypes.pdb", "tabellan-cli: notypes.pdb: No Data Type Record.\n"},
+         "tabellan-cli: v1.pdb: Invalid database file. (Unsupported header version 1 at offset 34 "
+         "(only 0 is read).)\n"},
+        {"notypes.pdb",
+         "tabellan-cli: notypes.pdb: Invalid database file. (No Data Type Record.)\n"},
         {"short.pdb",
-         "tabellan-cli: short.pdb: File of 3 bytes is too short for the 78-byte header.\n"},
-        {"nolabels.pdb", "tabellan-cli: nolabels.pdb: No Field Labels Record.\n"},
+         "tabellan-cli: short.pdb: Invalid database file. (File of 3 bytes is too short for the "
+         "78-byte header.)\n"},
+        {"nolabels.pdb",
+         "tabellan-cli: nolabels.pdb: Invalid database file. (No Field Labels Record.)\n"},
         {"Nofields.pdb", "tabellan-cli: Nofields.pdb: No fields defined.\n"},
     };
     for (const auto& c : cases) {
@@ -72,7 +76,7 @@ TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
     }
     const CCliResult missing = Run({"check", "missing.pdb"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("missing.pdb: Error opening requested file."), std::string::npos);
+    EXPECT_EQ(missing.err, "tabellan-cli: missing.pdb: The file \"missing.pdb\" does not exist.\n");
 
     // Every other command refuses the same files with the program's message.
     const CCliResult dump = Run({"dump", "v1.pdb"});

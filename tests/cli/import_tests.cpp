@@ -144,7 +144,8 @@ TEST_F(ImportTest, ExistingFileIsKeptUnlessForced) {
 
     const CCliResult unwritable = Run({"import", "two.csv", "-o", "no/such/folder/Db.pdb"});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.find("no/such/folder/Db.pdb: Unable to open file for writing."),
+    EXPECT_NE(unwritable.err.find("no/such/folder/Db.pdb: The folder \"no/such/folder\" does not "
+                                  "exist."),
               std::string::npos)
         << unwritable.err;
 }

@@ -64,7 +64,7 @@ TEST_F(PasswordTest, PasswordCommandSetsChangesAndRemoves) {
          "The password you have entered does not match the database password."},
         {"FIRST\nsecond\nsecond\n", 3, "does not match"},
         {"first\nsecond\nSecond\n", 1, "The new passwords are different."},
-        {"first\nsecond\n", 3, "three passwords are needed"},
+        {"first\nsecond\n", 1, "three passwords are needed"},
         {"first\n\xE4\xB8\xAD\n\xE4\xB8\xAD\n", 1, "cannot be stored"},
         {"first\n" + std::string(256, 'x') + "\n" + std::string(256, 'x') + "\n", 1, "too long"},
     };

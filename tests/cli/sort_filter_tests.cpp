@@ -9,22 +9,23 @@ using Names = std::vector<std::string>;
 class SortFilterTest : public CCliTest {
 protected:
     std::string MakePeople(const std::string& name) const {
-        return MakeDatabase(
-            name,
-            {{u"Name", kFieldText},
-             {u"Age", kFieldNumber},
-             {u"Born", kFieldDate},
-             {u"Wake", kFieldTime},
-             {u"Member", kFieldCheckbox},
-             {u"Team", kFieldList},
-             {u"Home City", kFieldText}},
-            {{u"Ann", u"30", u"36525", u"25200", u"true", u"Red", u"Oslo"},
-             {u"bob", u"9", u"", u"", u"false", u"Blue", u"New York"},
-             {u"Cid", u"10", u"36524", u"75900", u"true", u"Blue", u"Oslo"},
-             {u"Dee", u"abc", u"30000", u"3600", u"false", u"Red", u"Rome"}},
-            [](CTBLDatabase& db) {
-                db.GetColumn(5)->OptionsAs<CListOptions>()->m_items = {u"Red", u"Blue"};
-            });
+        return MakeDatabase(name,
+                            {{u"Name", kFieldText},
+                             {u"Age", kFieldNumber},
+                             {u"Born", kFieldDate},
+                             {u"Wake", kFieldTime},
+                             {u"Member", kFieldCheckbox},
+                             {u"Team", kFieldList},
+                             {u"Home City", kFieldText}},
+                            {{u"Ann", u"30", u"36525", u"25200", u"true", u"Red", u"Oslo"},
+                             {u"bob", u"9", u"", u"", u"false", u"Blue", u"New York"},
+                             {u"Cid", u"10", u"36524", u"75900", u"true", u"Blue", u"Oslo"},
+                             {u"Dee", u"abc", u"30000", u"3600", u"false", u"Red", u"Rome"}},
+                            [](CTBLDatabase& db) {
+                                db.EditColumnOptions<CListOptions>(5, [](auto& o) {
+                                      o.m_items = {u"Red", u"Blue"};
+                                  }).IgnoreError();
+                            });
     }
     // Runs a command that must succeed.
     void Ok(const std::vector<std::string>& args) const {

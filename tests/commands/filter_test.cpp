@@ -72,7 +72,9 @@ std::vector<test::CField> StockFields() {
 }
 
 void StockOptions(CTBLDatabase& db) {
-    db.GetColumn(5)->OptionsAs<CListOptions>()->m_items = {u"Shelf", u"Cellar", u"Attic"};
+    db.EditColumnOptions<CListOptions>(5, [](auto& o) {
+          o.m_items = {u"Shelf", u"Cellar", u"Attic"};
+      }).IgnoreError();
 }
 
 std::vector<std::vector<std::u16string>> StockRows() {
@@ -87,11 +89,11 @@ std::unique_ptr<CTBLDatabase> StockDatabase() {
     for (const test::CField& f : StockFields()) {
         auto column = std::make_unique<CTBLColumn>(f.name);
         column->SetType(f.type);
-        db->AppendColumn(std::move(column));
+        db->AppendColumn(std::move(column)).IgnoreError();
     }
     StockOptions(*db);
     for (const auto& row : StockRows())
-        db->AddRecord(db->BuildRecord(row));
+        db->AddRecord(db->BuildRecord(row)).IgnoreError();
     return db;
 }
 

@@ -27,7 +27,7 @@ std::unique_ptr<CTBLDatabase> Fields(int count) {
     auto db = std::make_unique<CTBLDatabase>();
     const char16_t* names[] = {u"Name", u"City", u"Age", u"Names"};
     for (int i = 0; i < count; ++i)
-        db->AppendColumn(std::make_unique<CTBLColumn>(names[i]));
+        db->AppendColumn(std::make_unique<CTBLColumn>(names[i])).IgnoreError();
     return db;
 }
 

@@ -36,9 +36,11 @@ TEST_F(ViewCommands, EnablingRules) {
     for (int id : {cmd::kTop, cmd::kBottom, cmd::kShowAll, cmd::kRepeatFind})
         EXPECT_FALSE(Enabled(id)) << id;
     // Not part of the program yet.
-    for (int id :
-         {cmd::kPreferences, cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts})
+    for (int id : {cmd::kPreferences, cmd::kFieldDefinitions})
         EXPECT_FALSE(Enabled(id)) << id;
+    // A visible record but no Date field.
+    EXPECT_TRUE(Enabled(cmd::kExportContacts));
+    EXPECT_FALSE(Enabled(cmd::kExportCalendar));
 
     ASSERT_NE(OpenNew("Two", {{u"Name", kFieldText}}, {{u"a"}, {u"b"}}), nullptr);
     EXPECT_TRUE(Enabled(cmd::kTop));
@@ -162,7 +164,7 @@ TEST_F(ViewCommands, SendHandsTheFileToTheSenderAndSaysWhenItCannot) {
 
 TEST_F(ViewCommands, EveryDialogOpensItsHelpAnchor) {
     CTBLDatabase db;
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name"));
+    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
     CSortDlg sort(&db, nullptr);
     CFilterDlg filter(&db, nullptr);
     CFindDlg find(&db, nullptr);

@@ -285,22 +285,18 @@ TEST_F(EditRecordDlgTest, ExportInNewRecordModeStoresTheRecordOnce) {
 
 TEST_F(EditRecordDlgTest, FullDatabaseKeepsTheNewRecordOnScreen) {
     auto db = Names(1);
-    struct CFullReporter : IReporter {
-        std::string last;
-        void ShowMessage(const std::string& text) override { last = text; }
-    } reporter;
-    db->SetReporter(&reporter);
     while (db->CanAddRecords(1))
-        db->AddRecord(db->BuildRecord({u"x"}));
+        db->AddRecord(db->BuildRecord({u"x"})).IgnoreError();
     CEditRecordDlg& dlg = Open(*db, -1, true);
     dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))
         ->SetText(QStringLiteral("mine"));
+    Messages().Clear();
     test::PressOk(dlg);
-    EXPECT_EQ(reporter.last, msg::kDatabaseFull);
+    EXPECT_EQ(Messages().LastText(), QString::fromUtf8(msg::kDatabaseFull));
+    EXPECT_EQ(Messages().Count(), 1);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))->Text(),
               QStringLiteral("mine"));
-    db->SetReporter(nullptr);
 }
 
 }  // namespace

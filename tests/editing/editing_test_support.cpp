@@ -15,10 +15,10 @@ std::unique_ptr<CTBLDatabase> MakeDatabase(
         column->SetType(columnDef.type);
         if (columnDef.setup)
             columnDef.setup(*column);
-        db->AppendColumn(std::move(column));
+        db->AppendColumn(std::move(column)).IgnoreError();
     }
     for (const auto& values : records)
-        db->AddRecord(db->BuildRecord(values));
+        db->AddRecord(db->BuildRecord(values)).IgnoreError();
     return db;
 }
 

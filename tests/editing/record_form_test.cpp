@@ -394,14 +394,14 @@ TEST_F(RecordFormTest, NewRecordDefaultsAndSequenceOverTwoNews) {
     EXPECT_EQ(test::Stored(*db, 0, 1), u"true");
     EXPECT_EQ(test::Stored(*db, 0, 3), u"");
     EXPECT_EQ(test::Stored(*db, 0, 4), u"Apple pie");
-    const auto* options = db->GetColumn(0)->OptionsAs<CSequenceOptions>();
-    EXPECT_EQ(options->m_nextValue, 9);
+    auto nextValue = [&db] { return db->GetColumn(0)->OptionsAs<CSequenceOptions>()->m_nextValue; };
+    EXPECT_EQ(nextValue(), 9);
     EXPECT_EQ(number->text(), QStringLiteral("9"));
 
     test::PressOk(*m_dialog);
     ASSERT_EQ(db->GetRecordCount(), 2);
     EXPECT_EQ(test::Stored(*db, 1, 0), u"9");
-    EXPECT_EQ(options->m_nextValue, 11);
+    EXPECT_EQ(nextValue(), 11);
 }
 
 TEST_F(RecordFormTest, AutoCapitalizeOnlyTheVeryFirstCharacterOfANewRecord) {

@@ -40,7 +40,7 @@ TEST(Container, LayoutOfTwoVisibleAndOneFilteredOutRecord) {
     db->SetFilterConditions({{u"A", 0, u"x", false}});
     db->ApplyFilter();
     ASSERT_EQ(db->GetRecordCount(), 1);
-    db->AddRecord(db->BuildRecord({u"q", u"r"}));
+    db->AddRecord(db->BuildRecord({u"q", u"r"})).IgnoreError();
     const auto file = Image(*db);
 
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 7);
@@ -111,15 +111,14 @@ TEST(Container, NewDatabaseFile) {
     auto name = std::make_unique<CTBLColumn>(u"Name");
     auto born = std::make_unique<CTBLColumn>(u"Born");
     born->SetType(kFieldDate);
-    db.AppendColumn(std::move(name));
-    db.AppendColumn(std::move(born));
-    ASSERT_TRUE(db.CreateFile(u"My.Data"));
+    db.AppendColumn(std::move(name)).IgnoreError();
+    db.AppendColumn(std::move(born)).IgnoreError();
+    ASSERT_TRUE(db.CreateFile(u"My.Data").IsOk());
     EXPECT_EQ(db.GetPath(), dir.File("My.Data.pdb"));
     EXPECT_EQ(db.GetName(), u"My");
 
     std::vector<uint8_t> file;
-    std::string error;
-    ASSERT_TRUE(CFileSource(db.GetPath()).Read(SIZE_MAX, file, error));
+    ASSERT_TRUE(CFileSource(db.GetPath()).Read(SIZE_MAX, file).IsOk());
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 4);
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrVersion), 0);
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrAttributes), 0x0008);
@@ -129,7 +128,7 @@ TEST(Container, NewDatabaseFile) {
     EXPECT_EQ(DefinitionEntries(BodyOf(file, 0))[1], "D");
 
     CTBLDatabase opened;
-    ASSERT_TRUE(opened.Load(db.GetPath()));
+    ASSERT_TRUE(opened.Load(db.GetPath()).IsOk());
     EXPECT_EQ(opened.GetColumnCount(), 2);
     EXPECT_EQ(opened.GetRecordCount(), 0);
     EXPECT_FALSE(opened.HasPassword());
@@ -137,15 +136,14 @@ TEST(Container, NewDatabaseFile) {
     EXPECT_EQ(opened.GetSortKeyCount(), 0);
 
     // A second database of the same name is refused and the file kept.
-    CRecordingReporter reporter;
     CTBLDatabase again;
-    again.SetReporter(&reporter);
     again.SetStorageLocations(&locations);
     again.InitNew(true);
-    again.AppendColumn(std::make_unique<CTBLColumn>(u"Other"));
-    EXPECT_FALSE(again.CreateFile(u"My.Data"));
-    EXPECT_EQ(reporter.Last(), msg::kNameExists);
-    ASSERT_TRUE(opened.Load(db.GetPath()));
+    again.AppendColumn(CTBLColumn(u"Other")).IgnoreError();
+    const CStatus refused = again.CreateFile(u"My.Data");
+    EXPECT_TRUE(refused.Is(CStatus::ECode::kExists));
+    EXPECT_EQ(refused.Message(), msg::kNameExists);
+    ASSERT_TRUE(opened.Load(db.GetPath()).IsOk());
     EXPECT_EQ(opened.GetColumn(0)->GetName(), u"Name");
 }
 
@@ -180,8 +178,9 @@ TEST(Reader, RefusesWhatIsNotADatabase) {
         f.records.erase(f.records.begin() + static_cast<long>(c.drop));
         CTBLDatabase db;
         CMemorySource source(f.Build());
-        EXPECT_FALSE(db.LoadFrom(source, "x.pdb"));
-        EXPECT_EQ(db.GetLastError(), c.error);
+        const CStatus status = db.LoadFrom(source, "x.pdb");
+        EXPECT_TRUE(status.Is(CStatus::ECode::kInvalidDatabase));
+        EXPECT_NE(status.Message().find(c.error), std::string::npos) << status.Message();
     }
 
     auto emptyLabel = CPdbBytes::Minimal({""}, {"T"});
@@ -248,7 +247,12 @@ TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
     ASSERT_TRUE(db);
     EXPECT_EQ(db->GetRecordCount(), 2);
     EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"kept", u"cut"}));
-    EXPECT_EQ(db->SkippedOnLoad(), 1);
+    EXPECT_EQ(db->DamagedRecordCount(), 1);
+    // A save leaves the damaged record out only when allowed to.
+    CMemorySink refused;
+    EXPECT_TRUE(db->SaveTo(refused).Is(CStatus::ECode::kRecordsWouldBeLost));
+    EXPECT_FALSE(refused.Committed());
+    db->AcceptRecordLoss();
     // What it keeps is written back sound and reads back the same.
     auto again = Reload(Image(*db));
     ASSERT_TRUE(again);
@@ -337,7 +341,6 @@ TEST(Records, LookupWalksEntries) {
     EXPECT_EQ(v, u"two\r\nlines");
     EXPECT_FALSE(db->GetFieldValue(13, v, false));
     EXPECT_EQ(v, u"");
-    EXPECT_EQ(db->GetLastError(), "Column does not exist.");
 }
 
 TEST(Reader, QuickCheckNeedsVersionZeroAndALabelsEntry) {

@@ -16,8 +16,7 @@ namespace {
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    std::string error;
-    CFileSource(path).Read(SIZE_MAX, bytes, error);
+    CFileSource(path).Read(SIZE_MAX, bytes).IgnoreError();
     return bytes;
 }
 
@@ -35,8 +34,10 @@ std::unique_ptr<CTBLDatabase> Sample() {
                      {{u"Ann\r\nSecond", u"3", u"1", u"true", u"36524", u"46800", u"red",
                        u"5551234", u"a@b.org", u"http://x.org"},
                       {u"Bob", u"10", u"2", u"false", u"", u"", u"blue", u"555-CALL", u"", u""}});
-    db->GetColumn(6)->OptionsAs<CListOptions>()->m_items = {u"red", u"blue"};
-    db->GetColumn(2)->OptionsAs<CSequenceOptions>()->m_nextValue = 3;
+    db->EditColumnOptions<CListOptions>(6, [](auto& o) {
+          o.m_items = {u"red", u"blue"};
+      }).IgnoreError();
+    db->EditColumnOptions<CSequenceOptions>(2, [](auto& o) { o.m_nextValue = 3; }).IgnoreError();
     db->SetLongDates(true);
     db->SetEditOnSelect(true);
     db->SetInfoText(u"About these records");
@@ -105,19 +106,18 @@ TEST(Database, Cursor) {
     EXPECT_FALSE(empty->MoveLast());
     std::u16string v;
     EXPECT_FALSE(empty->GetFieldValue(0, v, false));
-    EXPECT_EQ(empty->GetLastError(), "No Records in File.");
 
     auto db = MakeDb({{u"A", kFieldText}}, {{u"a"}, {u"b"}, {u"c"}});
     EXPECT_TRUE(db->MoveLast());
     EXPECT_FALSE(db->MoveNext());
     EXPECT_EQ(db->GetCurrentIndex(), 2);
     EXPECT_TRUE(db->MovePrev());
-    EXPECT_TRUE(db->DeleteRecord());
+    EXPECT_TRUE(db->DeleteRecord().IsOk());
     EXPECT_EQ(db->GetCurrentIndex(), -1);
     EXPECT_TRUE(db->MoveNext());  // from "none" to the first record
     EXPECT_EQ(db->GetCurrentIndex(), 0);
     EXPECT_FALSE(db->MovePrev());
-    EXPECT_TRUE(db->DuplicateRecord());
+    EXPECT_TRUE(db->DuplicateRecord().IsOk());
     EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"a", u"c", u"a"}));
     EXPECT_EQ(db->GetCurrentIndex(), 2);
     EXPECT_FALSE(db->GoToRecord(3));
@@ -129,13 +129,13 @@ TEST(Database, ToggleCheckboxKeepsOtherStoredTexts) {
     auto db = MakeDb({{u"Done", kFieldCheckbox}, {u"Due", kFieldDate}}, {{u"YES", u"36524"}});
     db->SetPath(dir.File("T.pdb"));
     ASSERT_TRUE(db->GoToRecord(0));
-    ASSERT_TRUE(db->ToggleCheckbox(0));
+    ASSERT_TRUE(db->ToggleCheckbox(0).IsOk());
     EXPECT_EQ(Column(*db, 0)[0], u"false");
     EXPECT_EQ(Column(*db, 1)[0], u"36524");
-    ASSERT_TRUE(db->ToggleCheckbox(0));
+    ASSERT_TRUE(db->ToggleCheckbox(0).IsOk());
     EXPECT_EQ(Column(*db, 0)[0], u"true");
     CTBLDatabase saved;
-    ASSERT_TRUE(saved.Load(dir.File("T.pdb")));
+    ASSERT_TRUE(saved.Load(dir.File("T.pdb")).IsOk());
     EXPECT_EQ(Column(saved, 0)[0], u"true");
 }
 
@@ -183,27 +183,26 @@ TEST(Save, ReplacesTheFileSafelyAndKeepsItsPermissions) {
     const std::string path = dir.File("Safe.pdb");
     auto db = Sample();
     db->SetPath(path);
-    ASSERT_TRUE(db->Save());
+    ASSERT_TRUE(db->Save().IsOk());
     chmod(path.c_str(), 0640);
     const auto before = ReadFile(path);
 
     // A write that fails part-way (a full disk) leaves the old file whole
     // and reports failure.
-    CRecordingReporter reporter;
-    db->SetReporter(&reporter);
-    db->AddRecord(db->BuildRecord({u"Carl"}));
+    db->AddRecord(db->BuildRecord({u"Carl"})).IgnoreError();
     CFailingSink full(1000);
-    EXPECT_FALSE(db->SaveTo(full));
+    const CStatus failed = db->SaveTo(full);
+    EXPECT_TRUE(failed.Is(CStatus::ECode::kNoSpace));
     EXPECT_TRUE(full.Aborted());
-    EXPECT_EQ(reporter.Last(), msg::kWriteFailed);
+    EXPECT_EQ(failed.Message(), msg::kWriteFailed);
     EXPECT_EQ(ReadFile(path), before);
 
-    ASSERT_TRUE(db->Save());
+    ASSERT_TRUE(db->Save().IsOk());
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(path));
+    ASSERT_TRUE(back.Load(path).IsOk());
     EXPECT_EQ(back.GetRecordCount(), 3);
     // No temporary file is left behind.
     std::string listing;
@@ -216,26 +215,24 @@ TEST(Save, ReplacesTheFileSafelyAndKeepsItsPermissions) {
     EXPECT_EQ(listing, "0");
 }
 
-TEST(Save, ReportsFailureWhenNothingWasWritten) {
-    CRecordingReporter reporter;
+TEST(Save, AMissingFolderIsNamed) {
     auto db = MakeDb({{u"A", kFieldText}}, {{u"x"}});
-    db->SetReporter(&reporter);
     db->SetPath("/nonexistent-folder/x/A.pdb");
-    EXPECT_FALSE(db->Save());
-    EXPECT_EQ(reporter.Last(), msg::kCannotOpenForWriting);
+    const CStatus status = db->Save();
+    EXPECT_TRUE(status.Is(CStatus::ECode::kNotFound));
+    EXPECT_EQ(status.Message(), "The folder \"/nonexistent-folder/x\" does not exist.");
 }
 
 TEST(Save, TheFormatsRecordLimitIsRefused) {
-    CRecordingReporter reporter;
     auto db = MakeDb({{u"A", kFieldText}}, {});
-    db->SetReporter(&reporter);
     for (int i = 0; i < pdb::kMaxDataRecords; ++i)
-        ASSERT_TRUE(db->AddRecord(db->BuildRecord({u"r"})));
-    EXPECT_EQ(reporter.Count(), 0);
-    EXPECT_FALSE(db->AddRecord(db->BuildRecord({u"one too many"})));
+        ASSERT_TRUE(db->AddRecord(db->BuildRecord({u"r"})).IsOk());
+    EXPECT_TRUE(
+        db->AddRecord(db->BuildRecord({u"one too many"})).Is(CStatus::ECode::kDatabaseFull));
     ASSERT_TRUE(db->MoveFirst());
-    EXPECT_FALSE(db->DuplicateRecord());
-    EXPECT_EQ(reporter.Last(), msg::kDatabaseFull);
+    const CStatus duplicate = db->DuplicateRecord();
+    EXPECT_TRUE(duplicate.Is(CStatus::ECode::kDatabaseFull));
+    EXPECT_EQ(duplicate.Message(), msg::kDatabaseFull);
     EXPECT_EQ(db->GetRecordCount(), pdb::kMaxDataRecords);
     auto back = Reload(Image(*db));
     ASSERT_TRUE(back);
@@ -274,7 +271,6 @@ TEST(Save, SlotsForStaleNamesAndLongTexts) {
 }
 
 TEST(PathRule, LocationsSuffixAndRefusals) {
-    CRecordingReporter reporter;
     CFixedStorageLocations none("/home/u/Documents", {}, 0);
     CFixedStorageLocations card1("/home/u/Documents", {"/media/u/Storage Card"}, 1);
     CFixedStorageLocations card2("/home/u/Documents", {"/media/u/Storage Card"}, 2);
@@ -290,26 +286,22 @@ TEST(PathRule, LocationsSuffixAndRefusals) {
         {&none, u"My.Data", "/home/u/Documents/My.Data.pdb"},
     };
     CTBLDatabase db;
-    db.SetReporter(&reporter);
     for (const auto& c : cases) {
         db.SetStorageLocations(c.where);
         std::string path;
-        ASSERT_TRUE(db.MakeDatabasePath(c.name, path));
+        ASSERT_TRUE(db.MakeDatabasePath(c.name, path).IsOk());
         EXPECT_EQ(path, c.path);
     }
     std::string path;
-    EXPECT_FALSE(db.MakeDatabasePath(u"   ", path));
-    EXPECT_EQ(reporter.Last(), msg::kNoName);
-    EXPECT_FALSE(db.MakeDatabasePath(u"../../etc/x", path));
-    EXPECT_EQ(reporter.Last(), msg::kNameHasSlash);
+    EXPECT_EQ(db.MakeDatabasePath(u"   ", path).Message(), msg::kNoName);
+    EXPECT_EQ(db.MakeDatabasePath(u"../../etc/x", path).Message(), msg::kNameHasSlash);
 
     CTempDir dir;
     CFixedStorageLocations here(dir.Path());
     db.SetStorageLocations(&here);
-    EXPECT_TRUE(db.IsNameAvailable(u"Fresh"));
+    EXPECT_TRUE(db.IsNameAvailable(u"Fresh").IsOk());
     std::ofstream(dir.File("Taken.pdb")) << "x";
-    EXPECT_FALSE(db.IsNameAvailable(u"Taken"));
-    EXPECT_EQ(reporter.Last(), msg::kNameExists);
+    EXPECT_EQ(db.IsNameAvailable(u"Taken").Message(), msg::kNameExists);
 }
 
 }  // namespace

@@ -17,14 +17,13 @@ std::u16string Convert(int from, int to, const std::u16string& stored, bool long
     auto db = MakeDb({{u"F", from}}, {{stored}});
     db->SetPath(dir.File("S.pdb"));
     db->SetLongDates(longDates);
-    CTBLColumn* c = db->GetColumn(0);
-    c->BeginEdit();
-    c->SetType(to);
-    if (auto* d = c->OptionsAs<CDateOptions>()) {
+    CTBLColumn c = *db->GetColumn(0);
+    c.SetType(to);
+    if (auto* d = c.OptionsAs<CDateOptions>()) {
         d->m_convertFrom = 1;
         d->m_convertFromOrder = order;
     }
-    db->ChangeSchema({c});
+    EXPECT_TRUE(db->ChangeSchema({{0, c}}).IsOk());
     return Column(*db, 0)[0];
 }
 
@@ -65,16 +64,13 @@ TEST(Schema, MovesInsertsAndRemovesColumnsInEveryRecord) {
     db->SetPath(dir.File("S.pdb"));
     db->SetFilterConditions({{u"A", 0, u"a2", false}});
     db->ApplyFilter();  // a1 filtered out
-    CTBLColumn* a = db->GetColumn(0);
-    CTBLColumn* b = db->GetColumn(1);
-    CTBLColumn* c = db->GetColumn(2);
-    for (CTBLColumn* col : {a, b, c})
-        col->BeginEdit();
-    b->SetRemoved(true);
-    auto* check = new CTBLColumn(u"Ok");
-    check->SetType(kFieldCheckbox);
-    auto* text = new CTBLColumn(u"New");
-    db->ChangeSchema({c, check, a, text});
+    CTBLColumn check(u"Ok");
+    check.SetType(kFieldCheckbox);
+    ASSERT_TRUE(db->ChangeSchema({{2, *db->GetColumn(2)},
+                                  {-1, check},
+                                  {0, *db->GetColumn(0)},
+                                  {-1, CTBLColumn(u"New")}})
+                    .IsOk());
 
     ASSERT_EQ(db->GetColumnCount(), 4);
     EXPECT_EQ(db->GetColumn(0)->GetName(), u"C");
@@ -87,7 +83,7 @@ TEST(Schema, MovesInsertsAndRemovesColumnsInEveryRecord) {
     EXPECT_EQ(FilteredColumn(*db, 2), (Texts{u"a1"}));
     // Saved: the file holds the new layout with entries numbered 0..3.
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(dir.File("S.pdb")));
+    ASSERT_TRUE(back.Load(dir.File("S.pdb")).IsOk());
     EXPECT_EQ(back.GetColumnCount(), 4);
     EXPECT_EQ(FilteredColumn(back, 3), (Texts{u""}));
     ASSERT_TRUE(back.GoToRecord(0));

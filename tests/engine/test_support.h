@@ -29,17 +29,17 @@ inline std::unique_ptr<CTBLDatabase> MakeDb(const std::vector<CFieldDef>& fields
     for (const auto& f : fields) {
         auto c = std::make_unique<CTBLColumn>(f.name);
         c->SetType(f.type);
-        db->AppendColumn(std::move(c));
+        db->AppendColumn(std::move(c)).IgnoreError();
     }
     for (const auto& r : rows)
-        db->AddRecord(db->BuildRecord(r));
+        db->AddRecord(db->BuildRecord(r)).IgnoreError();
     return db;
 }
 
 // The file image a database saves.
 inline std::vector<uint8_t> Image(CTBLDatabase& db) {
     CMemorySink sink;
-    db.SaveTo(sink);
+    db.SaveTo(sink).IgnoreError();
     return sink.Bytes();
 }
 
@@ -47,7 +47,7 @@ inline std::vector<uint8_t> Image(CTBLDatabase& db) {
 inline std::unique_ptr<CTBLDatabase> Reload(const std::vector<uint8_t>& bytes) {
     auto db = std::make_unique<CTBLDatabase>();
     CMemorySource source(bytes);
-    if (!db->LoadFrom(source, "/mem/Reloaded.pdb"))
+    if (!db->LoadFrom(source, "/mem/Reloaded.pdb").IsOk())
         return nullptr;
     return db;
 }

@@ -86,17 +86,15 @@ TEST(ValueConversion, CountsTheValuesAChangeWouldEmptyInBothLists) {
     db->SetFilterConditions({{u"Born", 0, u"never", false}});
     db->ApplyFilter();
     ASSERT_EQ(db->GetFilteredOutCount(), 4);
-    CTBLColumn* born = db->GetColumn(0);
-    born->BeginEdit();
+    CTBLColumn born = *db->GetColumn(0);
     int total = 0;
-    EXPECT_EQ(CountValuesEmptied(*db, 0, *born, &total), 0);  // type unchanged
+    EXPECT_EQ(CountValuesEmptied(*db, 0, born, &total), 0);  // type unchanged
     EXPECT_EQ(total, 5);
-    born->SetType(kFieldDate);
-    EXPECT_EQ(CountValuesEmptied(*db, 0, *born, &total), 2);
-    born->SetType(kFieldNumber);
-    EXPECT_EQ(CountValuesEmptied(*db, 0, *born), 0);
-    born->CancelEdit();
-    EXPECT_EQ(born->GetType(), kFieldText);
+    born.SetType(kFieldDate);
+    EXPECT_EQ(CountValuesEmptied(*db, 0, born, &total), 2);
+    born.SetType(kFieldNumber);
+    EXPECT_EQ(CountValuesEmptied(*db, 0, born), 0);
+    EXPECT_EQ(db->GetColumn(0)->GetType(), kFieldText);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <memory>
 
 #include "platform/desktop_storage_locations.h"
@@ -77,31 +78,48 @@ TEST(PlatformServices, RoomStateIsMadeOnceAndEndsWithTheServices) {
     EXPECT_EQ(CCountedState::alive, 0);
 }
 
-// The next two tests run in this order: what the first leaves behind must
-// not reach the second.
-class PlatformServicesPerTest : public CGuiTest {};
+// A GUI test fixture run by hand, to see what one test leaves to the next.
+class CFixture : public CGuiTest {
+public:
+    void TestBody() override {}
+    using CGuiTest::Messages;
+    using CGuiTest::Services;
+    using CGuiTest::SetUp;
+    using CGuiTest::TearDown;
+    using CGuiTest::TempFolder;
+};
 
-TEST_F(PlatformServicesPerTest, ATestThatLeavesItsStateBehind) {
+TEST(GuiTestFixture, EachTestGetsFreshServicesWhateverTheLastOneLeftBehind) {
     static CDialerDouble dialer;
-    EXPECT_EQ(&CPlatformServices::Current(), &Services());
-    IDialer::Install(&dialer);
-    Services().SetSplashEnabled(true);
-    Services().SetDocListRefreshFlag(true);
-    Services().SetAlternatingRowColor(0x0000FF00);
-    Services().SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
-    CPlatform::StorageLocations().SetDocumentsOverride(TempFolder());
-}
+    QString folder;
+    {
+        // A test that installs and sets what it likes and ends without its
+        // TearDown (as an exception would end it).
+        CFixture first;
+        first.SetUp();
+        folder = first.TempFolder();
+        EXPECT_EQ(&CPlatformServices::Current(), &first.Services());
+        IDialer::Install(&dialer);
+        CPlatform::StorageLocations().SetDocumentsOverride(folder);
+        first.Services().SetSplashEnabled(true);
+        first.Services().SetDocListRefreshFlag(true);
+        first.Services().SetAlternatingRowColor(0x0000FF00);
+        first.Services().SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
+    }
+    QDir(folder).removeRecursively();
 
-TEST_F(PlatformServicesPerTest, TheNextTestStartsFresh) {
-    EXPECT_EQ(&CPlatformServices::Current(), &Services());
+    CFixture next;
+    next.SetUp();
+    EXPECT_EQ(&CPlatformServices::Current(), &next.Services());
     EXPECT_NE(dynamic_cast<CDesktopDialer*>(&IDialer::Current()), nullptr);
-    EXPECT_FALSE(Services().SplashEnabled());
-    EXPECT_FALSE(Services().DocListRefreshFlag());
-    EXPECT_EQ(Services().AlternatingRowColor(), 0x00FFFFFFu);
-    EXPECT_FALSE(Services().CalendarExportHook());
-    EXPECT_NE(CPlatform::StorageLocations().DocumentsFolderQ(), TempFolder());
+    EXPECT_NE(CPlatform::StorageLocations().DocumentsFolderQ(), folder);
+    EXPECT_FALSE(next.Services().SplashEnabled());
+    EXPECT_FALSE(next.Services().DocListRefreshFlag());
+    EXPECT_EQ(next.Services().AlternatingRowColor(), 0x00FFFFFFu);
+    EXPECT_FALSE(next.Services().CalendarExportHook());
     // The fixture's doubles are installed.
-    EXPECT_EQ(&CPlatform::MessageBox(), &Messages());
+    EXPECT_EQ(&CPlatform::MessageBox(), &next.Messages());
+    next.TearDown();
 }
 
 }  // namespace

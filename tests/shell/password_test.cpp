@@ -72,9 +72,9 @@ TEST_F(Document, TheCodePageSettingDecidesHowTheFileIsRead) {
         db.SetPath(QFile::encodeName(path).toStdString());
         db.SetNameFromPath();
         db.InitNew(false);
-        db.AppendColumn(std::make_unique<CTBLColumn>(u"Name"));
-        db.AddRecord(db.BuildRecord({u"Łódź"}));
-        ASSERT_TRUE(db.Save());
+        db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+        db.AddRecord(db.BuildRecord({u"Łódź"})).IgnoreError();
+        ASSERT_TRUE(db.Save().IsOk());
     }
     ASSERT_NE(Open(path), nullptr);
     EXPECT_TRUE(View()->Model()->index(0, 0).data().toString().startsWith(QString::fromUtf8("£")));

@@ -18,19 +18,19 @@ QString WriteDatabase(const QString& path, const std::vector<CField>& fields,
         auto column = std::make_unique<CTBLColumn>(f.name);
         column->SetType(f.type);
         column->SetWidth(f.width);
-        db.AppendColumn(std::move(column));
+        db.AppendColumn(std::move(column)).IgnoreError();
     }
     for (const auto& row : rows)
-        db.AddRecord(db.BuildRecord(row));
+        db.AddRecord(db.BuildRecord(row)).IgnoreError();
     if (tweak)
         tweak(db);
-    EXPECT_TRUE(db.Save()) << db.LastReport().Last();
+    EXPECT_TRUE(db.Save().IsOk());
     return path;
 }
 
 std::unique_ptr<CTBLDatabase> LoadDatabase(const QString& path) {
     auto db = std::make_unique<CTBLDatabase>();
-    EXPECT_TRUE(db->Load(QFile::encodeName(path).toStdString())) << db->GetLastError();
+    EXPECT_TRUE(db->Load(QFile::encodeName(path).toStdString()).IsOk());
     return db;
 }
 

@@ -1,0 +1,94 @@
+#include "export_calendar_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "export/appointment_builder.h"
+#include "export/export_tally.h"
+#include "export/pim_session.h"
+#include "field_lookup.h"
+#include "pim_destination.h"
+#include "tbl_database.h"
+#include "utf.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kName = "export-calendar";
+constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
+
+}  // namespace
+
+CExportCalendarCommand::CExportCalendarCommand()
+    : CCommand(kName, "Make an appointment of each visible record, in a folder or on a server.") {}
+
+void CExportCalendarCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("--date", m_date, "The field that gives the day")
+        ->required()
+        ->option_text("FIELD");
+    command.add_option("--start", m_start, "The field that gives the start time")
+        ->option_text("FIELD");
+    command.add_option("--end", m_end, "The field that gives the end time")->option_text("FIELD");
+    command.add_option("--notes", m_notes, "A field whose name and text go into the notes")
+        ->allow_extra_args(false)
+        ->option_text("FIELD");
+    command
+        .add_option("--to", m_to,
+                    "A vdir folder (one .ics file per appointment), or the http(s) address of a "
+                    "CalDAV calendar")
+        ->required()
+        ->option_text("DEST");
+    command.add_option("--user", m_user, "The user name on the server; the password is asked")
+        ->option_text("NAME");
+    command.footer(
+        "Without --start and --end the appointments last all day. With only --start they end "
+        "at midnight; an end before the start is on the next day.");
+}
+
+int CExportCalendarCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    int status = CDatabaseOpener(context).Open(m_file, db);
+    if (status != kExitOk)
+        return status;
+    CAppointmentBuilder builder;
+    int badField = kExitOk;
+    const auto field = [&](const std::string& option, const std::string& name) {
+        const int found = FindFieldByName(db, Utf8ToU16(name));
+        if (found < 0 && badField == kExitOk)
+            badField =
+                context.UsageError(kName, option + " \"" + name + "\" names no field of " + m_file +
+                                              "; the fields are " + FieldNameList(db));
+        return found;
+    };
+    builder.dateField = field("--date", m_date);
+    if (!m_start.empty())
+        builder.startField = field("--start", m_start);
+    if (!m_end.empty())
+        builder.endField = field("--end", m_end);
+    for (const std::string& name : m_notes)
+        builder.notesFields.push_back(field("--notes", name));
+    if (badField != kExitOk)
+        return badField;
+    auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kCalendar, m_user, status);
+    if (!store)
+        return status;
+    CPimSession session(*store, db.GetName());
+    CExportTally tally;
+    for (int row = 0; row < db.GetRecordCount(); ++row) {
+        const auto appointment = builder.Build(db, db.GetRecord(row));
+        if (!appointment)
+            tally.Skip(CExportTally::RecordName(db, row), kDateDoesNotRead);
+        else
+            tally.Count(session.AddAppointment(*appointment), CExportTally::RecordName(db, row));
+    }
+    for (const std::string& problem : tally.Problems())
+        context.Err() << CCliContext::kProgram << ": " << m_file << ": " << problem << '\n';
+    context.Out() << tally.Summary("appointment", false) << '\n';
+    const int written = context.FinishOutput();
+    return tally.AllExported() ? written : kExitInvalid;
+}
+
+}  // namespace tabellan::cli

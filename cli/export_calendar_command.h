@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace tabellan::cli {
+
+// export-calendar FILE --date FIELD [--start FIELD] [--end FIELD]
+// [--notes FIELD ...] --to DEST [--user NAME]: makes an appointment of each
+// visible record in a vdir folder or a CalDAV calendar: on the record's
+// date, all day unless a time field is given, with the database's name as
+// subject and the --notes fields ("Name: text", one a line) as notes. A
+// record whose date does not read is skipped. Exit 0 when every record was
+// exported, 1 when one failed or was skipped (each is named on stderr).
+class CExportCalendarCommand : public CCommand {
+public:
+    CExportCalendarCommand();
+    int Run(CCliContext& context) override;
+
+protected:
+    void AddOptions(CLI::App& command) override;
+
+private:
+    std::string m_file;
+    std::string m_date;
+    std::string m_start;
+    std::string m_end;
+    std::vector<std::string> m_notes;
+    std::string m_to;
+    std::string m_user;
+};
+
+}  // namespace tabellan::cli

@@ -1,0 +1,95 @@
+#include "export_contacts_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "export/contact_builder.h"
+#include "export/export_tally.h"
+#include "export/pim_session.h"
+#include "field_lookup.h"
+#include "pim_destination.h"
+#include "tbl_database.h"
+#include "utf.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kName = "export-contacts";
+
+std::string PropertyNames() {
+    std::string list;
+    for (const auto& p : ContactProperties()) {
+        if (!list.empty())
+            list += ", ";
+        list += p.name;
+    }
+    return list;
+}
+
+}  // namespace
+
+CExportContactsCommand::CExportContactsCommand()
+    : CCommand(kName, "Make a contact of each visible record, in a folder or on a server.") {}
+
+void CExportContactsCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+    command
+        .add_option("--map", m_maps,
+                    "A contact property and the field that fills it; repeat for each property")
+        ->required()
+        ->allow_extra_args(false)
+        ->option_text("PROPERTY=FIELD");
+    command
+        .add_option("--to", m_to,
+                    "A vdir folder (one .vcf file per contact), or the http(s) address of a "
+                    "CardDAV address book")
+        ->required()
+        ->option_text("DEST");
+    command.add_option("--user", m_user, "The user name on the server; the password is asked")
+        ->option_text("NAME");
+    command.footer("Properties: " + PropertyNames() + ".");
+}
+
+int CExportContactsCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    int status = CDatabaseOpener(context).Open(m_file, db);
+    if (status != kExitOk)
+        return status;
+    CContactBuilder builder;
+    for (const std::string& map : m_maps) {
+        const size_t eq = map.find('=');
+        const int property = eq == std::string::npos ? -1 : FindContactProperty(map.substr(0, eq));
+        if (property < 0)
+            return context.UsageError(kName, "--map \"" + map +
+                                                 "\" is not PROPERTY=FIELD; the properties are " +
+                                                 PropertyNames());
+        const int field = FindFieldByName(db, Utf8ToU16(map.substr(eq + 1)));
+        if (field < 0)
+            return context.UsageError(kName, "--map \"" + map + "\" names no field of " + m_file +
+                                                 "; the fields are " + FieldNameList(db));
+        if (builder.Field(property) >= 0)
+            return context.UsageError(kName, std::string("the property ") +
+                                                 ContactProperties()[property].name +
+                                                 " is mapped twice");
+        builder.SetField(property, field);
+    }
+    auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kContacts, m_user, status);
+    if (!store)
+        return status;
+    CPimSession session(*store, db.GetName());
+    CExportTally tally;
+    CContactRecord contact;
+    for (int row = 0; row < db.GetRecordCount(); ++row) {
+        builder.Fill(db, db.GetRecord(row), contact);
+        tally.Count(session.AddContact(contact), CExportTally::RecordName(db, row));
+    }
+    for (const std::string& problem : tally.Problems())
+        context.Err() << CCliContext::kProgram << ": " << m_file << ": " << problem << '\n';
+    context.Out() << tally.Summary("contact", false) << '\n';
+    const int written = context.FinishOutput();
+    return tally.AllExported() ? written : kExitInvalid;
+}
+
+}  // namespace tabellan::cli

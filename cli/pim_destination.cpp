@@ -1,0 +1,43 @@
+#include "pim_destination.h"
+
+#include "cli_context.h"
+#include "export/dav_store.h"
+#include "export/vdir_store.h"
+#include "password_source.h"
+
+namespace tabellan::cli {
+
+bool CPimDestination::IsUrl(const std::string& destination) {
+    return destination.starts_with("http://") || destination.starts_with("https://");
+}
+
+std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std::string& command,
+                                                 const std::string& destination, EPimKind kind,
+                                                 const std::string& user, int& status) {
+    std::unique_ptr<IPimStore> store;
+    if (IsUrl(destination)) {
+        std::string password;
+        if (!user.empty() && !context.Passwords().Read("Password for " + user + ": ", password)) {
+            status =
+                context.FileError(destination, "a password is needed for " + user, kExitPassword);
+            return nullptr;
+        }
+        store = std::make_unique<CDavStore>(destination, kind, user, password);
+        CPasswordSource::Wipe(password);
+    } else {
+        if (!user.empty()) {
+            status = context.UsageError(command, "--user is for a server address, not a folder");
+            return nullptr;
+        }
+        store = std::make_unique<CVdirStore>(destination, kind);
+    }
+    std::string error;
+    if (!store->Open(error)) {
+        status = context.FileError(destination, error);
+        return nullptr;
+    }
+    status = kExitOk;
+    return store;
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,219 @@
+#include "export/export_calendar_dlg.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "export/appointment_builder.h"
+#include "export/export_mappings.h"
+#include "export/export_tally.h"
+#include "export/pocket_outlook.h"
+#include "field_options.h"
+#include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "tbl_database.h"
+#include "value_text.h"
+#include "widgets/tbl_combo_box.h"
+
+namespace tabellan {
+
+namespace {
+
+const QString kNone = QStringLiteral("None");
+constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
+
+CTBLComboBox* MakeList(int id, QWidget* parent) {
+    auto* list = new CTBLComboBox(parent);
+    list->setObjectName(QString::number(id));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
+}
+
+// Sorts a list's entries alphabetically, as the list keeps them.
+void SortList(CTBLComboBox* list) {
+    list->model()->sort(0);
+}
+
+QString FieldName(const CTBLDatabase& db, int field) {
+    return QString::fromStdU16String(db.GetColumn(field)->GetName());
+}
+
+}  // namespace
+
+CExportCalendarDlg::CExportCalendarDlg(CTBLDatabase* db, QWidget* parent)
+    : CTBLDialog(kResourceId, parent) {
+    SetDatabase(db);
+    SetTitle(QStringLiteral("Export to Calendar"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Export_To_Calendar"));
+    auto* form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    m_date = MakeList(kDateList, this);
+    m_start = MakeList(kStartList, this);
+    m_end = MakeList(kEndList, this);
+    form->addRow(QStringLiteral("Date:"), m_date);
+    form->addRow(QStringLiteral("Start Time:"), m_start);
+    form->addRow(QStringLiteral("End Time:"), m_end);
+    BodyLayout()->addLayout(form);
+    BodyLayout()->addWidget(new QLabel(QStringLiteral("Fields to Export:"), this));
+    m_fields = new QListWidget(this);
+    m_fields->setObjectName(QString::number(kFieldList));
+    // Each tap toggles an entry, so that any number can be selected.
+    m_fields->setSelectionMode(QAbstractItemView::MultiSelection);
+    BodyLayout()->addWidget(m_fields, 1);
+}
+
+bool CExportCalendarDlg::OnInitDialog() {
+    if (!CTBLDialog::OnInitDialog())
+        return false;
+    FillLists();
+    SelectRemembered();
+    return true;
+}
+
+void CExportCalendarDlg::FillLists() {
+    for (CTBLComboBox* list : {m_date, m_start, m_end})
+        list->clear();
+    m_fields->clear();
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    m_start->addItem(kNone);
+    m_end->addItem(kNone);
+    const bool one = m_position != kAllRecords;
+    const CRecordBuffer* record = one && m_position >= 0 && m_position < db->GetRecordCount()
+                                      ? &db->GetRecord(m_position)
+                                      : nullptr;
+    std::vector<QString> times;
+    std::u16string value;
+    for (int f = 0; f < db->GetColumnCount(); ++f) {
+        const int type = db->GetColumn(f)->GetType();
+        const QString name = FieldName(*db, f);
+        if (type == kFieldTime) {
+            bool offered = true;
+            if (one) {
+                offered = record && db->GetValue(*record, f, value, true) &&
+                          ReadTimeOfDay(value).has_value();
+            }
+            if (offered) {
+                m_start->addItem(name);
+                m_end->addItem(name);
+                times.push_back(name);
+            }
+        } else if (type == kFieldDate) {
+            bool offered = true;
+            if (one) {
+                offered = record && db->GetValue(*record, f, value, true) &&
+                          ReadDisplayDate(value).has_value();
+            }
+            if (offered)
+                m_date->addItem(name);
+        }
+        m_fields->addItem(name);
+    }
+    for (CTBLComboBox* list : {m_date, m_start, m_end})
+        SortList(list);
+    m_date->setCurrentIndex(m_date->count() > 0 ? 0 : -1);
+    const auto select = [](CTBLComboBox* list, const QString& text) {
+        list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    };
+    select(m_start, times.empty() ? kNone : times[0]);
+    select(m_end, times.size() >= 2 ? times[1] : (times.empty() ? kNone : times[0]));
+}
+
+void CExportCalendarDlg::SelectRemembered() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    const auto map = CExportMappings::Calendar(QString::fromStdString(db->GetPath()));
+    const auto select = [](CTBLComboBox* list, const QString& text) {
+        const int index =
+            text.isEmpty() ? -1 : list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+    };
+    select(m_date, map.date);
+    select(m_start, map.start);
+    select(m_end, map.end);
+    for (const QString& name : map.notes) {
+        const auto items = m_fields->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!items.isEmpty())
+            items.front()->setSelected(true);
+    }
+}
+
+bool CExportCalendarDlg::FieldOf(CTBLComboBox* list, bool noneAllowed, int& field) {
+    const QString text = list->currentText();
+    field = -1;
+    if (noneAllowed && text == kNone)
+        return true;
+    field = Database()->FindColumn(text.toStdU16String());
+    if (field >= 0)
+        return true;
+    ShowMessage(this, text.isEmpty()
+                          ? QStringLiteral("Choose the field that gives the date.")
+                          : QStringLiteral("\"%1\" is not a field of this database.").arg(text));
+    list->setFocus();
+    return false;
+}
+
+void CExportCalendarDlg::OnOK() {
+    CTBLDatabase* db = Database();
+    if (!db) {
+        accept();
+        return;
+    }
+    CAppointmentBuilder builder;
+    if (!FieldOf(m_date, false, builder.dateField) || !FieldOf(m_start, true, builder.startField) ||
+        !FieldOf(m_end, true, builder.endField))
+        return;
+    // The notes fields top to bottom, each the first field of its name.
+    CExportMappings::CCalendarMap map{
+        m_date->currentText(), m_start->currentText(), m_end->currentText(), {}};
+    for (int i = 0; i < m_fields->count(); ++i) {
+        QListWidgetItem* item = m_fields->item(i);
+        if (!item->isSelected())
+            continue;
+        builder.notesFields.push_back(db->FindColumn(item->text().toStdU16String()));
+        map.notes.append(item->text());
+    }
+    CExportMappings::SetCalendar(QString::fromStdString(db->GetPath()), map);
+
+    CExportTally tally;
+    // Each record has a session of its own. Once a session could not be
+    // opened, the records after it are not tried: they would fail the same
+    // way, each with a message of its own.
+    QString unopened;
+    const auto exportRow = [&](int row) {
+        const std::string name = CExportTally::RecordName(*db, row);
+        const auto appointment = builder.Build(*db, db->GetRecord(row));
+        if (!appointment) {
+            tally.Skip(name, kDateDoesNotRead);
+            return;
+        }
+        if (!unopened.isEmpty()) {
+            tally.Count({EPutOutcome::kFailed, unopened.toStdString()}, name);
+            return;
+        }
+        CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
+        session.AddAppointment(*appointment, name);
+        if (!session.IsOpen()) {
+            unopened = session.OpenError().isEmpty()
+                           ? QStringLiteral("the store could not be opened")
+                           : session.OpenError();
+        }
+    };
+    if (m_position == kAllRecords) {
+        CWaitCursorScope wait;
+        for (int row = 0; row < db->GetRecordCount(); ++row)
+            exportRow(row);
+    } else if (m_position >= 0 && m_position < db->GetRecordCount()) {
+        exportRow(m_position);
+    }
+    accept();
+    ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("appointment")),
+                tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
+}
+
+}  // namespace tabellan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "widgets/tbl_dialog.h"
+
+class QListWidget;
+
+namespace tabellan {
+
+class CTBLComboBox;
+
+// Export to Calendar (resource 189): the user picks the Date field (1002),
+// optional Start Time and End Time fields (1003, 1004, "None" for none) and
+// the fields whose names and texts make the notes (1056, any number); OK
+// makes an appointment of every visible record, or of the one record the
+// Edit Record dialog hands over (SetRecordPosition), each in a session of
+// its own with the store (CPocketOutlook). A record whose date does not
+// read is skipped; appointments already in the store are left alone. The
+// choice is remembered per database. After the run a message says how many
+// appointments were added and names each record not exported. Opens with
+// the input panel.
+class CExportCalendarDlg : public CTBLDialog {
+    Q_OBJECT
+public:
+    static constexpr int kResourceId = 189;
+    static constexpr int kDateList = 1002;
+    static constexpr int kStartList = 1003;
+    static constexpr int kEndList = 1004;
+    static constexpr int kFieldList = 1056;
+    static constexpr int kAllRecords = -1;
+
+    explicit CExportCalendarDlg(CTBLDatabase* db, QWidget* parent = nullptr);
+
+    // The visible position of the one record to export, or kAllRecords.
+    void SetRecordPosition(int position) { m_position = position; }
+    int RecordPosition() const { return m_position; }
+
+    CTBLComboBox* DateList() const { return m_date; }
+    CTBLComboBox* StartList() const { return m_start; }
+    CTBLComboBox* EndList() const { return m_end; }
+    QListWidget* FieldList() const { return m_fields; }
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void FillLists();
+    void SelectRemembered();
+    // The field a list's text names (-1 when none, or "None" for the time
+    // lists); false after a message when the text names no field.
+    bool FieldOf(CTBLComboBox* list, bool noneAllowed, int& field);
+
+    int m_position = kAllRecords;
+    CTBLComboBox* m_date;
+    CTBLComboBox* m_start;
+    CTBLComboBox* m_end;
+    QListWidget* m_fields;
+};
+
+}  // namespace tabellan

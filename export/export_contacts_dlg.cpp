@@ -1,0 +1,75 @@
+#include "export/export_contacts_dlg.h"
+
+#include <QFrame>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "export/contact_map_page.h"
+#include "export/export_mappings.h"
+#include "export/export_tally.h"
+#include "export/pocket_outlook.h"
+#include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "tbl_database.h"
+
+namespace tabellan {
+
+CExportContactsDlg::CExportContactsDlg(CTBLDatabase* db, QWidget* parent)
+    : CTBLDialog(kResourceId, parent) {
+    SetDatabase(db);
+    SetTitle(QStringLiteral("Export to Contacts"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Export_To_Contacts"));
+    SetShowInputPanel(0);
+    BodyLayout()->setContentsMargins(0, 0, 0, 0);
+    // The frame marks where the page goes; the page fills it, keeping its
+    // left and top edges, across the dialog's width and the rest of its height.
+    m_placeholder = new QFrame(this);
+    m_placeholder->setObjectName(QString::number(kPlaceholderId));
+    m_placeholder->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(m_placeholder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_page = new CContactMapPage(m_placeholder);
+    layout->addWidget(m_page);
+    BodyLayout()->addWidget(m_placeholder, 1);
+}
+
+bool CExportContactsDlg::OnInitDialog() {
+    if (!CTBLDialog::OnInitDialog())
+        return false;
+    m_page->SetDatabase(Database());
+    if (Database())
+        m_page->Select(CExportMappings::Contacts(QString::fromStdString(Database()->GetPath())));
+    m_page->verticalScrollBar()->setValue(0);
+    return true;
+}
+
+void CExportContactsDlg::OnOK() {
+    CWaitCursorScope wait;
+    const CContactBuilder builder = m_page->Builder();
+    if (!builder.AnyMapped()) {
+        wait.End();
+        ShowMessage(this, QString::fromLatin1(kNothingChosen));
+        return;
+    }
+    CTBLDatabase* db = Database();
+    if (!db) {
+        accept();
+        return;
+    }
+    CExportMappings::SetContacts(QString::fromStdString(db->GetPath()), m_page->Map());
+    CExportTally tally;
+    {
+        CPocketOutlook session(this, EPimKind::kContacts, db->GetName(), tally);
+        CContactRecord contact;
+        for (int row = 0; row < db->GetRecordCount(); ++row) {
+            builder.Fill(*db, db->GetRecord(row), contact);
+            session.AddContact(contact, CExportTally::RecordName(*db, row));
+        }
+    }
+    wait.End();
+    accept();
+    ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("contact")),
+                tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
+}
+
+}  // namespace tabellan

@@ -1,0 +1,131 @@
+#include "export/export_preferences_page.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "export/dav_store.h"
+#include "export/export_services.h"
+#include "export/export_settings.h"
+#include "export/keyring.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+
+namespace tabellan {
+
+namespace {
+
+QLineEdit* MakeEdit(const char* name, const QString& text, QWidget* parent) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+}  // namespace
+
+CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPage(parent) {
+    auto* layout = new QVBoxLayout(this);
+    auto* choice = new QFormLayout;
+    m_store = new QComboBox(this);
+    m_store->setObjectName(QStringLiteral("ExportStore"));
+    m_store->addItem(QStringLiteral("Folders (vdir)"));
+    m_store->addItem(QStringLiteral("CardDAV/CalDAV server"));
+    choice->addRow(QStringLiteral("Export to:"), m_store);
+    layout->addLayout(choice);
+
+    m_stack = new QStackedWidget(this);
+    auto* folders = new QWidget(m_stack);
+    auto* folderForm = new QFormLayout(folders);
+    folderForm->setContentsMargins(0, 0, 0, 0);
+    m_contactsFolder =
+        MakeEdit("ContactsFolder", CExportSettings::Folder(EPimKind::kContacts), folders);
+    m_calendarFolder =
+        MakeEdit("CalendarFolder", CExportSettings::Folder(EPimKind::kCalendar), folders);
+    folderForm->addRow(QStringLiteral("Contacts:"), m_contactsFolder);
+    folderForm->addRow(QStringLiteral("Calendar:"), m_calendarFolder);
+    m_stack->addWidget(folders);
+
+    auto* server = new QWidget(m_stack);
+    auto* serverForm = new QFormLayout(server);
+    serverForm->setContentsMargins(0, 0, 0, 0);
+    m_contactsUrl = MakeEdit("ContactsUrl", CExportSettings::Url(EPimKind::kContacts), server);
+    m_contactsUrl->setPlaceholderText(QStringLiteral("https://dav.example.org/user/contacts/"));
+    m_calendarUrl = MakeEdit("CalendarUrl", CExportSettings::Url(EPimKind::kCalendar), server);
+    m_calendarUrl->setPlaceholderText(QStringLiteral("https://dav.example.org/user/calendar/"));
+    m_user = MakeEdit("User", CExportSettings::User(), server);
+    m_password = MakeEdit("Password", QString(), server);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setPlaceholderText(QStringLiteral("(unchanged)"));
+    serverForm->addRow(QStringLiteral("Address book:"), m_contactsUrl);
+    serverForm->addRow(QStringLiteral("Calendar:"), m_calendarUrl);
+    serverForm->addRow(QStringLiteral("User name:"), m_user);
+    serverForm->addRow(QStringLiteral("Password:"), m_password);
+    m_stack->addWidget(server);
+    layout->addWidget(m_stack);
+    layout->addStretch(1);
+
+    connect(m_store, &QComboBox::currentIndexChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    m_store->setCurrentIndex(CExportSettings::Backend() == CExportSettings::EBackend::kDav ? 1 : 0);
+    m_stack->setCurrentIndex(m_store->currentIndex());
+}
+
+bool CExportPreferencesPage::Validate(QString* message) {
+    if (m_store->currentIndex() == 0) {
+        for (QLineEdit* edit : {m_contactsFolder, m_calendarFolder}) {
+            const QString folder = edit->text().trimmed();
+            if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+                *message = QStringLiteral("Give the full path of a folder, such as %1.")
+                               .arg(CExportSettings::DefaultFolder(EPimKind::kContacts));
+                edit->setFocus();
+                return false;
+            }
+        }
+        return true;
+    }
+    for (QLineEdit* edit : {m_contactsUrl, m_calendarUrl}) {
+        const QString url = edit->text().trimmed();
+        if (url.isEmpty())
+            continue;  // that kind is not exported until an address is set
+        CDavStore store(url.toStdString(), EPimKind::kContacts, m_user->text().toStdString(),
+                        std::string());
+        std::string error;
+        if (!store.Open(error)) {
+            *message = QString::fromStdString(error);
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CExportPreferencesPage::Apply() {
+    ISettingsStore& settings = CPlatform::Settings();
+    const bool dav = m_store->currentIndex() == 1;
+    settings.WriteString(CExportSettings::kStore,
+                         dav ? QStringLiteral("dav") : QStringLiteral("vdir"));
+    const auto folder = [&](const char* key, QLineEdit* edit, EPimKind kind) {
+        const QString text = edit->text().trimmed();
+        if (text == CExportSettings::DefaultFolder(kind))
+            settings.Remove(key);
+        else
+            settings.WriteString(key, text);
+    };
+    folder(CExportSettings::kContactsFolder, m_contactsFolder, EPimKind::kContacts);
+    folder(CExportSettings::kCalendarFolder, m_calendarFolder, EPimKind::kCalendar);
+    settings.WriteString(CExportSettings::kContactsUrl, m_contactsUrl->text().trimmed());
+    settings.WriteString(CExportSettings::kCalendarUrl, m_calendarUrl->text().trimmed());
+    const QString user = m_user->text().trimmed();
+    settings.WriteString(CExportSettings::kUser, user);
+    if (!m_password->text().isEmpty() && !user.isEmpty()) {
+        QString error;
+        CExportServices::Keyring().WritePassword(CExportSettings::KeyringAccount(user),
+                                                 m_password->text(), error);
+        m_password->clear();
+    }
+}
+
+}  // namespace tabellan

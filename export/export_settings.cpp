@@ -1,0 +1,72 @@
+#include "export/export_settings.h"
+
+#include <QStandardPaths>
+
+#include "export/dav_store.h"
+#include "export/export_services.h"
+#include "export/keyring.h"
+#include "export/vdir_store.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+
+namespace tabellan {
+
+CExportSettings::EBackend CExportSettings::Backend() {
+    return CPlatform::Settings().ReadString(kStore, QStringLiteral("vdir")) == QLatin1String("dav")
+               ? EBackend::kDav
+               : EBackend::kVdir;
+}
+
+QString CExportSettings::DefaultFolder(EPimKind kind) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           (kind == EPimKind::kContacts ? QStringLiteral("/tabellan/contacts")
+                                        : QStringLiteral("/tabellan/calendar"));
+}
+
+QString CExportSettings::Folder(EPimKind kind) {
+    const QString folder = CPlatform::Settings().ReadString(
+        kind == EPimKind::kContacts ? kContactsFolder : kCalendarFolder, QString());
+    return folder.isEmpty() ? DefaultFolder(kind) : folder;
+}
+
+QString CExportSettings::Url(EPimKind kind) {
+    return CPlatform::Settings().ReadString(
+        kind == EPimKind::kContacts ? kContactsUrl : kCalendarUrl, QString());
+}
+
+QString CExportSettings::User() {
+    return CPlatform::Settings().ReadString(kUser, QString());
+}
+
+QString CExportSettings::KeyringAccount(const QString& user) {
+    return QStringLiteral("CardDAV/CalDAV ") + user;
+}
+
+std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& error) {
+    if (Backend() == EBackend::kVdir)
+        return std::make_unique<CVdirStore>(Folder(kind).toStdString(), kind);
+    const QString url = Url(kind);
+    if (url.isEmpty()) {
+        error = kind == EPimKind::kContacts ? QStringLiteral("No address book address is set.")
+                                            : QStringLiteral("No calendar address is set.");
+        return nullptr;
+    }
+    const QString user = User();
+    QString password;
+    if (!user.isEmpty()) {
+        QString keyringError;
+        if (!CExportServices::Keyring().ReadPassword(KeyringAccount(user), password,
+                                                     keyringError) &&
+            !keyringError.isEmpty()) {
+            error =
+                QStringLiteral("The password could not be read from the keyring: ") + keyringError;
+            return nullptr;
+        }
+    }
+    auto store = std::make_unique<CDavStore>(url.toStdString(), kind, user.toStdString(),
+                                             password.toStdString());
+    password.fill(QChar(0));
+    return store;
+}
+
+}  // namespace tabellan

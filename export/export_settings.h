@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "export/pim_store.h"
+
+namespace tabellan {
+
+// Where exported contacts and appointments go, as the settings (section
+// "Preferences") say: vdir folders (the default, under the user's data
+// folder, $XDG_DATA_HOME/tabellan/contacts and …/calendar) or CardDAV and
+// CalDAV collections on a server. The server's user name is a setting; its
+// password is in the keyring (CExportServices::Keyring()), never in the
+// settings file.
+class CExportSettings {
+public:
+    // Setting keys.
+    static constexpr const char* kStore = "ExportStore";  // "vdir" (default) or "dav"
+    static constexpr const char* kContactsFolder = "ExportContactsFolder";
+    static constexpr const char* kCalendarFolder = "ExportCalendarFolder";
+    static constexpr const char* kContactsUrl = "ExportContactsUrl";
+    static constexpr const char* kCalendarUrl = "ExportCalendarUrl";
+    static constexpr const char* kUser = "ExportUser";
+
+    enum class EBackend { kVdir, kDav };
+
+    static EBackend Backend();
+    // The folder of a kind: the setting, else the default.
+    static QString Folder(EPimKind kind);
+    static QString DefaultFolder(EPimKind kind);
+    static QString Url(EPimKind kind);
+    static QString User();
+    // The keyring entry of the server password of a user.
+    static QString KeyringAccount(const QString& user);
+
+    // The store of a kind as the settings describe it, not yet opened; null
+    // with the reason in `error` when the settings name none (no server
+    // address) or the password cannot be read from the keyring.
+    static std::unique_ptr<IPimStore> MakeStore(EPimKind kind, QString& error);
+};
+
+}  // namespace tabellan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "export/pim_store.h"
+
+namespace tabellan {
+
+// A vdir folder (the layout khard, khal and vdirsyncer read): one file per
+// item, named after its UID with the extension of its kind, written
+// atomically (a temporary file renamed into place, never over an existing
+// file).
+class CVdirStore : public IPimStore {
+public:
+    CVdirStore(std::string folder, EPimKind kind) : m_folder(std::move(folder)), m_kind(kind) {}
+
+    EPimKind Kind() const override { return m_kind; }
+    // Creates the folder and its missing parents (mode 0700) and checks that
+    // it is a folder this user may write.
+    bool Open(std::string& error) override;
+    CPutResult Put(const std::string& uid, const std::string& content) override;
+    std::string Location() const override { return m_folder; }
+
+    // The file an item of this UID lives in.
+    std::string ItemPath(const std::string& uid) const;
+
+private:
+    std::string m_folder;
+    EPimKind m_kind;
+};
+
+}  // namespace tabellan

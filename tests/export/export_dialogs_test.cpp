@@ -1,0 +1,298 @@
+// The export dialogs, their session with the store and the settings page:
+// vdir folders in the test's folder read back by python3-vobject, a real
+// Radicale server with the password from a keyring double, the messages
+// answered by the platform double.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "calendar.h"
+#include "export/contact_map_page.h"
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "export/export_preferences_page.h"
+#include "export/export_services.h"
+#include "export/export_settings.h"
+#include "export/keyring_double.h"
+#include "export/pocket_outlook.h"
+#include "field_options.h"
+#include "filter_evaluator.h"
+#include "tests/export/item_reader.h"
+#include "tests/export/radicale_server.h"
+#include "tests/shell/shell_test.h"
+#include "widgets/tbl_combo_box.h"
+
+namespace tabellan {
+namespace {
+
+using test::CItemReader;
+
+class ExportDialogs : public CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        CExportServices::SetKeyring(&m_keyring);
+        Settings().WriteString(CExportSettings::kContactsFolder, Folder("contacts"));
+        Settings().WriteString(CExportSettings::kCalendarFolder, Folder("calendar"));
+    }
+    void TearDown() override {
+        CExportServices::SetKeyring(nullptr);
+        CGuiTest::TearDown();
+    }
+    QString Folder(const char* name) const { return TempFolder() + "/" + name; }
+    std::vector<nlohmann::json> Items(const char* folder, const char* ext, const char* kind) {
+        std::vector<nlohmann::json> items;
+        for (const auto& item :
+             CItemReader::Read(CItemReader::Files(Folder(folder).toStdString(), ext)))
+            items.push_back(kind == std::string("VCARD") ? item["VCARD"]
+                                                         : item["VCALENDAR"]["vevent"][0]);
+        return items;
+    }
+    // People: Last, First, Born (Date), Last again; the third record
+    // filtered out.
+    std::unique_ptr<CTBLDatabase> People() {
+        const QString path =
+            test::WriteDatabase(TempFolder() + "/People.pdb",
+                                {{u"Last", kFieldText},
+                                 {u"First", kFieldText},
+                                 {u"Born", kFieldDate},
+                                 {u"Last", kFieldText}},
+                                {{u"Smith", u"Ann", u"29000", u"x"},
+                                 {u"Jones", u"Bob", u"", u"x"},
+                                 {u"Zed", u"Cy", u"1", u"x"}},
+                                [](CTBLDatabase& db) {
+                                    db.SetFilterConditions({{u"Last", kOpContains, u"s", false}});
+                                    db.ApplyFilter();
+                                });
+        return test::LoadDatabase(path);
+    }
+    // Tasks: Due (Date), Task, At (Time); the third record has no date.
+    std::unique_ptr<CTBLDatabase> Tasks() {
+        const QString path =
+            test::WriteDatabase(TempFolder() + "/Tasks.pdb",
+                                {{u"Due", kFieldDate}, {u"Task", kFieldText}, {u"At", kFieldTime}},
+                                {{u"44000", u"Buy milk", u"34200"},
+                                 {u"44001", u"Call Bob", u""},
+                                 {u"", u"Someday", u""}});
+        return test::LoadDatabase(path);
+    }
+    static void Choose(CTBLComboBox* list, const QString& text) {
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+    }
+
+    CKeyringDouble m_keyring;
+};
+
+TEST_F(ExportDialogs, ContactsOfTheVisibleRecordsAndTheMappingIsRemembered) {
+    auto db = People();
+    CExportContactsDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "196");
+        EXPECT_EQ(InputPanel().ShowCount(), 0);
+        CContactMapPage* page = dlg.Page();
+        for (int p = 0; p < kContactPropertyCount; ++p) {
+            auto* list = test::FindById<CTBLComboBox>(
+                page, ContactProperties()[static_cast<size_t>(p)].controlId);
+            ASSERT_NE(list, nullptr) << p;
+            ASSERT_EQ(list->count(), 5);
+            EXPECT_EQ(list->itemText(0), "None");
+            EXPECT_EQ(list->currentIndex(), 0);
+            EXPECT_EQ(list->itemText(4), "Last");
+        }
+        EXPECT_EQ(page->widget()->height(), CContactMapPage::kContentHeight);
+        EXPECT_EQ(page->verticalScrollBar()->singleStep(), CContactMapPage::kLineStep);
+        test::PressOk(d);  // nothing chosen
+        EXPECT_EQ(Messages().LastText(), CExportContactsDlg::kNothingChosen);
+        EXPECT_TRUE(d.isVisible());
+        Choose(page->List(kLastName), "Last");
+        Choose(page->List(kSpouse), "Last");
+        Choose(page->List(kBirthday), "Born");
+        test::PressOk(d);
+    });
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Messages().LastText(), "2 contacts added.");
+    const auto cards = Items("contacts", ".vcf", "VCARD");
+    ASSERT_EQ(cards.size(), 2u);
+    int births = 0;
+    for (const auto& card : cards) {
+        const std::string last = CItemReader::Value(card, "n")[0];
+        EXPECT_TRUE(last == "Smith" || last == "Jones") << last;
+        EXPECT_EQ(CItemReader::Value(card, "related"), last);
+        births += card.contains("bday") ? 1 : 0;  // Jones has no date
+    }
+    EXPECT_EQ(births, 1);
+
+    // Again: the same choice is offered and nothing is added twice.
+    CExportContactsDlg again(db.get());
+    test::RunModal(again, [&](QDialog& d) {
+        EXPECT_EQ(again.Page()->List(kLastName)->currentText(), "Last");
+        EXPECT_EQ(again.Page()->List(kBirthday)->currentText(), "Born");
+        EXPECT_EQ(again.Page()->List(kFirstName)->currentText(), "None");
+        test::PressOk(d);
+    });
+    EXPECT_EQ(Messages().LastText(), "0 contacts added, 2 already there.");
+    EXPECT_EQ(Items("contacts", ".vcf", "VCARD").size(), 2u);
+}
+
+TEST_F(ExportDialogs, ASessionThatCannotOpenSaysSoOnceAndAddsNothing) {
+    auto db = People();
+    const auto run = [&] {
+        Messages().Clear();
+        CExportContactsDlg dlg(db.get());
+        test::RunModal(dlg, [&](QDialog& d) {
+            Choose(dlg.Page()->List(kLastName), "Last");
+            test::PressOk(d);
+        });
+    };
+    // A folder that is a file: the log-on fails.
+    test::WriteDatabase(TempFolder() + "/plain", {{u"x", kFieldText}}, {});
+    Settings().WriteString(CExportSettings::kContactsFolder, TempFolder() + "/plain");
+    run();
+    ASSERT_EQ(Messages().Count(), 2);
+    EXPECT_EQ(Messages().Texts()[0], CPocketOutlook::kLogonFailed);
+    EXPECT_TRUE(Messages().Texts()[1].startsWith("0 contacts added.\n2 records not exported:"))
+        << Messages().Texts()[1].toStdString();
+    // A server without an address: the store cannot be made.
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    run();
+    ASSERT_EQ(Messages().Count(), 2);
+    EXPECT_EQ(Messages().Texts()[0], CPocketOutlook::kConstructorFailed);
+}
+
+TEST_F(ExportDialogs, CalendarOfAllRecordsSkipsTheOneWithoutADate) {
+    auto db = Tasks();
+    CExportCalendarDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "189");
+        EXPECT_EQ(dlg.DateList()->count(), 1);
+        EXPECT_EQ(dlg.DateList()->currentText(), "Due");
+        // One time field: both lists preselect it; "None" is offered too.
+        EXPECT_EQ(dlg.StartList()->currentText(), "At");
+        EXPECT_EQ(dlg.EndList()->currentText(), "At");
+        EXPECT_EQ(dlg.StartList()->count(), 2);
+        ASSERT_EQ(dlg.FieldList()->count(), 3);
+        EXPECT_EQ(dlg.FieldList()->item(0)->text(), "Due");
+        dlg.FieldList()->item(1)->setSelected(true);  // Task
+        dlg.FieldList()->item(0)->setSelected(true);  // Due
+        test::PressOk(d);
+    });
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Messages().LastText(),
+              "2 appointments added.\n1 record not exported:\nrecord 3 (\"No Date\"): its date "
+              "does not read as a date; skipped");
+    EXPECT_GE(WaitCursor().BeginCount(), 1);
+    const auto events = Items("calendar", ".ics", "VCALENDAR");
+    ASSERT_EQ(events.size(), 2u);
+    int timed = 0;
+    for (const auto& event : events) {
+        EXPECT_EQ(CItemReader::Value(event, "summary"), "Tasks");
+        const std::string description = CItemReader::Value(event, "description");
+        // Entries in field order, one a line: no carriage return.
+        EXPECT_TRUE(description.starts_with("Due: 06/")) << description;
+        EXPECT_NE(description.find("\nTask: "), std::string::npos) << description;
+        const std::string start = CItemReader::Value(event, "dtstart");
+        if (start.find("T09:30:00") != std::string::npos) {
+            ++timed;
+            EXPECT_EQ(CItemReader::Value(event, "dtend"), start);
+        }
+    }
+    EXPECT_EQ(timed, 1);
+}
+
+TEST_F(ExportDialogs, CalendarOfOneRecordOffersOnlyItsDatedFields) {
+    const QString path = test::WriteDatabase(
+        TempFolder() + "/Trip.pdb",
+        {{u"Leave", kFieldDate}, {u"Back", kFieldDate}, {u"At", kFieldTime}, {u"To", kFieldText}},
+        {{u"44000", u"", u"", u"Rome"}});
+    auto db = test::LoadDatabase(path);
+    CExportCalendarDlg dlg(db.get());
+    dlg.SetRecordPosition(0);
+    test::RunModal(dlg, [&](QDialog& d) {
+        EXPECT_EQ(dlg.DateList()->count(), 1);   // Back is empty in this record
+        EXPECT_EQ(dlg.StartList()->count(), 1);  // only "None": At is empty
+        EXPECT_EQ(dlg.StartList()->currentText(), "None");
+        dlg.DateList()->setEditText(QStringLiteral("Nowhere"));
+        test::PressOk(d);
+        EXPECT_EQ(Messages().LastText(), "\"Nowhere\" is not a field of this database.");
+        EXPECT_TRUE(d.isVisible());
+        dlg.DateList()->setEditText(QStringLiteral("Leave"));
+        test::PressOk(d);
+    });
+    EXPECT_EQ(Messages().LastText(), "1 appointment added.");
+    const auto events = Items("calendar", ".ics", "VCALENDAR");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(CItemReader::Value(events[0], "dtstart"), "2024-06-19");
+    EXPECT_EQ(CItemReader::Value(events[0], "description"), "");
+}
+
+TEST_F(ExportDialogs, ServerExportWithTheKeyringPasswordAndARefusal) {
+    test::CRadicaleServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(CExportSettings::kUser, test::CRadicaleServer::kUser);
+    Settings().WriteString(CExportSettings::kCalendarUrl,
+                           QString::fromStdString(server.Url("/alice/calendar/")));
+    Settings().WriteString(CExportSettings::kContactsUrl,
+                           QString::fromStdString(server.Url("/locked/contacts/")));
+    QString keyringError;
+    m_keyring.WritePassword(CExportSettings::KeyringAccount("alice"),
+                            test::CRadicaleServer::kPassword, keyringError);
+    auto tasks = Tasks();
+    CExportCalendarDlg calendar(tasks.get());
+    test::RunModal(calendar, [&](QDialog& d) { test::PressOk(d); });
+    EXPECT_TRUE(Messages().LastText().startsWith("2 appointments added."))
+        << Messages().LastText().toStdString();
+    EXPECT_EQ(CItemReader::Files(server.StoredFolder("/alice/calendar/"), ".ics").size(), 2u);
+    EXPECT_GE(m_keyring.Reads(), 1);
+
+    auto people = People();
+    CExportContactsDlg contacts(people.get());
+    test::RunModal(contacts, [&](QDialog& d) {
+        Choose(contacts.Page()->List(kLastName), "Last");
+        test::PressOk(d);
+    });
+    const QString summary = Messages().LastText();
+    EXPECT_TRUE(summary.startsWith("0 contacts added.\n2 records not exported:"))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("record 1 (\"Smith\"): the server refused the item: HTTP 403"))
+        << summary.toStdString();
+}
+
+TEST_F(ExportDialogs, PreferencesPageKeepsThePasswordInTheKeyringOnly) {
+    CExportPreferencesPage page;
+    EXPECT_EQ(page.Title(), "Export");
+    auto* store = page.findChild<QComboBox*>("ExportStore");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->currentIndex(), 0);
+    EXPECT_EQ(page.findChild<QLineEdit*>("ContactsFolder")->text(), Folder("contacts"));
+    store->setCurrentIndex(1);
+    page.findChild<QLineEdit*>("User")->setText("ann");
+    page.findChild<QLineEdit*>("Password")->setText("s3cret");
+    page.findChild<QLineEdit*>("CalendarUrl")->setText("http://dav.example.org/ann/cal/");
+    QString message;
+    EXPECT_FALSE(page.Validate(&message));  // the password would go in the clear
+    EXPECT_FALSE(message.isEmpty());
+    page.findChild<QLineEdit*>("CalendarUrl")->setText("https://dav.example.org/ann/cal/");
+    page.findChild<QLineEdit*>("ContactsUrl")->setText("ftp://dav.example.org/ann/");
+    EXPECT_FALSE(page.Validate(&message));
+    page.findChild<QLineEdit*>("ContactsUrl")->setText("https://dav.example.org/ann/book/");
+    ASSERT_TRUE(page.Validate(&message)) << message.toStdString();
+    page.Apply();
+    EXPECT_EQ(Settings().ReadString(CExportSettings::kStore, {}), "dav");
+    EXPECT_EQ(Settings().ReadString(CExportSettings::kUser, {}), "ann");
+    EXPECT_EQ(Settings().ReadString(CExportSettings::kCalendarUrl, {}),
+              "https://dav.example.org/ann/cal/");
+    EXPECT_EQ(m_keyring.Passwords().value(CExportSettings::KeyringAccount("ann")), "s3cret");
+    for (const char* key : {CExportSettings::kStore, CExportSettings::kUser,
+                            CExportSettings::kContactsUrl, CExportSettings::kCalendarUrl,
+                            CExportSettings::kContactsFolder, CExportSettings::kCalendarFolder})
+        EXPECT_FALSE(Settings().ReadString(key, {}).contains("s3cret"));
+    EXPECT_TRUE(page.findChild<QLineEdit*>("Password")->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace tabellan
