@@ -1,17 +1,21 @@
 #include "import_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <iostream>
-#include <iterator>
+#include <cerrno>
 
 #include "cli_context.h"
 #include "csv_reader.h"
 #include "field_lookup.h"
 #include "file_io.h"
+#include "file_messages.h"
 #include "number_text.h"
 #include "tbl_database.h"
-#include "text_decoder.h"
+#include "text_stream.h"
 #include "utf.h"
 #include "value_reader.h"
 
@@ -34,22 +38,37 @@ bool ReadDelimiter(const std::string& option, char16_t& delimiter) {
     return true;
 }
 
-bool ReadInput(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    if (path == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (std::cin.bad()) {
-            error = "cannot read standard input";
-            return false;
-        }
-        return true;
+// The record data an import may make: far below the format's 4 GB of
+// offsets, and what a handheld database can reasonably hold.
+constexpr size_t kMaxImportBytes = 128u << 20;
+
+// The input's descriptor: standard input for "-", else the file (a FIFO
+// too: the input is read as a stream). -1 with `error` set.
+int OpenInput(const std::string& path, std::string& error) {
+    if (path == "-")
+        return STDIN_FILENO;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = file_messages::OpenForReading(errno, path).Message();
+        return -1;
     }
-    CFileSource source(path);
-    if (const CStatus status = source.Read(SIZE_MAX, bytes); !status.IsOk()) {
-        error = status.Message();
-        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = file_messages::NotRegular(path, true).Message();
+        return -1;
     }
-    return true;
+    return fd;
 }
+
+// Closes the input's descriptor (not standard input) when the import ends.
+struct CInput {
+    int fd = -1;
+    ~CInput() {
+        if (fd > STDIN_FILENO)
+            ::close(fd);
+    }
+};
 
 std::string TypeNameList() {
     std::string list;
@@ -124,8 +143,7 @@ int CImportCommand::Run(CCliContext& context) {
         return context.UsageError(kName,
                                   "--delimiter must be one character other than a quote "
                                   "or a line break (or \"tab\")");
-    const CTextDecoder decoder(m_encoding);
-    if (!decoder.IsKnown())
+    if (!CTextStream(-1, m_encoding).IsKnown())
         return context.UsageError(kName, "unknown encoding \"" + m_encoding + "\"");
 
     // --field NAME:TYPE, split at the last ':' so that names may hold one.
@@ -155,16 +173,13 @@ int CImportCommand::Run(CCliContext& context) {
             return context.FileError(m_output, status.Message());
     }
 
-    std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadInput(m_csv, bytes, error))
+    CInput input;
+    input.fd = OpenInput(m_csv, error);
+    if (input.fd < 0)
         return context.FileError(m_csv, error);
-    std::u16string text;
-    if (!decoder.Decode(bytes, text, error))
-        return context.FileError(m_csv, error);
-    bytes.clear();
-
-    CCsvReader reader(text, delimiter);
+    CTextStream stream(input.fd, m_encoding);
+    CCsvReader reader(stream, delimiter);
     std::vector<std::u16string> names;
     if (!reader.Next(names)) {
         return context.FileError(m_csv, reader.Failed()
@@ -217,15 +232,16 @@ int CImportCommand::Run(CCliContext& context) {
     std::vector<std::vector<std::u16string>> items(names.size());
     std::vector<std::u16string> row, stored(names.size());
     std::string why;
+    size_t dataBytes = 0;  // the records' size in the file, about
     while (reader.Next(row)) {
         if (row.size() == 1 && row[0].empty())
             continue;  // a blank line
         const int line = reader.Line();
-        if (row.size() > names.size())
-            return context.FileError(m_csv, "line " + std::to_string(line) + ": " +
-                                                std::to_string(row.size()) +
-                                                " values, but the first row names " +
-                                                std::to_string(names.size()) + " fields");
+        if (row.size() != names.size())
+            return context.FileError(
+                m_csv, "line " + std::to_string(line) + ": " + std::to_string(row.size()) +
+                           (row.size() == 1 ? " value" : " values") + ", but the first row names " +
+                           std::to_string(names.size()) + " fields");
         if (!db.CanAddRecords(1))
             return context.FileError(m_csv,
                                      "line " + std::to_string(line) + ": " + msg::kDatabaseFull);
@@ -236,11 +252,16 @@ int CImportCommand::Run(CCliContext& context) {
                                                     U16ToUtf8(value) + "\"");
             }
             if (types[i] == kFieldSequence) {
+                // An empty value takes the next number; a given one moves the
+                // next number past it, so that numbers only grow.
                 CSequenceOptions* seq = &sequences[i];
+                int64_t taken = seq->m_nextValue;
                 if (stored[i].empty())
-                    stored[i] = FormatInt(seq->m_nextValue);
-                seq->m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
-                    int64_t{seq->m_nextValue} + seq->m_increment, INT32_MIN, INT32_MAX));
+                    stored[i] = FormatInt(taken);
+                else
+                    taken = std::max<int64_t>(ParseLeadingInt(stored[i]), seq->m_nextValue - 1);
+                seq->m_nextValue = static_cast<int32_t>(
+                    std::clamp<int64_t>(taken + seq->m_increment, INT32_MIN, INT32_MAX));
             }
             if (types[i] == kFieldList && !stored[i].empty()) {
                 if (stored[i].find(u';') != std::u16string::npos)
@@ -255,6 +276,13 @@ int CImportCommand::Run(CCliContext& context) {
             if (!bad.empty())
                 return context.FileError(m_csv, Place(line, i, names[i]) + ": " + bad);
         }
+        dataBytes += 2;
+        for (const std::u16string& value : stored)
+            dataBytes += value.size() + 2;
+        if (dataBytes > kMaxImportBytes)
+            return context.FileError(m_csv, "line " + std::to_string(line) +
+                                                ": the records would take more than 128 MB, "
+                                                "more than a database file can sensibly hold");
         if (const CStatus status = db.AddRecord(db.BuildRecord(stored)); !status.IsOk())
             return context.FileError(m_csv,
                                      "line " + std::to_string(line) + ": " + status.Message());

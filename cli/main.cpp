@@ -1,16 +1,31 @@
 // tabellan-cli: the command-line tool over the database engine.
 #include <unistd.h>
 
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include "cli_app.h"
 #include "cli_context.h"
+#include "exit_status.h"
 #include "password_source.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    tabellan::cli::CPasswordSource passwords(std::cin, STDIN_FILENO, std::cerr);
-    tabellan::cli::CCliContext context(std::cout, std::cerr, passwords);
-    tabellan::cli::CCliApp app;
-    return app.Run(argc, argv, context);
+    // No exception leaves main: whatever a command meets ends it with a
+    // message and exit status 1 (a file being written is left as it was).
+    try {
+        tabellan::cli::CPasswordSource passwords(std::cin, STDIN_FILENO, std::cerr);
+        tabellan::cli::CCliContext context(std::cout, std::cerr, passwords);
+        tabellan::cli::CCliApp app;
+        return app.Run(argc, argv, context);
+    } catch (const std::bad_alloc&) {
+        std::cerr << tabellan::cli::CCliContext::kProgram
+                  << ": out of memory; nothing was written\n";
+    } catch (const std::exception& e) {
+        std::cerr << tabellan::cli::CCliContext::kProgram << ": " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << tabellan::cli::CCliContext::kProgram << ": unexpected error\n";
+    }
+    return tabellan::cli::kExitInvalid;
 }

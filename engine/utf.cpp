@@ -61,12 +61,10 @@ std::u16string Utf8ToU16(std::string_view s) {
             ++i;
             continue;
         }
-        if (i + extra >= s.size()) {
-            out += static_cast<char16_t>(kReplacement);
-            break;
-        }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
+        // An invalid byte, or a sequence cut short, replaces only its lead
+        // byte; what follows is read again on its own.
+        bool ok = i + extra < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
             const auto cb = static_cast<unsigned char>(s[i + k]);
             if ((cb & 0xC0) != 0x80) {
                 ok = false;

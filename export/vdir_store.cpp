@@ -69,14 +69,19 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content) {
         result.outcome = EPutOutcome::kPresent;
         return result;
     }
-    CAtomicFileSink sink(path, true);
-    std::string error;
+    CAtomicFileSink sink(path, CAtomicFileSink::EMode::kCreateNew);
     const auto* bytes = reinterpret_cast<const uint8_t*>(content.data());
-    if (sink.Open(error) && sink.Write(bytes, content.size(), error) && sink.Commit(error)) {
+    CStatus status = sink.Open();
+    if (status.IsOk())
+        status = sink.Write(bytes, content.size());
+    if (status.IsOk())
+        status = sink.Commit();
+    if (status.IsOk()) {
         result.outcome = EPutOutcome::kAdded;
         return result;
     }
     sink.Abort();
+    const std::string error = status.Message();
     if (Exists(path)) {
         // Another program added the same item meanwhile.
         result.outcome = EPutOutcome::kPresent;

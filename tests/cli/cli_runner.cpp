@@ -1,6 +1,7 @@
 #include "cli_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,16 @@ namespace tabellan::test {
 
 CCliResult CCliRunner::Run(const std::vector<std::string>& args, const std::string& input,
                            const std::string& workingDir) {
+    return Start(nullptr, 0, args, input, workingDir);
+}
+
+CCliResult CCliRunner::RunAs(uid_t uid, gid_t gid, const std::vector<std::string>& args,
+                             const std::string& input, const std::string& workingDir) {
+    return Start(&uid, gid, args, input, workingDir);
+}
+
+CCliResult CCliRunner::Start(const uid_t* uid, gid_t gid, const std::vector<std::string>& args,
+                             const std::string& input, const std::string& workingDir) {
     CCliResult result;
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
@@ -23,6 +34,8 @@ CCliResult CCliRunner::Run(const std::vector<std::string>& args, const std::stri
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
+        if (uid && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(*uid) != 0))
+            _exit(126);
         if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
             _exit(127);
         std::vector<char*> argv;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,14 @@ class CCliRunner {
 public:
     static CCliResult Run(const std::vector<std::string>& args, const std::string& input = {},
                           const std::string& workingDir = {});
+    // The same as another user (REQUIRES: running as root): no
+    // supplementary groups, group `gid`, user `uid`.
+    static CCliResult RunAs(uid_t uid, gid_t gid, const std::vector<std::string>& args,
+                            const std::string& input = {}, const std::string& workingDir = {});
+
+private:
+    static CCliResult Start(const uid_t* uid, gid_t gid, const std::vector<std::string>& args,
+                            const std::string& input, const std::string& workingDir);
 };
 
 }  // namespace tabellan::test

@@ -25,7 +25,7 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
               "\"Two\nlines\",2004-01-01,9:05,1,555-CALL,B,40,,\r\n"
               "Empty,No Date,,0,,,,,\r\n"
               "\r\n"
-              "Short,01/02/03\r\n");
+              "Last,01/02/03,,,,,,,\r\n");
     const CCliResult r =
         Run({"import",      "in.csv",    "-o",           "Books.pdb",  "--field",
              "due:date",    "--field",   "At:Time",      "--field",    "Done:CHECKBOX",
@@ -37,8 +37,9 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
         {"Moby", "36524", "75900", "true", "5551234", "B", "1", "12.5", "a@b.org"},
         {"Notes, \"quoted\"", "36524", "75900", "false", "5551234567", "A", "2", "-3", ""},
         {"Two\nlines", "36525", "32700", "true", "555-CALL", "B", "40", "", ""},
-        {"Empty", "", "", "false", "", "", "4", "", ""},
-        {"Short", "36161", "", "false", "", "", "5", "", ""},
+        // An empty Sequence value takes the next number after the largest so far.
+        {"Empty", "", "", "false", "", "", "41", "", ""},
+        {"Last", "36161", "", "false", "", "", "42", "", ""},
     };
     EXPECT_EQ(Stored("Books.pdb"), expected);
 
@@ -50,7 +51,7 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
         EXPECT_STREQ(FieldTypeName(db->GetColumn(i)->GetType()), types[i]);
     EXPECT_EQ(db->GetColumn(5)->OptionsAs<CListOptions>()->m_items,
               (std::vector<std::u16string>{u"B", u"A"}));
-    EXPECT_EQ(db->GetColumn(6)->OptionsAs<CSequenceOptions>()->m_nextValue, 6);
+    EXPECT_EQ(db->GetColumn(6)->OptionsAs<CSequenceOptions>()->m_nextValue, 43);
     EXPECT_EQ(db->GetColumn(0)->GetWidth(), 80);
     EXPECT_FALSE(db->HasPassword());
 }
@@ -89,6 +90,7 @@ TEST_F(ImportTest, BadInputNamesLineAndColumnAndWritesNothing) {
         {std::string("T\nnul\0\n", 7), "",
          "line 2, column 1 (T): the character U+0000 cannot be stored"},
         {"T,U\na,b,c\n", "", "line 2: 3 values, but the first row names 2 fields"},
+        {"T,U\na,b\nc\n", "", "line 3: 1 value, but the first row names 2 fields"},
         {"T,U\n\"a,b\n", "", "line 2, column 1: the quoted value has no closing quote"},
         {"T,U\n\"a\"x,b\n", "", "line 2, column 1: text follows the closing quote"},
         {"T,,U\n", "", "line 1, column 2: the field has no name"},

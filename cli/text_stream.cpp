@@ -1,0 +1,102 @@
+#include "text_stream.h"
+
+#include <errno.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kWide = "UTF-16LE";
+
+iconv_t Cd(void* cd) {
+    return static_cast<iconv_t>(cd);
+}
+
+const iconv_t kNoCd = reinterpret_cast<iconv_t>(-1);
+
+}  // namespace
+
+CTextStream::CTextStream(int fd, std::string encoding)
+    : m_fd(fd), m_encoding(std::move(encoding)), m_cd(iconv_open(kWide, m_encoding.c_str())) {}
+
+CTextStream::~CTextStream() {
+    if (Cd(m_cd) != kNoCd)
+        iconv_close(Cd(m_cd));
+}
+
+bool CTextStream::IsKnown() const {
+    return Cd(m_cd) != kNoCd;
+}
+
+bool CTextStream::Fail(const std::string& what) {
+    m_error = "line " + std::to_string(m_newlines + 1) + ": " + what;
+    return false;
+}
+
+bool CTextStream::ReadMore(std::u16string& out) {
+    if (!IsKnown()) {
+        m_error = "unknown encoding " + m_encoding;
+        return false;
+    }
+    if (Failed())
+        return false;
+    for (;;) {
+        if (m_eof && m_in.empty())
+            return false;
+        if (!m_eof) {
+            const size_t had = m_in.size();
+            m_in.resize(had + kPieceBytes);
+            ssize_t n;
+            do {
+                n = ::read(m_fd, m_in.data() + had, kPieceBytes);
+            } while (n < 0 && errno == EINTR);
+            if (n < 0) {
+                m_in.resize(had);
+                m_error = "cannot read the input: " + std::string(std::strerror(errno));
+                return false;
+            }
+            m_in.resize(had + static_cast<size_t>(n));
+            if (n == 0)
+                m_eof = true;
+        }
+        if (m_in.empty())
+            continue;
+        std::vector<char> wide(m_in.size() * 4 + 16);
+        char* inPtr = m_in.data();
+        size_t inLeft = m_in.size();
+        char* outPtr = wide.data();
+        size_t outLeft = wide.size();
+        const size_t r = iconv(Cd(m_cd), &inPtr, &inLeft, &outPtr, &outLeft);
+        const int err = r == static_cast<size_t>(-1) ? errno : 0;
+        const size_t produced = wide.size() - outLeft;
+        const size_t before = out.size();
+        for (size_t i = 0; i + 1 < produced; i += 2) {
+            const auto c = static_cast<char16_t>(static_cast<uint8_t>(wide[i]) |
+                                                 (static_cast<uint8_t>(wide[i + 1]) << 8));
+            if (c == u'\n')
+                ++m_newlines;
+            out += c;
+        }
+        if (!m_started && out.size() > before) {
+            m_started = true;
+            if (out[before] == u'\xFEFF')
+                out.erase(before, 1);
+        }
+        const size_t used = m_in.size() - inLeft;
+        m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(used));
+        m_bytesBefore += used;
+        // EINVAL: a sequence cut at the end of the piece; the next read
+        // completes it unless the input ends here.
+        if (err == EILSEQ || (err == EINVAL && m_eof))
+            return Fail("the file is not valid " + m_encoding + " text (byte " +
+                        std::to_string(m_bytesBefore + 1) + ")");
+        if (out.size() > before)
+            return true;
+    }
+}
+
+}  // namespace tabellan::cli
