@@ -210,8 +210,8 @@ CCatalogueClient::EDownload CCatalogueClient::Download(const CCatalogueItem& ite
     }
     const std::string label = item.IsMember() ? CatalogueLabel() : DownloadLabel();
     // The sink opens on the first byte, so an empty reply creates nothing.
-    CAtomicFileSink sink(path, replace ? CAtomicFileSink::EMode::kReplace
-                                       : CAtomicFileSink::EMode::kCreateNew);
+    CAtomicFileSink sink(
+        path, replace ? CAtomicFileSink::EMode::kReplace : CAtomicFileSink::EMode::kCreateNew);
     bool opened = false;
     std::string sinkError;
     const CHttpSession::CReceiver write = [&](std::string_view piece) {
