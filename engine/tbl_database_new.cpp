@@ -47,6 +47,16 @@ CStatus CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& 
         return {CStatus::ECode::kInvalidArgument, msg::kNoName};
     if (name.find(u'/') != std::u16string::npos || name.find(u'\0') != std::u16string::npos)
         return {CStatus::ECode::kInvalidArgument, msg::kNameHasSlash};
+    // The header holds the name in the code page: every character must fit.
+    if (const size_t bad = m_codePage->FirstUnencodable(name); bad != std::u16string::npos) {
+        size_t length = 1;
+        if (name[bad] >= 0xD800 && name[bad] < 0xDC00 && bad + 1 < name.size())
+            length = 2;
+        return {CStatus::ECode::kInvalidArgument,
+                std::string("A database name cannot contain the character \"") +
+                    U16ToUtf8(name.substr(bad, length)) + "\": the code page " +
+                    m_codePage->Name() + " cannot hold it."};
+    }
     std::string folder = m_locations ? m_locations->DocumentsFolder() : std::string(".");
     if (m_locations) {
         const int ndx = m_locations->LocationNdx();

@@ -87,7 +87,7 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content) {
         result.outcome = EPutOutcome::kPresent;
         return result;
     }
-    result.error = "cannot write " + path + ": " + error;
+    result.error = "cannot write " + path + ": " + status.Message();
     return result;
 }
 

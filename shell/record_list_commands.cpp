@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTableView>
 
+#include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
 #include "field_options.h"
@@ -16,6 +17,7 @@
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/preferences_command.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
@@ -80,6 +82,7 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
     switch (id) {
         case cmd::kInfo:
         case cmd::kChangePassword:
+        case cmd::kFieldDefinitions:
         case cmd::kDelete:
         case cmd::kFind:
         case cmd::kFilter:
@@ -103,10 +106,8 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return false;
         case cmd::kExportContacts:
             return db->GetRecordCount() >= 1;
-        // Disabled until their dialogs are part of the program; then
-        // Preferences... and Field Definitions... are always enabled.
         case cmd::kPreferences:
-        case cmd::kFieldDefinitions:
+            return true;
         default:
             return false;
     }
@@ -176,9 +177,17 @@ void CRecordListCommands::RunCommand(int id) {
 // The command slots. Each command whose dialog is not part of the program
 // yet is disabled (IsCommandEnabled) and its slot is empty: the dialog's
 // code goes into the slot and the rule into IsCommandEnabled.
-void CRecordListCommands::OnPreferences() {}  // CPreferencesDlg
 void CRecordListCommands::OnFieldDefinitions() {
-}  // CFieldDefsDlg, then m_view.RefreshList(true, true)
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CFieldDefsDlg dialog(Parent());
+    dialog.SetDatabase(db);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The schema change has written the file; a re-sort writes it again.
+    m_view.RefreshList(true, db->GetSortKeyCount() > 0);
+}
 
 void CRecordListCommands::OnExportCalendar() {
     CTBLDatabase* db = Database();
@@ -194,6 +203,10 @@ void CRecordListCommands::OnExportContacts() {
         return;
     CExportContactsDlg dialog(db, Parent());
     dialog.exec();
+}
+
+void CRecordListCommands::OnPreferences() {
+    CPreferencesCommand::Run(Parent());
 }
 
 void CRecordListCommands::OnInfo() {

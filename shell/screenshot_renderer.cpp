@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
@@ -15,6 +18,8 @@
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
+#include "editing/field_defs_dlg.h"
+#include "editing/field_type_dlg.h"
 #include "export/contact_map_page.h"
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
@@ -22,6 +27,8 @@
 #include "platform/memory_settings_store.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
+#include "settings/create_database_dlg.h"
+#include "settings/preferences_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
@@ -30,6 +37,8 @@
 #include "shell/tabellan_app.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_popup.h"
 #include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
@@ -116,6 +125,56 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolde
     return ok;
 }
 
+// The Preferences dialog, its second page, and the dialog with the colour
+// picker's popup open over it (the popup is a window of its own: it is
+// drawn onto the dialog's picture where it stands).
+bool SavePreferences(QWidget* parent, const QString& folder) {
+    CPreferencesDlg dialog(parent);
+    dialog.show();
+    dialog.resize(240, 320);
+    bool ok = Save(dialog, folder, QStringLiteral("preferences.png"));
+    auto* pages = dialog.findChild<QTabWidget*>(QString::number(CPreferencesDlg::kPages));
+    if (pages) {
+        pages->setCurrentIndex(1);
+        ok = Save(dialog, folder, QStringLiteral("preferences-program.png")) && ok;
+        pages->setCurrentIndex(0);
+    }
+    auto* picker =
+        dialog.findChild<CColourPicker*>(QString::number(CPreferencesDlg::kColourPicker));
+    if (!picker)
+        return false;
+    picker->click();
+    Settle();
+    if (CColourPopup* popup = picker->Popup()) {
+        const QPixmap under = dialog.grab();
+        const QPixmap over = popup->grab();
+        const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - dialog.mapToGlobal(QPoint(0, 0));
+        const QRect canvas = QRect(QPoint(0, 0), dialog.size()).united(QRect(at, popup->size()));
+        const qreal ratio = under.devicePixelRatio();
+        QImage image(canvas.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawPixmap(-canvas.topLeft(), under);
+            painter.drawPixmap(at - canvas.topLeft(), over);
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("preferences-picker.png"));
+        if (image.save(path, "PNG")) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "tabellan: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+        popup->Cancel();
+        Settle();
+    } else {
+        ok = false;
+    }
+    dialog.hide();
+    return ok;
+}
+
 }  // namespace
 
 bool CScreenshotRenderer::Render(const QString& outFolder, const QString& documentsFolder) {
@@ -192,6 +251,50 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
         password.resize(240, 320);
         ok = Save(password, outFolder, QStringLiteral("password.png")) && ok;
         password.hide();
+
+        // Creating a database: its name, then its fields and their types.
+        CTBLDatabase fresh;
+        CTabellanDoc::PrepareDatabase(fresh);
+        fresh.InitNew(true);
+        CCreateDatabaseDlg create(frame);
+        create.SetDatabase(&fresh);
+        create.show();
+        create.resize(240, 320);
+        ok = Save(create, outFolder, QStringLiteral("create-database.png")) && ok;
+        create.hide();
+        CTBLDatabase people;
+        people.InitNew(false);
+        const int types[] = {kFieldText, kFieldDate, kFieldCheckbox, kFieldList, kFieldPhone};
+        const char16_t* names[] = {u"Name", u"Born", u"Member", u"Group", u"Phone"};
+        for (size_t i = 0; i < std::size(types); ++i) {
+            CTBLColumn column(names[i]);
+            column.SetType(types[i]);
+            if (auto* list = column.OptionsAs<CListOptions>())
+                list->m_items = {u"Family", u"Friends", u"Work"};
+            people.AppendColumn(std::move(column)).IgnoreError();
+        }
+        CFieldDefsDlg fields(frame);
+        fields.SetDatabase(&people);
+        fields.show();
+        fields.resize(240, 320);
+        ok = Save(fields, outFolder, QStringLiteral("field-definitions.png")) && ok;
+        fields.hide();
+        for (int type = 0; type < kFieldTypeCount; ++type) {
+            CTBLColumn column(u"Field");
+            column.SetType(type);
+            if (auto* list = column.OptionsAs<CListOptions>())
+                list->m_items = {u"Family", u"Friends", u"Work"};
+            CFieldTypeDlg typeDlg(frame);
+            typeDlg.SetDatabase(&people);
+            typeDlg.SetFromColumn(column);
+            typeDlg.show();
+            typeDlg.resize(240, 320);
+            QString name = QString::fromUtf8(FieldTypeName(type)).remove(QLatin1Char(' '));
+            name.remove(QLatin1Char('-'));
+            ok = Save(typeDlg, outFolder, QStringLiteral("field-type-%1.png").arg(name)) && ok;
+            typeDlg.hide();
+        }
+        ok = SavePreferences(frame, outFolder) && ok;
 
         const QString catalogueUrl = qEnvironmentVariable("TABELLAN_SCREENSHOT_CATALOGUE");
         if (!catalogueUrl.isEmpty())

@@ -9,7 +9,9 @@ namespace tabellan {
 // (documents.png), the record list of every database in the documents
 // folder (records-NAME.png, and records-NAME-right.png scrolled to its last
 // columns), the About box (about.png), the start-up
-// screen (splash.png) and a dialog of the dialog base (password.png).
+// screen (splash.png), a dialog of the dialog base (password.png) and the
+// Preferences dialog (preferences.png, preferences-program.png, and
+// preferences-picker.png with the colour picker open).
 // Runs its own application object; the settings are not touched.
 class CScreenshotRenderer {
 public:

@@ -1,6 +1,7 @@
 #include "shell/tabellan_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTableView>
@@ -8,18 +9,23 @@
 
 #include "catalogue/download_database_command.h"
 #include "editing/edit_record_dlg.h"
+#include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
+#include "platform/platform_reporter.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
+#include "settings/create_database_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/main_frame.h"
 #include "shell/my_doc_list_template.h"
+#include "shell/preferences_command.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
@@ -155,14 +161,13 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
         case cmd::kClose:
             return true;
         case cmd::kNew:
-            // A new record on a shown database; creating a database waits
-            // for the Create Database and Field Definitions dialogs.
-            return m_frame && m_frame->ShowsDatabase();
+            // A new record on a shown database, else a new database.
+            return m_frame != nullptr;
         case cmd::kDownloadDatabase:
             // The document list's command; a shown database has none.
             return m_frame && !m_frame->ShowsDatabase();
-        // Not part of the program yet: the Preferences dialog.
         case cmd::kDocListPreferences:
+            return true;
         default:
             return false;
     }
@@ -202,11 +207,35 @@ void CTabellanApp::OnFileNew() {
         doc->OnNewDocument();
         return;
     }
-    // Creating a database: CCreateDatabaseDlg, then CFieldDefsDlg on a new
-    // database (InitNew(true)), then CreateFile and OpenDocumentFile; the
-    // document list is shown again when either dialog is cancelled or the
-    // file cannot be made. The two dialogs are wired here.
-    m_template->ShowDocumentList();
+    // A new database lives in memory until it has a name and its fields;
+    // cancelling either dialog, or a file that cannot be made, leaves
+    // nothing behind and shows the document list again.
+    CTBLDatabase db;
+    CPlatformReporter reporter(m_frame.get());
+    db.SetReporter(&reporter);  // the wait cursor
+    CTabellanDoc::PrepareDatabase(db);
+    db.InitNew(true);
+    CCreateDatabaseDlg create(m_frame.get());
+    create.SetDatabase(&db);
+    if (create.exec() != QDialog::Accepted) {
+        m_template->ShowDocumentList();
+        return;
+    }
+    CFieldDefsDlg fields(m_frame.get());
+    fields.SetDatabase(&db);
+    if (fields.exec() != QDialog::Accepted) {
+        m_template->ShowDocumentList();
+        return;
+    }
+    if (const CStatus status = db.CreateFile(create.GetName().toStdU16String()); !status.IsOk()) {
+        ShowMessage(m_frame.get(), QString::fromStdString(status.Message()));
+        m_template->ShowDocumentList();
+        return;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(db.GetPath()));
+    db.SetReporter(nullptr);
+    if (!OpenDocumentFile(path))
+        m_template->ShowDocumentList();
 }
 
 void CTabellanApp::OnFileOpen() {
@@ -247,7 +276,11 @@ void CTabellanApp::OnDownloadDatabase() {
 }
 
 void CTabellanApp::OnPreferences() {
-    // CPreferencesDlg runs here.
+    if (!m_frame)
+        return;
+    // The documents folder may have changed: the document list shows it.
+    if (CPreferencesCommand::Run(m_frame.get()) && !m_frame->ShowsDatabase())
+        m_frame->DocList()->Update();
 }
 
 }  // namespace tabellan

@@ -15,13 +15,17 @@ namespace tabellan {
 CTabellanDoc::CTabellanDoc(QWidget* dialogParent, QObject* parent)
     : QObject(parent), m_reporter(dialogParent), m_dialogParent(dialogParent) {
     m_db.SetReporter(&m_reporter);
-    m_db.SetStorageLocations(&CPlatform::StorageLocations());
+    PrepareDatabase(m_db);
+}
+
+void CTabellanDoc::PrepareDatabase(CTBLDatabase& db) {
+    db.SetStorageLocations(&CPlatform::StorageLocations());
     // The handheld's code page, when the settings name another one than
     // Windows-1252; a name iconv does not know keeps the default.
     const QString codePage = CPlatform::Settings().ReadString(settings::kCodePage, {});
     if (!codePage.isEmpty()) {
         if (auto page = CCodePage::Get(codePage.trimmed().toStdString()))
-            m_db.SetCodePage(std::move(page));
+            db.SetCodePage(std::move(page));
     }
 }
 

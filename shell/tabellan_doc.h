@@ -25,6 +25,10 @@ public:
     explicit CTabellanDoc(QWidget* dialogParent = nullptr, QObject* parent = nullptr);
     ~CTabellanDoc() override;
 
+    // Gives a database the program's storage locations and the code page
+    // of the settings, as every document's database has them.
+    static void PrepareDatabase(CTBLDatabase& db);
+
     // Reads the file. Refuses, after the message "Invalid database file.",
     // a file that is not a database of this program, has another header
     // version or no field; asks for the password of a locked database and

@@ -29,15 +29,13 @@ std::u16string Day(int y, int m, int d) {
 
 TEST_F(ViewCommands, EnablingRules) {
     ASSERT_NE(OpenNew("One", {{u"Name", kFieldText}}, {{u"only"}}), nullptr);
-    for (int id : {cmd::kInfo, cmd::kChangePassword, cmd::kDelete, cmd::kFind, cmd::kFilter,
-                   cmd::kSort, cmd::kOptions, cmd::kSendEmail, cmd::kSendInfrared})
+    for (int id : {cmd::kPreferences, cmd::kInfo, cmd::kChangePassword, cmd::kDelete, cmd::kFind,
+                   cmd::kFilter, cmd::kSort, cmd::kOptions, cmd::kSendEmail, cmd::kSendInfrared})
         EXPECT_TRUE(Enabled(id)) << id;
     // One row: no Top or Bottom; no filter, no search yet.
     for (int id : {cmd::kTop, cmd::kBottom, cmd::kShowAll, cmd::kRepeatFind})
         EXPECT_FALSE(Enabled(id)) << id;
-    // Not part of the program yet.
-    for (int id : {cmd::kPreferences, cmd::kFieldDefinitions})
-        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(cmd::kFieldDefinitions));
     // A visible record but no Date field.
     EXPECT_TRUE(Enabled(cmd::kExportContacts));
     EXPECT_FALSE(Enabled(cmd::kExportCalendar));

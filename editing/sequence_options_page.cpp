@@ -1,0 +1,49 @@
+#include "editing/sequence_options_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "editing/number_edit.h"
+#include "number_text.h"
+
+namespace tabellan {
+
+CSequenceOptionsPage::CSequenceOptionsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_firstValueEdit = new CNumberEdit(this);
+    m_firstValueEdit->setObjectName(QString::number(kFirstValueEdit));
+    m_incrementEdit = new CNumberEdit(this);
+    m_incrementEdit->setObjectName(QString::number(kIncrementEdit));
+    for (CNumberEdit* edit : {m_firstValueEdit, m_incrementEdit})
+        edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhDigitsOnly);
+    auto* first = new QLabel(QStringLiteral("First Value:"), this);
+    first->setBuddy(m_firstValueEdit);
+    auto* increment = new QLabel(QStringLiteral("Value Increment:"), this);
+    increment->setBuddy(m_incrementEdit);
+    grid->addWidget(first, 0, 0);
+    grid->addWidget(m_firstValueEdit, 0, 1);
+    grid->addWidget(increment, 1, 0);
+    grid->addWidget(m_incrementEdit, 1, 1);
+    grid->setRowStretch(2, 1);
+}
+
+bool CSequenceOptionsPage::DoDataExchange(bool save) {
+    if (save) {
+        m_firstValue = m_firstValueEdit->text();
+        m_increment = m_incrementEdit->text();
+    } else {
+        m_firstValueEdit->setText(m_firstValue);
+        m_incrementEdit->setText(m_increment);
+    }
+    return true;
+}
+
+int32_t CSequenceOptionsPage::ReadValue(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 1;
+    return ParseLeadingInt32(trimmed.toStdU16String());
+}
+
+}  // namespace tabellan

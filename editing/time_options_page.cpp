@@ -1,0 +1,27 @@
+#include "editing/time_options_page.h"
+
+#include <QVBoxLayout>
+
+#include "widgets/tbl_button.h"
+
+namespace tabellan {
+
+CTimeOptionsPage::CTimeOptionsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
+    m_check = new CTBLButton(this);
+    m_check->setObjectName(QString::number(kCheck));
+    m_check->setText(QStringLiteral("Default as current time"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_check);
+    layout->addStretch(1);
+}
+
+bool CTimeOptionsPage::DoDataExchange(bool save) {
+    if (save)
+        m_defaultCurrentTime = m_check->isChecked() ? 1 : 0;
+    else
+        m_check->setChecked(m_defaultCurrentTime != 0);
+    return true;
+}
+
+}  // namespace tabellan

@@ -1,0 +1,397 @@
+#include "settings/preferences_dlg.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "code_page.h"
+#include "platform/desktop_storage_locations.h"
+#include "platform/dialer.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/platform_services.h"
+#include "platform/scale_factor.h"
+#include "platform/settings_store.h"
+#include "settings/code_page_list.h"
+#include "widgets/colour_picker.h"
+#include "widgets/preferences_page.h"
+#include "widgets/spin_control.h"
+#include "widgets/tbl_button.h"
+#include "widgets/tbl_combo_box.h"
+
+namespace tabellan {
+
+namespace {
+
+QString Key(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+// A note under a control, in the program's small grey text.
+QLabel* Note(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    label->setFont(font);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+// "~" and "~/..." as the user's home folder.
+QString ExpandHome(const QString& path) {
+    if (path == QLatin1String("~"))
+        return QDir::homePath();
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+// A scale factor typed in the C or the user's locale; 0 when not a number.
+double ParseScale(const QString& text) {
+    bool ok = false;
+    double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale().toDouble(text.trimmed(), &ok);
+    return ok ? value : 0.0;
+}
+
+}  // namespace
+
+CPreferencesDlg::CPreferencesDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
+    SetTitle(QStringLiteral("Preferences"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Tabellan_Preferences"));
+    SetShowInputPanel(0);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QString::number(kPages));
+    m_pages->setDocumentMode(true);
+    m_pages->setUsesScrollButtons(true);
+    m_pages->addTab(BuildMainPage(), QStringLiteral("General"));
+    m_pages->addTab(BuildProgramPage(), QStringLiteral("Program"));
+    BodyLayout()->addWidget(m_pages, 1);
+}
+
+CPreferencesDlg::~CPreferencesDlg() = default;
+
+QWidget* CPreferencesDlg::BuildMainPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+
+    layout->addWidget(new QLabel(QStringLiteral("Save New Databases to:"), page));
+    m_storageList = new CTBLComboBox(page);
+    m_storageList->setObjectName(QString::number(kStorageList));
+    layout->addWidget(m_storageList);
+
+    layout->addSpacing(4);
+    layout->addWidget(new QLabel(QStringLiteral("Max Results on Remote Queries"), page));
+    auto* numberRow = new QHBoxLayout;
+    numberRow->setSpacing(0);
+    m_maxResultsEdit = new QLineEdit(page);
+    m_maxResultsEdit->setObjectName(QString::number(kMaxResultsEdit));
+    m_maxResultsEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    m_maxResultsEdit->setMaxLength(9);
+    m_maxResultsEdit->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_maxResultsEdit->setFixedWidth(50);
+    m_maxResultsSpin = new CSpinControl(page);
+    m_maxResultsSpin->setObjectName(QString::number(kMaxResultsSpin));
+    m_maxResultsSpin->SetBuddy(m_maxResultsEdit);
+    m_maxResultsSpin->setFixedHeight(m_maxResultsEdit->sizeHint().height());
+    numberRow->addWidget(m_maxResultsEdit);
+    numberRow->addWidget(m_maxResultsSpin);
+    numberRow->addStretch(1);
+    layout->addLayout(numberRow);
+
+    layout->addSpacing(4);
+    m_confirmDeleteCheck = new CTBLButton(page);
+    m_confirmDeleteCheck->setObjectName(QString::number(kConfirmDeleteCheck));
+    m_confirmDeleteCheck->setText(QStringLiteral("Confirm Record Delete"));
+    layout->addWidget(m_confirmDeleteCheck);
+
+    layout->addSpacing(4);
+    m_colourPicker = new CColourPicker(page);
+    m_colourPicker->setObjectName(QString::number(kColourPicker));
+    m_colourPicker->setText(QStringLiteral("Alternating Row Color"));
+    // Any colour beyond the 40: the desktop's colour dialog.
+    m_colourPicker->SetCustomText(QStringLiteral("More Colors..."));
+    m_colourPicker->SetCustomOpensDialog(true);
+    layout->addWidget(m_colourPicker);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* CPreferencesDlg::BuildProgramPage() {
+    // On the handheld's screen the page is taller than the dialog: it scrolls.
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(scroller);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+
+    layout->addWidget(new QLabel(QStringLiteral("Documents folder:"), page));
+    auto* folderRow = new QHBoxLayout;
+    m_documentsFolderEdit = new QLineEdit(page);
+    m_documentsFolderEdit->setObjectName(QString::number(kDocumentsFolderEdit));
+    m_documentsFolderEdit->setPlaceholderText(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    m_browseButton = new QPushButton(QStringLiteral("Browse..."), page);
+    m_browseButton->setObjectName(QString::number(kBrowseButton));
+    connect(m_browseButton, &QPushButton::clicked, this, &CPreferencesDlg::OnBrowse);
+    folderRow->addWidget(m_documentsFolderEdit, 1);
+    folderRow->addWidget(m_browseButton);
+    layout->addLayout(folderRow);
+    layout->addWidget(
+        Note(QStringLiteral("Where the document list looks for databases. Empty: your documents "
+                            "folder."),
+             page));
+
+    layout->addSpacing(4);
+    layout->addWidget(new QLabel(QStringLiteral("Scale factor:"), page));
+    m_scaleFactorEdit = new QLineEdit(page);
+    m_scaleFactorEdit->setObjectName(QString::number(kScaleFactorEdit));
+    m_scaleFactorEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    layout->addWidget(m_scaleFactorEdit);
+    layout->addWidget(Note(QStringLiteral("From %1 to %2; applies from the next start.")
+                               .arg(scale::kMin)
+                               .arg(scale::kMax),
+                           page));
+
+    layout->addSpacing(4);
+    layout->addWidget(new QLabel(QStringLiteral("Code page:"), page));
+    m_codePageList = new CTBLComboBox(page);
+    m_codePageList->setObjectName(QString::number(kCodePageList));
+    layout->addWidget(m_codePageList);
+    layout->addWidget(
+        Note(QStringLiteral("Must match the handheld's code page. Applies to the databases "
+                            "opened from now on."),
+             page));
+
+    layout->addSpacing(4);
+    layout->addWidget(new QLabel(QStringLiteral("Dialer command:"), page));
+    m_dialerCommandEdit = new QLineEdit(page);
+    m_dialerCommandEdit->setObjectName(QString::number(kDialerCommandEdit));
+    layout->addWidget(m_dialerCommandEdit);
+    layout->addWidget(
+        Note(QStringLiteral("The number is added as the last argument. Empty: the desktop's "
+                            "handler of phone links."),
+             page));
+    layout->addStretch(1);
+    scroller->setWidget(page);
+    return scroller;
+}
+
+void CPreferencesDlg::AddPage(CPreferencesPage* page) {
+    if (!page)
+        return;
+    m_extraPages.push_back(page);
+    m_pages->addTab(page, page->Title());
+}
+
+int CPreferencesDlg::PageCount() const {
+    return m_pages->count();
+}
+
+bool CPreferencesDlg::OnInitDialog() {
+    ISettingsStore& store = CPlatform::Settings();
+    m_confirmDelete = store.ReadInt(Key(settings::kConfirmRecDelete), 1) != 0 ? 1 : 0;
+    m_maxResults = store.ReadInt(Key(settings::kMaxRemoteResults), kDefaultMaxResults);
+    if (!CTBLDialog::OnInitDialog())
+        return false;
+    m_maxResultsSpin->SetRange(kMinResults, kMaxResults);
+    m_alternatingRowColour =
+        static_cast<uint32_t>(store.ReadInt(Key(settings::kAlternatingRowColor),
+                                            settings::kDefaultAlternatingRowColor)) &
+        0x00FFFFFF;
+    m_colourPicker->SetColour(m_alternatingRowColour);
+    FillStorageList();
+
+    // The settings of this desktop build.
+    m_documentsFolderEdit->setText(store.ReadString(Key(settings::kDocumentsFolder), {}));
+    const QString storedScale = store.ReadString(Key(settings::kScaleFactor), {});
+    m_scaleFactorEdit->setText(QString::number(scale::ParseFactor(storedScale)));
+    FillCodePages(store.ReadString(Key(settings::kCodePage), {}));
+    m_dialerCommandEdit->setText(
+        store.ReadString(QString::fromLatin1(CDesktopDialer::kCommandKey), {}));
+    m_pages->setCurrentIndex(0);
+    return true;
+}
+
+void CPreferencesDlg::FillStorageList() {
+    const IStorageLocations& locations = m_locations ? *m_locations : CPlatform::StorageLocations();
+    const std::vector<std::string> cards = locations.StorageCards();
+    m_storageList->clear();
+    m_storageList->addItem(QStringLiteral("Main Memory"));
+    for (size_t i = 0; i < cards.size(); ++i) {
+        m_storageList->addItem(QStringLiteral("Storage card %1(if available)").arg(i + 1));
+        m_storageList->setItemData(static_cast<int>(i + 1), QString::fromStdString(cards[i]),
+                                   Qt::ToolTipRole);
+    }
+    const int stored = CPlatform::Settings().ReadInt(Key(settings::kLocationNdx), 0);
+    m_storageList->setCurrentIndex(stored >= 0 && stored < m_storageList->count() ? stored : 0);
+}
+
+void CPreferencesDlg::FillCodePages(const QString& stored) {
+    m_codePageList->clear();
+    m_codePageList->addItems(CCodePageList::SingleByte());
+    QString current = CCodePageList::Find(stored);
+    if (current.isEmpty())
+        current = CCodePageList::Find(QString::fromLatin1(CCodePage::kDefaultName));
+    m_codePageList->setCurrentIndex(std::max(0, m_codePageList->findText(current)));
+    m_codePageList->setProperty("shownAtOpening", m_codePageList->currentText());
+}
+
+bool CPreferencesDlg::DoDataExchange(bool save) {
+    if (!save) {
+        m_confirmDeleteCheck->setChecked(m_confirmDelete != 0);
+        m_maxResultsEdit->setText(QString::number(m_maxResults));
+        return true;
+    }
+    // The standard messages of an integer field with a range.
+    bool ok = false;
+    const qlonglong value = m_maxResultsEdit->text().trimmed().toLongLong(&ok);
+    if (!ok) {
+        Refuse(m_maxResultsEdit, QStringLiteral("Please enter an integer."));
+        return false;
+    }
+    if (value < kMinResults || value > kMaxResults) {
+        Refuse(m_maxResultsEdit, QStringLiteral("Please enter an integer between %1 and %2.")
+                                     .arg(kMinResults)
+                                     .arg(kMaxResults));
+        return false;
+    }
+    m_maxResults = static_cast<int>(value);
+    m_confirmDelete = m_confirmDeleteCheck->isChecked() ? 1 : 0;
+    return true;
+}
+
+void CPreferencesDlg::Refuse(QWidget* control, const QString& message) {
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* page = m_pages->widget(i);
+        if (page == control || page->isAncestorOf(control)) {
+            m_pages->setCurrentIndex(i);
+            break;
+        }
+    }
+    if (!message.isEmpty())
+        ShowMessage(this, message);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+bool CPreferencesDlg::ValidateProgramPage() {
+    const QString folder = ExpandHome(m_documentsFolderEdit->text().trimmed());
+    if (!folder.isEmpty()) {
+        const QFileInfo info(folder);
+        if (!info.isAbsolute() || !info.isDir()) {
+            Refuse(m_documentsFolderEdit,
+                   QStringLiteral("The documents folder must be the full path of a folder that "
+                                  "exists, or empty."));
+            return false;
+        }
+    }
+    const double factor = ParseScale(m_scaleFactorEdit->text());
+    if (factor < scale::kMin || factor > scale::kMax) {
+        Refuse(m_scaleFactorEdit, QStringLiteral("Please enter a scale factor between %1 and %2.")
+                                      .arg(scale::kMin)
+                                      .arg(scale::kMax));
+        return false;
+    }
+    const QStringList command = CDesktopDialer::SplitCommand(m_dialerCommandEdit->text());
+    if (!command.isEmpty()) {
+        const QString& program = command.first();
+        const QFileInfo info(ExpandHome(program));
+        const bool runnable = program.contains(QLatin1Char('/'))
+                                  ? info.isAbsolute() && info.isFile() && info.isExecutable()
+                                  : !QStandardPaths::findExecutable(program).isEmpty();
+        if (!runnable) {
+            Refuse(m_dialerCommandEdit,
+                   QStringLiteral("The dialer program \"%1\" cannot be found.").arg(program));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CPreferencesDlg::ValidateExtraPages() {
+    for (CPreferencesPage* page : m_extraPages) {
+        QString message;
+        if (!page->Validate(&message)) {
+            m_pages->setCurrentWidget(page);
+            if (!message.isEmpty())
+                ShowMessage(this, message);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CPreferencesDlg::StoreSettings() {
+    ISettingsStore& store = CPlatform::Settings();
+    m_alternatingRowColour = m_colourPicker->GetColour() & 0x00FFFFFF;
+    // In force at once: the record list and the Field Definitions list
+    // read the colour from the running program's services.
+    CPlatformServices::Current().SetAlternatingRowColor(m_alternatingRowColour);
+    store.WriteInt(Key(settings::kAlternatingRowColor), static_cast<int>(m_alternatingRowColour));
+    store.WriteInt(Key(settings::kConfirmRecDelete), m_confirmDelete);
+    store.WriteInt(Key(settings::kMaxRemoteResults), m_maxResults);
+    store.WriteInt(Key(settings::kLocationNdx), std::max(0, m_storageList->currentIndex()));
+
+    // The desktop settings are written when they changed, so that one left
+    // at its default follows the program's default.
+    const auto writeChanged = [&store](const QString& key, const QString& value) {
+        if (store.ReadString(key, {}) == value)
+            return;
+        if (value.isEmpty())
+            store.Remove(key);
+        else
+            store.WriteString(key, value);
+    };
+    const QString folder = ExpandHome(m_documentsFolderEdit->text().trimmed());
+    writeChanged(Key(settings::kDocumentsFolder),
+                 folder.isEmpty() ? folder : QDir::cleanPath(folder));
+    const double factor = ParseScale(m_scaleFactorEdit->text());
+    if (factor != scale::ParseFactor(store.ReadString(Key(settings::kScaleFactor), {})))
+        store.WriteString(Key(settings::kScaleFactor), QString::number(factor));
+    if (m_codePageList->currentText() != m_codePageList->property("shownAtOpening").toString())
+        writeChanged(Key(settings::kCodePage), m_codePageList->currentText());
+    writeChanged(QString::fromLatin1(CDesktopDialer::kCommandKey),
+                 m_dialerCommandEdit->text().trimmed());
+}
+
+void CPreferencesDlg::OnOK() {
+    // Every value of every page is checked before anything is stored.
+    if (!UpdateData(true) || !ValidateProgramPage() || !ValidateExtraPages())
+        return;
+    StoreSettings();
+    for (CPreferencesPage* page : m_extraPages)
+        page->Apply();
+    accept();
+}
+
+void CPreferencesDlg::OnBrowse() {
+    QString start = ExpandHome(m_documentsFolderEdit->text().trimmed());
+    if (start.isEmpty())
+        start = m_documentsFolderEdit->placeholderText();
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Documents folder"), start, QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        m_documentsFolderEdit->setText(QDir::toNativeSeparators(folder));
+}
+
+}  // namespace tabellan

@@ -1,0 +1,26 @@
+#include "shell/preferences_command.h"
+
+#include "catalogue/catalogue_preferences_page.h"
+#include "settings/preferences_dlg.h"
+#include "shell/tabellan_app.h"
+
+namespace tabellan {
+
+void CPreferencesCommand::AddRoomPages(CPreferencesDlg& dialog) {
+    // Each room with settings of its own adds its page here, one line each,
+    // in the order of the tabs after the dialog's own two:
+    //   dialog.AddPage(new CExportPreferencesPage(&dialog));
+    dialog.AddPage(new CCataloguePreferencesPage(&dialog));
+}
+
+bool CPreferencesCommand::Run(QWidget* parent) {
+    CPreferencesDlg dialog(parent);
+    AddRoomPages(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The dialog has put the colour in force; the shown list repaints.
+    CTabellanApp::SetAlternatingRowColor(dialog.AlternatingRowColour());
+    return true;
+}
+
+}  // namespace tabellan
