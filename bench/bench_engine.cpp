@@ -1,5 +1,6 @@
 // Engine speed and memory on a database at the format's limit.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,11 +93,60 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 void BM_Save(benchmark::State& state) {
     CTBLDatabase db;
     db.Load(LimitPath()).IgnoreError();
-    db.SetPath(Folder() + "/Save.pdb");
-    for (auto _ : state)
-        db.Save().IgnoreError();
+    if (!db.SaveAs(Folder() + "/Save.pdb").IsOk()) {
+        state.SkipWithError("cannot save the limit database");
+        return;
+    }
+    for (auto _ : state) {
+        if (const CStatus s = db.Save(); !s.IsOk()) {
+            state.SkipWithError(s.ToString().c_str());
+            break;
+        }
+    }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The floor under every save: the same bytes written in one call to a
+// temporary file, synced, renamed over the target and the folder synced.
+bool WriteSyncRename(const std::vector<uint8_t>& bytes, const std::string& target) {
+    const std::string temp = target + ".floor";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
+        return false;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void BM_SaveFloor(benchmark::State& state) {
+    CFileSource source(LimitPath());
+    std::vector<uint8_t> bytes;
+    source.Read(SIZE_MAX, bytes).IgnoreError();
+    const std::string target = Folder() + "/Floor.pdb";
+    for (auto _ : state) {
+        if (!WriteSyncRename(bytes, target)) {
+            state.SkipWithError("cannot write the floor file");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 
 void BM_SortThreeKeys(benchmark::State& state) {
     CTBLDatabase db;
@@ -140,12 +190,19 @@ void BM_ChangeSchemaInsertColumn(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         db.Load(LimitPath()).IgnoreError();
-        db.SetPath(Folder() + "/Schema.pdb");
+        // The database's own file, so that the schema change saves it.
+        if (!db.SaveAs(Folder() + "/Schema.pdb").IsOk()) {
+            state.SkipWithError("cannot save the limit database");
+            break;
+        }
         std::vector<CSchemaColumn> columns{{-1, CTBLColumn(u"New")}};
         for (int i = 0; i < db.GetColumnCount(); ++i)
             columns.push_back({i, *db.GetColumn(i)});
         state.ResumeTiming();
-        db.ChangeSchema(columns).IgnoreError();
+        if (const CStatus s = db.ChangeSchema(columns); !s.IsOk()) {
+            state.SkipWithError(s.ToString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_ChangeSchemaInsertColumn)->Unit(benchmark::kMillisecond);
@@ -155,13 +212,20 @@ void BM_ChangeSchemaTextToDate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         db.Load(LimitPath()).IgnoreError();
-        db.SetPath(Folder() + "/Schema.pdb");
+        // The database's own file, so that the schema change saves it.
+        if (!db.SaveAs(Folder() + "/Schema.pdb").IsOk()) {
+            state.SkipWithError("cannot save the limit database");
+            break;
+        }
         std::vector<CSchemaColumn> columns;
         for (int i = 0; i < db.GetColumnCount(); ++i)
             columns.push_back({i, *db.GetColumn(i)});
         columns[0].column.SetType(kFieldDate);
         state.ResumeTiming();
-        db.ChangeSchema(columns).IgnoreError();
+        if (const CStatus s = db.ChangeSchema(columns); !s.IsOk()) {
+            state.SkipWithError(s.ToString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_ChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);
@@ -174,6 +238,17 @@ int main(int argc, char** argv) {
         CTBLDatabase db;
         db.Load(argv[2]).IgnoreError();
         std::printf("%ld\n", ResidentBytes() - before);
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "--save-floor") {
+        // For the end-to-end comparison: the save floor of one file, as a
+        // process of its own (bench/cli_vs_sqlite.sh).
+        CFileSource source(argv[2]);
+        std::vector<uint8_t> bytes;
+        if (!source.Read(SIZE_MAX, bytes).IsOk() || !WriteSyncRename(bytes, argv[3])) {
+            std::fprintf(stderr, "save floor: cannot copy %s to %s\n", argv[2], argv[3]);
+            return 1;
+        }
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -12,14 +12,21 @@
 # every row made visible again before the run (outside the timing). Without
 # that reset a repeated UPDATE that changes no row writes nothing.
 #
+# Beside them the save floor: the same database file written, synced and
+# renamed by a process of its own (bench_engine --save-floor), the least any
+# durable save of those bytes costs end to end.
+#
 # Usage: bench/cli_vs_sqlite.sh BUILD_DIR [RUNS]
-# Times with hyperfine when it is installed, else with a plain loop (median).
+# Times with hyperfine when it is installed, else with a plain loop; both
+# report the median. With BENCH_RESULTS set, the medians also go to
+# $BENCH_RESULTS/cli_vs_sqlite.json for scripts/run-bench's summary.
 set -euo pipefail
 
 build="${1:-build}"
 runs="${2:-10}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cli="$(cd "$build" 2>/dev/null && pwd)/bin/tabellan-cli"
+floor_tool="$(cd "$build" 2>/dev/null && pwd)/bin/bench_engine"
 
 if [ ! -x "$cli" ]; then
     echo "cli_vs_sqlite: skipped, $build/bin/tabellan-cli is not built"
@@ -67,6 +74,8 @@ cli_prep=("cp $work/limit.pdb $db" "cp $work/limit.pdb $db")
 sql_cmds=("sqlite3 $sq 'CREATE TABLE s AS SELECT * FROM t ORDER BY City, Due DESC, Amount'"
           "sqlite3 $sq \"UPDATE t SET visible = (Amount > 50000 AND Done = 'true' AND Notes LIKE '%river%')\"")
 sql_prep=("sqlite3 $sq 'DROP TABLE IF EXISTS s'" "sqlite3 $sq 'UPDATE t SET visible = 1'")
+floor_cmd="$floor_tool --save-floor $work/limit.pdb $work/floor.pdb"
+[ -x "$floor_tool" ] || floor_cmd=""
 
 means=()
 if command -v hyperfine >/dev/null; then
@@ -75,12 +84,13 @@ if command -v hyperfine >/dev/null; then
         args+=(-n "tabellan-cli ${names[$i]}" --prepare "${cli_prep[$i]}" "${cli_cmds[$i]}")
         args+=(-n "sqlite3 ${names[$i]}" --prepare "${sql_prep[$i]}" "${sql_cmds[$i]}")
     done
+    [ -n "$floor_cmd" ] && args+=(-n "save floor" --prepare "rm -f $work/floor.pdb" "$floor_cmd")
     hyperfine -N --style basic --warmup 1 --runs "$runs" --export-json "$work/times.json" \
         "${args[@]}" >&2
     mapfile -t means < <(python3 -c '
 import json, sys
 for r in json.load(open(sys.argv[1]))["results"]:
-    print("%.1f" % (r["mean"] * 1000))' "$work/times.json")
+    print("%.1f" % (r["median"] * 1000))' "$work/times.json")
 else
     # Median of the runs, in milliseconds.
     time_runs() {
@@ -99,15 +109,24 @@ else
         means+=("$(time_runs "${cli_prep[$i]}" "${cli_cmds[$i]}")")
         means+=("$(time_runs "${sql_prep[$i]}" "${sql_cmds[$i]}")")
     done
+    [ -n "$floor_cmd" ] && means+=("$(time_runs "rm -f $work/floor.pdb" "$floor_cmd")")
 fi
+floor="${means[4]:-}"
 
 echo "limit database: $records records of ${#fields[@]} fields;" \
-    "tabellan-cli against sqlite3, end to end ($( command -v hyperfine >/dev/null && echo 'hyperfine mean' || echo 'median' ) of $runs runs)"
-printf '%-22s %14s %12s %8s\n' "" "tabellan-cli" "sqlite3" "ratio"
+    "tabellan-cli against sqlite3, end to end (median of $runs runs)"
+printf '%-22s %14s %12s %8s %14s\n' "" "tabellan-cli" "sqlite3" "ratio" "save floor"
+json="{"
 for i in 0 1; do
     c="${means[$((2 * i))]}"
     s="${means[$((2 * i + 1))]}"
     ratio="$(python3 -c "print('%.2f' % ($c / $s))")"
-    printf '%-22s %11s ms %9s ms %8s\n' "${names[$i]}" "$c" "$s" "$ratio"
+    printf '%-22s %11s ms %9s ms %8s %11s ms\n' "${names[$i]}" "$c" "$s" "$ratio" "${floor:-?}"
+    json+="\"${names[$i]}\": {\"tabellan\": $c, \"sqlite\": $s}, "
 done
-echo "(ratio = tabellan-cli / sqlite3; at most 1.00 means tabellan-cli is as fast or faster)"
+json+="\"save floor\": ${floor:-null}, \"runs\": $runs}"
+echo "(ratio = tabellan-cli / sqlite3; at most 1.00 means tabellan-cli is as fast or faster;" \
+    "save floor = write, fsync and rename of the same file by a process of its own)"
+if [ -n "${BENCH_RESULTS:-}" ]; then
+    echo "$json" >"$BENCH_RESULTS/cli_vs_sqlite.json"
+fi

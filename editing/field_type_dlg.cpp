@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include "editing/checkbox_options_page.h"
@@ -199,17 +200,25 @@ bool CFieldTypeDlg::OnInitDialog() {
     MakePages();
     if (!CTBLDialog::OnInitDialog())
         return false;
-    m_typeList->clear();
-    for (int type = 0; type < kFieldTypeCount; ++type)
-        m_typeList->addItem(QString::fromUtf8(FieldTypeName(type)));
+    {
+        const QSignalBlocker quiet(m_typeList);
+        m_typeList->clear();
+        for (int type = 0; type < kFieldTypeCount; ++type)
+            m_typeList->addItem(QString::fromUtf8(FieldTypeName(type)));
+        m_typeList->setCurrentIndex(m_typeIndex);
+    }
+    SetHelpTopic(HelpTopicOfType(m_typeIndex));
     m_datePage->m_isNew = Database() && Database()->IsNew();
     // Each page shows its data.
     for (int type = 0; type < kFieldTypeCount; ++type) {
         if (CFieldTypePage* page = PageOfType(type))
             page->DoDataExchange(false);
     }
+    for (int type = 0; type < kFieldTypeCount; ++type) {
+        if (CFieldTypePage* page = PageOfType(type))
+            page->setVisible(false);
+    }
     m_shown = nullptr;
-    m_typeList->setCurrentIndex(m_typeIndex);
     ShowPageOfSelectedType();
     m_typeList->setFocus();
     return true;

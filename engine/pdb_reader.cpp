@@ -48,12 +48,31 @@ size_t CPdbReader::SpanEnd(uint32_t offset) const {
     return std::min<size_t>(*next, m_size);
 }
 
+size_t CPdbReader::SpanEnd(uint32_t offset, size_t& cursor) const {
+    // Offsets before the cursor are at most the previous offset; going back
+    // needs a search, going forward a few steps.
+    if (cursor > m_sortedOffsets.size() || (cursor > 0 && m_sortedOffsets[cursor - 1] > offset))
+        cursor = static_cast<size_t>(
+            std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), offset) -
+            m_sortedOffsets.begin());
+    while (cursor < m_sortedOffsets.size() && m_sortedOffsets[cursor] <= offset)
+        ++cursor;
+    if (cursor == m_sortedOffsets.size())
+        return m_size;
+    return std::min<size_t>(m_sortedOffsets[cursor], m_size);
+}
+
 bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const {
+    size_t cursor = SIZE_MAX;
+    return Body(i, body, terminated, cursor);
+}
+
+bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated, size_t& cursor) const {
     const uint32_t offset = m_entries[i].offset;
     if (static_cast<size_t>(offset) + kRecordPrefixSize >= m_size)
         return false;
     const size_t begin = offset + kRecordPrefixSize;
-    const size_t end = SpanEnd(offset);
+    const size_t end = SpanEnd(offset, cursor);
     if (end <= begin)
         return false;
     const size_t len = MeasureRecord(m_data + begin, end - begin);
@@ -201,10 +220,11 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
 
     // Data records, in the order of the entry list.
     m_dataRecords.reserve(data_entries.size());
+    size_t cursor = 0;
     for (size_t i : data_entries) {
         CDataRecord record;
         record.category = CategoryOf(m_entries[i].attribute);
-        if (!Body(i, record.body, record.terminated)) {
+        if (!Body(i, record.body, record.terminated, cursor)) {
             ++m_skipped;
             continue;
         }

@@ -64,7 +64,11 @@ private:
     };
     // The body of entry i, or false when it cannot be read.
     bool Body(size_t i, std::string_view& body, bool& terminated) const;
+    // The same for entries read in order: `cursor` carries the place in the
+    // sorted offsets from one call to the next.
+    bool Body(size_t i, std::string_view& body, bool& terminated, size_t& cursor) const;
     size_t SpanEnd(uint32_t offset) const;
+    size_t SpanEnd(uint32_t offset, size_t& cursor) const;
 
     const uint8_t* m_data = nullptr;
     size_t m_size = 0;

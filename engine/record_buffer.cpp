@@ -41,9 +41,7 @@ bool FindRecordEntry(const CRecordBuffer& buffer, int index, std::string_view& t
             return false;
         ++p;
         // Every text of a well-formed buffer ends with 0x00 before the 0xFF.
-        const void* zero = std::memchr(data + p, 0, n - p);
-        const size_t end =
-            zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n - 1;
+        const size_t end = FindZero(buffer.data(), p, n - 1);
         if (idx == index) {
             text = std::string_view(data + p, end - p);
             return true;
@@ -66,9 +64,7 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
             break;
         ++p;
         // A well-formed buffer closes every text with 0x00 before its 0xFF.
-        const void* zero = std::memchr(data + p, 0, n - p);
-        const size_t end =
-            zero ? static_cast<size_t>(static_cast<const char*>(zero) - data) : n - 1;
+        const size_t end = FindZero(buffer.data(), p, n - 1);
         // The first entry of an index is the one a lookup finds.
         if (idx < count && !present[idx]) {
             texts[idx] = std::string_view(data + p, end - p);
@@ -138,29 +134,35 @@ CRecordBuilder::CRecordBuilder(uint8_t category, size_t reserve) {
 void CRecordBuilder::Add(int index, std::string_view text) {
     if (index < 0 || index >= kRecordEnd)
         return;  // not representable: 0xFF is the end marker
-    m_buffer.push_back(static_cast<uint8_t>(index));
-    const size_t at = m_buffer.size();
-    const auto* b = reinterpret_cast<const uint8_t*>(text.data());
-    m_buffer.insert(m_buffer.end(), b, b + text.size());
-    for (size_t i = at; i < m_buffer.size(); ++i) {
-        if (m_buffer[i] == 0 || m_buffer[i] == kRecordEnd)
-            m_buffer[i] = '?';
-    }
-    m_buffer.push_back(0);
+    uint8_t* out = Grow(text.size() + 2);
+    *out++ = static_cast<uint8_t>(index);
+    for (unsigned char c : text)
+        *out++ = c == 0 || c == kRecordEnd ? '?' : c;
+    *out = 0;
 }
 
 void CRecordBuilder::AddTrusted(int index, std::string_view text) {
     if (index < 0 || index >= kRecordEnd)
         return;
-    m_buffer.push_back(static_cast<uint8_t>(index));
-    const auto* b = reinterpret_cast<const uint8_t*>(text.data());
-    m_buffer.insert(m_buffer.end(), b, b + text.size());
-    m_buffer.push_back(0);
+    uint8_t* out = Grow(text.size() + 2);
+    *out++ = static_cast<uint8_t>(index);
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
+    out[text.size()] = 0;
+}
+
+uint8_t* CRecordBuilder::Grow(size_t bytes) {
+    const size_t at = m_buffer.size();
+    if (m_buffer.capacity() < at + bytes)
+        m_buffer.reserve(std::max(2 * m_buffer.capacity(), at + bytes));
+    m_buffer.resize(at + bytes);
+    return m_buffer.data() + at;
 }
 
 void CRecordBuilder::FinishInto(CRecordBuffer& target, uint8_t nextCategory) {
     m_buffer.push_back(kRecordEnd);
-    target.assign(m_buffer.begin(), m_buffer.end());
+    // The target's storage becomes the builder's for the next record.
+    target.swap(m_buffer);
     m_buffer.clear();
     m_buffer.push_back(nextCategory);
     m_buffer.push_back(0);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,29 @@ using CRecordBuffer = std::vector<uint8_t>;
 constexpr uint8_t kRecordVisible = 2;
 constexpr uint8_t kRecordFilteredOut = 3;
 constexpr uint8_t kRecordEnd = 0xFF;
+
+// The position of the first 0x00 in data[from, size), or size when there is
+// none. Entry texts are short, so eight bytes at a time without a call beats
+// memchr's setup; long texts go to memchr.
+inline size_t FindZero(const uint8_t* data, size_t from, size_t size) {
+    size_t p = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (int words = 0; words < 4 && p + 8 <= size; ++words, p += 8) {
+            uint64_t v;
+            std::memcpy(&v, data + p, 8);
+            const uint64_t zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+            if (zero)
+                return p + static_cast<size_t>(std::countr_zero(zero) / 8);
+        }
+        if (p + 8 <= size) {
+            const void* z = std::memchr(data + p, 0, size - p);
+            return z ? static_cast<size_t>(static_cast<const uint8_t*>(z) - data) : size;
+        }
+    }
+    while (p < size && data[p] != 0)
+        ++p;
+    return p;
+}
 
 // Finds entry `index` of a record body (the bytes from the lead byte to the
 // end marker; for a buffer, everything after the category byte). Returns
@@ -52,11 +77,15 @@ public:
     void AddTrusted(int index, std::string_view text);
     // Finishes the buffer; the builder is empty afterwards.
     CRecordBuffer Finish();
-    // Finishes into an existing buffer, reusing its storage, and starts the
-    // builder over with the given category (for rebuilding many records).
+    // Finishes into an existing buffer, without a copy, and starts the
+    // builder over with the given category, in the storage the buffer had
+    // (for rebuilding many records).
     void FinishInto(CRecordBuffer& target, uint8_t nextCategory);
 
 private:
+    // Appends `bytes` bytes and returns where they start.
+    uint8_t* Grow(size_t bytes);
+
     CRecordBuffer m_buffer;
 };
 

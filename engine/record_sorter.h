@@ -16,10 +16,11 @@ class CTBLDatabase;
 //   any other type, or no such field: equal.
 // A descending key swaps the operands.
 //
-// Each record's key values are computed once per sort and turned into dense
-// ranks per key (equal values, equal rank), so the final ordering compares
-// small integers; the order is exactly that of comparing the values key by
-// key. The sort is stable: records equal in every key keep their order.
+// Each record's key values are computed once per sort, from one walk over
+// the record, and turned into dense ranks per key (equal values, equal
+// rank); stable counting sorts by the ranks, the last key first, then give
+// exactly the order of comparing the values key by key. The sort is stable:
+// records equal in every key keep their order.
 class CRecordSorter {
 public:
     // The database must outlive the sorter.
@@ -29,8 +30,9 @@ public:
     std::vector<int32_t> Order() const;
 
 private:
+    struct CKeyEntriesView;
     // Dense ranks of every visible record for key k, ascending.
-    std::vector<int32_t> Ranks(int key) const;
+    std::vector<int32_t> Ranks(int key, const CKeyEntriesView& view) const;
 
     const CTBLDatabase& m_db;
 };

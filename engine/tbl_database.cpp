@@ -46,8 +46,19 @@ CStatus InvalidDatabase(const std::string& reason) {
 // --- Files ---------------------------------------------------------------
 
 bool CTBLDatabase::IsDatabaseFile(const std::string& path) {
+    // The field labels entry is nearly always among the first: the header
+    // and a few entries decide without reading the whole entry list (which
+    // can be 256 KB), and a folder of thousands of files is checked quickly.
+    constexpr size_t kFirstEntries = 16;
+    constexpr size_t kFirstBytes = pdb::kHeaderSize + pdb::kEntrySize * kFirstEntries;
     CFileSource source(path);
     std::vector<uint8_t> bytes;
+    if (!source.Read(kFirstBytes, bytes).IsOk())
+        return false;
+    if (CPdbReader::QuickCheck(bytes.data(), bytes.size()))
+        return true;
+    if (bytes.size() < kFirstBytes)
+        return false;  // the whole file was read
     if (!source.Read(CPdbReader::kQuickCheckBytes, bytes).IsOk())
         return false;
     return CPdbReader::QuickCheck(bytes.data(), bytes.size());

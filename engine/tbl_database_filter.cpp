@@ -22,10 +22,87 @@ struct CPreparedCondition {
     int op = 0;
     std::u16string upperValue;  // text family
     std::u16string value;       // list family
+    std::u16string upperList;   // list family, upper-cased for byte comparison
     double number = 0;
     int boolean = 0;
     CDateTimePoint point;
+    // Text family: the stored bytes can be searched for the value directly
+    // (the value holds no line break, which alone tells display and stored
+    // texts apart).
+    bool bytesSearchable = false;
+    // The needle's rarest character, for searching stored bytes.
+    std::vector<uint8_t> rareBytes;
+    size_t rareAt = 0;
 };
+
+// A short text decoded into a buffer on the stack (or a heap one when long).
+class CDecoded {
+public:
+    CDecoded(const CCodePage& cp, std::string_view bytes) {
+        if (bytes.size() <= std::size(m_small)) {
+            for (size_t i = 0; i < bytes.size(); ++i)
+                m_small[i] = cp.DecodeByte(static_cast<uint8_t>(bytes[i]));
+            m_view = std::u16string_view(m_small, bytes.size());
+        } else {
+            m_large = cp.Decode(bytes);
+            m_view = m_large;
+        }
+    }
+    std::u16string_view View() const { return m_view; }
+
+private:
+    char16_t m_small[64];
+    std::u16string m_large;
+    std::u16string_view m_view;
+};
+
+// True when the upper-cased needle occurs in the decoded bytes ignoring
+// case, as ContainsUpper finds it: memchr for the bytes of the needle's
+// rarest character, then a comparison around each.
+bool BytesContainUpper(const CCodePage& cp, std::string_view bytes, const CPreparedCondition& c) {
+    const std::u16string_view needle = c.upperValue;
+    const size_t n = needle.size();
+    if (n == 0)
+        return true;
+    if (bytes.size() < n)
+        return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const uint8_t* const end = data + bytes.size() - (n - c.rareAt);
+    for (uint8_t b : c.rareBytes) {
+        const uint8_t* at = data + c.rareAt;
+        while (at <= end) {
+            const void* hit = std::memchr(at, b, static_cast<size_t>(end - at) + 1);
+            if (!hit)
+                break;
+            const uint8_t* first = static_cast<const uint8_t*>(hit) - c.rareAt;
+            size_t k = 0;
+            while (k < n && cp.DecodeUpperByte(first[k]) == needle[k])
+                ++k;
+            if (k == n)
+                return true;
+            at = static_cast<const uint8_t*>(hit) + 1;
+        }
+    }
+    return false;
+}
+
+// Chooses the needle character with the fewest byte forms (the first of
+// them): the one memchr looks for.
+void ChooseRareBytes(const CCodePage& cp, CPreparedCondition& c) {
+    size_t best = SIZE_MAX;
+    for (size_t i = 0; i < c.upperValue.size(); ++i) {
+        std::vector<uint8_t> bytes;
+        for (int b = 1; b < 255; ++b) {
+            if (cp.DecodeUpperByte(static_cast<uint8_t>(b)) == c.upperValue[i])
+                bytes.push_back(static_cast<uint8_t>(b));
+        }
+        if (bytes.size() < best) {
+            best = bytes.size();
+            c.rareBytes = std::move(bytes);
+            c.rareAt = i;
+        }
+    }
+}
 
 // Days from 1 January 1904 to 1 January 1990, the day of Time points.
 constexpr double kTimeDay = 31046;
@@ -35,13 +112,6 @@ CDateTimePoint TimePoint(int64_t seconds) {
     const int64_t hour = s / 3600;
     const int64_t minute = (s / 60) % 60;
     return {true, kTimeDay + static_cast<double>(hour * 60 + minute) / 1440.0};
-}
-
-// Types whose display text equals the stored text up to the first line
-// break, so a cell can be matched on its bytes without building the text.
-bool FirstLineIsStored(int type) {
-    return type == kFieldText || type == kFieldList || type == kFieldNumber ||
-           type == kFieldSequence || type == kFieldEMail || type == kFieldWebUrl;
 }
 
 // Find over the first lines of cells whose stored bytes are their display
@@ -94,11 +164,159 @@ private:
     uint8_t m_class[256];
 };
 
+// How Find searches the cells of one column for a needle:
+//   kScan: the stored bytes are the display text up to the first line break;
+//   kScanVerify: a display text is the stored text or one that cannot hold
+//     the needle (Phone), so only a stored match can be one, and is checked;
+//   kFull: the display text is built and searched;
+//   kSkip: no display text of the column can hold the needle.
+enum class ECellSearch : uint8_t { kSkip, kScan, kScanVerify, kFull };
+
+// The characters a display text of the type can hold, upper-cased, for the
+// types whose display is made from a number or a flag; empty for the rest.
+std::u16string DisplayAlphabet(int type) {
+    std::u16string chars;
+    switch (type) {
+        case kFieldDate:
+            chars = u"0123456789/-, No Date";
+            for (int m = 1; m <= 12; ++m)
+                chars += MonthName(m);
+            break;
+        case kFieldTime:
+            chars = u"0123456789: ampmNo Time";
+            break;
+        case kFieldPhone:
+            chars = u"0123456789()- ";
+            break;
+        default:
+            break;
+    }
+    for (char16_t& c : chars)
+        c = ToUpperChar(c);
+    return chars;
+}
+
+bool AllCharsIn(std::u16string_view needle, std::u16string_view alphabet) {
+    return std::all_of(needle.begin(), needle.end(),
+                       [&](char16_t c) { return alphabet.find(c) != std::u16string_view::npos; });
+}
+
+class CFindPlan {
+public:
+    CFindPlan(const CTBLDatabase& db, const CCodePage& cp, std::u16string_view needle, int firstRow)
+        : m_matcher(cp, needle) {
+        bool bytesOnly = true;  // every match shows in the stored bytes
+        for (int c = 0; c < db.GetColumnCount(); ++c) {
+            const int type = db.GetColumn(c)->GetType();
+            ECellSearch how = ECellSearch::kScan;
+            switch (type) {
+                case kFieldDate:
+                case kFieldTime:
+                    how = AllCharsIn(needle, DisplayAlphabet(type)) ? ECellSearch::kFull
+                                                                    : ECellSearch::kSkip;
+                    break;
+                case kFieldCheckbox:
+                    how = CTBLDatabase::CellMatches(u"true", needle) ||
+                                  CTBLDatabase::CellMatches(u"false", needle)
+                              ? ECellSearch::kFull
+                              : ECellSearch::kSkip;
+                    break;
+                case kFieldPhone:
+                    how = AllCharsIn(needle, DisplayAlphabet(type)) ? ECellSearch::kFull
+                                                                    : ECellSearch::kScanVerify;
+                    break;
+                default:
+                    break;  // the display text is the stored text (line breaks aside)
+            }
+            if (how == ECellSearch::kFull)
+                bytesOnly = false;
+            m_how.push_back(how);
+        }
+        if (bytesOnly)
+            ChooseRareCharacter(db, cp, needle, firstRow);
+    }
+
+    const CFirstLineMatcher& Matcher() const { return m_matcher; }
+    ECellSearch How(int column) const { return m_how[static_cast<size_t>(column)]; }
+
+    // False when no run of the record's bytes shows as the needle (ignoring
+    // case): then no cell of it can match. Looks for the bytes of the
+    // needle's rarest character and compares around each one.
+    bool RecordMayMatch(const CRecordBuffer& record) const {
+        if (!m_filter)
+            return true;
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        const size_t n = m_needle.size();
+        if (size < n)
+            return false;
+        for (uint8_t b : m_rareBytes) {
+            const uint8_t* at = data + m_rareAt;
+            const uint8_t* const end = data + size - (n - m_rareAt) + 1;
+            while (at < end) {
+                const void* hit = std::memchr(at, b, static_cast<size_t>(end - at));
+                if (!hit)
+                    break;
+                const uint8_t* first = static_cast<const uint8_t*>(hit) - m_rareAt;
+                size_t k = 0;
+                while (k < n && m_upper[first[k]] == m_needle[k])
+                    ++k;
+                if (k == n)
+                    return true;
+                at = static_cast<const uint8_t*>(hit) + 1;
+            }
+        }
+        return false;
+    }
+
+private:
+    // Picks the needle character whose bytes are least frequent in a sample
+    // of the records searched, among those with few byte forms.
+    void ChooseRareCharacter(const CTBLDatabase& db, const CCodePage& cp,
+                             std::u16string_view needle, int firstRow) {
+        m_needle = needle;
+        for (int b = 0; b < 256; ++b)
+            m_upper[b] = cp.DecodeUpperByte(static_cast<uint8_t>(b));
+        size_t histogram[256] = {};
+        const int last = std::min(db.GetRecordCount(), firstRow + 64);
+        for (int r = firstRow; r < last; ++r) {
+            for (uint8_t b : db.GetRecord(r))
+                ++histogram[b];
+        }
+        size_t best = SIZE_MAX;
+        for (size_t i = 0; i < needle.size(); ++i) {
+            std::vector<uint8_t> bytes;
+            size_t count = 0;
+            for (int b = 1; b < 255; ++b) {
+                if (m_upper[b] == needle[i]) {
+                    bytes.push_back(static_cast<uint8_t>(b));
+                    count += histogram[b];
+                }
+            }
+            if (bytes.size() <= 3 && count < best) {
+                best = count;
+                m_rareBytes = std::move(bytes);
+                m_rareAt = i;
+                m_filter = true;
+            }
+        }
+    }
+
+    CFirstLineMatcher m_matcher;
+    std::vector<ECellSearch> m_how;
+    bool m_filter = false;
+    std::u16string_view m_needle;
+    char16_t m_upper[256] = {};
+    std::vector<uint8_t> m_rareBytes;  // the bytes that show as the rare character
+    size_t m_rareAt = 0;               // its place in the needle
+};
+
 }  // namespace
 
 struct CPreparedFilter {
     std::vector<CPreparedCondition> conditions;
     bool combineOr = false;
+    size_t fieldConditions = 0;  // conditions on one field
 };
 
 void CTBLDatabase::SetFilterConditions(std::vector<CFilterCondition> conditions) {
@@ -120,7 +338,35 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
     thread_local std::vector<std::string_view> texts;
     thread_local std::vector<bool> present;
     bool split = false;
-    for (const CPreparedCondition& c : filter.conditions) {
+    const CCodePage& cp = *m_codePage;
+    // The entries of the fields tested, found in one walk (first entry of an
+    // index, as a lookup finds it).
+    std::string_view entry[kMaxConditions];
+    bool has[kMaxConditions] = {};
+    {
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        size_t wanted = filter.fieldConditions;
+        size_t p = 2;
+        while (p < size && wanted > 0 && data[p] != kRecordEnd) {
+            const int index = data[p++];
+            const size_t end = FindZero(data, p, size - 1);
+            for (size_t k = 0; k < filter.conditions.size(); ++k) {
+                const CPreparedCondition& c = filter.conditions[k];
+                if (!c.allFields && c.column == index && !has[k]) {
+                    entry[k] = std::string_view(reinterpret_cast<const char*>(data) + p, end - p);
+                    has[k] = true;
+                    --wanted;
+                }
+            }
+            p = end + 1;
+        }
+    }
+    for (size_t k = 0; k < filter.conditions.size(); ++k) {
+        // Once the result cannot change, the rest need not be tested.
+        if (result == (filter.combineOr ? 1 : 0))
+            break;
+        const CPreparedCondition& c = filter.conditions[k];
         bool holds = false;
         if (c.allFields) {
             if (!split) {
@@ -134,40 +380,62 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
         } else {
             if (c.type < 0 || c.type >= kFieldTypeCount)
                 continue;  // no such field: the running result stays
-            // Dates and times are read back from what the record shows; the
-            // stored value gives that directly.
-            const bool dated = c.type == kFieldDate || c.type == kFieldTime;
-            GetValue(record, c.column, shown, !dated);
+            // A record without the entry shows an empty text.
+            const std::string_view bytes = has[k] ? entry[k] : std::string_view();
             switch (c.type) {
                 case kFieldText:
                 case kFieldPhone:
                 case kFieldEMail:
                 case kFieldWebUrl:
-                    holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
+                    if (c.bytesSearchable && c.op == kOpContains) {
+                        holds = BytesContainUpper(cp, bytes, c);
+                    } else if (c.bytesSearchable && c.op == kOpIs &&
+                               bytes.find('\n') == std::string_view::npos) {
+                        holds =
+                            bytes.size() == c.upperValue.size() && BytesContainUpper(cp, bytes, c);
+                    } else {
+                        DecodeValue(bytes, c.column, shown, has[k]);
+                        holds = CFilterEvaluator::CompareText(c.op, shown, c.upperValue);
+                    }
                     break;
                 case kFieldList:
-                    holds = CFilterEvaluator::CompareList(c.op, shown, c.value);
+                    if ((c.op == kOpIs || c.op == kOpIsNot) &&
+                        bytes.find('\n') == std::string_view::npos) {
+                        // The display text is the stored one: compare bytes.
+                        bool same = bytes.size() == c.upperList.size();
+                        for (size_t i = 0; same && i < bytes.size(); ++i)
+                            same = cp.DecodeUpperByte(static_cast<uint8_t>(bytes[i])) ==
+                                   c.upperList[i];
+                        holds = c.op == kOpIs ? same : !same;
+                    } else {
+                        DecodeValue(bytes, c.column, shown, has[k]);
+                        holds = CFilterEvaluator::CompareList(c.op, shown, c.value);
+                    }
                     break;
                 case kFieldNumber:
                 case kFieldSequence:
-                    holds =
-                        CFilterEvaluator::CompareNumber(c.op, ParseLeadingDouble(shown), c.number);
+                    // Numbers show as stored.
+                    holds = CFilterEvaluator::CompareNumber(
+                        c.op, ParseLeadingDouble(CDecoded(cp, bytes).View()), c.number);
                     break;
                 case kFieldCheckbox: {
-                    const int a = !shown.empty() && ToUpperChar(shown[0]) == u'F' ? 0 : 1;
+                    // The display is "true" or "false"; no entry shows empty.
+                    const int a = has[k] && !CheckboxIsTrue(CDecoded(cp, bytes).View()) ? 0 : 1;
                     holds = CFilterEvaluator::CompareBool(c.op, a, c.boolean);
                     break;
                 }
                 case kFieldDate: {
+                    // Dates and times are read back from what the record
+                    // shows; the stored value gives that directly.
                     CDateTimePoint a;
-                    if (auto day = StoredDateDay(shown))
+                    if (auto day = StoredDateDay(CDecoded(cp, bytes).View()))
                         a = {true, static_cast<double>(*day)};
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
                 }
                 case kFieldTime: {
                     CDateTimePoint a;
-                    if (auto seconds = StoredTimeSeconds(shown))
+                    if (auto seconds = StoredTimeSeconds(CDecoded(cp, bytes).View()))
                         a = TimePoint(*seconds);
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
@@ -213,6 +481,18 @@ void CTBLDatabase::ApplyFilter() {
                                                                          -kMaxDays, kMaxDays))};
             else if (p.type == kFieldTime && !c.value.empty())
                 p.point = TimePoint(ParseLeadingInt(c.value));
+            // Text, E-Mail and Web URL texts show as stored but for line
+            // feeds (Text: LF shows as CR LF), which a value without line
+            // breaks cannot meet. Phone texts are reformatted.
+            p.bytesSearchable =
+                (p.type == kFieldText || p.type == kFieldEMail || p.type == kFieldWebUrl) &&
+                p.upperValue.find_first_of(u"\r\n") == std::u16string::npos;
+            if (p.bytesSearchable)
+                ChooseRareBytes(*m_codePage, p);
+            for (char16_t ch : c.value)
+                p.upperList += ToUpperChar(ch);
+            if (p.column >= 0)
+                ++filter.fieldConditions;
         }
         filter.conditions.push_back(std::move(p));
     }
@@ -262,55 +542,65 @@ bool CTBLDatabase::CellMatches(std::u16string_view displayText, std::u16string_v
 }
 
 int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle) const {
-    std::u16string shown, shown_text;
-    const CFirstLineMatcher matcher(*m_codePage, upperNeedle);
-    const int columns = GetColumnCount();
-    std::vector<uint8_t> direct(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        direct[static_cast<size_t>(c)] =
-            FirstLineIsStored(m_columns[static_cast<size_t>(c)]->GetType());
-    std::vector<uint8_t> seen(static_cast<size_t>(columns));
-    for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
-        const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
-        if (field < 0) {
-            if (upperNeedle.empty())
-                return r;  // an empty text matches the first cell
-            // One walk over the entries; the first entry of an index is
-            // the field's value, as a lookup finds it.
-            std::fill(seen.begin(), seen.end(), 0);
-            const uint8_t* data = record.data();
-            size_t p = 2;
-            while (p < record.size() && data[p] != kRecordEnd) {
-                const int index = data[p++];
-                const bool shown = index < columns && !seen[static_cast<size_t>(index)];
-                if (shown)
-                    seen[static_cast<size_t>(index)] = 1;
-                if (shown && direct[static_cast<size_t>(index)]) {
-                    if (matcher.Scan(data, record.size(), p))
-                        return r;
-                } else {
-                    const size_t begin = p;
-                    const void* zero = std::memchr(data + p, 0, record.size() - p);
-                    if (!zero)
-                        break;  // cannot happen in a well-formed record
-                    p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data);
-                    if (shown) {
-                        const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
-                                                     p - begin);
-                        DecodeValue(bytes, index, shown_text, true);
-                        if (CellMatches(shown_text, upperNeedle))
-                            return r;
-                    }
-                }
-                ++p;  // past the 0x00
-            }
-        } else {
+    if (field >= 0) {
+        std::u16string shown;
+        for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
             if (field < GetColumnCount())
-                GetValue(record, field, shown, true);
+                GetValue(m_visible[static_cast<size_t>(r)], field, shown, true);
             else
                 shown.clear();
             if (CellMatches(shown, upperNeedle))
                 return r;
+        }
+        return -1;
+    }
+    if (upperNeedle.empty())
+        return std::max(start, 0) < GetRecordCount() ? std::max(start, 0) : -1;
+
+    // How each column's cells are searched, decided once for the needle.
+    const CFindPlan plan(*this, *m_codePage, upperNeedle, std::max(start, 0));
+    const CFirstLineMatcher& matcher = plan.Matcher();
+    const int columns = GetColumnCount();
+    std::vector<uint8_t> seen(static_cast<size_t>(columns));
+    std::u16string shown;
+    for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
+        const CRecordBuffer& record = m_visible[static_cast<size_t>(r)];
+        if (!plan.RecordMayMatch(record))
+            continue;
+        // One walk over the entries; the first entry of an index is the
+        // field's value, as a lookup finds it.
+        std::fill(seen.begin(), seen.end(), 0);
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        size_t p = 2;
+        while (p < size && data[p] != kRecordEnd) {
+            const int index = data[p++];
+            ECellSearch how = ECellSearch::kSkip;
+            if (index < columns && !seen[static_cast<size_t>(index)]) {
+                seen[static_cast<size_t>(index)] = 1;
+                how = plan.How(index);
+            }
+            const size_t begin = p;
+            if (how == ECellSearch::kScan || how == ECellSearch::kScanVerify) {
+                if (!matcher.Scan(data, size, p))
+                    how = ECellSearch::kSkip;  // p is at the text's 0x00
+                else if (how == ECellSearch::kScan)
+                    return r;
+            }
+            if (p == begin || how == ECellSearch::kScanVerify) {
+                const void* zero = std::memchr(data + begin, 0, size - begin);
+                if (!zero)
+                    break;  // cannot happen in a well-formed record
+                p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data);
+            }
+            if (how == ECellSearch::kFull || how == ECellSearch::kScanVerify) {
+                const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
+                                             p - begin);
+                DecodeValue(bytes, index, shown, true);
+                if (CellMatches(shown, upperNeedle))
+                    return r;
+            }
+            ++p;  // past the 0x00
         }
     }
     return -1;

@@ -18,16 +18,63 @@ CFieldMultiLineEdit::CFieldMultiLineEdit(QWidget* parent)
 }
 
 QString CFieldMultiLineEdit::Text() const {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The document's own characters: toPlainText() would turn no-break
+    // spaces into spaces.
+    QString shown = document()->toRawText();
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    // The part the user edited lies between what is unchanged at both ends.
+    const QString& given = m_givenPlain;
+    qsizetype prefix = 0;
+    while (prefix < shown.size() && prefix < given.size() && shown[prefix] == given[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shown.size() - prefix && suffix < given.size() - prefix &&
+           shown[shown.size() - 1 - suffix] == given[given.size() - 1 - suffix])
+        ++suffix;
+    QString text;
+    text.reserve(shown.size() + 16);
+    // Breaks before position `at` of the given text, for the untouched ends.
+    int breaksBefore = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
+        if (c != QLatin1Char('\n')) {
+            text += c;
+            continue;
+        }
+        int givenBreak = -1;
+        if (i < prefix) {
+            givenBreak = breaksBefore++;
+        } else if (i >= shown.size() - suffix) {
+            const qsizetype at = given.size() - (shown.size() - i);
+            givenBreak = static_cast<int>(given.left(at).count(QLatin1Char('\n')));
+        }
+        if (givenBreak >= 0 && givenBreak < m_givenBreaks.size())
+            text += m_givenBreaks[givenBreak];
+        else
+            text += QStringLiteral("\r\n");
+    }
     return text;
 }
 
 void CFieldMultiLineEdit::SetText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(plain);
+    m_givenPlain.clear();
+    m_givenBreaks.clear();
+    m_givenPlain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            m_givenBreaks << QStringLiteral("\r\n");
+            m_givenPlain += QLatin1Char('\n');
+            ++i;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            m_givenBreaks << QString(c);
+            m_givenPlain += QLatin1Char('\n');
+        } else {
+            m_givenPlain += c;
+        }
+    }
+    setPlainText(m_givenPlain);
 }
 
 QMenu* CFieldMultiLineEdit::CreateEditMenu(QWidget* owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 #include "widgets/field_control.h"
 
@@ -13,13 +14,17 @@ namespace tabellan {
 // text scrolls vertically as it is typed.
 //
 // Text() and SetText() use CR LF line breaks, the form that stored Text
-// values and the record list use; the widget itself keeps plain LF.
+// values and the record list use; the widget itself keeps plain LF. What
+// the user did not touch comes back exactly as SetText() gave it: each
+// line break of the untouched text keeps its own form (CR LF, a lone CR or
+// LF), and no-break spaces stay no-break spaces.
 class CFieldMultiLineEdit : public QPlainTextEdit, public CFieldControl {
     Q_OBJECT
 public:
     explicit CFieldMultiLineEdit(QWidget* parent = nullptr);
 
-    // The text with every line break as CR LF.
+    // The text shown: line breaks outside the part the user edited as they
+    // were given, those the user typed as CR LF.
     QString Text() const;
     // Shows `text`; CR LF, a lone CR and a lone LF each make one line break.
     void SetText(const QString& text);
@@ -38,6 +43,11 @@ protected:
     void ReadOnlyChanged() override;
 
 private:
+    // The text given to SetText() with its line breaks as LF, and the
+    // form of each of its line breaks in order.
+    QString m_givenPlain;
+    QStringList m_givenBreaks;
+
     void OpenEditMenu(QPoint globalPos);
 };
 

@@ -1,13 +1,16 @@
 // The record list on the limit database (32,763 records of 20 fields):
 // the time from opening the file to the first painted rows, and the time
-// to scroll a page and paint it. Offscreen, at scale 1.
+// to scroll a page and paint it; the document list of folders of 1,000 and
+// 10,000 databases, to its first painted rows. Offscreen, at scale 1.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/program_fonts.h"
 #include "resources/resources.h"
+#include "shell/doc_list_wnd.h"
 #include "shell/main_frame.h"
 #include "shell/my_doc_list_template.h"
 #include "shell/record_list_model.h"
@@ -117,7 +121,57 @@ void BM_ScrollThroughAll(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ScrollThroughAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollThroughAll)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1);
+
+// A folder of n small databases, made once on tmpfs where there is one.
+QString DatabaseFolder(int n) {
+    const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    const std::string root = base + "/tabellan-bench-" + std::to_string(getuid());
+    mkdir(root.c_str(), 0700);
+    const std::string folder = root + "/docs-" + std::to_string(n);
+    const std::string last = folder + "/Db" + std::to_string(n - 1) + ".pdb";
+    if (access(last.c_str(), R_OK) != 0) {
+        mkdir(folder.c_str(), 0700);
+        const std::string first = folder + "/Db0.pdb";
+        if (!bench::MakeLimitDatabase(first, 20)) {
+            std::fprintf(stderr, "cannot write %s\n", first.c_str());
+            std::exit(1);
+        }
+        QFile source(QString::fromStdString(first));
+        source.open(QIODevice::ReadOnly);
+        const QByteArray bytes = source.readAll();
+        for (int i = 1; i < n; ++i) {
+            QFile copy(QString::fromStdString(folder + "/Db" + std::to_string(i) + ".pdb"));
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) {
+                std::fprintf(stderr, "cannot write the databases of %s\n", folder.c_str());
+                std::exit(1);
+            }
+        }
+    }
+    return QString::fromStdString(folder);
+}
+
+// The document list of a folder of n databases: from asking for the list to
+// its first painted rows.
+void BM_DocListFirstPaint(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const QString folder = DatabaseFolder(n);
+    CWindow window;
+    window.docs.SetRootsProvider([folder] { return QStringList{folder}; });
+    for (auto _ : state) {
+        window.docs.ShowDocumentList();
+        CDocListWnd* list = window.frame.DocList();
+        benchmark::DoNotOptimize(list->List()->viewport()->grab());
+        state.PauseTiming();
+        if (list->Count() != n) {
+            state.SkipWithError("the document list shows the wrong number of databases");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["databases"] = n;
+}
+BENCHMARK(BM_DocListFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

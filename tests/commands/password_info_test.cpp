@@ -146,7 +146,8 @@ TEST_F(Passwords, InfoTextIsSavedOnOkAndDiscardedOnCancel) {
     }));
     EXPECT_EQ(Stored()->GetInfoText(), u"Line one\r\nLine two");
     EXPECT_TRUE(Run(cmd::kInfo, [](QDialog& d) {
-        test::FindById<CFieldMultiLineEdit>(&d, CDatabaseInfoDlg::kInfoEdit)->SetText("New\nlines");
+        test::FindById<CFieldMultiLineEdit>(&d, CDatabaseInfoDlg::kInfoEdit)
+            ->setPlainText("New\nlines");
         test::PressOk(d);
     }));
     EXPECT_EQ(Stored()->GetInfoText(), u"New\r\nlines");

@@ -9,6 +9,7 @@
 #include "editing/checkbox_options_page.h"
 #include "editing/date_options_page.h"
 #include "editing/field_type_dlg.h"
+#include "editing/field_type_page.h"
 #include "editing/list_items_page.h"
 #include "editing/sequence_options_page.h"
 #include "editing/text_options_page.h"
@@ -39,6 +40,13 @@ protected:
         return test::FindById<QComboBox>(&d, CFieldTypeDlg::kTypeList);
     }
     static bool Shown(QWidget* w) { return w && w->isVisibleTo(w->window()); }
+    // The pages visible at once (one, none for Number).
+    static int VisiblePages(QDialog& d) {
+        int visible = 0;
+        for (CFieldTypePage* page : d.findChildren<CFieldTypePage*>())
+            visible += Shown(page) ? 1 : 0;
+        return visible;
+    }
 };
 
 TEST_F(FieldType, SequenceValuesShowAndBlankOnesBecomeOne) {
@@ -80,6 +88,7 @@ TEST_F(FieldType, OnePageForEachTypeWithDataKeptAcrossTypeChanges) {
         EXPECT_FALSE(Shown(d.ListToolBar()));
         Types(d)->setCurrentIndex(kFieldNumber);
         EXPECT_EQ(d.ShownPage(), nullptr);
+        EXPECT_EQ(VisiblePages(d), 0);
         EXPECT_FALSE(Shown(d.ListToolBar()));
         Types(d)->setCurrentIndex(kFieldPhone);
         EXPECT_EQ(d.ShownPage()->TemplateId(), 215);
@@ -87,6 +96,7 @@ TEST_F(FieldType, OnePageForEachTypeWithDataKeptAcrossTypeChanges) {
         // Existing database: Convert from and the order show, M/D/Y first.
         Types(d)->setCurrentIndex(kFieldDate);
         EXPECT_TRUE(Shown(d.DatePage()));
+        EXPECT_EQ(VisiblePages(d), 1);
         auto* convert = test::FindById<QCheckBox>(&d, CDateOptionsPage::kConvertCheck);
         auto* order = test::FindById<QComboBox>(&d, CDateOptionsPage::kOrderList);
         EXPECT_TRUE(Shown(convert));
@@ -147,6 +157,8 @@ TEST_F(FieldType, ListItemsAreAddedMovedRenamedAndDeleted) {
         CListItemsPage* page = d.ListPage();
         QListWidget* list = test::FindById<QListWidget>(&d, CListItemsPage::kList);
         ASSERT_TRUE(Shown(d.ListToolBar()));
+        EXPECT_EQ(VisiblePages(d), 1);
+        EXPECT_TRUE(Shown(page));
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->currentRow(), 0);
         QAction* add = test::FindAction(&d, CListItemsPage::kAdd);

@@ -17,6 +17,7 @@
 #include "widgets/field_edit.h"
 #include "widgets/field_edit_menu.h"
 #include "widgets/field_message.h"
+#include "widgets/field_multi_line_edit.h"
 #include "widgets/tbl_button.h"
 #include "widgets/tbl_combo_box.h"
 
@@ -61,6 +62,46 @@ protected:
 
     CRecorder m_parent;
 };
+
+// Only what the user edits changes: untouched line breaks keep their form
+// and no-break spaces stay, also after an edit elsewhere in the text.
+TEST_F(ControlsTest, MultiLineEditGivesBackExactlyTheTextAsEdited) {
+    struct CCase {
+        QString given;
+        std::function<void(CFieldMultiLineEdit&)> edit;
+        QString result;
+    };
+    auto typeAtEnd = [](const QString& typed) {
+        return [typed](CFieldMultiLineEdit& e) {
+            QTextCursor c = e.textCursor();
+            c.movePosition(QTextCursor::End);
+            c.insertText(typed);
+        };
+    };
+    auto typeAtStart = [](const QString& typed) {
+        return [typed](CFieldMultiLineEdit& e) {
+            QTextCursor c = e.textCursor();
+            c.movePosition(QTextCursor::Start);
+            c.insertText(typed);
+        };
+    };
+    const QString nbsp(QChar(0x00A0));
+    const CCase cases[] = {
+        {"a\rb\nc\r\nd", {}, "a\rb\nc\r\nd"},
+        {"a" + nbsp + "b", {}, "a" + nbsp + "b"},
+        {"a\rb" + nbsp, typeAtEnd("!"), "a\rb" + nbsp + "!"},
+        {"a\rb\nc", typeAtStart("x"), "xa\rb\nc"},
+        {"a\rb", typeAtEnd("\nc"), "a\rb\r\nc"},
+        {"one\rtwo", [](CFieldMultiLineEdit& e) { e.setPlainText("new\ntext"); }, "new\r\ntext"},
+    };
+    for (const CCase& c : cases) {
+        auto* edit = Add<CFieldMultiLineEdit>();
+        edit->SetText(c.given);
+        if (c.edit)
+            c.edit(*edit);
+        EXPECT_EQ(edit->Text(), c.result) << c.given.toStdString();
+    }
+}
 
 TEST_F(ControlsTest, FieldEditOutsideTheFormIsAPlainEdit) {
     auto* edit = Add<CFieldEdit>();
