@@ -171,7 +171,8 @@ void CEditRecordDlg::UpdateMoveButtons() {
 
 void CEditRecordDlg::OnNext() {
     CTBLDatabase* db = Database();
-    m_form->CommitRecord();
+    if (!m_form->CommitRecord() && m_form->CommitRefused())
+        return;
     if (db->MoveNext()) {
         m_form->LoadRecord();
         Enable(kPrevious, true);
@@ -184,7 +185,8 @@ void CEditRecordDlg::OnNext() {
 
 void CEditRecordDlg::OnPrevious() {
     CTBLDatabase* db = Database();
-    m_form->CommitRecord();
+    if (!m_form->CommitRecord() && m_form->CommitRefused())
+        return;
     if (db->MovePrev()) {
         m_form->LoadRecord();
         Enable(kNext, true);
@@ -200,7 +202,7 @@ void CEditRecordDlg::OnNew() {
     if (m_newRecord && !AskOkCancel(this, QString::fromUtf8(kCommitQuestion)))
         return;
     // A new record the database refuses (it is full) stays on screen.
-    if (!m_form->CommitRecord() && m_newRecord)
+    if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
         return;
     for (int id : {kDelete, kNext, kPrevious, kDuplicate, kExportToCalendar})
         Enable(id, false);
@@ -216,7 +218,8 @@ void CEditRecordDlg::OnNew() {
 
 void CEditRecordDlg::OnDuplicate() {
     CTBLDatabase* db = Database();
-    m_form->CommitRecord();
+    if (!m_form->CommitRecord() && m_form->CommitRefused())
+        return;
     const CStatus status = db->DuplicateRecord();
     if (status.IsOk())
         m_form->LoadRecord();
@@ -257,8 +260,9 @@ void CEditRecordDlg::OnDial() {
 }
 
 void CEditRecordDlg::OnOK() {
-    // A new record the database refuses (it is full) stays on screen.
-    if (!m_form->CommitRecord() && m_newRecord)
+    // A record the database refuses (it is full, or a value holds
+    // characters it cannot store) stays on screen.
+    if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
         return;
     accept();
 }

@@ -439,7 +439,26 @@ std::u16string CRecordForm::ValueText(const CRow& row) const {
     }
 }
 
+QString CRecordForm::Unstorable(const CCodePage& codePage, std::u16string_view text) {
+    QStringList found;
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t n = 1;
+        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size())
+            n = 2;
+        const std::u16string_view c = text.substr(i, n);
+        i += n - 1;
+        if (codePage.CanEncode(c))
+            continue;
+        const QString shown = QStringLiteral("\"%1\"").arg(
+            QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size())));
+        if (!found.contains(shown))
+            found << shown;
+    }
+    return found.join(QStringLiteral(", "));
+}
+
 bool CRecordForm::CommitRecord() {
+    m_commitRefused = false;
     if (!m_db)
         return false;
     std::vector<std::u16string> values(static_cast<size_t>(m_db->GetColumnCount()));
@@ -458,10 +477,31 @@ bool CRecordForm::CommitRecord() {
         if (static_cast<size_t>(row.field) < values.size())
             values[static_cast<size_t>(row.field)] = std::move(value);
     }
+    // A character the code page cannot hold would be stored as "?": the
+    // user changes it first.
+    for (const CRow& row : m_rows) {
+        if (static_cast<size_t>(row.field) >= values.size())
+            continue;
+        const QString bad = Unstorable(m_db->CodePage(), values[static_cast<size_t>(row.field)]);
+        if (bad.isEmpty())
+            continue;
+        m_commitRefused = true;
+        const CTBLColumn* column = m_db->GetColumn(row.field);
+        ShowMessage(this,
+                    QStringLiteral("The field \"%1\" cannot hold %2: the database's code "
+                                   "page (%3) has no place for them. Change them to store "
+                                   "the record.")
+                        .arg(column ? QString::fromStdU16String(column->GetName()) : QString(), bad,
+                             QString::fromStdString(m_db->CodePage().Name())));
+        if (row.control)
+            row.control->setFocus();
+        return false;
+    }
     CRecordBuffer record = m_db->BuildRecord(values);
     const CStatus stored =
         m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
     if (!stored.IsOk()) {
+        m_commitRefused = true;
         ShowMessage(this, QString::fromStdString(stored.Message()));
         return false;
     }

@@ -2,13 +2,16 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
 
 namespace tabellan {
 
+class CCodePage;
 class CTBLDatabase;
 class CLinkButton;
 
@@ -84,8 +87,16 @@ public:
     void LoadRecord();
     // Stores the controls as the current record (ReplaceRecord) or, for a
     // new record, appends them (AddRecord; a Sequence field's next value
-    // then grows by its increment). False when the database refused.
+    // then grows by its increment). False when the database refused, or
+    // when a value holds characters the database's code page cannot store:
+    // the message names the field and the characters, the field gets the
+    // focus and nothing is stored (CommitRefused() tells these apart from
+    // a form without database).
     bool CommitRecord();
+    bool CommitRefused() const { return m_commitRefused; }
+    // The characters of `text` that `codePage` cannot store, each once, in
+    // order, as "ÿ", "Ω" (empty when it can store all).
+    static QString Unstorable(const CCodePage& codePage, std::u16string_view text);
     // Switches to the editing state (nothing when already there).
     void LeaveViewing();
 
@@ -107,6 +118,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    bool m_commitRefused = false;
     struct CRow {
         int field = 0;
         int type = 0;

@@ -393,6 +393,7 @@ CStatus CTBLDatabase::SetColumnWidth(int i, int width) {
     if (i < 0 || i >= GetColumnCount())
         return {ECode::kInvalidArgument, "No such field."};
     m_columns[static_cast<size_t>(i)]->SetWidth(width);
+    ++m_changes;
     return {};
 }
 
@@ -403,6 +404,7 @@ CStatus CTBLDatabase::SetColumnOptions(int i, const CFieldOptions& options) {
     if (options.GetType() != column.GetType())
         return {ECode::kInvalidArgument, "A field's type changes through the field definitions."};
     column.SetOptions(options.Clone());
+    ++m_changes;
     return {};
 }
 
@@ -529,6 +531,7 @@ CStatus CTBLDatabase::AddRecord(CRecordBuffer record) {
     record[0] = kRecordVisible;
     m_visible.push_back(std::move(record));
     m_current = GetRecordCount() - 1;
+    ++m_changes;
     return {};
 }
 
@@ -538,7 +541,10 @@ CStatus CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
     if (!IsWellFormedRecord(record))
         return Malformed();
     record[0] = kRecordVisible;
-    m_visible[static_cast<size_t>(m_current)] = std::move(record);
+    CRecordBuffer& slot = m_visible[static_cast<size_t>(m_current)];
+    if (slot != record)
+        ++m_changes;
+    slot = std::move(record);
     return {};
 }
 
@@ -547,6 +553,7 @@ CStatus CTBLDatabase::DeleteRecord() {
         return NoCurrentRecord();
     m_visible.erase(m_visible.begin() + m_current);
     m_current = -1;
+    ++m_changes;
     return {};
 }
 
@@ -559,6 +566,7 @@ CStatus CTBLDatabase::DuplicateRecord() {
     CRecordBuffer copy = *record;
     m_visible.push_back(std::move(copy));
     m_current = GetRecordCount() - 1;
+    ++m_changes;
     return {};
 }
 

@@ -280,6 +280,10 @@ public:
     // The visible list becomes the records at order[0], order[1], … of the
     // old list. REQUIRES: a permutation of 0..count-1.
     void ReorderRecords(const std::vector<int32_t>& order);
+    // Counts the changes to the records and columns (adds, replacements
+    // that change a record, deletes, duplicates, column changes), so that a
+    // caller can tell whether a command changed anything to save.
+    uint64_t ChangeCount() const { return m_changes; }
     // Flips a Checkbox value of the current record and saves (Save()'s
     // status).
     CStatus ToggleCheckbox(int field);
@@ -366,6 +370,7 @@ private:
     int32_t m_infoLockHash = 0;
     std::u16string m_infoText;
 
+    uint64_t m_changes = 0;
     int m_damagedRecords = 0;
     bool m_recordLossAccepted = false;
     std::optional<CFileIdentity> m_identity;

@@ -105,6 +105,7 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         columns.back()->SetRemoved(false);
     }
     m_columns = std::move(columns);
+    ++m_changes;
     m_current = std::min(m_current, GetRecordCount() - 1);
     return Save();
 }

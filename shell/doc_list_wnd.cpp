@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "file_io.h"
 #include "shell/command_ids.h"
 
 namespace tabellan {
@@ -55,6 +57,7 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_folders->setObjectName(QStringLiteral("folders"));
     m_folders->addItem(QString::fromLatin1(kAllFolders), QString());
     layout->addWidget(m_folders);
+    m_fileIcon = QIcon(QStringLiteral(":/images/database.svg"));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("documents"));
     m_list->setRootIsDecorated(false);
@@ -121,15 +124,19 @@ QString CDocListWnd::FolderLabel(const QString& folder) const {
 }
 
 void CDocListWnd::AddFolder(const QString& root, const QString& folder, int depth,
-                            QStringList& watched) {
+                            QStringList& watched, QList<QTreeWidgetItem*>& rows) {
     QDir dir(folder);
     if (!dir.exists())
         return;
     watched << folder;
+    // Temporary files an interrupted save left beside a database go.
+    RemoveLeftoverTemporaries(QFile::encodeName(folder).toStdString(), {});
     const QFileInfoList files = dir.entryInfoList(
         {QStringLiteral("*.pdb"), QStringLiteral("*.PDB"), QStringLiteral("*.Pdb")},
         QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     const bool shown = m_shownFolder.isEmpty() || m_shownFolder == folder;
+    const QLocale locale;
+    const QString label = FolderLabel(folder);
     bool any = false;
     QSet<QString> seen;
     for (const QFileInfo& info : files) {
@@ -141,17 +148,17 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
             continue;
         auto* item = new CFileItem;
         item->setText(0, info.completeBaseName());
-        item->setIcon(0, QIcon(QStringLiteral(":/images/database.svg")));
+        item->setIcon(0, m_fileIcon);
         item->setData(0, kPathRole, info.absoluteFilePath());
         item->setToolTip(0, info.absoluteFilePath());
         const QDateTime modified = info.lastModified();
-        item->setText(1, QLocale().toString(modified.date(), QLocale::ShortFormat));
+        item->setText(1, locale.toString(modified.date(), QLocale::ShortFormat));
         item->setData(1, kSortRole, modified);
         item->setText(2, SizeText(info.size()));
         item->setData(2, kSortRole, info.size());
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(3, FolderLabel(folder));
-        m_list->addTopLevelItem(item);
+        item->setText(3, label);
+        rows << item;
     }
     if (any || folder == root) {
         if (m_folders->findData(folder) < 0)
@@ -163,7 +170,7 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Executable,
                       QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subfolders)
-        AddFolder(root, dir.filePath(sub), depth + 1, watched);
+        AddFolder(root, dir.filePath(sub), depth + 1, watched, rows);
 }
 
 void CDocListWnd::Fill() {
@@ -173,9 +180,13 @@ void CDocListWnd::Fill() {
     // The folder list keeps "All Folders" and the folder shown.
     while (m_folders->count() > 1)
         m_folders->removeItem(1);
+    // All rows go into the list at once: one insertion for the view to
+    // take in, however many databases there are.
     QStringList watched;
+    QList<QTreeWidgetItem*> rows;
     for (const QString& root : m_roots)
-        AddFolder(root, root, 0, watched);
+        AddFolder(root, root, 0, watched, rows);
+    m_list->addTopLevelItems(rows);
     const int shownIndex = m_folders->findData(m_shownFolder);
     if (shownIndex < 0)
         m_shownFolder.clear();

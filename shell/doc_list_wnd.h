@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -63,7 +65,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void AddFolder(const QString& root, const QString& folder, int depth, QStringList& watched);
+    // Collects the rows of a folder and its subfolders into `rows`.
+    void AddFolder(const QString& root, const QString& folder, int depth, QStringList& watched,
+                   QList<QTreeWidgetItem*>& rows);
     QString FolderLabel(const QString& folder) const;
     void UpdateEmptyNote();
 
@@ -74,6 +78,7 @@ private:
     QFileSystemWatcher* m_watcher;
     QTimer* m_changeTimer;
     QString m_shownFolder;  // empty: all folders
+    QIcon m_fileIcon;       // one icon shared by every row
 };
 
 }  // namespace tabellan

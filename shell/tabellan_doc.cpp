@@ -61,7 +61,43 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
             return false;
         }
     }
+    if (m_db.DamagedRecordCount() > 0) {
+        wait.End();
+        ShowMessage(m_dialogParent,
+                    QStringLiteral("%1 damaged records could not be read; a change saved to this "
+                                   "file will leave them out.")
+                        .arg(m_db.DamagedRecordCount()));
+    }
     UpdateAllViews(0);
+    return true;
+}
+
+bool CTabellanDoc::Reload() {
+    const std::string path = QFile::encodeName(m_path).toStdString();
+    // The copy in memory stays when the file no longer reads.
+    const CStatus readable = CheckReadableFile(path);
+    if (!readable.IsOk() || !CTBLDatabase::IsDatabaseFile(path)) {
+        ShowMessage(m_dialogParent,
+                    QString::fromStdString(readable.IsOk() ? std::string(msg::kInvalidDatabase)
+                                                           : readable.Message()));
+        return false;
+    }
+    const int32_t hash = m_db.GetPasswordHash();
+    CWaitCursorScope wait;
+    const CStatus loaded = m_db.Load(path);
+    if (!loaded.IsOk() || m_db.GetColumnCount() == 0) {
+        wait.End();
+        ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
+        return false;
+    }
+    if (m_db.HasPassword() && m_db.GetPasswordHash() != hash) {
+        wait.End();
+        CEnterPasswordDlg prompt(&m_db, m_dialogParent);
+        if (prompt.exec() != QDialog::Accepted) {
+            m_db.Clear();
+            return false;
+        }
+    }
     return true;
 }
 

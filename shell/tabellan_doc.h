@@ -34,7 +34,17 @@ public:
     // version or no field; asks for the password of a locked database and
     // refuses silently when the prompt is cancelled. On success the views
     // are updated (hint 0).
+    // A file with damaged records opens with a warning that a change saved
+    // to it will leave them out.
     bool OnOpenDocument(const QString& path);
+    // Reads the file again, dropping changes that were not saved (the views
+    // are not told). Asks for the password again only when the file's
+    // password changed; false (a message shown, unless the prompt was
+    // cancelled) when the file no longer reads as a database, whose copy in
+    // memory then stays as it was.
+    bool Reload();
+    // The path of the open file after the database was saved elsewhere.
+    void SetPathName(const QString& path) { m_path = path; }
     // The platform's New on a shown document: the database stays; the views
     // are told with hint 215 (the record list opens the editor on a new record).
     void OnNewDocument();

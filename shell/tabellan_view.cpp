@@ -1,6 +1,8 @@
 #include "shell/tabellan_view.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 #include "editing/edit_record_dlg.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
+#include "settings/save_to_path_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
@@ -164,13 +167,15 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
         db->GoToRecord(row);
+    const uint64_t changes = db->ChangeCount();
     {
         CEditRecordDlg dialog(this);
         dialog.SetDatabase(db);
         dialog.SetNewRecord(newRecord);
         dialog.exec();
     }
-    RefreshList(true, true);
+    // Only a change is written: a record left untouched writes nothing.
+    RefreshList(true, db->ChangeCount() != changes);
     m_editorOpen = false;
     m_model->SetServing(true);
     m_list->viewport()->update();
@@ -183,11 +188,63 @@ bool CTabellanView::SaveDatabase() {
     return ReportSave(db->Save());
 }
 
-bool CTabellanView::ReportSave(const CStatus& status) {
-    if (status.IsOk())
-        return true;
-    ShowMessage(this, QString::fromStdString(status.Message()));
-    return false;
+bool CTabellanView::ReportSave(CStatus status) {
+    CTBLDatabase* db = Database();
+    while (db && !status.IsOk()) {
+        const QString message = QString::fromStdString(status.Message());
+        switch (status.Code()) {
+            case CStatus::ECode::kChangedOnDisk:
+                if (!AskYesNo(this,
+                              message + QStringLiteral("\n\nReplace the file with the database as "
+                                                       "shown here? No reads the file again and "
+                                                       "drops your last change."))) {
+                    ReloadFromFile();
+                    return false;
+                }
+                status = db->Save(CTBLDatabase::ESaveCheck::kReplaceChanged);
+                break;
+            case CStatus::ECode::kRecordsWouldBeLost: {
+                const QString copy = QString::fromStdString(db->DamagedCopyPath());
+                if (!AskYesNo(this, message + QStringLiteral("\n\nSave all the same? The file "
+                                                             "as it is now is kept as \"%1\".")
+                                                  .arg(copy))) {
+                    ReloadFromFile();
+                    return false;
+                }
+                status = db->KeepDamagedCopy();
+                if (status.IsOk()) {
+                    db->AcceptRecordLoss();
+                    status = db->Save();
+                }
+                break;
+            }
+            default:
+                if (AskYesNo(this, message + QStringLiteral("\n\nTry to save again?"))) {
+                    status = db->Save();
+                    break;
+                }
+                if (AskYesNo(this, QStringLiteral("Save the database in another folder?"))) {
+                    CSaveToPathDlg chooser(this);
+                    if (chooser.exec() == QDialog::Accepted) {
+                        const QString name = QFileInfo(m_doc->GetPathName()).fileName();
+                        const QString path = chooser.GetPath() + name;
+                        status = db->SaveAs(QFile::encodeName(path).toStdString());
+                        if (status.IsOk())
+                            m_doc->SetPathName(path);
+                        break;
+                    }
+                }
+                ReloadFromFile();
+                return false;
+        }
+    }
+    return status.IsOk();
+}
+
+void CTabellanView::ReloadFromFile() {
+    if (!m_doc || !m_doc->Reload())
+        return;
+    RefreshList(false, false);
 }
 
 void CTabellanView::SortRecords() {

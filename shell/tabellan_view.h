@@ -59,11 +59,18 @@ public:
     // Rebuilds columns and rows from the database; `resort` first orders
     // the records by the stored sort keys, `save` then writes the database
     // (once).
-    // Saves the database; a failure shows its message (once). True when
-    // the file holds the database now.
+    // Saves the database. A refusal is shown once, with the way out it
+    // allows: a file changed on disk is replaced or reloaded (dropping the
+    // change just made); damaged records are left out only when the user
+    // agrees, the original being kept as NAME.pdb.damaged; any other
+    // failure may be retried or the database saved in another folder, or
+    // else the file is read again so that the list shows what it holds.
+    // True when the file holds the database as shown.
     bool SaveDatabase();
-    // Shows the message of a save that has already run when it failed.
-    bool ReportSave(const CStatus& status);
+    // The same after a save that has already run and returned `status`.
+    bool ReportSave(CStatus status);
+    // Reads the file again and rebuilds the list from it.
+    void ReloadFromFile();
     void RefreshList(bool resort, bool save);
     // The frame's record counter: (selected row + 1) of (rows); 0 of n
     // without a selection.

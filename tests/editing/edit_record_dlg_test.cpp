@@ -299,5 +299,27 @@ TEST_F(EditRecordDlgTest, FullDatabaseKeepsTheNewRecordOnScreen) {
               QStringLiteral("mine"));
 }
 
+TEST_F(EditRecordDlgTest, CharactersTheCodePageCannotHoldKeepTheFormOpen) {
+    auto db = test::MakeDatabase({{u"Town", kFieldText, {}}}, {{u"Paris"}});
+    CEditRecordDlg& dlg = Open(*db, 0);
+    auto* town = dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0));
+    ASSERT_NE(town, nullptr);
+    dlg.Form()->LeaveViewing();
+    town->SetText(QString::fromUtf8("L'Ha\xC3\xBF-les-Roses \xCE\xA9"));
+    Messages().Clear();
+    test::PressOk(dlg);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(),
+              QString::fromUtf8("The field \"Town\" cannot hold \"\xC3\xBF\", \"\xCE\xA9\": the "
+                                "database's code page (WINDOWS-1252) has no place for them. Change "
+                                "them to store the record."));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(test::Stored(*db, 0, 0), u"Paris");
+    // Changed to what it can hold, the record is stored.
+    town->SetText(QStringLiteral("L'Hay-les-Roses"));
+    test::PressOk(dlg);
+    EXPECT_EQ(test::Stored(*db, 0, 0), u"L'Hay-les-Roses");
+}
+
 }  // namespace
 }  // namespace tabellan

@@ -2,6 +2,7 @@
 // popup, Cancel, and OK on new and existing databases.
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -210,6 +211,36 @@ TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
     EXPECT_EQ(stored->GetColumn(2)->GetType(), kFieldDate);
     EXPECT_EQ(Column(*stored, 2), (std::vector<std::u16string>{u"36524", u"", u""}));
     EXPECT_EQ(Column(*stored, 1), (std::vector<std::u16string>{u"true", u"false", u"true"}));
+}
+
+TEST_F(FieldDefs, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
+    auto db = Existing();
+    // Another program rewrites the file meanwhile: the save must not replace it.
+    const QString path = QString::fromStdString(db->GetPath());
+    QByteArray theirs;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        theirs = file.readAll();
+    }
+    theirs[theirs.size() - 2] = 'X';
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(theirs);
+    }
+    CFieldDefsDlg dlg(nullptr);
+    dlg.SetDatabase(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        List(d)->SelectRow(0);
+        Action(d, CMenuListCtrl::kRemoveField)->trigger();
+        test::PressOk(d);
+    });
+    EXPECT_TRUE(Messages().LastText().contains("was changed by another program"))
+        << Messages().LastText().toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), theirs);
 }
 
 TEST_F(FieldDefs, EveryActionWorksFromTheKeyboard) {
