@@ -81,7 +81,6 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content) {
         return result;
     }
     sink.Abort();
-    const std::string error = status.Message();
     if (Exists(path)) {
         // Another program added the same item meanwhile.
         result.outcome = EPutOutcome::kPresent;

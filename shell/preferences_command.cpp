@@ -1,6 +1,7 @@
 #include "shell/preferences_command.h"
 
 #include "catalogue/catalogue_preferences_page.h"
+#include "export/export_preferences_page.h"
 #include "settings/preferences_dlg.h"
 #include "shell/tabellan_app.h"
 
@@ -10,6 +11,7 @@ void CPreferencesCommand::AddRoomPages(CPreferencesDlg& dialog) {
     // Each room with settings of its own adds its page here, one line each,
     // in the order of the tabs after the dialog's own two:
     //   dialog.AddPage(new CExportPreferencesPage(&dialog));
+    dialog.AddPage(new CExportPreferencesPage(&dialog));
     dialog.AddPage(new CCataloguePreferencesPage(&dialog));
 }
 

@@ -5,8 +5,11 @@
 #include "editing/edit_record_dlg.h"
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
+#include "export/export_preferences_page.h"
 #include "export/export_settings.h"
+#include "settings/preferences_dlg.h"
 #include "shell/command_ids.h"
+#include "shell/preferences_command.h"
 #include "tests/commands/commands_test.h"
 #include "widgets/tbl_combo_box.h"
 
@@ -44,6 +47,14 @@ TEST_F(ExportWiring, MenuCommandsFollowTheirRulesAndOpenTheDialogs) {
         d.reject();
     }));
     EXPECT_EQ(position, CExportCalendarDlg::kAllRecords);
+}
+
+TEST_F(ExportWiring, ThePreferencesDialogCarriesTheExportPage) {
+    CPreferencesDlg dialog(nullptr);
+    CPreferencesCommand::AddRoomPages(dialog);
+    auto* page = dialog.findChild<CExportPreferencesPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Title(), "Export");
 }
 
 TEST_F(ExportWiring, EditRecordExportsTheRecordItShows) {
