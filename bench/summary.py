@@ -90,7 +90,12 @@ def main():
     for name, label in (("BM_ChangeSchemaInsertColumn", "ChangeSchema, insert a column (with save)"),
                         ("BM_ChangeSchemaTextToDate", "ChangeSchema, Text to Date (with save)")):
         under(name, label, 25)
-    under("BM_UndoOneStep", "undo of one step", 50)
+    for name, label in (("BM_UndoEditRecord", "undo of one step: a record edit (with save)"),
+                        ("BM_UndoSortThreeKeys", "undo of one step: a sort (with save)"),
+                        ("BM_UndoFilter", "undo of one step: a filter (with save)"),
+                        ("BM_UndoChangeSchemaTextToDate",
+                         "undo of one step: Text to Date (with save)")):
+        under(name, label, 50)
 
     load, read = ms("BM_Load"), ms("BM_ReadFileBytes")
     if load is not None and read:

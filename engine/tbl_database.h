@@ -343,6 +343,9 @@ public:
     }
 
 private:
+    // The history reads and restores the whole state for undo and redo.
+    friend class CUndoHistory;
+
     // Writes the container to an opened sink.
     CStatus WriteContainer(CByteSink& sink);
     bool EvaluateConditions(const CRecordBuffer& record,

@@ -13,7 +13,9 @@ inline constexpr int kFieldDefinitions = 32780;
 inline constexpr int kExportCalendar = 32830;
 inline constexpr int kExportContacts = 32832;
 inline constexpr int kDelete = 32829;
-// Record menu.
+// Record menu. Undo and Redo stand at its top.
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
 inline constexpr int kBottom = 32784;
 inline constexpr int kTop = 32785;
 inline constexpr int kRepeatFind = 32786;

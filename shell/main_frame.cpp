@@ -77,6 +77,14 @@ void CMainFrame::BuildDatabaseLook() {
     AddCommand(m_databaseMenu, cmd::kDelete, QStringLiteral("Delete..."), true);
 
     m_recordMenu = menuBar()->addMenu(QStringLiteral("&Record"));
+    QAction* undo = AddCommand(m_recordMenu, cmd::kUndo, QStringLiteral("Undo"), true);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setIcon(Icon("tool_undo"));
+    QAction* redo = AddCommand(m_recordMenu, cmd::kRedo, QStringLiteral("Redo"), true);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setIcon(Icon("tool_redo"));
+    m_recordMenu->addSeparator();
     AddCommand(m_recordMenu, cmd::kBottom, QStringLiteral("Bottom of Database"), true)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     AddCommand(m_recordMenu, cmd::kTop, QStringLiteral("Top of Database"), true)
@@ -125,6 +133,9 @@ void CMainFrame::BuildDatabaseLook() {
     find->setIcon(Icon("tool_find"));
     find->setToolTip(QStringLiteral("Repeat Find"));
     m_toolBar->addAction(find);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(undo);
+    m_toolBar->addAction(redo);
     auto* spacer = new QWidget(m_toolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(spacer);
@@ -201,6 +212,11 @@ void CMainFrame::UpdateCommandUI() {
                 action->setEnabled(appEnabled(id));
             else
                 action->setEnabled(m_view && m_view->IsCommandEnabled(id));
+            const QString text = m_view ? m_view->CommandText(id) : QString();
+            if (!text.isEmpty()) {
+                action->setText(text);
+                action->setToolTip(text);
+            }
         }
         return;
     }

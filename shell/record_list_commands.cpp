@@ -55,12 +55,25 @@ void SendFile(QWidget* parent, const QString& path, bool infrared) {
 
 const std::vector<int>& CRecordListCommands::CommandIds() {
     static const std::vector<int> ids = {
-        cmd::kPreferences,      cmd::kInfo,           cmd::kChangePassword,
-        cmd::kFieldDefinitions, cmd::kExportCalendar, cmd::kExportContacts,
-        cmd::kDelete,           cmd::kBottom,         cmd::kTop,
-        cmd::kRepeatFind,       cmd::kFind,           cmd::kShowAll,
-        cmd::kFilter,           cmd::kSort,           cmd::kOptions,
-        cmd::kSendEmail,        cmd::kSendInfrared,
+        cmd::kPreferences,
+        cmd::kInfo,
+        cmd::kChangePassword,
+        cmd::kFieldDefinitions,
+        cmd::kExportCalendar,
+        cmd::kExportContacts,
+        cmd::kDelete,
+        cmd::kBottom,
+        cmd::kTop,
+        cmd::kRepeatFind,
+        cmd::kFind,
+        cmd::kShowAll,
+        cmd::kFilter,
+        cmd::kSort,
+        cmd::kOptions,
+        cmd::kSendEmail,
+        cmd::kSendInfrared,
+        cmd::kUndo,
+        cmd::kRedo,
     };
     return ids;
 }
@@ -73,6 +86,58 @@ CTBLDatabase* CRecordListCommands::Database() const {
 
 QWidget* CRecordListCommands::Parent() const {
     return &m_view;
+}
+
+const CUndoHistory* CRecordListCommands::History() const {
+    return m_view.GetDocument() ? &m_view.GetDocument()->History() : nullptr;
+}
+
+QString CRecordListCommands::CommandText(int id) const {
+    const CUndoHistory* history = History();
+    if (id == cmd::kUndo) {
+        if (!history || !history->CanUndo())
+            return history && history->LastChangeWasPassword()
+                       ? QStringLiteral("Undo (a password change cannot be undone)")
+                       : QStringLiteral("Undo");
+        const QString text =
+            QStringLiteral("Undo %1").arg(QString::fromStdString(history->UndoName()));
+        return history->LastChangeWasPassword()
+                   ? text + QStringLiteral(" (the password change stays)")
+                   : text;
+    }
+    if (id == cmd::kRedo) {
+        if (!history || !history->CanRedo())
+            return QStringLiteral("Redo");
+        return QStringLiteral("Redo %1").arg(QString::fromStdString(history->RedoName()));
+    }
+    return {};
+}
+
+void CRecordListCommands::OnUndo() {
+    MoveInHistory(true);
+}
+
+void CRecordListCommands::OnRedo() {
+    MoveInHistory(false);
+}
+
+void CRecordListCommands::MoveInHistory(bool undo) {
+    CTBLDatabase* db = Database();
+    if (!db || !m_view.GetDocument())
+        return;
+    CUndoHistory& history = m_view.GetDocument()->History();
+    CStatus status;
+    {
+        CWaitCursorScope wait;
+        status = undo ? history.Undo(*db) : history.Redo(*db);
+    }
+    // A refused save left the database and the history as they were.
+    if (!status.IsOk())
+        ShowMessage(Parent(), QString::fromStdString(status.Message()));
+    // The step's own order stands: the list is rebuilt without sorting.
+    m_view.Header()->ClearMarkers();
+    m_view.RefreshList(false, false);
+    m_view.UpdateRecordCounter();
 }
 
 bool CRecordListCommands::IsCommandEnabled(int id) const {
@@ -106,6 +171,10 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return false;
         case cmd::kExportContacts:
             return db->GetRecordCount() >= 1;
+        case cmd::kUndo:
+            return History() && History()->CanUndo();
+        case cmd::kRedo:
+            return History() && History()->CanRedo();
         case cmd::kPreferences:
             return true;
         default:
@@ -116,6 +185,33 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
 void CRecordListCommands::RunCommand(int id) {
     if (!IsCommandEnabled(id))
         return;
+    // The name under which the command's save enters the undo history.
+    switch (id) {
+        case cmd::kInfo:
+            m_view.SetChangeName(QStringLiteral("Info"));
+            break;
+        case cmd::kChangePassword:
+            m_view.SetChangeName(QStringLiteral("Change Password"), true);
+            break;
+        case cmd::kFieldDefinitions:
+            m_view.SetChangeName(QStringLiteral("Field Definitions"));
+            break;
+        case cmd::kShowAll:
+            m_view.SetChangeName(QStringLiteral("Show All"));
+            break;
+        case cmd::kFilter:
+            m_view.SetChangeName(QStringLiteral("Filter"));
+            break;
+        case cmd::kSort:
+            m_view.SetChangeName(QStringLiteral("Sort"));
+            break;
+        case cmd::kOptions:
+            m_view.SetChangeName(QStringLiteral("Options"));
+            break;
+        default:
+            m_view.SetChangeName(QString());
+            break;
+    }
     switch (id) {
         case cmd::kPreferences:
             OnPreferences();
@@ -167,6 +263,12 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kSendInfrared:
             OnSendInfrared();
+            break;
+        case cmd::kUndo:
+            OnUndo();
+            break;
+        case cmd::kRedo:
+            OnRedo();
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tbl_database.h"
+#include "undo_history.h"
 
 namespace tabellan {
 
@@ -34,6 +35,9 @@ public:
     // Runs the command's slot when it is enabled, then reports that the
     // command state may have changed (the view's commandStateChanged).
     void RunCommand(int id);
+    // The text a command's menu item shows now, where it changes (Undo and
+    // Redo name their step); empty for the others.
+    QString CommandText(int id) const;
 
     // The find state of Find and Repeat Find.
     const QString& FindText() const { return m_findText; }
@@ -62,9 +66,14 @@ public slots:
     void OnOptions();           // 32772 "Options..."
     void OnSendEmail();         // 32792 "Send via E-mail"
     void OnSendInfrared();      // 32793 "Send via Infrared"
+    void OnUndo();              // 57643 "Undo …"
+    void OnRedo();              // 57644 "Redo …"
 
 private:
     CTBLDatabase* Database() const;
+    const CUndoHistory* History() const;
+    // Takes a step back or forward; the list shows the result.
+    void MoveInHistory(bool undo);
     QWidget* Parent() const;
 
     CTabellanView& m_view;

@@ -49,6 +49,7 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
     if (!loaded || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
         wait.End();
         m_db.Clear();
+        m_history.Clear();
         ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
         return false;
     }
@@ -68,6 +69,7 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
                                    "file will leave them out.")
                         .arg(m_db.DamagedRecordCount()));
     }
+    m_history.Reset(m_db);
     UpdateAllViews(0);
     return true;
 }
@@ -85,6 +87,8 @@ bool CTabellanDoc::Reload() {
     const int32_t hash = m_db.GetPasswordHash();
     CWaitCursorScope wait;
     const CStatus loaded = m_db.Load(path);
+    // The history belonged to the file as it was.
+    m_history.Clear();
     if (!loaded.IsOk() || m_db.GetColumnCount() == 0) {
         wait.End();
         ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
@@ -98,6 +102,7 @@ bool CTabellanDoc::Reload() {
             return false;
         }
     }
+    m_history.Reset(m_db);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/platform_reporter.h"
 #include "tbl_database.h"
+#include "undo_history.h"
 
 class QWidget;
 
@@ -54,6 +55,10 @@ public:
     QString GetTitle() const;
     CTBLDatabase& GetDatabase() { return m_db; }
     const CTBLDatabase& GetDatabase() const { return m_db; }
+    // The undo and redo history of the open database: it starts afresh at
+    // every load and ends with the document.
+    CUndoHistory& History() { return m_history; }
+    const CUndoHistory& History() const { return m_history; }
 
     void UpdateAllViews(int hint);
     QWidget* DialogParent() const { return m_dialogParent; }
@@ -66,6 +71,7 @@ private:
     QString m_path;
     CPlatformReporter m_reporter;
     CTBLDatabase m_db;
+    CUndoHistory m_history;
     QWidget* m_dialogParent;
 };
 

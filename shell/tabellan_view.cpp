@@ -167,6 +167,8 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
         db->GoToRecord(row);
+    // Named after what the editor did to the records when it saves.
+    SetChangeName(QString());
     const uint64_t changes = db->ChangeCount();
     {
         CEditRecordDlg dialog(this);
@@ -185,7 +187,21 @@ bool CTabellanView::SaveDatabase() {
     CTBLDatabase* db = Database();
     if (!db)
         return false;
-    return ReportSave(db->Save());
+    const bool saved = ReportSave(db->Save());
+    if (saved && m_doc) {
+        if (m_passwordChange)
+            m_doc->History().RecordPasswordChange(*db);
+        else
+            m_doc->History().Record(*db, m_changeName.toStdString());
+    }
+    m_changeName.clear();
+    m_passwordChange = false;
+    return saved;
+}
+
+void CTabellanView::SetChangeName(const QString& name, bool passwordChange) {
+    m_changeName = name;
+    m_passwordChange = passwordChange;
 }
 
 bool CTabellanView::ReportSave(CStatus status) {
@@ -322,7 +338,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (box.contains(m_tapPoint)) {
         // The toggle writes the file; a sort by the field writes it again in
         // the new order.
-        ReportSave(db->ToggleCheckbox(column));
+        const bool toggled = ReportSave(db->ToggleCheckbox(column));
         const std::u16string& name = field->GetName();
         bool sorted = false;
         for (int k = 0; k < db->GetSortKeyCount(); ++k)
@@ -332,12 +348,18 @@ void CTabellanView::OnRowTapped(int row, int column) {
             const CFilterCondition& c = db->GetFilterCondition(k);
             filtered = filtered || c.allFields || c.fieldName == name;
         }
+        // The toggle and the new order or filter make one step of the history.
+        SetChangeName(QStringLiteral("Edit Record"));
+        const bool saveAgain = sorted || (filtered && db->GetSortKeyCount() > 0);
         if (sorted) {
             RefreshList(true, true);
         } else if (filtered) {
             db->ApplyFilter();
             RefreshList(true, db->GetSortKeyCount() > 0);
         }
+        if (toggled && !saveAgain && m_doc)
+            m_doc->History().Record(*db, "Edit Record");
+        SetChangeName(QString());
     }
     m_list->viewport()->update();
 }
@@ -353,12 +375,14 @@ void CTabellanView::OnHeaderClicked(int section) {
         CSortKey key = db->GetSortKey(0);
         key.descending = !key.descending;
         db->SetSortKeys({key});
+        SetChangeName(QStringLiteral("Sort"));
         SortRecords();
     } else {
         CSortKey key;
         key.fieldName = name;
         key.descending = false;
         db->SetSortKeys({key});
+        SetChangeName(QStringLiteral("Sort"));
         SortRecords();
         UpdateRecordCounter();
     }
@@ -369,8 +393,10 @@ void CTabellanView::OnHeaderClicked(int section) {
 void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
-        if (db->SetColumnWidth(section, width).IsOk())
+        if (db->SetColumnWidth(section, width).IsOk()) {
+            SetChangeName(QStringLiteral("Column Width"));
             SaveDatabase();
+        }
     }
     LayoutFiller();
     m_list->viewport()->update();
@@ -382,6 +408,10 @@ const std::vector<int>& CTabellanView::CommandIds() {
 
 bool CTabellanView::IsCommandEnabled(int id) const {
     return m_commands->IsCommandEnabled(id);
+}
+
+QString CTabellanView::CommandText(int id) const {
+    return m_commands->CommandText(id);
 }
 
 void CTabellanView::RunCommand(int id) {

@@ -71,6 +71,10 @@ public:
     bool ReportSave(CStatus status);
     // Reads the file again and rebuilds the list from it.
     void ReloadFromFile();
+    // Names the change that the next successful save records in the undo
+    // history ("Sort", "Filter" …; empty: named after what it did to the
+    // records). A password change is recorded as one, which undo leaves.
+    void SetChangeName(const QString& name, bool passwordChange = false);
     void RefreshList(bool resort, bool save);
     // The frame's record counter: (selected row + 1) of (rows); 0 of n
     // without a selection.
@@ -98,6 +102,8 @@ public:
     CRecordListCommands* Commands() const { return m_commands; }
     static const std::vector<int>& CommandIds();
     bool IsCommandEnabled(int id) const;
+    // The menu text of a command whose text changes (Undo, Redo); else empty.
+    QString CommandText(int id) const;
     void RunCommand(int id);
 
 signals:
@@ -123,6 +129,8 @@ private:
     QPoint m_tapPoint;
     bool m_editorOpen = false;
     QString m_shownPath;
+    QString m_changeName;
+    bool m_passwordChange = false;
     CRecordListCommands* m_commands;
 };
 

@@ -53,13 +53,13 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
                            "Field Definitions...=32780", "-", "Export to Calendar...=32830",
                            "Export to Contacts...=32832", "Delete...=32829"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
-              QStringList({"Bottom of Database=32784", "Top of Database=32785", "-",
-                           "Repeat Find=32786", "Find...=32787", "-", "Show All=32788",
-                           "Filter...=32789", "-", "Sort...=32790"}));
+              QStringList({"Undo=57643", "Redo=57644", "-", "Bottom of Database=32784",
+                           "Top of Database=32785", "-", "Repeat Find=32786", "Find...=32787", "-",
+                           "Show All=32788", "Filter...=32789", "-", "Sort...=32790"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
               QStringList({"About Tabellan...=57664", "Options...=32772", "-",
                            "Send via E-mail=32792", "Send via Infrared=32793"}));
-    // The toolbar's two buttons with their tooltips.
+    // The toolbar's buttons with their tooltips.
     auto* bar = Frame()->findChild<QToolBar*>("toolBar128");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
@@ -68,8 +68,8 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
         if (!a->objectName().isEmpty())
             tips << a->toolTip() + "=" + a->objectName();
     }
-    EXPECT_EQ(tips, QStringList(
-                        {"New=57600", "Toggle Filter=32788", "Repeat Find=32786", "Close=57602"}));
+    EXPECT_EQ(tips, QStringList({"New=57600", "Toggle Filter=32788", "Repeat Find=32786",
+                                 "Undo=57643", "Redo=57644", "Close=57602"}));
     // Every command is visible; the view's rules enable them.
     Frame()->UpdateCommandUI();
     EXPECT_TRUE(test::FindAction(Frame(), cmd::kAbout)->isEnabled());

@@ -1,0 +1,424 @@
+#include "undo_history.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tbl_database.h"
+#include "type_string.h"
+
+namespace tabellan {
+
+namespace {
+
+using ECode = CStatus::ECode;
+
+// The password hash in the app-info block: never undone.
+constexpr size_t kPasswordBytes = 4;
+
+// Records kept by a step, with their positions (before or after it).
+struct CStoredRecords {
+    std::vector<int32_t> positions;
+    std::vector<uint32_t> offsets{0};
+    std::vector<uint8_t> bytes;
+
+    void Add(int32_t position, const uint8_t* data, size_t size) {
+        positions.push_back(position);
+        bytes.insert(bytes.end(), data, data + size);
+        offsets.push_back(static_cast<uint32_t>(bytes.size()));
+    }
+    CRecordBuffer Get(size_t i) const {
+        return CRecordBuffer(bytes.begin() + offsets[i], bytes.begin() + offsets[i + 1]);
+    }
+    size_t Bytes() const {
+        return bytes.capacity() + positions.capacity() * sizeof(int32_t) +
+               offsets.capacity() * sizeof(uint32_t);
+    }
+};
+
+// A stretch of records that a change kept in the same order.
+struct CRun {
+    int32_t before;
+    int32_t after;
+    int32_t length;
+};
+
+// A kept record whose category byte (visible or filtered out) changed.
+struct CCategoryChange {
+    int32_t before;
+    int32_t after;
+    uint8_t beforeCategory;
+    uint8_t afterCategory;
+};
+
+bool SameColumns(const std::vector<CTBLColumn>& a, const std::vector<CTBLColumn>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].GetName() != b[i].GetName() || a[i].GetWidth() != b[i].GetWidth() ||
+            MakeTypeString(a[i]) != MakeTypeString(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool SameConditions(const std::vector<CFilterCondition>& a,
+                    const std::vector<CFilterCondition>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const CFilterCondition& x, const CFilterCondition& y) {
+                          return x.fieldName == y.fieldName && x.op == y.op && x.value == y.value &&
+                                 x.allFields == y.allFields;
+                      });
+}
+
+bool SameKeys(const std::vector<CSortKey>& a, const std::vector<CSortKey>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const CSortKey& x, const CSortKey& y) {
+                          return x.fieldName == y.fieldName && x.descending == y.descending;
+                      });
+}
+
+}  // namespace
+
+// The small settings of a database: everything it saves but its records.
+struct CDatabaseSettings {
+    std::array<uint8_t, pdb::kHeaderSize> header{};
+    std::array<uint8_t, pdb::kAppInfoSize> appInfo{};
+    std::vector<CTBLColumn> columns;
+    std::vector<CFilterCondition> conditions;
+    bool combineOr = false;
+    bool applyOnFiltered = false;
+    std::vector<CSortKey> sortKeys;
+    std::u16string infoText;
+    int current = -1;
+    int32_t visible = 0;
+    int32_t total = 0;
+
+    // Equal in everything a save writes, apart from the password hash.
+    bool SameAs(const CDatabaseSettings& o) const {
+        auto appInfoWithoutPassword = [](const std::array<uint8_t, pdb::kAppInfoSize>& a) {
+            std::array<uint8_t, pdb::kAppInfoSize> copy = a;
+            std::memset(copy.data() + pdb::kAiPasswordHash, 0, kPasswordBytes);
+            return copy;
+        };
+        return header == o.header &&
+               appInfoWithoutPassword(appInfo) == appInfoWithoutPassword(o.appInfo) &&
+               SameColumns(columns, o.columns) && SameConditions(conditions, o.conditions) &&
+               combineOr == o.combineOr && applyOnFiltered == o.applyOnFiltered &&
+               SameKeys(sortKeys, o.sortKeys) && infoText == o.infoText && visible == o.visible &&
+               total == o.total;
+    }
+    size_t Bytes() const {
+        size_t n = sizeof(*this) + infoText.size() * 2;
+        for (const CTBLColumn& c : columns)
+            n += sizeof(CTBLColumn) + 64 + c.GetName().size() * 2;
+        for (const CFilterCondition& c : conditions)
+            n += sizeof(c) + (c.fieldName.size() + c.value.size()) * 2;
+        for (const CSortKey& k : sortKeys)
+            n += sizeof(k) + k.fieldName.size() * 2;
+        return n;
+    }
+};
+
+struct CUndoHistory::CSnapshot {
+    CDatabaseSettings settings;
+    // The bytes of every record, visible ones first, one after the other.
+    std::vector<uint8_t> bytes;
+    std::vector<size_t> offsets;
+    // Each record's buffer and its position, ordered by buffer.
+    std::vector<std::pair<const uint8_t*, int32_t>> byBuffer;
+};
+
+struct CUndoHistory::CStep {
+    std::string name;
+    CDatabaseSettings before;
+    CDatabaseSettings after;
+    std::vector<CRun> runs;
+    std::vector<CCategoryChange> categories;
+    CStoredRecords removed;  // positions before the change
+    CStoredRecords added;    // positions after it
+
+    size_t Bytes() const {
+        return sizeof(*this) + name.size() + before.Bytes() + after.Bytes() +
+               runs.capacity() * sizeof(CRun) + categories.capacity() * sizeof(CCategoryChange) +
+               removed.Bytes() + added.Bytes();
+    }
+};
+
+namespace {
+
+template <typename F>
+void ForEachRecord(const CTBLDatabase& db, F&& f) {
+    int32_t k = 0;
+    for (int i = 0; i < db.GetRecordCount(); ++i)
+        f(k++, db.GetRecord(i));
+    for (int i = 0; i < db.GetFilteredOutCount(); ++i)
+        f(k++, db.GetFilteredOutRecord(i));
+}
+
+}  // namespace
+
+CUndoHistory::CUndoHistory(size_t maxSteps, size_t maxBytes)
+    : m_maxSteps(std::max<size_t>(1, maxSteps)), m_maxBytes(maxBytes) {}
+
+CUndoHistory::~CUndoHistory() = default;
+
+void CUndoHistory::CaptureSettings(const CTBLDatabase& db, CDatabaseSettings& s) {
+    s.header = db.m_header;
+    s.appInfo = db.m_appInfo;
+    s.columns.reserve(db.m_columns.size());
+    for (const auto& column : db.m_columns)
+        s.columns.push_back(*column);
+    s.conditions = db.m_conditions;
+    s.combineOr = db.m_combineOr;
+    s.applyOnFiltered = db.m_applyOnFiltered;
+    s.sortKeys = db.m_sortKeys;
+    s.infoText = db.m_infoText;
+    s.current = db.m_current;
+    s.visible = db.GetRecordCount();
+    s.total = db.GetTotalRecordCount();
+}
+
+std::unique_ptr<CUndoHistory::CSnapshot> CUndoHistory::TakeSnapshot(const CTBLDatabase& db) const {
+    auto snap = std::make_unique<CSnapshot>();
+    CaptureSettings(db, snap->settings);
+    const CDatabaseSettings& s = snap->settings;
+    size_t size = 0;
+    ForEachRecord(db, [&](int32_t, const CRecordBuffer& r) { size += r.size(); });
+    snap->bytes.reserve(size);
+    snap->offsets.reserve(static_cast<size_t>(s.total) + 1);
+    snap->byBuffer.reserve(static_cast<size_t>(s.total));
+    ForEachRecord(db, [&](int32_t k, const CRecordBuffer& r) {
+        snap->offsets.push_back(snap->bytes.size());
+        snap->bytes.insert(snap->bytes.end(), r.begin(), r.end());
+        snap->byBuffer.emplace_back(r.data(), k);
+    });
+    snap->offsets.push_back(snap->bytes.size());
+    std::sort(snap->byBuffer.begin(), snap->byBuffer.end());
+    return snap;
+}
+
+std::unique_ptr<CUndoHistory::CStep> CUndoHistory::MakeStep(const CSnapshot& base,
+                                                            const CTBLDatabase& db) const {
+    auto step = std::make_unique<CStep>();
+    step->before = base.settings;
+    CaptureSettings(db, step->after);
+
+    const size_t baseCount = base.offsets.size() - 1;
+    std::vector<bool> kept(baseCount, false);
+    ForEachRecord(db, [&](int32_t k, const CRecordBuffer& r) {
+        // The same buffer with the same bytes (but perhaps another category)
+        // is a record the change kept; anything else is new.
+        auto it = std::lower_bound(base.byBuffer.begin(), base.byBuffer.end(),
+                                   std::make_pair(r.data(), int32_t{-1}));
+        int32_t j = -1;
+        if (it != base.byBuffer.end() && it->first == r.data()) {
+            const int32_t candidate = it->second;
+            const size_t from = base.offsets[static_cast<size_t>(candidate)];
+            const size_t size = base.offsets[static_cast<size_t>(candidate) + 1] - from;
+            if (!kept[static_cast<size_t>(candidate)] && size == r.size() && size > 0 &&
+                std::memcmp(base.bytes.data() + from + 1, r.data() + 1, size - 1) == 0) {
+                j = candidate;
+                if (base.bytes[from] != r[0])
+                    step->categories.push_back({j, k, base.bytes[from], r[0]});
+            }
+        }
+        if (j < 0) {
+            step->added.Add(k, r.data(), r.size());
+            return;
+        }
+        kept[static_cast<size_t>(j)] = true;
+        if (!step->runs.empty()) {
+            CRun& run = step->runs.back();
+            if (run.before + run.length == j && run.after + run.length == k) {
+                ++run.length;
+                return;
+            }
+        }
+        step->runs.push_back({j, k, 1});
+    });
+    for (size_t j = 0; j < baseCount; ++j) {
+        if (!kept[j])
+            step->removed.Add(static_cast<int32_t>(j), base.bytes.data() + base.offsets[j],
+                              base.offsets[j + 1] - base.offsets[j]);
+    }
+    const bool recordsSame = step->added.positions.empty() && step->removed.positions.empty() &&
+                             step->categories.empty() &&
+                             (step->runs.empty() || (step->runs.size() == 1 &&
+                                                     step->runs[0].before == step->runs[0].after));
+    if (recordsSame && step->before.SameAs(step->after))
+        return nullptr;
+    for (CStoredRecords* stored : {&step->removed, &step->added}) {
+        stored->positions.shrink_to_fit();
+        stored->offsets.shrink_to_fit();
+        stored->bytes.shrink_to_fit();
+    }
+    step->runs.shrink_to_fit();
+    step->categories.shrink_to_fit();
+    return step;
+}
+
+void CUndoHistory::Apply(const CStep& step, CTBLDatabase& db, bool toBefore) {
+    const CDatabaseSettings& target = toBefore ? step.before : step.after;
+    std::vector<CRecordBuffer> current;
+    current.reserve(db.m_visible.size() + db.m_filteredOut.size());
+    for (CRecordBuffer& r : db.m_visible)
+        current.push_back(std::move(r));
+    for (CRecordBuffer& r : db.m_filteredOut)
+        current.push_back(std::move(r));
+
+    std::vector<CRecordBuffer> records(static_cast<size_t>(target.total));
+    for (const CRun& run : step.runs) {
+        const int32_t from = toBefore ? run.after : run.before;
+        const int32_t to = toBefore ? run.before : run.after;
+        for (int32_t i = 0; i < run.length; ++i)
+            records[static_cast<size_t>(to + i)] =
+                std::move(current[static_cast<size_t>(from + i)]);
+    }
+    for (const CCategoryChange& c : step.categories) {
+        if (toBefore)
+            records[static_cast<size_t>(c.before)][0] = c.beforeCategory;
+        else
+            records[static_cast<size_t>(c.after)][0] = c.afterCategory;
+    }
+    const CStoredRecords& stored = toBefore ? step.removed : step.added;
+    for (size_t i = 0; i < stored.positions.size(); ++i)
+        records[static_cast<size_t>(stored.positions[i])] = stored.Get(i);
+
+    db.m_visible.clear();
+    db.m_filteredOut.clear();
+    db.m_visible.reserve(static_cast<size_t>(target.visible));
+    db.m_filteredOut.reserve(records.size() - static_cast<size_t>(target.visible));
+    for (size_t k = 0; k < records.size(); ++k) {
+        if (k < static_cast<size_t>(target.visible))
+            db.m_visible.push_back(std::move(records[k]));
+        else
+            db.m_filteredOut.push_back(std::move(records[k]));
+    }
+
+    // The settings, all but the passwords: the hash and the info lock stay.
+    uint8_t password[kPasswordBytes];
+    std::memcpy(password, db.m_appInfo.data() + pdb::kAiPasswordHash, kPasswordBytes);
+    db.m_header = target.header;
+    db.m_appInfo = target.appInfo;
+    std::memcpy(db.m_appInfo.data() + pdb::kAiPasswordHash, password, kPasswordBytes);
+    db.m_columns.clear();
+    for (const CTBLColumn& column : target.columns)
+        db.m_columns.push_back(std::make_unique<CTBLColumn>(column));
+    db.m_conditions = target.conditions;
+    db.m_combineOr = target.combineOr;
+    db.m_applyOnFiltered = target.applyOnFiltered;
+    db.m_sortKeys = target.sortKeys;
+    db.m_infoText = target.infoText;
+    db.m_current = target.current < target.visible ? target.current : -1;
+}
+
+void CUndoHistory::Reset(const CTBLDatabase& db) {
+    Clear();
+    m_base = TakeSnapshot(db);
+}
+
+void CUndoHistory::Clear() {
+    m_undo.clear();
+    m_redo.clear();
+    m_base.reset();
+    m_keptBytes = 0;
+    m_lastWasPassword = false;
+}
+
+void CUndoHistory::Record(const CTBLDatabase& db, std::string name) {
+    if (!m_base) {
+        m_base = TakeSnapshot(db);
+        return;
+    }
+    std::unique_ptr<CStep> step = MakeStep(*m_base, db);
+    m_base = TakeSnapshot(db);
+    if (!step)
+        return;
+    m_lastWasPassword = false;
+    if (name.empty()) {
+        // Named after what the change did to the records.
+        const size_t removed = step->removed.positions.size();
+        const size_t added = step->added.positions.size();
+        if (removed > 0 && added == 0)
+            name = removed == 1 ? "Delete Record" : "Delete Records";
+        else if (added > 0 && removed == 0)
+            name = added == 1 ? "New Record" : "New Records";
+        else
+            name = added > 1 || removed > 1 ? "Edit Records" : "Edit Record";
+    }
+    step->name = std::move(name);
+    for (const auto& redo : m_redo)
+        m_keptBytes -= redo->Bytes();
+    m_redo.clear();
+    m_keptBytes += step->Bytes();
+    m_undo.push_back(std::move(step));
+    Trim();
+}
+
+void CUndoHistory::RecordPasswordChange(const CTBLDatabase& db) {
+    m_base = TakeSnapshot(db);
+    m_lastWasPassword = true;
+}
+
+const std::string& CUndoHistory::UndoName() const {
+    static const std::string none;
+    return m_undo.empty() ? none : m_undo.back()->name;
+}
+
+const std::string& CUndoHistory::RedoName() const {
+    static const std::string none;
+    return m_redo.empty() ? none : m_redo.back()->name;
+}
+
+bool CUndoHistory::Matches(const CTBLDatabase& db) const {
+    if (!m_base)
+        return false;
+    CDatabaseSettings now;
+    CaptureSettings(db, now);
+    return m_base->settings.SameAs(now);
+}
+
+CStatus CUndoHistory::Move(CTBLDatabase& db, const SaveFunction& save, bool undo) {
+    if (undo ? m_undo.empty() : m_redo.empty())
+        return {ECode::kInvalidArgument,
+                undo ? "There is nothing to undo." : "There is nothing to redo."};
+    if (!Matches(db))
+        return {ECode::kInvalidArgument,
+                "The database was changed without being saved; nothing was undone or redone."};
+    const CStep& step = undo ? *m_undo.back() : *m_redo.back();
+    Apply(step, db, undo);
+    CStatus status = save ? save(db) : db.Save();
+    if (!status.IsOk()) {
+        Apply(step, db, !undo);
+        m_base = TakeSnapshot(db);
+        return status;
+    }
+    if (undo) {
+        m_redo.push_back(std::move(m_undo.back()));
+        m_undo.pop_back();
+    } else {
+        m_undo.push_back(std::move(m_redo.back()));
+        m_redo.pop_back();
+    }
+    m_base = TakeSnapshot(db);
+    m_lastWasPassword = false;
+    return status;
+}
+
+CStatus CUndoHistory::Undo(CTBLDatabase& db, const SaveFunction& save) {
+    return Move(db, save, true);
+}
+
+CStatus CUndoHistory::Redo(CTBLDatabase& db, const SaveFunction& save) {
+    return Move(db, save, false);
+}
+
+void CUndoHistory::Trim() {
+    while (m_undo.size() > 1 &&
+           (m_undo.size() + m_redo.size() > m_maxSteps || m_keptBytes > m_maxBytes)) {
+        m_keptBytes -= m_undo.front()->Bytes();
+        m_undo.pop_front();
+    }
+}
+
+}  // namespace tabellan
