@@ -46,13 +46,19 @@ int CDatabaseOpener::OpenForChange(const std::string& path, CTBLDatabase& db, bo
     return Open(path, db, askPassword);
 }
 
-int CDatabaseOpener::Save(const std::string& path, CTBLDatabase& db) {
+int CDatabaseOpener::KeepDamaged(const std::string& path, CTBLDatabase& db) {
     if (db.DamagedRecordCount() > 0 && !db.IsRecordLossAccepted()) {
         if (const CStatus status = db.KeepDamagedCopy(); !status.IsOk())
             return m_context.FileError(path, status.Message());
         m_context.Warning(path, "the file as it was is kept as " + db.DamagedCopyPath());
         db.AcceptRecordLoss();
     }
+    return kExitOk;
+}
+
+int CDatabaseOpener::Save(const std::string& path, CTBLDatabase& db) {
+    if (const int kept = KeepDamaged(path, db); kept != kExitOk)
+        return kept;
     const CStatus status = db.Save();
     db.UnlockFile();
     if (!status.IsOk())

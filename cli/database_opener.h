@@ -33,6 +33,9 @@ public:
     // the status' message. With damaged records the file as it was is kept
     // beside it first (NAME.pdb.damaged).
     int Save(const std::string& path, CTBLDatabase& db);
+    // The first step of Save, for a change that saves by itself (a schema
+    // change): with damaged records the file as it was is kept beside it.
+    int KeepDamaged(const std::string& path, CTBLDatabase& db);
 
     // Why a database that loaded is still refused: empty when it is sound.
     static std::string Refusal(const CTBLDatabase& db);

@@ -14,6 +14,8 @@
 #include "file_io.h"
 #include "file_messages.h"
 #include "number_text.h"
+#include "sqlite_import.h"
+#include "storable_text.h"
 #include "tbl_database.h"
 #include "text_stream.h"
 #include "utf.h"
@@ -80,20 +82,6 @@ std::string TypeNameList() {
     return list;
 }
 
-// "the character "…" cannot be stored …" for the first character the code
-// page has no byte for, or empty when the text can be stored.
-std::string Unstorable(const CCodePage& cp, std::u16string_view text) {
-    const size_t at = cp.FirstUnencodable(text);
-    if (at == std::u16string_view::npos)
-        return {};
-    const char16_t c = text[at];
-    std::string shown = c == 0 ? "U+0000" : '"' + U16ToUtf8(text.substr(at, 1)) + '"';
-    if (c >= 0xD800 && c <= 0xDFFF && at + 1 < text.size())
-        shown = '"' + U16ToUtf8(text.substr(at, 2)) + '"';
-    return "the character " + shown + " cannot be stored in a database (code page " + cp.Name() +
-           ")";
-}
-
 // A place in the CSV file for messages: "line 4, column 2 (Born)".
 std::string Place(int line, size_t column, const std::u16string& field) {
     std::string place = "line " + std::to_string(line) + ", column " + std::to_string(column + 1);
@@ -105,10 +93,21 @@ std::string Place(int line, size_t column, const std::u16string& field) {
 }  // namespace
 
 CImportCommand::CImportCommand()
-    : CCommand(kName, "Make a new database from a CSV file whose first row names the fields.") {}
+    : CCommand(kName,
+               "Make a new database from a CSV file whose first row names the fields, or from a "
+               "table of an SQLite database.") {}
 
 void CImportCommand::AddOptions(CLI::App& command) {
-    command.add_option("CSV", m_csv, "The CSV file to read (- for standard input)")->required();
+    auto* csv = command.add_option("CSV", m_csv, "The CSV file to read (- for standard input)");
+    auto* sqlite = command
+                       .add_option("--sqlite", m_sqlite,
+                                   "Read a table of this SQLite database instead of a CSV file")
+                       ->option_text("IN.db");
+    csv->excludes(sqlite);
+    command
+        .add_option("--table", m_table,
+                    "With --sqlite: the table to read (default: the name of the database made)")
+        ->option_text("NAME");
     command.add_option("-o,--output", m_output, "The database file to make")
         ->required()
         ->option_text("FILE");
@@ -134,10 +133,18 @@ void CImportCommand::AddOptions(CLI::App& command) {
         "Values are read as a user types them: Date accepts 12/31/2003, December 31, 2003 and "
         "2003-12-31; Time 9:05, 21:05 and 9:05 pm; Checkbox true/false, yes/no and 1/0; an "
         "empty Sequence value takes the next number. A List field's items are its distinct "
-        "values in the order first met.");
+        "values in the order first met. A table written by export --sqlite comes back with its "
+        "fields, their options and every stored text as they were; of any other table each "
+        "column becomes a field typed by its declared type (INTEGER, REAL, NUMERIC: Number; "
+        "DATE: Date; TIME: Time; BOOLEAN: Checkbox; others: Text) unless --field says "
+        "otherwise.");
 }
 
 int CImportCommand::Run(CCliContext& context) {
+    if (m_csv.empty() && m_sqlite.empty())
+        return context.UsageError(kName, "name a CSV file, or an SQLite database with --sqlite");
+    if (!m_table.empty() && m_sqlite.empty())
+        return context.UsageError(kName, "--table goes with --sqlite");
     char16_t delimiter = u',';
     if (!ReadDelimiter(m_delimiter, delimiter))
         return context.UsageError(kName,
@@ -174,6 +181,17 @@ int CImportCommand::Run(CCliContext& context) {
     }
 
     std::string error;
+    if (!m_sqlite.empty()) {
+        db.InitNew(!m_force);
+        CSqliteImport importer(m_sqlite, m_table.empty() ? U16ToUtf8(db.GetName()) : m_table,
+                               std::move(typed));
+        bool usage = false;
+        if (!importer.Read(db, error, usage))
+            return usage ? context.UsageError(kName, error) : context.FileError(m_sqlite, error);
+        if (const CStatus status = db.Save(); !status.IsOk())
+            return context.FileError(m_output, status.Message());
+        return kExitOk;
+    }
     CInput input;
     input.fd = OpenInput(m_csv, error);
     if (input.fd < 0)

@@ -9,8 +9,9 @@ namespace tabellan::cli {
 
 // import CSV -o FILE [--field NAME:TYPE]... [--delimiter C] [--encoding ENC]
 // [--force]: makes a new database from a CSV file whose first row names the
-// fields. Values go in as a user would type them; a bad value names its
-// line and column and nothing is written. An existing FILE is kept unless
+// fields; import --sqlite IN.db [--table NAME] -o FILE from a table of an
+// SQLite database instead (CSqliteImport). Values go in as a user would type them; a bad value
+// names its line and column and nothing is written. An existing FILE is kept unless
 // --force.
 class CImportCommand : public CCommand {
 public:
@@ -22,6 +23,8 @@ protected:
 
 private:
     std::string m_csv;
+    std::string m_sqlite;
+    std::string m_table;
     std::string m_output;
     std::vector<std::string> m_fields;
     std::string m_delimiter = ",";

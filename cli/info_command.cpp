@@ -5,6 +5,7 @@
 #include "cli_context.h"
 #include "condition_parser.h"
 #include "database_opener.h"
+#include "json_dump.h"
 #include "tbl_database.h"
 #include "utf.h"
 #include "value_text.h"
@@ -42,24 +43,81 @@ std::string Options(const CTBLColumn& column) {
     return {};
 }
 
+// A stored condition in the words filter --where reads: field, operator and
+// value as a user types them.
+struct CConditionWords {
+    std::string field, op, value;
+};
+
+CConditionWords Words(const CTBLDatabase& db, const CFilterCondition& c) {
+    const int type = c.allFields ? kFieldText : db.GetColumnTypeByName(c.fieldName);
+    CConditionWords w;
+    w.field = c.allFields ? Utf8(CConditionParser::kAllFields) : Utf8(c.fieldName);
+    const auto words = CConditionParser::OperatorWords(type);
+    w.op = c.op >= 0 && static_cast<size_t>(c.op) < words.size()
+               ? Utf8(words[static_cast<size_t>(c.op)])
+               : "operator " + std::to_string(c.op);
+    w.value = Utf8(c.value);
+    if (type == kFieldDate)
+        w.value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldDate, db.GetLongDates()));
+    else if (type == kFieldTime)
+        w.value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldTime, false));
+    else if (type == kFieldCheckbox)
+        w.value = !c.value.empty() && (c.value[0] == u'F' || c.value[0] == u'f') ? "false" : "true";
+    return w;
+}
+
 // A stored condition as the user would write it again for filter --where.
 std::string Condition(const CTBLDatabase& db, const CFilterCondition& c) {
-    const int type = c.allFields ? kFieldText : db.GetColumnTypeByName(c.fieldName);
-    std::string field = c.allFields ? Utf8(CConditionParser::kAllFields) : Utf8(c.fieldName);
-    if (!c.allFields && type == kFieldNone)
+    const CConditionWords w = Words(db, c);
+    std::string field = w.field;
+    if (!c.allFields && db.GetColumnTypeByName(c.fieldName) == kFieldNone)
         field = field.empty() ? "(no field)" : field + " (no such field)";
-    const auto words = CConditionParser::OperatorWords(type);
-    const std::string op = c.op >= 0 && static_cast<size_t>(c.op) < words.size()
-                               ? Utf8(words[static_cast<size_t>(c.op)])
-                               : "operator " + std::to_string(c.op);
-    std::string value = Utf8(c.value);
-    if (type == kFieldDate)
-        value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldDate, db.GetLongDates()));
-    else if (type == kFieldTime)
-        value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldTime, false));
-    else if (type == kFieldCheckbox)
-        value = !c.value.empty() && (c.value[0] == u'F' || c.value[0] == u'f') ? "false" : "true";
-    return field + " " + op + (value.empty() ? "" : " " + value);
+    return field + " " + w.op + (w.value.empty() ? "" : " " + w.value);
+}
+
+// The facts of the text form as one JSON object.
+nlohmann::ordered_json Facts(const CTBLDatabase& db) {
+    using nlohmann::ordered_json;
+    ordered_json doc = ordered_json::object();
+    doc["name"] = Utf8(db.GetName());
+    doc["type"] = db.GetTypeCode();
+    doc["creator"] = db.GetCreatorCode();
+    ordered_json columns = ordered_json::array();
+    for (int i = 0; i < db.GetColumnCount(); ++i)
+        columns.push_back(CJsonDump::Column(db, i));
+    doc["columns"] = std::move(columns);
+    doc["records"] = db.GetRecordCount();
+    doc["filteredOut"] = db.GetFilteredOutCount();
+    ordered_json filter = ordered_json::object();
+    filter["combine"] = db.GetCombineOr() ? "or" : "and";
+    ordered_json conditions = ordered_json::array();
+    for (int k = 0; k < db.GetFilterCount(); ++k) {
+        const CFilterCondition& c = db.GetFilterCondition(k);
+        const CConditionWords w = Words(db, c);
+        ordered_json condition = ordered_json::object();
+        condition["field"] = w.field;
+        condition["allFields"] = c.allFields;
+        condition["fieldExists"] = c.allFields || db.GetColumnTypeByName(c.fieldName) != kFieldNone;
+        condition["operator"] = w.op;
+        condition["value"] = w.value;
+        conditions.push_back(std::move(condition));
+    }
+    filter["conditions"] = std::move(conditions);
+    doc["filter"] = std::move(filter);
+    ordered_json sort = ordered_json::array();
+    for (int k = 0; k < db.GetSortKeyCount(); ++k) {
+        ordered_json key = ordered_json::object();
+        key["field"] = Utf8(db.GetSortKey(k).fieldName);
+        key["descending"] = db.GetSortKey(k).descending;
+        sort.push_back(std::move(key));
+    }
+    doc["sort"] = std::move(sort);
+    doc["passwordSet"] = db.HasPassword();
+    doc["infoLocked"] = db.GetInfoLockHash() != 0;
+    doc["longDates"] = db.GetLongDates();
+    doc["editOnSelect"] = db.GetEditOnSelect();
+    return doc;
 }
 
 }  // namespace
@@ -71,6 +129,7 @@ CInfoCommand::CInfoCommand()
 
 void CInfoCommand::AddOptions(CLI::App& command) {
     command.add_option("FILE", m_file, "The database file")->required();
+    command.add_flag("--json", m_json, "The same facts as one JSON object");
 }
 
 int CInfoCommand::Run(CCliContext& context) {
@@ -79,6 +138,11 @@ int CInfoCommand::Run(CCliContext& context) {
     if (status != kExitOk)
         return status;
     std::ostream& out = context.Out();
+    if (m_json) {
+        out << Facts(db).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << '\n';
+        return context.FinishOutput();
+    }
     out << "Name: " << Utf8(db.GetName()) << '\n'
         << "Type: " << db.GetTypeCode() << '\n'
         << "Creator: " << db.GetCreatorCode() << '\n'

@@ -10,7 +10,7 @@ namespace tabellan::cli {
 // types, widths and options, the record counts, the filter conditions, the
 // sort keys, the display options and whether a password and an info lock
 // are set. One "Label: value" a line; fields, conditions and keys indented
-// below their label.
+// below their label. With --json the same facts as one JSON object.
 class CInfoCommand : public CCommand {
 public:
     CInfoCommand();
@@ -21,6 +21,7 @@ protected:
 
 private:
     std::string m_file;
+    bool m_json = false;
 };
 
 }  // namespace tabellan::cli

@@ -25,6 +25,9 @@ public:
     // The stored text, or with `formatted` the display text, of field i
     // into `value`. REQUIRES: Split called; 0 <= i < column count.
     void Get(int i, bool formatted, std::u16string& value) const;
+    // The stored bytes of field i in the code page (empty when absent).
+    // REQUIRES: as Get.
+    std::string_view Bytes(int i) const { return m_texts[static_cast<size_t>(i)]; }
 
 private:
     const CTBLDatabase& m_db;

@@ -535,6 +535,16 @@ CStatus CTBLDatabase::AddRecord(CRecordBuffer record) {
     return {};
 }
 
+CStatus CTBLDatabase::AddFilteredOutRecord(CRecordBuffer record) {
+    if (!IsWellFormedRecord(record))
+        return Malformed();
+    if (!CanAddRecords(1))
+        return {ECode::kDatabaseFull, msg::kDatabaseFull};
+    record[0] = kRecordFilteredOut;
+    m_filteredOut.push_back(std::move(record));
+    return {};
+}
+
 CStatus CTBLDatabase::ReplaceRecord(CRecordBuffer record) {
     if (!GetCurrentRecord())
         return NoCurrentRecord();

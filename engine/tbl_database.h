@@ -22,6 +22,8 @@
 
 namespace tabellan {
 
+struct CPreparedFilter;
+
 // One filter condition as the database stores it.
 struct CFilterCondition {
     std::u16string fieldName;  // the field tested; empty or "All Fields" when allFields
@@ -268,6 +270,9 @@ public:
     // Appends a record, which becomes current. kDatabaseFull when the format
     // can hold no more records; kInvalidArgument for a malformed buffer.
     CStatus AddRecord(CRecordBuffer record);
+    // Appends a record to the filtered-out list (a database read from
+    // another format); the current record stays. Fails as AddRecord.
+    CStatus AddFilteredOutRecord(CRecordBuffer record);
     // Replaces the current record. kInvalidArgument without one or for a
     // malformed buffer.
     CStatus ReplaceRecord(CRecordBuffer record);
@@ -304,6 +309,12 @@ public:
     void ApplyFilter();
     // Brings every filtered-out record back after the visible ones.
     void ShowAll();
+    // The positions of the visible records that meet the conditions (all of
+    // them, or any with combineOr), tested as ApplyFilter tests them. The
+    // stored filter and the record lists are not touched; no conditions
+    // select nothing.
+    std::vector<int> SelectRecords(const std::vector<CFilterCondition>& conditions,
+                                   bool combineOr) const;
 
     // --- Sort ------------------------------------------------------------
     int GetSortKeyCount() const { return static_cast<int>(m_sortKeys.size()); }
@@ -348,8 +359,9 @@ private:
 
     // Writes the container to an opened sink.
     CStatus WriteContainer(CByteSink& sink);
-    bool EvaluateConditions(const CRecordBuffer& record,
-                            const struct CPreparedFilter& filter) const;
+    bool EvaluateConditions(const CRecordBuffer& record, const CPreparedFilter& filter) const;
+    CPreparedFilter PrepareFilter(const std::vector<CFilterCondition>& conditions,
+                                  bool combineOr) const;
     void WriteSlots();
     // Decodes an entry's bytes; with `formatted` into the display text of
     // column `field`'s type.

@@ -454,18 +454,11 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
     return result != 0;
 }
 
-void CTBLDatabase::ApplyFilter() {
-    if (m_conditions.empty()) {
-        ShowAll();
-        return;
-    }
-    CWaitScope wait(*m_reporter);
-    if (!m_applyOnFiltered)
-        ShowAll();
-
+CPreparedFilter CTBLDatabase::PrepareFilter(const std::vector<CFilterCondition>& conditions,
+                                            bool combineOr) const {
     CPreparedFilter filter;
-    filter.combineOr = m_combineOr;
-    for (const CFilterCondition& c : m_conditions) {
+    filter.combineOr = combineOr;
+    for (const CFilterCondition& c : conditions) {
         CPreparedCondition p;
         p.allFields = c.allFields;
         p.op = c.op;
@@ -496,6 +489,19 @@ void CTBLDatabase::ApplyFilter() {
         }
         filter.conditions.push_back(std::move(p));
     }
+    return filter;
+}
+
+void CTBLDatabase::ApplyFilter() {
+    if (m_conditions.empty()) {
+        ShowAll();
+        return;
+    }
+    CWaitScope wait(*m_reporter);
+    if (!m_applyOnFiltered)
+        ShowAll();
+
+    const CPreparedFilter filter = PrepareFilter(m_conditions, m_combineOr);
 
     // From the last record to the first: failing records are appended to the
     // filtered-out list, which so holds them in reverse order.
@@ -526,6 +532,19 @@ void CTBLDatabase::ShowAll() {
         m_visible.push_back(std::move(r));
     }
     m_filteredOut.clear();
+}
+
+std::vector<int> CTBLDatabase::SelectRecords(const std::vector<CFilterCondition>& conditions,
+                                             bool combineOr) const {
+    std::vector<int> selected;
+    if (conditions.empty())
+        return selected;
+    const CPreparedFilter filter = PrepareFilter(conditions, combineOr);
+    for (size_t i = 0; i < m_visible.size(); ++i) {
+        if (EvaluateConditions(m_visible[i], filter))
+            selected.push_back(static_cast<int>(i));
+    }
+    return selected;
 }
 
 bool CTBLDatabase::SortRecords() {

@@ -287,8 +287,12 @@ void CRecordListCommands::OnFieldDefinitions() {
     dialog.SetDatabase(db);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The schema change has written the file; a re-sort writes it again.
-    m_view.RefreshList(true, db->GetSortKeyCount() > 0);
+    // The schema change has written the file; a re-sort writes it again
+    // and enters the history with it, else the change enters it alone.
+    const bool resort = db->GetSortKeyCount() > 0;
+    m_view.RefreshList(true, resort);
+    if (!resort && m_view.GetDocument())
+        m_view.GetDocument()->History().Record(*db, "Field Definitions");
 }
 
 void CRecordListCommands::OnExportCalendar() {

@@ -26,6 +26,16 @@ TEST_F(ExitStatusTest, UsageHelpAndVersion) {
         {{"filter", "--help"}, 0, "--on-filtered"},
         {{"show-all", "--help"}, 0, "FILE"},
         {{"password", "--help"}, 0, "three lines"},
+        {{"find", "--help"}, 0, "--from"},
+        {{"create", "--help"}, 0, "items=A;B;C"},
+        {{"add", "--help"}, 0, "NAME=VALUE"},
+        {{"set", "--help"}, 0, "--where"},
+        {{"delete", "--help"}, 0, "--record"},
+        {{"fields", "--help"}, 0, "--rename"},
+        {{"info-text", "--help"}, 0, "--unlock"},
+        {{"export", "--help"}, 0, "--sqlite"},
+        {{"import", "--help"}, 0, "--sqlite"},
+        {{"info", "--help"}, 0, "--json"},
     };
     for (const auto& c : cases) {
         const CCliResult r = Run(c.args);

@@ -1,0 +1,103 @@
+#include "add_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "assignment_parser.h"
+#include "calendar.h"
+#include "cli_context.h"
+#include "database_opener.h"
+#include "number_text.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kName = "add";
+
+// The value a new record shows for a field the user leaves alone.
+std::u16string DefaultValue(const CTBLColumn& column) {
+    if (const auto* o = column.OptionsAs<CSequenceOptions>())
+        return FormatInt(o->m_nextValue);
+    if (const auto* o = column.OptionsAs<CCheckboxOptions>())
+        return o->m_defaultChecked ? u"true" : u"false";
+    if (const auto* o = column.OptionsAs<CDateOptions>())
+        return o->m_defaultCurrentDate ? FormatInt(TodayDays1904()) : std::u16string();
+    if (const auto* o = column.OptionsAs<CTimeOptions>())
+        return o->m_defaultCurrentTime ? FormatInt(NowSecondsOfDay()) : std::u16string();
+    return {};
+}
+
+}  // namespace
+
+CAddCommand::CAddCommand()
+    : CCommand(kName, "Add a record with the given values; print its position.") {}
+
+void CAddCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("--set", m_values, "The value of a field; repeatable")
+        ->allow_extra_args(false)
+        ->option_text("NAME=VALUE");
+    command.footer(std::string(CAssignmentParser::ValueSyntax()) +
+                   " Fields not given get a new record's defaults: a Sequence its next value, a "
+                   "Checkbox, Date or Time the default its options ask for, others nothing.");
+}
+
+int CAddCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    CDatabaseOpener opener(context);
+    const int status = opener.OpenForChange(m_file, db);
+    if (status != kExitOk)
+        return status;
+    std::vector<CAssignment> assignments;
+    std::string error;
+    if (!CAssignmentParser(db).Parse(m_values, assignments, error))
+        return context.UsageError(kName, error);
+    if (!db.CanAddRecords(1))
+        return context.FileError(m_file, msg::kDatabaseFull);
+
+    std::vector<std::u16string> values(static_cast<size_t>(db.GetColumnCount()));
+    std::vector<bool> given(values.size(), false);
+    for (CAssignment& a : assignments) {
+        values[static_cast<size_t>(a.field)] = std::move(a.stored);
+        given[static_cast<size_t>(a.field)] = true;
+    }
+    for (int i = 0; i < db.GetColumnCount(); ++i) {
+        const CTBLColumn& column = *db.GetColumn(i);
+        std::u16string& value = values[static_cast<size_t>(i)];
+        if (!given[static_cast<size_t>(i)])
+            value = DefaultValue(column);
+        if (const auto* text = column.OptionsAs<CTextOptions>();
+            text && text->m_autoCapitalize && !value.empty())
+            value[0] = ToUpperChar(value[0]);
+        if (column.GetType() == kFieldSequence) {
+            const CStatus moved = db.EditColumnOptions<CSequenceOptions>(i, [](auto& seq) {
+                seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
+                    int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
+            });
+            if (!moved.IsOk())
+                return context.FileError(m_file, moved.Message());
+        }
+    }
+    const CRecordBuffer record = db.BuildRecord(values);
+    if (const CStatus added = db.AddRecord(record); !added.IsOk())
+        return context.FileError(m_file, added.Message());
+    int position = db.GetRecordCount() - 1;
+    if (db.SortRecords()) {
+        // The sort is stable: the new record is the last one equal to it.
+        for (int r = db.GetRecordCount(); r-- > 0;) {
+            if (db.GetRecord(r) == record) {
+                position = r;
+                break;
+            }
+        }
+    }
+    if (const int saved = opener.Save(m_file, db); saved != kExitOk)
+        return saved;
+    context.Out() << position + 1 << '\n';
+    return context.FinishOutput();
+}
+
+}  // namespace tabellan::cli

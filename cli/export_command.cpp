@@ -1,0 +1,259 @@
+#include "export_command.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <array>
+
+#include "cli_context.h"
+#include "database_opener.h"
+#include "record_texts.h"
+#include "sql_value.h"
+#include "sqlite_file.h"
+#include "sqlite_layout.h"
+#include "tbl_database.h"
+#include "type_string.h"
+#include "utf.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+constexpr const char* kName = "export";
+
+CSqlValue Text(std::string text) {
+    CSqlValue v;
+    v.kind = CSqlValue::kText;
+    v.text = std::move(text);
+    return v;
+}
+
+CSqlValue Integer(int64_t i) {
+    CSqlValue v;
+    v.kind = CSqlValue::kInteger;
+    v.integer = i;
+    return v;
+}
+
+// Writes the tables; false with SQLite's or our reason in `error`.
+bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& layout, bool force,
+                 std::string& error) {
+    const int n = db.GetColumnCount();
+    const std::string table = CSqliteFile::Quote(layout.Table());
+    for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
+        bool exists = false;
+        if (!out.HasTable(name, exists))
+            return false;
+        if (exists && !force) {
+            error = "the table \"" + name + "\" exists already; --force replaces it";
+            return false;
+        }
+    }
+    if (!out.Exec("BEGIN IMMEDIATE"))
+        return false;
+    for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
+        if (!out.Exec("DROP TABLE IF EXISTS " + CSqliteFile::Quote(name)))
+            return false;
+    }
+
+    // Number fields are INTEGER when every value is whole.
+    std::vector<int> types(static_cast<size_t>(n));
+    std::vector<bool> whole(static_cast<size_t>(n), true);
+    CRecordTexts texts(db);
+    std::u16string value;
+    for (int i = 0; i < n; ++i)
+        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+    auto scan = [&](const CRecordBuffer& record) {
+        texts.Split(record);
+        for (int i = 0; i < n; ++i) {
+            if (types[static_cast<size_t>(i)] != kFieldNumber || !whole[static_cast<size_t>(i)])
+                continue;
+            texts.Get(i, false, value);
+            whole[static_cast<size_t>(i)] = CSqlValueMapper::IsWholeOrNoNumber(value);
+        }
+    };
+    for (int r = 0; r < db.GetRecordCount(); ++r)
+        scan(db.GetRecord(r));
+    for (int r = 0; r < db.GetFilteredOutCount(); ++r)
+        scan(db.GetFilteredOutRecord(r));
+
+    std::string create = "CREATE TABLE " + table + " (";
+    std::string insert = "INSERT INTO " + table + " (rowid";
+    std::string params = "?1";
+    for (int i = 0; i < n; ++i) {
+        const std::string column = CSqliteFile::Quote(layout.Columns()[static_cast<size_t>(i)]);
+        create += column + ' ' +
+                  CSqlValueMapper::ColumnType(types[static_cast<size_t>(i)],
+                                              whole[static_cast<size_t>(i)]) +
+                  ", ";
+        insert += ", " + column;
+        params += ", ?" + std::to_string(i + 2);
+    }
+    create += CSqliteFile::Quote(layout.Marker()) + " INTEGER NOT NULL)";
+    insert += ", " + CSqliteFile::Quote(layout.Marker()) + ") VALUES (" + params + ", ?" +
+              std::to_string(n + 2) + ")";
+    if (!out.Exec(create) ||
+        !out.Exec("CREATE TABLE " + CSqliteFile::Quote(layout.FieldsTable()) +
+                  " (position INTEGER PRIMARY KEY, name TEXT NOT NULL, \"column\" TEXT NOT NULL, "
+                  "type TEXT NOT NULL, width INTEGER NOT NULL, type_string TEXT NOT NULL)"))
+        return false;
+
+    CSqliteFile::CStatement fields;
+    if (!out.Prepare("INSERT INTO " + CSqliteFile::Quote(layout.FieldsTable()) +
+                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                     fields))
+        return false;
+    bool row = false;
+    for (int i = 0; i < n; ++i) {
+        const CTBLColumn& column = *db.GetColumn(i);
+        fields.Bind(1, Integer(i + 1));
+        fields.Bind(2, Text(U16ToUtf8(column.GetName())));
+        fields.Bind(3, Text(layout.Columns()[static_cast<size_t>(i)]));
+        fields.Bind(4, Text(FieldTypeName(column.GetType())));
+        fields.Bind(5, Integer(column.GetWidth()));
+        fields.Bind(6, Text(U16ToUtf8(MakeTypeString(column))));
+        if (!fields.Step(row)) {
+            error = fields.Error();
+            return false;
+        }
+        fields.Reset();
+    }
+
+    struct CExact {
+        int64_t record;
+        int field;
+        std::string text;
+    };
+    std::vector<CExact> exact;
+    CSqliteFile::CStatement rows;
+    if (!out.Prepare(insert, rows))
+        return false;
+    // Texts go to UTF-8 byte by byte: the code page's characters, once.
+    std::array<std::string, 256> utf8;
+    for (int b = 0; b < 256; ++b)
+        utf8[static_cast<size_t>(b)] =
+            U16ToUtf8(std::u16string(1, db.CodePage().DecodeByte(static_cast<uint8_t>(b))));
+    auto isText = [](int type) {
+        return type == kFieldText || type == kFieldList || type == kFieldPhone ||
+               type == kFieldEMail || type == kFieldWebUrl;
+    };
+    CSqlValue text;
+    text.kind = CSqlValue::kText;
+    int64_t rowid = 0;
+    std::u16string back;
+    std::string why;
+    auto write = [&](const CRecordBuffer& record, bool visible) {
+        ++rowid;
+        texts.Split(record);
+        rows.Bind(1, Integer(rowid));
+        for (int i = 0; i < n; ++i) {
+            const auto f = static_cast<size_t>(i);
+            if (isText(types[f])) {
+                // Stored texts are their own SQLite text.
+                text.text.clear();
+                for (const char c : texts.Bytes(i))
+                    text.text += utf8[static_cast<uint8_t>(c)];
+                rows.Bind(i + 2, text);
+                continue;
+            }
+            texts.Get(i, false, value);
+            const CSqlValue v = CSqlValueMapper::ToSql(types[f], whole[f], value);
+            if (!CSqlValueMapper::FromSql(types[f], v, back, why) || back != value)
+                exact.push_back({rowid, i + 1, U16ToUtf8(value)});
+            rows.Bind(i + 2, v);
+        }
+        rows.Bind(n + 2, Integer(visible ? 1 : 0));
+        const bool ok = rows.Step(row);
+        rows.Reset();
+        return ok;
+    };
+    for (int r = 0; r < db.GetRecordCount(); ++r) {
+        if (!write(db.GetRecord(r), true)) {
+            error = rows.Error();
+            return false;
+        }
+    }
+    for (int r = 0; r < db.GetFilteredOutCount(); ++r) {
+        if (!write(db.GetFilteredOutRecord(r), false)) {
+            error = rows.Error();
+            return false;
+        }
+    }
+
+    if (!exact.empty()) {
+        const std::string texts_table = CSqliteFile::Quote(layout.TextsTable());
+        CSqliteFile::CStatement add;
+        if (!out.Exec("CREATE TABLE " + texts_table +
+                      " (record INTEGER NOT NULL, field INTEGER NOT NULL, text TEXT NOT NULL, "
+                      "PRIMARY KEY (record, field))") ||
+            !out.Prepare("INSERT INTO " + texts_table + " VALUES (?1, ?2, ?3)", add))
+            return false;
+        for (const CExact& e : exact) {
+            add.Bind(1, Integer(e.record));
+            add.Bind(2, Integer(e.field));
+            add.Bind(3, Text(e.text));
+            if (!add.Step(row)) {
+                error = add.Error();
+                return false;
+            }
+            add.Reset();
+        }
+    }
+    return out.Exec("COMMIT");
+}
+
+}  // namespace
+
+CExportCommand::CExportCommand()
+    : CCommand(kName, "Write the records and fields into an SQLite database.") {}
+
+void CExportCommand::AddOptions(CLI::App& command) {
+    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("--sqlite", m_sqlite, "The SQLite database to write (made when missing)")
+        ->required()
+        ->option_text("OUT.db");
+    command.add_option("--table", m_table, "The table to make (default: the database name)")
+        ->option_text("NAME");
+    command.add_flag("--force", m_force, "Replace tables of the same names");
+    command.footer(
+        "The table has a column per field, typed by the field type: Number INTEGER when every "
+        "value is whole, else REAL; Sequence INTEGER; Checkbox INTEGER 1 or 0; Date TEXT "
+        "YYYY-MM-DD; Time TEXT HH:MM:SS; the others TEXT; empty Number, Date and Time values "
+        "are NULL. The column \"visible\" is 0 for the records the filter hides. NAME_fields "
+        "holds the field definitions, NAME_texts the stored texts that the typed values do not "
+        "give back word for word (12.50 in a Number field), so that import --sqlite gives back "
+        "the same records and fields.");
+}
+
+int CExportCommand::Run(CCliContext& context) {
+    CTBLDatabase db;
+    const int status = CDatabaseOpener(context).Open(m_file, db);
+    if (status != kExitOk)
+        return status;
+    const std::string table = m_table.empty() ? U16ToUtf8(db.GetName()) : m_table;
+    if (table.empty())
+        return context.UsageError(kName, "--table: the table needs a name");
+    if (CSqliteLayout::SameName(table.substr(0, 7), "sqlite_"))
+        return context.UsageError(kName, "--table: names beginning with sqlite_ belong to SQLite");
+    std::vector<std::string> names;
+    for (int i = 0; i < db.GetColumnCount(); ++i)
+        names.push_back(U16ToUtf8(db.GetColumn(i)->GetName()));
+    const CSqliteLayout layout(table, names);
+
+    struct stat st;
+    const bool existed = stat(m_sqlite.c_str(), &st) == 0;
+    std::string error;
+    {
+        CSqliteFile out;
+        if (out.Open(m_sqlite, true) && WriteTables(out, db, layout, m_force, error))
+            return kExitOk;
+        if (error.empty())
+            error = out.Error();
+    }
+    if (!existed)
+        unlink(m_sqlite.c_str());
+    return context.FileError(m_sqlite, error);
+}
+
+}  // namespace tabellan::cli

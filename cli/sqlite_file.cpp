@@ -1,0 +1,132 @@
+#include "sqlite_file.h"
+
+#include <sqlite3.h>
+
+namespace tabellan::cli {
+
+CSqliteFile::CStatement::~CStatement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void CSqliteFile::CStatement::Bind(int i, const CSqlValue& value) {
+    switch (value.kind) {
+        case CSqlValue::kInteger:
+            sqlite3_bind_int64(m_stmt, i, value.integer);
+            break;
+        case CSqlValue::kReal:
+            sqlite3_bind_double(m_stmt, i, value.real);
+            break;
+        case CSqlValue::kText:
+            sqlite3_bind_text(m_stmt, i, value.text.data(), static_cast<int>(value.text.size()),
+                              SQLITE_TRANSIENT);
+            break;
+        default:
+            sqlite3_bind_null(m_stmt, i);
+    }
+}
+
+bool CSqliteFile::CStatement::Step(bool& row) {
+    const int rc = sqlite3_step(m_stmt);
+    row = rc == SQLITE_ROW;
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+void CSqliteFile::CStatement::Reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int CSqliteFile::CStatement::ColumnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+CSqlValue CSqliteFile::CStatement::Column(int i) const {
+    CSqlValue v;
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            v.kind = CSqlValue::kInteger;
+            v.integer = sqlite3_column_int64(m_stmt, i);
+            break;
+        case SQLITE_FLOAT:
+            v.kind = CSqlValue::kReal;
+            v.real = sqlite3_column_double(m_stmt, i);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            v.kind = CSqlValue::kText;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+            v.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(m_stmt, i)));
+            break;
+        }
+        default:
+            break;
+    }
+    return v;
+}
+
+std::string CSqliteFile::CStatement::Error() const {
+    return sqlite3_errmsg(sqlite3_db_handle(m_stmt));
+}
+
+CSqliteFile::~CSqliteFile() {
+    sqlite3_close_v2(m_db);
+}
+
+bool CSqliteFile::Fail() {
+    m_error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+    return false;
+}
+
+bool CSqliteFile::Open(const std::string& path, bool write) {
+    const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
+        return Fail();
+    sqlite3_extended_result_codes(m_db, 1);
+    // A file that is no SQLite database fails here rather than at the first query.
+    return Exec("SELECT count(*) FROM sqlite_schema");
+}
+
+bool CSqliteFile::Exec(const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    m_error = message ? message : sqlite3_errmsg(m_db);
+    sqlite3_free(message);
+    return false;
+}
+
+bool CSqliteFile::Prepare(const std::string& sql, CStatement& statement) {
+    sqlite3_finalize(statement.m_stmt);
+    statement.m_stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.m_stmt,
+                           nullptr) != SQLITE_OK)
+        return Fail();
+    return true;
+}
+
+bool CSqliteFile::HasTable(std::string_view name, bool& exists) {
+    CStatement s;
+    if (!Prepare("SELECT 1 FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 "
+                 "COLLATE NOCASE",
+                 s))
+        return false;
+    CSqlValue v;
+    v.kind = CSqlValue::kText;
+    v.text = std::string(name);
+    s.Bind(1, v);
+    if (!s.Step(exists))
+        return Fail();
+    return true;
+}
+
+std::string CSqliteFile::Quote(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
+}  // namespace tabellan::cli

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sql_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tabellan::cli {
+
+// An SQLite database file opened for the export or the import, with
+// prepared statements. Every call that can fail returns false and leaves
+// SQLite's message in Error().
+class CSqliteFile {
+public:
+    // A prepared statement; finalized with the object.
+    class CStatement {
+    public:
+        CStatement() = default;
+        ~CStatement();
+        CStatement(const CStatement&) = delete;
+        CStatement& operator=(const CStatement&) = delete;
+
+        // Binds the value to parameter i (from 1).
+        void Bind(int i, const CSqlValue& value);
+        // Runs an insert or the next step of a query: true for a row (queries)
+        // or for success (inserts, with `done`); then Reset() for the next.
+        bool Step(bool& row);
+        void Reset();
+        int ColumnCount() const;
+        // The value of result column i (from 0).
+        CSqlValue Column(int i) const;
+        // SQLite's message after a failed step.
+        std::string Error() const;
+
+    private:
+        friend class CSqliteFile;
+        sqlite3_stmt* m_stmt = nullptr;
+    };
+
+    CSqliteFile() = default;
+    virtual ~CSqliteFile();
+    CSqliteFile(const CSqliteFile&) = delete;
+    CSqliteFile& operator=(const CSqliteFile&) = delete;
+
+    // Opens the file, read-only or for writing (creating it when missing).
+    bool Open(const std::string& path, bool write);
+    bool Exec(const std::string& sql);
+    bool Prepare(const std::string& sql, CStatement& statement);
+    // True when a table (or view) of this name exists.
+    bool HasTable(std::string_view name, bool& exists);
+    const std::string& Error() const { return m_error; }
+
+    // "name" with inner quotes doubled: an identifier for any name.
+    static std::string Quote(std::string_view name);
+
+private:
+    bool Fail();
+
+    sqlite3* m_db = nullptr;
+    std::string m_error;
+};
+
+}  // namespace tabellan::cli

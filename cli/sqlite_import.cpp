@@ -1,0 +1,285 @@
+#include "sqlite_import.h"
+
+#include <algorithm>
+#include <map>
+
+#include "field_lookup.h"
+#include "number_text.h"
+#include "sql_value.h"
+#include "sqlite_file.h"
+#include "sqlite_layout.h"
+#include "storable_text.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+#include "type_string.h"
+#include "utf.h"
+
+namespace tabellan::cli {
+
+namespace {
+
+int TypeOfDeclared(std::string declared) {
+    for (char& c : declared)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    auto has = [&](const char* word) { return declared.find(word) != std::string::npos; };
+    if (has("BOOL"))
+        return kFieldCheckbox;
+    if (has("DATE"))
+        return kFieldDate;
+    if (has("TIME"))
+        return kFieldTime;
+    if (has("INT") || has("REAL") || has("FLOA") || has("DOUB") || has("NUM") || has("DEC"))
+        return kFieldNumber;
+    return kFieldText;
+}
+
+// One field as read: its column in SQLite and its definition.
+struct CSourceField {
+    std::string column;
+    std::u16string name;
+    std::u16string typeString;  // empty: none given
+    int type = kFieldText;
+    int width = CTBLColumn::kDefaultWidth;
+};
+
+}  // namespace
+
+CSqliteImport::CSqliteImport(std::string path, std::string table,
+                             std::vector<std::pair<std::u16string, int>> types)
+    : m_path(std::move(path)), m_table(std::move(table)), m_types(std::move(types)) {}
+
+bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
+    usage = false;
+    CSqliteFile in;
+    if (!in.Open(m_path, false)) {
+        error = "cannot read the SQLite database (" + in.Error() + ")";
+        return false;
+    }
+    const CSqliteLayout names(m_table, {});
+    bool hasTable = false, hasFields = false, hasTexts = false;
+    if (!in.HasTable(m_table, hasTable) || !in.HasTable(names.FieldsTable(), hasFields) ||
+        !in.HasTable(names.TextsTable(), hasTexts)) {
+        error = in.Error();
+        return false;
+    }
+    if (!hasTable) {
+        error = "there is no table \"" + m_table + "\"";
+        return false;
+    }
+
+    // The table's own columns, and the fields.
+    std::vector<std::string> tableColumns;
+    std::vector<std::string> declared;
+    CSqliteFile::CStatement s;
+    bool row = false;
+    if (!in.Prepare("SELECT name, type FROM pragma_table_info(?1)", s)) {
+        error = in.Error();
+        return false;
+    }
+    CSqlValue tableName;
+    tableName.kind = CSqlValue::kText;
+    tableName.text = m_table;
+    s.Bind(1, tableName);
+    while (s.Step(row) && row) {
+        tableColumns.push_back(s.Column(0).text);
+        declared.push_back(s.Column(1).text);
+    }
+    std::vector<CSourceField> fields;
+    if (hasFields) {
+        if (!in.Prepare("SELECT name, \"column\", type_string, width FROM " +
+                            CSqliteFile::Quote(names.FieldsTable()) + " ORDER BY position",
+                        s)) {
+            error = names.FieldsTable() + ": " + in.Error();
+            return false;
+        }
+        while (s.Step(row) && row) {
+            CSourceField f;
+            f.name = Utf8ToU16(s.Column(0).text);
+            f.column = s.Column(1).text;
+            f.typeString = Utf8ToU16(s.Column(2).text);
+            const CSqlValue width = s.Column(3);
+            if (width.kind == CSqlValue::kInteger && width.integer > 0 && width.integer < 100000)
+                f.width = static_cast<int>(width.integer);
+            fields.push_back(std::move(f));
+        }
+    } else {
+        for (size_t i = 0; i < tableColumns.size(); ++i) {
+            CSourceField f;
+            f.column = tableColumns[i];
+            f.name = Utf8ToU16(tableColumns[i]);
+            f.type = TypeOfDeclared(declared[i]);
+            fields.push_back(std::move(f));
+        }
+    }
+    std::vector<std::string> columnNames;
+    for (const CSourceField& f : fields)
+        columnNames.push_back(f.column);
+    const CSqliteLayout layout(m_table, columnNames);
+    const bool hasMarker =
+        hasFields && std::any_of(tableColumns.begin(), tableColumns.end(), [&](const auto& c) {
+            return CSqliteLayout::SameName(c, layout.Marker());
+        });
+
+    // The columns of the new database.
+    if (fields.empty()) {
+        error = "Please define at least one column.";
+        return false;
+    }
+    if (fields.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns)) {
+        error = std::to_string(fields.size()) + " fields; a database holds at most " +
+                std::to_string(CTBLDatabase::kMaxColumns);
+        return false;
+    }
+    const CCodePage& cp = db.CodePage();
+    std::vector<CTBLColumn> columns;
+    std::vector<std::u16string> fieldNames;
+    for (const CSourceField& f : fields) {
+        const std::string where = "the field \"" + U16ToUtf8(f.name) + "\": ";
+        if (Trim(f.name).empty()) {
+            error = where + "The blank field must have a name.";
+            return false;
+        }
+        if (const std::string bad = Unstorable(cp, f.name); !bad.empty()) {
+            error = where + bad;
+            return false;
+        }
+        CTBLColumn column(f.name);
+        column.SetType(f.type);
+        if (!f.typeString.empty())
+            ApplyTypeString(column, f.typeString);
+        column.SetWidth(f.width);
+        columns.push_back(std::move(column));
+        fieldNames.push_back(f.name);
+    }
+    for (const auto& [name, type] : m_types) {
+        const int i = FindName(fieldNames, name);
+        if (i < 0) {
+            error = "--field names \"" + U16ToUtf8(name) + "\", which is not a column of \"" +
+                    m_table + "\"";
+            usage = true;
+            return false;
+        }
+        columns[static_cast<size_t>(i)].SetType(type);
+    }
+    // Numbering of Sequence fields and List items, kept here while the
+    // records are read and given to the columns after them.
+    std::vector<CSequenceOptions> sequences(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (const auto* seq = columns[i].OptionsAs<CSequenceOptions>())
+            sequences[i] = *seq;
+        if (const CStatus status = db.AppendColumn(columns[i]); !status.IsOk()) {
+            error = status.Message();
+            return false;
+        }
+    }
+
+    // Stored texts kept word for word, by record and field.
+    std::map<std::pair<int64_t, int>, std::string> exact;
+    if (hasFields && hasTexts) {
+        if (!in.Prepare("SELECT record, field, text FROM " + CSqliteFile::Quote(names.TextsTable()),
+                        s)) {
+            error = names.TextsTable() + ": " + in.Error();
+            return false;
+        }
+        while (s.Step(row) && row)
+            exact[{s.Column(0).integer, static_cast<int>(s.Column(1).integer)}] = s.Column(2).text;
+    }
+
+    const int n = db.GetColumnCount();
+    std::string select = "SELECT rowid";
+    for (const CSourceField& f : fields)
+        select += ", " + CSqliteFile::Quote(f.column);
+    select += hasMarker ? ", " + CSqliteFile::Quote(layout.Marker()) : std::string(", 1");
+    select += " FROM " + CSqliteFile::Quote(m_table);
+    if (hasFields)
+        select += " ORDER BY rowid";
+    else
+        select.replace(0, 12, "SELECT 0");  // views and WITHOUT ROWID tables have no rowid
+    if (!in.Prepare(select, s)) {
+        error = in.Error();
+        return false;
+    }
+    std::vector<std::u16string> stored(static_cast<size_t>(n));
+    std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
+    std::string why;
+    int64_t number = 0;
+    while (true) {
+        if (!s.Step(row)) {
+            error = s.Error();
+            return false;
+        }
+        if (!row)
+            break;
+        ++number;
+        const std::string place = "row " + std::to_string(number);
+        if (!db.CanAddRecords(1)) {
+            error = place + ": " + msg::kDatabaseFull;
+            return false;
+        }
+        const int64_t rowid = s.Column(0).integer;
+        for (int i = 0; i < n; ++i) {
+            const CTBLColumn& column = *db.GetColumn(i);
+            auto& value = stored[static_cast<size_t>(i)];
+            const auto kept = exact.find({rowid, i + 1});
+            const CSqlValue v = s.Column(i + 1);
+            const std::string at =
+                place + ", column \"" + fields[static_cast<size_t>(i)].column + "\"";
+            if (kept != exact.end()) {
+                value = Utf8ToU16(kept->second);
+            } else if (!CSqlValueMapper::FromSql(column.GetType(), v, value, why)) {
+                error = at + ": " + why + ": \"" + v.text + "\"";
+                return false;
+            }
+            if (!hasFields) {
+                if (column.GetType() == kFieldSequence) {
+                    CSequenceOptions& seq = sequences[static_cast<size_t>(i)];
+                    if (value.empty())
+                        value = FormatInt(seq.m_nextValue);
+                    seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
+                        int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
+                }
+                if (column.GetType() == kFieldList && !value.empty()) {
+                    if (value.find(u';') != std::u16string::npos) {
+                        error = at + ": a List item cannot contain \";\"";
+                        return false;
+                    }
+                    auto& list = items[static_cast<size_t>(i)];
+                    if (std::find(list.begin(), list.end(), value) == list.end())
+                        list.push_back(value);
+                }
+            }
+            if (const std::string bad = Unstorable(cp, value); !bad.empty()) {
+                error = at + ": " + bad;
+                return false;
+            }
+        }
+        const CSqlValue marker = s.Column(n + 1);
+        const bool hidden = marker.kind == CSqlValue::kInteger && marker.integer == 0;
+        CRecordBuffer record = db.BuildRecord(stored);
+        const CStatus added =
+            hidden ? db.AddFilteredOutRecord(std::move(record)) : db.AddRecord(std::move(record));
+        if (!added.IsOk()) {
+            error = place + ": " + added.Message();
+            return false;
+        }
+    }
+    if (!hasFields) {
+        for (int i = 0; i < n; ++i) {
+            CStatus status;
+            if (db.GetColumn(i)->GetType() == kFieldSequence) {
+                status = db.SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
+            } else if (db.GetColumn(i)->GetType() == kFieldList) {
+                CListOptions list;
+                list.m_items = std::move(items[static_cast<size_t>(i)]);
+                status = db.SetColumnOptions(i, list);
+            }
+            if (!status.IsOk()) {
+                error = status.Message();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tabellan::cli
