@@ -51,6 +51,12 @@ TEST(Schema, ConvertsValuesByOldAndNewType) {
         {kFieldPhone, kFieldText, u"5551234", false, 0, u"555-1234"},
         {kFieldNumber, kFieldCheckbox, u"12", false, 0, u"12"},
         {kFieldTime, kFieldNumber, u"60", false, 0, u"60"},
+        // A kept Phone field keeps its display form.
+        {kFieldPhone, kFieldPhone, u"5551234567", false, 0, u"(555) 123-4567"},
+        {kFieldPhone, kFieldPhone, u"555 12 34", false, 0, u"555-1234"},
+        {kFieldPhone, kFieldPhone, u"call 5551234", false, 0, u"call 5551234"},
+        {kFieldPhone, kFieldPhone, u"+1 555 123 4567", false, 0, u"+1 555 123 4567"},
+        {kFieldPhone, kFieldPhone, u"55\u00e91234", false, 0, u"55\u00e91234"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Convert(c.from, c.to, c.stored, c.longDates, c.order), c.result)
@@ -91,6 +97,25 @@ TEST(Schema, MovesInsertsAndRemovesColumnsInEveryRecord) {
     EXPECT_FALSE(back.GetFieldValue(4, v, false));
     // The filter still names its column by name.
     EXPECT_EQ(back.GetFilterCondition(0).fieldName, u"A");
+}
+
+TEST(Schema, InsertedColumnShiftsKeptOnesWhateverTheirLayout) {
+    CTempDir dir;
+    auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}, {u"C", kFieldNumber}},
+                     {{u"a1", u"b\n1", u"1"}, {u"a2", u"", u"2"}, {u"", u"b3", u""}});
+    db->SetPath(dir.File("S.pdb"));
+    std::vector<CSchemaColumn> columns{{-1, CTBLColumn(u"New")}};
+    for (int i = 0; i < db->GetColumnCount(); ++i)
+        columns.push_back({i, *db->GetColumn(i)});
+    ASSERT_TRUE(db->ChangeSchema(columns).IsOk());
+    EXPECT_EQ(Column(*db, 0), (Texts{u"", u"", u""}));
+    EXPECT_EQ(Column(*db, 1), (Texts{u"a1", u"a2", u""}));
+    EXPECT_EQ(Column(*db, 2), (Texts{u"b\r\n1", u"", u"b3"}));
+    EXPECT_EQ(Column(*db, 3), (Texts{u"1", u"2", u""}));
+    CTBLDatabase back;
+    ASSERT_TRUE(back.Load(dir.File("S.pdb")).IsOk());
+    EXPECT_EQ(Column(back, 2), (Texts{u"b\r\n1", u"", u"b3"}));
+    EXPECT_EQ(Column(back, 3), (Texts{u"1", u"2", u""}));
 }
 
 }  // namespace
