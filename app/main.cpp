@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/message_box.h"
 #include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 #include "platform/scale_factor.h"
@@ -124,12 +125,18 @@ int main(int argc, char** argv) {
     // it. An instance that is just starting holds the lock but does not
     // listen yet: try again, three times in all, a second apart.
     tabellan::CSingleInstance instance;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (instance.HandOver(file))
+    switch (instance.Join(file)) {
+        case tabellan::CSingleInstance::EJoin::kHandedOver:
             return 0;
-        if (instance.Listen())
+        case tabellan::CSingleInstance::EJoin::kNotAnswering:
+            // Not a second instance beside one that hangs: both would
+            // write the same files.
+            std::fprintf(stderr, "tabellan: %s\n", tabellan::CSingleInstance::kNotAnswering);
+            tabellan::ShowMessage(nullptr,
+                                  QString::fromUtf8(tabellan::CSingleInstance::kNotAnswering));
+            return 1;
+        case tabellan::CSingleInstance::EJoin::kListening:
             break;
-        QThread::msleep(1000);
     }
 
     tabellan::CTabellanApp tabApp;

@@ -209,7 +209,8 @@ void CEditRecordDlg::OnNew() {
     bool hasPhone = false;
     for (int i = 0; i < db->GetColumnCount(); ++i)
         hasPhone = hasPhone || db->GetColumn(i)->GetType() == kFieldPhone;
-    Enable(kDial, hasPhone);
+    // Dial is offered only where a call can be placed.
+    Enable(kDial, hasPhone && CPhoneDialer::Instance().CanDial(false, this));
     m_newRecord = true;
     m_form->SetNewRecord(true);
     m_form->LoadRecord();
@@ -257,6 +258,21 @@ void CEditRecordDlg::OnExportToCalendar() {
 
 void CEditRecordDlg::OnDial() {
     CPhoneDialer::Instance().DialRecord(*Database(), this);
+}
+
+void CEditRecordDlg::OnCancel() {
+    if (m_form && m_form->IsModified()) {
+        switch (AskSaveDiscardCancel(this, QString::fromUtf8(kKeepChangesQuestion))) {
+            case EMessageAnswer::Save:
+                OnOK();
+                return;
+            case EMessageAnswer::Discard:
+                break;
+            default:
+                return;  // back to the record, changes kept on screen
+        }
+    }
+    CTBLDialog::OnCancel();
 }
 
 void CEditRecordDlg::OnOK() {

@@ -28,7 +28,8 @@ class CRecordForm;
 // refuses it, after the database's message); Delete deletes the record
 // (after "Are you sure that you want to delete this record?" unless the
 // setting ConfirmRecDelete is 0) and ends the dialog with OK; Dial dials a
-// Phone field of the record as last stored; Cancel ends without committing.
+// Phone field of the record as last stored; Cancel ends without committing,
+// after asking whether to save, discard or keep editing typed changes.
 //
 // Export to Calendar is enabled while the dated-field count (the Date
 // fields of the shown record that hold a date) is at least 1 and a
@@ -50,6 +51,7 @@ public:
     static constexpr const char* kCommitQuestion = "Commit current record?";
     static constexpr const char* kDeleteQuestion =
         "Are you sure that you want to delete this record?";
+    static constexpr const char* kKeepChangesQuestion = "Save the changes to this record?";
 
     // The calendar export (parent, database, position of the current record
     // in the visible list). Its result is not used.
@@ -79,6 +81,10 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // Cancel (Escape, the banner's "x", the window's close button) with
+    // typed changes asks first: Save keeps them as OK would, Discard drops
+    // them, Cancel stays in the dialog.
+    void OnCancel() override;
 
 private:
     void OnNext();

@@ -1,5 +1,9 @@
 #include "editing/mail_link_button.h"
 
+#include <QRegularExpression>
+
+#include "platform/desktop_handlers.h"
+#include "platform/message_box.h"
 #include "platform/url_opener.h"
 #include "widgets/editing_images.h"
 
@@ -11,14 +15,28 @@ CMailLinkButton::CMailLinkButton(QWidget* parent)
 }
 
 QUrl CMailLinkButton::MailUrl(const QString& address) {
-    // "@" stays readable; everything that is not an unreserved character is
-    // encoded, "?", "&", "#", "%" and "," included.
-    const QByteArray encoded = QUrl::toPercentEncoding(address, "@");
+    // Several addresses ("a@x.org, b@y.org" or with ";") become a list:
+    // each one is encoded for itself and the list joined by commas. "@"
+    // stays readable; everything else that is not an unreserved character
+    // is encoded, "?", "&", "#" and "%" included, so that an address cannot
+    // add header fields.
+    QByteArray encoded;
+    for (const QString& part :
+         address.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+        const QString one = part.trimmed();
+        if (one.isEmpty())
+            continue;
+        if (!encoded.isEmpty())
+            encoded += ',';
+        encoded += QUrl::toPercentEncoding(one, "@");
+    }
     return QUrl::fromEncoded("mailto:" + encoded, QUrl::StrictMode);
 }
 
 void CMailLinkButton::Activate(const QString& text) {
-    IUrlOpener::Current().OpenUrl(MailUrl(text));
+    const QUrl url = MailUrl(text);
+    if (!IUrlOpener::Current().OpenUrl(url))
+        ShowMessage(this, CDesktopHandlers::MissingText(url));
 }
 
 }  // namespace tabellan

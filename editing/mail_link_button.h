@@ -16,7 +16,8 @@ class CMailLinkButton : public CLinkButton {
 public:
     explicit CMailLinkButton(QWidget* parent = nullptr);
 
-    // The URL opened for an address text.
+    // The URL opened for an address text: each of several addresses
+    // (separated by commas or semicolons) encoded, joined by commas.
     static QUrl MailUrl(const QString& address);
 
 protected:

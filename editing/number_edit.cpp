@@ -93,6 +93,8 @@ bool CNumberEdit::AcceptsTyped(QChar c) {
 }
 
 void CNumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (HandleViewingKey(event))
+        return;
     const QString typed = event->text();
     const bool isCharacter =
         !typed.isEmpty() && (typed[0].isPrint() || typed[0] == QLatin1Char('\b'));

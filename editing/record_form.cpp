@@ -120,6 +120,7 @@ void CRecordForm::AddRow(int field) {
             auto* picker = new CFieldDateTimeCtrl(
                 row.type == kFieldDate ? CFieldDateTimeCtrl::kDate : CFieldDateTimeCtrl::kTime,
                 page);
+            picker->SetDatabaseFormat(m_db->GetLongDates());
             picker->SetShowNone(true);
             picker->SetDateFlag(row.type == kFieldDate);
             if (m_viewing)
@@ -166,12 +167,17 @@ void CRecordForm::AddRow(int field) {
     }
     row.control->setObjectName(QString::number(id));
     row.control->setFocusPolicy(Qt::StrongFocus);
+    row.control->setAccessibleName(Q(column->GetName()));
     if (auto* field = dynamic_cast<CFieldControl*>(row.control)) {
         field->SetReadOnlyFlag(m_viewing);
         field->SetHardwareKeysFlag(true);
     }
     if (row.link) {
         row.link->setObjectName(QString::number(m_nextLinkId++));
+        const QString action = row.type == kFieldPhone   ? QStringLiteral("Dial %1")
+                               : row.type == kFieldEMail ? QStringLiteral("Write to %1")
+                                                         : QStringLiteral("Open %1");
+        row.link->setAccessibleName(action.arg(Q(column->GetName())));
         row.link->SetEdit(linkedEdit);
     }
     if (m_previousControl)
@@ -191,30 +197,37 @@ void CRecordForm::AddRow(int field) {
     ++m_nextControlId;
 }
 
-void CRecordForm::PlaceRow(CRow& row, int w) {
+void CRecordForm::PlaceRow(CRow& row, int viewWidth) {
     // Rows are placed in content coordinates shifted by the scroll position.
     const int y = row.y - ScrollPosition();
+    // A wide window (a maximised desktop one) keeps the form to a readable
+    // width, centred; the geometry below is that of a form W wide at x0.
+    const int w = qMin(viewWidth, kMaxWidth);
+    const int x0 = (viewWidth - w) / 2;
+    auto place = [x0](QWidget* widget, int x, int top, int width, int height) {
+        widget->setGeometry(x0 + x, top, width, height);
+    };
     if (row.type == kFieldText)
-        row.label->setGeometry(kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
+        place(row.label, kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
     else
-        row.label->setGeometry(kLabelLeft, y + 1, kLabelWidth, kLabelHeight);
+        place(row.label, kLabelLeft, y + 1, kLabelWidth, kLabelHeight);
 
     const int fullRight = w - kRightMargin;
     switch (row.type) {
         case kFieldText:
-            row.control->setGeometry(kControlLeft, y, fullRight - kControlLeft, kTextRowHeight);
+            place(row.control, kControlLeft, y, fullRight - kControlLeft, kTextRowHeight);
             break;
         case kFieldCheckbox:
-            row.control->setGeometry(kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
-                                     kRowHeight - kCheckTopOffset);
+            place(row.control, kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
+                  kRowHeight - kCheckTopOffset);
             break;
         default:
             if (row.link) {
-                row.control->setGeometry(kControlLeft, y, w - kLinkEditMargin - kControlLeft,
-                                         kRowHeight);
-                row.link->setGeometry(QRect(QPoint(w - kLinkLeftMargin, y), row.link->sizeHint()));
+                place(row.control, kControlLeft, y, w - kLinkEditMargin - kControlLeft, kRowHeight);
+                const QSize link = row.link->sizeHint();
+                place(row.link, w - kLinkLeftMargin, y, link.width(), link.height());
             } else {
-                row.control->setGeometry(kControlLeft, y, fullRight - kControlLeft, kRowHeight);
+                place(row.control, kControlLeft, y, fullRight - kControlLeft, kRowHeight);
             }
             break;
     }
@@ -401,7 +414,16 @@ void CRecordForm::LoadRow(CRow& row) {
     }
     row.loaded = !m_newRecord;
     row.storedText = stored;
-    row.loadedValue = row.loaded ? ValueText(row) : std::u16string();
+    row.shownValue = ValueText(row);
+    row.loadedValue = row.loaded ? row.shownValue : std::u16string();
+}
+
+bool CRecordForm::IsModified() const {
+    for (const CRow& row : m_rows) {
+        if (ValueText(row) != row.shownValue)
+            return true;
+    }
+    return false;
 }
 
 // --- Committing ----------------------------------------------------------
@@ -524,6 +546,8 @@ bool CRecordForm::CommitRecord() {
             row.loadedValue = ValueText(row);
         }
     }
+    for (CRow& row : m_rows)
+        row.shownValue = ValueText(row);
     return true;
 }
 
@@ -579,7 +603,13 @@ void CRecordForm::MoveFocus(int step) {
         return;
     const int n = static_cast<int>(m_rows.size());
     const int current = RowOf(window()->focusWidget());
-    const int next = current < 0 ? 0 : ((current + step) % n + n) % n;
+    // The first and the last field are ends: the focus does not wrap round
+    // to a field the user cannot see.
+    const int next = current < 0 ? 0 : current + step;
+    if (next < 0 || next >= n) {
+        ScrollIntoView(m_rows[static_cast<size_t>(current)].control);
+        return;
+    }
     m_rows[static_cast<size_t>(next)].control->setFocus(step > 0 ? Qt::TabFocusReason
                                                                  : Qt::BacktabFocusReason);
 }

@@ -37,12 +37,17 @@ class CLinkButton;
 // Labels lie at 2, y+1, 75, y+16 (a Text row's at 2, y+1, 77, y+58). The first
 // row is at y = 3, each next one at the previous y + its height + 2; after the
 // last row that position is the content height C. Rows are made once; when
-// the width changes they follow it.
+// the width changes they follow it. W is at most kMaxWidth: in a wider view
+// the rows keep that width, centred.
 //
-// States: viewing (controls read-only and grey, typing swallowed, the
-// hardware Up and Down keys scroll by 5 pixels; the first tap on a control
-// switches to editing) and editing (Up and Down move the focus to the
-// previous or next control and the form scrolls it into view). The form
+// States: viewing (controls read-only and grey, the hardware Up and Down
+// keys scroll by 5 pixels; the first tap on a control, or a character, F2
+// or Enter typed on it, switches to editing, and the character goes in) and
+// editing (Up and Down move the focus to the previous or next control, not
+// past the first or the last, and the form scrolls it into view; a control
+// with a use of its own for them keeps them: the caret of a multi-line edit
+// away from its first or last line, a picker holding a value; Tab and
+// Shift+Tab move in field order). The form
 // starts viewing unless the database's option "On select, go to Edit View"
 // is set; loading a new record switches to editing; nothing switches back.
 //
@@ -64,6 +69,8 @@ public:
     static constexpr int kTextRowHeight = 69;
     static constexpr int kRowHeight = 23;
     static constexpr int kListDropHeight = 100;
+    // The widest the rows get; a wider view centres them.
+    static constexpr int kMaxWidth = 560;
 
     explicit CRecordForm(QWidget* parent = nullptr);
     ~CRecordForm() override;
@@ -99,6 +106,9 @@ public:
     static QString Unstorable(const CCodePage& codePage, std::u16string_view text);
     // Switches to the editing state (nothing when already there).
     void LeaveViewing();
+    // Whether a control's value differs from what the last LoadRecord or
+    // CommitRecord left in it (typed changes not stored yet).
+    bool IsModified() const;
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // The control of field `field`, or null.
@@ -134,6 +144,8 @@ private:
         // A List value that is not among the items, offered as an extra
         // entry at the end.
         bool extraEntry = false;
+        // The value right after the last load or commit, for IsModified.
+        std::u16string shownValue;
     };
 
     void HandleFieldMessage(int message, QWidget* control);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/desktop_handlers.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
 #include "widgets/editing_images.h"
@@ -55,7 +56,8 @@ void CWebLinkButton::Activate(const QString& text) {
         ShowMessage(this, QString::fromUtf8(otherScheme ? kRefused : kInvalid));
         return;
     }
-    IUrlOpener::Current().OpenUrl(*url);
+    if (!IUrlOpener::Current().OpenUrl(*url))
+        ShowMessage(this, CDesktopHandlers::MissingText(*url));
 }
 
 }  // namespace tabellan

@@ -1,5 +1,7 @@
 #include "platform/file_sender.h"
 
+#include "platform/desktop_handlers.h"
+
 #include "platform/platform_services.h"
 
 #include <QFileInfo>
@@ -32,6 +34,10 @@ ESendResult CDesktopFileSender::Start(const char* program, const QStringList& ar
 }
 
 ESendResult CDesktopFileSender::SendByEmail(const QString& path) {
+    if (QStandardPaths::findExecutable(QString::fromLatin1(kMailProgram)).isEmpty())
+        return ESendResult::Unavailable;
+    if (!CDesktopHandlers::HasHandler(QStringLiteral("x-scheme-handler/mailto")))
+        return ESendResult::NoHandler;
     return Start(kMailProgram, {QStringLiteral("--attach"), AbsolutePath(path)});
 }
 

@@ -9,6 +9,8 @@ enum class ESendResult {
     Started,      // the sending program was started (it reports for itself)
     Unavailable,  // this system has no program for this way of sending
     Failed,       // the program exists but could not be started
+    NoHandler,    // the program exists but has nothing to hand the file to
+                  // (no mail program set up)
 };
 
 // Sends a database file to someone else: as the attachment of a new mail
@@ -31,7 +33,9 @@ public:
 
 // The desktop implementation: `xdg-email --attach FILE` for mail and
 // `bluetooth-sendto FILE` for a nearby device, each found on the PATH and
-// started directly (no shell) with the file's absolute path.
+// started directly (no shell) with the file's absolute path. Mail is
+// NoHandler while the desktop has no program for e-mail links, as
+// xdg-email would only fail with a line on stderr.
 class CDesktopFileSender : public IFileSender {
 public:
     static constexpr const char* kMailProgram = "xdg-email";

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/desktop_handlers.h"
+
 namespace tabellan {
 
 namespace {
@@ -68,7 +70,12 @@ QString CDesktopHelpViewer::TopicUrl(const QString& topic) {
 
 bool CDesktopHelpViewer::ShowHelp(const QString& topic) {
     const QString url = TopicUrl(topic);
-    if (url.isEmpty())
+    if (url.isEmpty()) {
+        m_failure = QString::fromUtf8(kNoPages);
+        return false;
+    }
+    m_failure = QString::fromUtf8(kNoViewer);
+    if (!CDesktopHandlers::CanOpen(QUrl(url)))
         return false;
     // The forwarding page: opened without an anchor, it sends the browser
     // to the page at the anchor. The URL holds only encoded characters.

@@ -47,7 +47,21 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
             box.setDefaultButton(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
+        case EMessageButtons::YesNoDefaultNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case EMessageButtons::SaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Save);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
     }
+    // Room for a longer text: a box at least about 40 characters wide, with
+    // space around the text at every scale.
+    box.setStyleSheet(
+        QStringLiteral("QLabel#qt_msgbox_label { min-width: 22em; padding: 0.3em; }"));
     // Texts are the program's own and never markup.
     box.setTextFormat(Qt::PlainText);
     // A wait cursor of the operation that reports must not cover the box.
@@ -64,11 +78,17 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
             return EMessageAnswer::Yes;
         case QMessageBox::No:
             return EMessageAnswer::No;
+        case QMessageBox::Save:
+            return EMessageAnswer::Save;
+        case QMessageBox::Discard:
+            return EMessageAnswer::Discard;
         default:
             break;
     }
-    if (buttons == EMessageButtons::YesNo)
+    if (buttons == EMessageButtons::YesNo || buttons == EMessageButtons::YesNoDefaultNo)
         return EMessageAnswer::No;
+    if (buttons == EMessageButtons::SaveDiscardCancel)
+        return EMessageAnswer::Cancel;
     if (buttons == EMessageButtons::OkCancel)
         return EMessageAnswer::Cancel;
     return EMessageAnswer::Ok;
@@ -86,6 +106,16 @@ bool AskYesNo(QWidget* parent, const QString& question) {
 bool AskOkCancel(QWidget* parent, const QString& question) {
     return CPlatform::MessageBox().Show(parent, question, EMessageButtons::OkCancel,
                                         EMessageIcon::Question) == EMessageAnswer::Ok;
+}
+
+bool AskYesNoDefaultNo(QWidget* parent, const QString& question) {
+    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::YesNoDefaultNo,
+                                        EMessageIcon::Question) == EMessageAnswer::Yes;
+}
+
+EMessageAnswer AskSaveDiscardCancel(QWidget* parent, const QString& question) {
+    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::SaveDiscardCancel,
+                                        EMessageIcon::Question);
 }
 
 }  // namespace tabellan

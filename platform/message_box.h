@@ -6,13 +6,16 @@ class QWidget;
 
 namespace tabellan {
 
-// The buttons of a message box.
-enum class EMessageButtons { Ok, YesNo, OkCancel };
+// The buttons of a message box. Yes/No has Yes as its default button
+// (Return presses it); YesNoDefaultNo has No, for questions whose Yes cannot
+// be undone; SaveDiscardCancel asks what becomes of unsaved changes (Save
+// is the default, Escape cancels).
+enum class EMessageButtons { Ok, YesNo, OkCancel, YesNoDefaultNo, SaveDiscardCancel };
 // The icon of a message box (none for plain notices).
 enum class EMessageIcon { None, Information, Question, Warning, Error };
 // The button the user pressed. Closing the box without a button counts as
-// No (YesNo) or Cancel (OkCancel).
-enum class EMessageAnswer { Ok, Cancel, Yes, No };
+// No (the Yes/No boxes) or Cancel (OkCancel, SaveDiscardCancel).
+enum class EMessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 // Modal message boxes with the program's exact texts. Every user-visible
 // message of the program goes through the installed implementation
@@ -40,5 +43,9 @@ void ShowMessage(QWidget* parent, const QString& text, EMessageIcon icon = EMess
 bool AskYesNo(QWidget* parent, const QString& question);
 // A question with OK and Cancel buttons and a question icon; true on OK.
 bool AskOkCancel(QWidget* parent, const QString& question);
+// A question with Yes and No buttons whose default is No; true on Yes.
+bool AskYesNoDefaultNo(QWidget* parent, const QString& question);
+// Save, Discard or Cancel for unsaved changes.
+EMessageAnswer AskSaveDiscardCancel(QWidget* parent, const QString& question);
 
 }  // namespace tabellan

@@ -14,8 +14,10 @@ EMessageAnswer CMessageBoxDouble::Show(QWidget*, const QString& text, EMessageBu
         return m_hook(m_shown.back());
     switch (buttons) {
         case EMessageButtons::YesNo:
+        case EMessageButtons::YesNoDefaultNo:
             return EMessageAnswer::No;
         case EMessageButtons::OkCancel:
+        case EMessageButtons::SaveDiscardCancel:
             return EMessageAnswer::Cancel;
         case EMessageButtons::Ok:
             break;

@@ -12,7 +12,8 @@ namespace tabellan {
 // Test double for message boxes: records every box and answers it without
 // showing anything. Answers come from the queue given with SetNextAnswer(),
 // then from the hook, then from the default (Ok for OK boxes, No for Yes/No,
-// Cancel for OK/Cancel: the answer that changes nothing).
+// Cancel for OK/Cancel and Save/Discard/Cancel: the answer that changes
+// nothing).
 class CMessageBoxDouble : public IMessageBox {
 public:
     struct CShown {

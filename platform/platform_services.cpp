@@ -5,6 +5,7 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer.h"
 #include "platform/file_sender.h"
+#include "platform/file_trash.h"
 #include "platform/help_viewer.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
@@ -37,6 +38,7 @@ struct CPlatformServices::CDesktop {
     std::unique_ptr<CDesktopDialer> dialer;
     std::unique_ptr<CDesktopUrlOpener> urlOpener;
     std::unique_ptr<CDesktopFileSender> fileSender;
+    std::unique_ptr<CDesktopFileTrash> fileTrash;
     std::unique_ptr<CDesktopStorageLocations> storageLocations;
 };
 
@@ -97,6 +99,9 @@ IUrlOpener& CPlatformServices::UrlOpener() {
 }
 IFileSender& CPlatformServices::FileSender() {
     return m_fileSender ? *m_fileSender : Made(m_desktop->fileSender);
+}
+IFileTrash& CPlatformServices::FileTrash() {
+    return m_fileTrash ? *m_fileTrash : Made(m_desktop->fileTrash);
 }
 CDesktopStorageLocations& CPlatformServices::StorageLocations() {
     return Made(m_desktop->storageLocations);

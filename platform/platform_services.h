@@ -15,6 +15,7 @@ class CDesktopStorageLocations;
 class CTBLDatabase;
 class IDialer;
 class IFileSender;
+class IFileTrash;
 class IHelpViewer;
 class IInputPanel;
 class IMessageBox;
@@ -24,7 +25,7 @@ class IWaitCursor;
 
 // The platform services of the running program and the state it keeps for
 // the length of a run: message boxes, settings, input panel, help, wait
-// cursor, storage locations, dialer, URL opener, file sender, beep, the
+// cursor, storage locations, dialer, URL opener, file sender, trash, beep, the
 // calendar export hook, the start-up screen, the document list's refresh
 // flag and the alternating row colour.
 //
@@ -61,6 +62,7 @@ public:
     IDialer& Dialer();
     IUrlOpener& UrlOpener();
     IFileSender& FileSender();
+    IFileTrash& FileTrash();
     // Always the desktop implementation (tests give it a documents override
     // and media roots of their own).
     CDesktopStorageLocations& StorageLocations();
@@ -73,6 +75,7 @@ public:
     void SetDialer(IDialer* impl) { m_dialer = impl; }
     void SetUrlOpener(IUrlOpener* impl) { m_urlOpener = impl; }
     void SetFileSender(IFileSender* impl) { m_fileSender = impl; }
+    void SetFileTrash(IFileTrash* impl) { m_fileTrash = impl; }
 
     // The warning sound of a refused key; an empty function restores the
     // desktop's beep.
@@ -132,6 +135,7 @@ private:
     IDialer* m_dialer = nullptr;
     IUrlOpener* m_urlOpener = nullptr;
     IFileSender* m_fileSender = nullptr;
+    IFileTrash* m_fileTrash = nullptr;
     std::function<void()> m_beep;
 
     CalendarExport m_calendarExport;

@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -66,17 +67,40 @@ QString CSingleInstance::DefaultSocketPath() {
 }
 
 bool CSingleInstance::HandOver(const QString& path, int timeoutMs) {
+    return TryHandOver(path, timeoutMs) == EHandOver::kTaken;
+}
+
+CSingleInstance::EJoin CSingleInstance::Join(const QString& path, int handOverTimeoutMs,
+                                             int attempts, int retryMs) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        switch (TryHandOver(path, handOverTimeoutMs)) {
+            case EHandOver::kTaken:
+                return EJoin::kHandedOver;
+            case EHandOver::kNoAnswer:
+                return EJoin::kNotAnswering;
+            case EHandOver::kNoInstance:
+                break;
+        }
+        if (Listen())
+            return EJoin::kListening;
+        if (attempt + 1 < attempts)
+            QThread::msleep(static_cast<unsigned long>(retryMs));
+    }
+    return EJoin::kNotAnswering;
+}
+
+CSingleInstance::EHandOver CSingleInstance::TryHandOver(const QString& path, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(qMin(timeoutMs, 2000)))
-        return false;
+        return EHandOver::kNoInstance;
     if (!PeerIsSameUser(socket)) {
         socket.abort();
-        return false;
+        return EHandOver::kNoInstance;
     }
     const QByteArray bytes = path.toUtf8();
     if (bytes.size() > kMaxPathBytes)
-        return false;
+        return EHandOver::kNoAnswer;
     QByteArray message(kMagic, sizeof(kMagic));
     char length[4];
     qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), length);
@@ -84,15 +108,15 @@ bool CSingleInstance::HandOver(const QString& path, int timeoutMs) {
     message.append(bytes);
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+        return EHandOver::kNoAnswer;
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+            return EHandOver::kNoAnswer;
     }
     char answer = 0;
     socket.getChar(&answer);
     socket.disconnectFromServer();
-    return answer == '1';
+    return answer == '1' ? EHandOver::kTaken : EHandOver::kNoAnswer;
 }
 
 bool CSingleInstance::IsListening() const {

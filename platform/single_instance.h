@@ -41,6 +41,24 @@ public:
     // answer within `timeoutMs`.
     bool HandOver(const QString& path, int timeoutMs = 5000);
 
+    // What a hand-over attempt found: an instance took it, none runs (no
+    // one listens), or one is connected to but gave no answer in time.
+    enum class EHandOver { kTaken, kNoInstance, kNoAnswer };
+    EHandOver TryHandOver(const QString& path, int timeoutMs = 5000);
+
+    // The start of a program: hands `path` over to the running instance or
+    // becomes it. An instance that is just starting holds the lock but does
+    // not listen yet: up to `attempts` tries, `retryMs` apart. kNotAnswering
+    // when an instance runs but does not take the request (it hangs, or
+    // holds the lock without ever listening): the start then ends rather
+    // than run a second instance beside it.
+    enum class EJoin { kHandedOver, kListening, kNotAnswering };
+    EJoin Join(const QString& path, int handOverTimeoutMs = 5000, int attempts = 3,
+               int retryMs = 1000);
+    static constexpr const char* kNotAnswering =
+        "Tabellan is already running but does not answer. Wait for it to respond, or end it, and "
+        "start Tabellan again.";
+
     // Becomes the running instance: takes the lock file beside the socket
     // (held until Close() or destruction) and listens. False when another
     // instance holds the lock (it runs, or is starting) or the socket cannot

@@ -1,5 +1,6 @@
 #include "platform/url_opener.h"
 
+#include "platform/desktop_handlers.h"
 #include "platform/platform_services.h"
 
 #include <QDesktopServices>
@@ -15,6 +16,8 @@ void IUrlOpener::Install(IUrlOpener* opener) {
 }
 
 bool CDesktopUrlOpener::OpenUrl(const QUrl& url) {
+    if (!CDesktopHandlers::CanOpen(url))
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

@@ -10,7 +10,8 @@ namespace tabellan {
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    // False when no handler could be started.
+    // False when no handler could be started (the caller says what is
+    // missing: CDesktopHandlers::MissingText).
     virtual bool OpenUrl(const QUrl& url) = 0;
 
     // The installed opener, or the desktop one when none is installed.
@@ -20,7 +21,9 @@ public:
     static void Install(IUrlOpener* opener);
 };
 
-// The desktop implementation: QDesktopServices::openUrl (xdg-open).
+// The desktop implementation: QDesktopServices::openUrl (xdg-open), once
+// CDesktopHandlers says that something will take the URL; false, without
+// starting anything, when nothing would.
 class CDesktopUrlOpener : public IUrlOpener {
 public:
     bool OpenUrl(const QUrl& url) override;

@@ -1,5 +1,6 @@
 #include "shell/about_dlg.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,10 +13,29 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Tabellan"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
+    // A box without controls: it takes the focus itself, and Return, Enter
+    // or Space close it as Escape does.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(windowTitle());
+}
+
+void CAboutDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            event->accept();
+            accept();
+            return;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CAboutDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
     if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
         move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
 }

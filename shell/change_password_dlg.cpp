@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "tbl_database.h"
+#include "widgets/password_edit.h"
 
 namespace tabellan {
 
@@ -26,10 +27,8 @@ CChangePasswordDlg::~CChangePasswordDlg() {
 
 QLineEdit* CChangePasswordDlg::AddPasswordEdit(const QString& label, int id) {
     auto* text = new QLabel(label, this);
-    auto* edit = new QLineEdit(this);
+    auto* edit = new CPasswordEdit(this);
     edit->setObjectName(QString::number(id));
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase);
     text->setBuddy(edit);
     BodyLayout()->addWidget(text);
     BodyLayout()->addWidget(edit);

@@ -28,12 +28,14 @@ inline constexpr int kSort = 32790;
 inline constexpr int kOptions = 32772;
 inline constexpr int kSendEmail = 32792;
 inline constexpr int kSendInfrared = 32793;
+inline constexpr int kExportCsv = 32851;  // "Export CSV..."
 // Application commands.
 inline constexpr int kAbout = 57664;
 inline constexpr int kNew = 57600;
 inline constexpr int kOpen = 57601;
 inline constexpr int kClose = 57602;  // closes the shown database (the platform's "ok")
 inline constexpr int kDownloadDatabase = 32835;
+inline constexpr int kImportCsv = 32850;  // "Import CSV..." (document list)
 inline constexpr int kDocListPreferences = 32772;
 
 // Controls of the main frame.

@@ -71,6 +71,7 @@ CDatabaseInfoDlg::CDatabaseInfoDlg(CTBLDatabase* db, QWidget* parent)
     connect(m_lockAction, &QAction::triggered, this, &CDatabaseInfoDlg::OnLockUnlock);
 
     m_edit = new CFieldMultiLineEdit(this);
+    m_edit->setAccessibleName(QStringLiteral("Database information"));
     m_edit->setObjectName(QString::number(kInfoEdit));
     connect(m_edit, &QPlainTextEdit::textChanged, this, &CDatabaseInfoDlg::OnTextChanged);
 

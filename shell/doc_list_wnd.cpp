@@ -56,10 +56,15 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_folders = new QComboBox(this);
     m_folders->setObjectName(QStringLiteral("folders"));
     m_folders->addItem(QString::fromLatin1(kAllFolders), QString());
+    m_folders->setAccessibleName(QStringLiteral("Folder"));
     layout->addWidget(m_folders);
     m_fileIcon = QIcon(QStringLiteral(":/images/database.svg"));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("documents"));
+    m_list->setAccessibleName(QStringLiteral("Databases"));
+    // The list is what the user works in: it takes the focus first, the
+    // folder list after it.
+    setFocusProxy(m_list);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -67,12 +72,18 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Size"),
                              QStringLiteral("Folder")});
+    // The columns fit the width there is: the name takes what the date,
+    // size and folder leave.
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setTextElideMode(Qt::ElideRight);
     m_list->setSortingEnabled(true);
     m_list->sortByColumn(0, Qt::AscendingOrder);
     m_list->setIconSize(QSize(16, 16));
     layout->addWidget(m_list, 1);
+    QWidget::setTabOrder(m_list, m_folders);
     m_emptyNote = new QLabel(this);
     m_emptyNote->setObjectName(QStringLiteral("emptyNote"));
     m_emptyNote->setWordWrap(true);

@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "tbl_database.h"
+#include "widgets/password_edit.h"
 
 namespace tabellan {
 
@@ -14,10 +15,8 @@ CEnterLockPasswordDlg::CEnterLockPasswordDlg(CTBLDatabase* db, int32_t lockValue
     SetTitle(QStringLiteral("Password"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Enter_Lock_Password"));
     auto* text = new QLabel(QStringLiteral("Enter Database Info Password:"), this);
-    m_edit = new QLineEdit(this);
+    m_edit = new CPasswordEdit(this);
     m_edit->setObjectName(QString::number(kPasswordEdit));
-    m_edit->setEchoMode(QLineEdit::Password);
-    m_edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase);
     text->setBuddy(m_edit);
     BodyLayout()->addWidget(text);
     BodyLayout()->addWidget(m_edit);

@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "tbl_database.h"
+#include "widgets/password_edit.h"
 
 namespace tabellan {
 
@@ -19,10 +20,8 @@ CEnterPasswordDlg::CEnterPasswordDlg(CTBLDatabase* db, QWidget* parent)
         this);
     text->setWordWrap(true);
     BodyLayout()->addWidget(text);
-    m_edit = new QLineEdit(this);
+    m_edit = new CPasswordEdit(this);
     m_edit->setObjectName(QString::number(kPasswordEdit));
-    m_edit->setEchoMode(QLineEdit::Password);
-    m_edit->setInputMethodHints(Qt::ImhSensitiveData);
     text->setBuddy(m_edit);
     BodyLayout()->addWidget(m_edit);
     BodyLayout()->addStretch(1);

@@ -60,6 +60,9 @@ QStringList CFilterPage::OperatorsFor(int type) {
 
 CFilterPage::CFilterPage(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QString::number(kResourceId));
+    // Not a Tab stop of its own: its controls are, and the area scrolls
+    // to the one that takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,15 +1,26 @@
 #include "shell/main_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
 #include <cstdio>
 
+#include "platform/platform.h"
+#include "platform/settings_store.h"
 #include "shell/command_ids.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/splash_wnd.h"
@@ -37,8 +48,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     BuildDatabaseLook();
     BuildDocListLook();
     SetLook(false);
-    // The handheld's screen; the window may be resized freely.
-    resize(240, 320);
+    // A .pdb dropped on the window opens; a .csv starts Import CSV.
+    setAcceptDrops(true);
+    RestoreWindowPlace();
     CSplashWnd::ShowSplashScreen(this);
 }
 
@@ -50,6 +62,42 @@ CMainFrame::~CMainFrame() {
 
 bool CMainFrame::IsApplicationCommand(int id) {
     return id == cmd::kAbout || id == cmd::kNew || id == cmd::kClose;
+}
+
+QStringList CMainFrame::DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("pdb") || suffix == QLatin1String("csv"))
+            files << path;
+    }
+    return files;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended (a dialog may follow).
+    const QString first = files.first();
+    QMetaObject::invokeMethod(
+        this, [this, first] { emit fileDropped(first); }, Qt::QueuedConnection);
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook) {
@@ -74,6 +122,7 @@ void CMainFrame::BuildDatabaseLook() {
     m_databaseMenu->addSeparator();
     AddCommand(m_databaseMenu, cmd::kExportCalendar, QStringLiteral("Export to Calendar..."), true);
     AddCommand(m_databaseMenu, cmd::kExportContacts, QStringLiteral("Export to Contacts..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportCsv, QStringLiteral("Export CSV..."), true);
     AddCommand(m_databaseMenu, cmd::kDelete, QStringLiteral("Delete..."), true);
 
     m_recordMenu = menuBar()->addMenu(QStringLiteral("&Record"));
@@ -159,6 +208,7 @@ void CMainFrame::BuildDocListLook() {
     m_docToolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     AddCommand(m_docToolsMenu, cmd::kDownloadDatabase, QStringLiteral("Download Database ..."),
                false);
+    AddCommand(m_docToolsMenu, cmd::kImportCsv, QStringLiteral("Import CSV..."), false);
     m_docToolsMenu->addSeparator();
     AddCommand(m_docToolsMenu, cmd::kAbout, QStringLiteral("About Tabellan..."), false);
     AddCommand(m_docToolsMenu, cmd::kDocListPreferences, QStringLiteral("Preferences..."), false);
@@ -286,6 +336,7 @@ void CMainFrame::ShowDocumentListLook() {
     const bool fromDatabase = m_databaseLook;
     SetLook(false);
     m_stack->setCurrentWidget(m_docList);
+    m_docList->List()->setFocus(Qt::OtherFocusReason);
     setWindowTitle(QStringLiteral("Tabellan"));
     if (fromDatabase)
         emit documentListShown();
@@ -294,6 +345,36 @@ void CMainFrame::ShowDocumentListLook() {
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     emit resized();
+}
+
+QSize CMainFrame::DefaultSize(const QRect& available) {
+    // A phone-sized screen: the whole of it, as the handheld had. A desktop:
+    // a comfortable window of 900 x 680, within four fifths of the screen.
+    if (available.width() < kPhoneWidthLimit)
+        return available.size();
+    return QSize(qMin(900, available.width() * 4 / 5), qMin(680, available.height() * 4 / 5));
+}
+
+void CMainFrame::RestoreWindowPlace() {
+    const QString saved =
+        CPlatform::Settings().ReadString(QString::fromLatin1(kWindowGeometryKey), {});
+    if (!saved.isEmpty() && restoreGeometry(QByteArray::fromBase64(saved.toLatin1())))
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    resize(DefaultSize(available));
+    if (screen)
+        move(available.center() - rect().center());
+}
+
+void CMainFrame::SaveWindowPlace() {
+    CPlatform::Settings().WriteString(QString::fromLatin1(kWindowGeometryKey),
+                                      QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    SaveWindowPlace();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace tabellan

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 
 class QAction;
+class QMimeData;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -28,8 +32,10 @@ class CTabellanView;
 //   which starts a new record, and after the counter Close (57602), which
 //   goes back to the document list;
 // - document list shown: the document list's Tools menu ("Download Database
-//   ...", "About Tabellan...", "Preferences...") and its bar with New (and
-//   Open, the desktop's file dialog).
+//   ...", "Import CSV...", "About Tabellan...", "Preferences...") and its bar
+//   with New (and Open, the desktop's file dialog).
+//
+// Files dropped on the window are reported with fileDropped().
 //
 // The actions of the look not shown are hidden, so that only the shown
 // look's commands and shortcuts are live. Commands of the database look go
@@ -74,14 +80,34 @@ signals:
     void resized();
     // The document list took the place of a closed database.
     void documentListShown();
+    // A database (.pdb) or CSV file (.csv) was dropped on the window (the
+    // first of several), after the drop ended.
+    void fileDropped(const QString& path);
+
+public:
+    // The window's size and place are kept in the settings when it closes
+    // and come back at the next start; the first start opens at
+    // DefaultSize of the screen, centred.
+    static constexpr const char* kWindowGeometryKey = "WindowGeometry";
+    static constexpr int kPhoneWidthLimit = 480;
+    static QSize DefaultSize(const QRect& available);
+    void SaveWindowPlace();
+
+    // The local .pdb and .csv files of a drop.
+    static QStringList DroppedFiles(const QMimeData* data);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Commands of the database look that the application runs.
     static bool IsApplicationCommand(int id);
     QAction* AddCommand(QMenu* menu, int id, const QString& text, bool databaseLook);
+    void RestoreWindowPlace();
     void BuildDatabaseLook();
     void BuildDocListLook();
     void SetLook(bool database);

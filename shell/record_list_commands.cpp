@@ -1,14 +1,22 @@
 #include "shell/record_list_commands.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableView>
+#include "platform/desktop_storage_locations.h"
+#include "platform/platform.h"
+#include "shell/csv_transfer.h"
+#include "shell/file_chooser.h"
 
 #include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
 #include "field_options.h"
 #include "platform/file_sender.h"
+#include "platform/file_trash.h"
 #include "platform/message_box.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
@@ -44,10 +52,16 @@ void SendFile(QWidget* parent, const QString& path, bool infrared) {
                                          "Bluetooth once bluetooth-sendto is installed.")
                         : QStringLiteral("The Bluetooth file sender could not be started."));
     } else {
-        ShowMessage(parent, result == ESendResult::Unavailable
-                                ? QStringLiteral("This system cannot send files by e-mail: "
-                                                 "xdg-email is not installed.")
-                                : QStringLiteral("The mail program could not be started."));
+        ShowMessage(parent,
+                    result == ESendResult::Unavailable
+                        ? QStringLiteral("This system cannot send files by e-mail: "
+                                         "xdg-email is not installed.")
+                    : result == ESendResult::NoHandler
+                        ? QStringLiteral("This system cannot send files by e-mail: no mail "
+                                         "program is set up. Install one (such as Thunderbird "
+                                         "or Evolution) and make it the desktop's program for "
+                                         "e-mail links.")
+                        : QStringLiteral("The mail program could not be started."));
     }
 }
 
@@ -74,6 +88,7 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kSendInfrared,
         cmd::kUndo,
         cmd::kRedo,
+        cmd::kExportCsv,
     };
     return ids;
 }
@@ -155,6 +170,7 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
         case cmd::kOptions:
         case cmd::kSendEmail:
         case cmd::kSendInfrared:
+        case cmd::kExportCsv:
             return true;
         case cmd::kBottom:
         case cmd::kTop:
@@ -261,6 +277,9 @@ void CRecordListCommands::RunCommand(int id) {
         case cmd::kSendEmail:
             OnSendEmail();
             break;
+        case cmd::kExportCsv:
+            OnExportCsv();
+            break;
         case cmd::kSendInfrared:
             OnSendInfrared();
             break;
@@ -339,13 +358,29 @@ void CRecordListCommands::OnChangePassword() {
 void CRecordListCommands::OnDeleteDatabase() {
     if (!m_view.GetDocument() || !Database())
         return;
-    const QString question =
-        QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
-            .arg(m_view.GetDocument()->GetTitle());
-    if (!AskYesNo(Parent(), question))
-        return;
+    // The file goes to the desktop's trash where there is one, so that it
+    // can be got back; the question says which. No is the default either
+    // way, so that Enter does not delete.
     const QString path = m_view.GetDocument()->GetPathName();
-    if (!QFile::remove(path) && QFile::exists(path)) {
+    IFileTrash& trash = CPlatformServices::Current().FileTrash();
+    const bool toTrash = trash.Available(path);
+    const QString title = m_view.GetDocument()->GetTitle();
+    const QString question =
+        toTrash ? QStringLiteral(
+                      "The database \"%1\" is about to be moved to the trash.  Are you "
+                      "sure?")
+                      .arg(title)
+                : QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
+                      .arg(title);
+    if (!AskYesNoDefaultNo(Parent(), question))
+        return;
+    if (toTrash) {
+        if (!trash.MoveToTrash(path) && QFile::exists(path)) {
+            ShowMessage(Parent(), QStringLiteral("The database file could not be moved to the "
+                                                 "trash. Check the file permissions."));
+            return;
+        }
+    } else if (!QFile::remove(path) && QFile::exists(path)) {
         // The database stays open rather than vanish while its file is there.
         ShowMessage(Parent(), QStringLiteral("The database file could not be deleted. Check the "
                                              "file permissions."));
@@ -355,6 +390,30 @@ void CRecordListCommands::OnDeleteDatabase() {
     if (m_view.Frame())
         QMetaObject::invokeMethod(m_view.Frame(), &CMainFrame::CloseActiveView,
                                   Qt::QueuedConnection);
+}
+
+void CRecordListCommands::OnExportCsv() {
+    CTBLDatabase* db = Database();
+    if (!db || !m_view.GetDocument())
+        return;
+    // The records the list shows, or all of them when some are filtered out
+    // and the user wants those too.
+    bool all = false;
+    if (db->GetFilteredOutCount() > 0) {
+        all = AskYesNo(Parent(), QStringLiteral("Export all records, including the %1 that the "
+                                                "filter hides?")
+                                     .arg(db->GetFilteredOutCount()));
+    }
+    const QString suggested =
+        QDir(CPlatform::StorageLocations().DocumentsFolderQ())
+            .filePath(m_view.GetDocument()->GetTitle() + QStringLiteral(".csv"));
+    QString path = CFileChooser::Current().SaveFile(Parent(), QStringLiteral("Export CSV"),
+                                                    suggested, QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    CCsvTransfer::Export(Parent(), *db, path, all);
 }
 
 void CRecordListCommands::OnBottom() {

@@ -68,6 +68,7 @@ public slots:
     void OnSendInfrared();      // 32793 "Send via Infrared"
     void OnUndo();              // 57643 "Undo …"
     void OnRedo();              // 57644 "Redo …"
+    void OnExportCsv();         // 32851 "Export CSV..."
 
 private:
     CTBLDatabase* Database() const;

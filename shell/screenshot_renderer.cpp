@@ -240,6 +240,23 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             frame->CloseActiveView();
         }
 
+        // The window at a desktop's size and at a phone's (360 x 720 logical
+        // pixels): the document list and the first database.
+        const struct {
+            const char* name;
+            QSize size;
+        } sizes[] = {{"desktop", CMainFrame::DefaultSize(QRect(0, 0, 1920, 1080))},
+                     {"phone", QSize(360, 720)}};
+        for (const auto& s : sizes) {
+            frame->resize(s.size);
+            ok = Save(*frame, outFolder, QStringLiteral("%1-documents.png").arg(s.name)) && ok;
+            if (!paths.isEmpty() && app.OpenDocumentFile(paths.first())) {
+                ok = Save(*frame, outFolder, QStringLiteral("%1-records.png").arg(s.name)) && ok;
+                frame->CloseActiveView();
+            }
+        }
+        frame->resize(240, 320);
+
         CAboutDlg about(frame);
         about.show();
         ok = Save(about, outFolder, QStringLiteral("about.png")) && ok;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTableView>
 #include <QTimer>
+#include "shell/csv_transfer.h"
+#include "shell/file_chooser.h"
 
 #include "catalogue/download_database_command.h"
 #include "editing/edit_record_dlg.h"
@@ -90,6 +92,7 @@ bool CTabellanApp::InitInstance(const COptions& options) {
     m_template = std::make_unique<CMyDocListTemplate>(m_frame.get());
     m_frame->SetApplicationCommandRule([this](int id) { return IsCommandEnabled(id); });
     connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CTabellanApp::OnCommand);
+    connect(m_frame.get(), &CMainFrame::fileDropped, this, &CTabellanApp::OpenDroppedFile);
     m_frame->show();
 
     if (options.file.isEmpty() || !OpenDocumentFile(options.file))
@@ -167,6 +170,7 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
             // The document list's command; a shown database has none.
             return m_frame && !m_frame->ShowsDatabase();
         case cmd::kDocListPreferences:
+        case cmd::kImportCsv:
             return true;
         default:
             return false;
@@ -191,6 +195,9 @@ void CTabellanApp::OnCommand(int id) {
             break;
         case cmd::kDocListPreferences:
             OnPreferences();
+            break;
+        case cmd::kImportCsv:
+            OnImportCsv();
             break;
         default:
             break;
@@ -281,6 +288,35 @@ void CTabellanApp::OnPreferences() {
     // The documents folder may have changed: the document list shows it.
     if (CPreferencesCommand::Run(m_frame.get()) && !m_frame->ShowsDatabase())
         m_frame->DocList()->Update();
+}
+
+void CTabellanApp::OnImportCsv() {
+    if (!m_frame)
+        return;
+    const QString path =
+        CFileChooser::Current().OpenFile(m_frame.get(), QStringLiteral("Import CSV"),
+                                         CPlatform::StorageLocations().DocumentsFolderQ(),
+                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        ImportCsv(path);
+}
+
+void CTabellanApp::ImportCsv(const QString& csvPath) {
+    if (!m_frame)
+        return;
+    const QString made = CCsvTransfer::ImportWithDialog(
+        m_frame.get(), csvPath, CPlatform::StorageLocations().DocumentsFolderQ());
+    if (made.isEmpty())
+        return;
+    m_frame->DocList()->Update();
+    OpenDocumentFile(made);
+}
+
+void CTabellanApp::OpenDroppedFile(const QString& path) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
+        ImportCsv(path);
+    else
+        OpenDocumentFile(path);
 }
 
 }  // namespace tabellan

@@ -71,6 +71,12 @@ public:
     void OnAppAbout();          // 57664
     void OnDownloadDatabase();  // 32835
     void OnPreferences();       // 32772 (document list)
+    void OnImportCsv();         // 32850: a CSV file chosen in the file dialog
+    // Import CSV of `csvPath` into the documents folder; the new database
+    // is opened. Also for a .csv dropped on the window.
+    void ImportCsv(const QString& csvPath);
+    // A file dropped on the window: a .pdb opens, a .csv is imported.
+    void OpenDroppedFile(const QString& path);
     bool IsCommandEnabled(int id) const;
 
 signals:

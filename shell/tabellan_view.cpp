@@ -1,5 +1,6 @@
 #include "shell/tabellan_view.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editing/edit_record_dlg.h"
 #include "platform/message_box.h"
@@ -45,7 +47,8 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     m_delegate = new CRecordListDelegate(this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl select several rows, by pointer and by keyboard.
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setShowGrid(false);
@@ -280,6 +283,36 @@ int CTabellanView::GetSelectedRow() const {
     return first;
 }
 
+std::vector<int> CTabellanView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CTabellanView::DeleteSelectedRecords() {
+    CTBLDatabase* db = Database();
+    const std::vector<int> rows = SelectedRows();
+    if (!db || rows.empty())
+        return;
+    const QString question = rows.size() == 1
+                                 ? QString::fromUtf8(kDeleteOneQuestion)
+                                 : QString::fromUtf8(kDeleteSeveralQuestion).arg(rows.size());
+    if (!AskYesNoDefaultNo(this, question))
+        return;
+    // From the last row up, so that the rows still to go keep their numbers.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (db->GoToRecord(*it))
+            db->DeleteRecord().IgnoreError();  // the current record: cannot be refused
+    }
+    const int next = qMin(rows.front(), db->GetRecordCount() - 1);
+    RefreshList(false, true);
+    SelectRow(next, true);
+    UpdateRecordCounter();
+}
+
 void CTabellanView::SelectRow(int row, bool focus) {
     QItemSelectionModel* selection = m_list->selectionModel();
     if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0) {
@@ -315,6 +348,10 @@ bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
             OpenRecordEditor(false, GetSelectedRow());
             return true;
         }
+        if (key->key() == Qt::Key_Delete && db && key->modifiers() == Qt::NoModifier) {
+            DeleteSelectedRecords();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -323,6 +360,9 @@ void CTabellanView::OnRowTapped(int row, int column) {
     CTBLDatabase* db = Database();
     if (!db || row < 0 || row >= m_model->rowCount() || column < 0 ||
         column >= m_model->columnCount())
+        return;
+    // Shift or Ctrl with a tap only extends the selection.
+    if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
     const CTBLColumn* field = db->GetColumn(column);
     if (!db->GetEditOnSelect() || !field || field->GetType() != kFieldCheckbox) {

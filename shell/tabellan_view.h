@@ -90,6 +90,18 @@ public:
 
     // The first selected row, or -1.
     int GetSelectedRow() const;
+    // Every selected row, in ascending order (Shift and Ctrl with a tap or
+    // the arrow keys select several).
+    std::vector<int> SelectedRows() const;
+    // Delete: the selected records go after one question ("Are you sure
+    // that you want to delete this record?" for one, "... these %1
+    // records?" for several; No is the default), then the list is rebuilt
+    // and the database written once.
+    void DeleteSelectedRecords();
+    static constexpr const char* kDeleteOneQuestion =
+        "Are you sure that you want to delete this record?";
+    static constexpr const char* kDeleteSeveralQuestion =
+        "Are you sure that you want to delete these %1 records?";
     // Selects `row` (nothing when out of range: clears the selection);
     // with `focus` it also becomes the current row and is scrolled to.
     void SelectRow(int row, bool focus = false);

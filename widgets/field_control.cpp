@@ -46,6 +46,9 @@ bool CFieldControl::HandleHardwareKey(QKeyEvent* event, bool withControl, int al
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods != Qt::NoModifier)
         return false;
+    const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (vertical && !m_readOnly && UsesVerticalKey(event->key()))
+        return false;
     int message = 0;
     if (event->key() == Qt::Key_Up)
         message = UWM_PREV_FIELD;
@@ -56,6 +59,30 @@ bool CFieldControl::HandleHardwareKey(QKeyEvent* event, bool withControl, int al
     CFieldMessage::Send(m_self->parentWidget(), message, withControl ? m_self : nullptr);
     event->accept();
     return true;
+}
+
+bool CFieldControl::UsesVerticalKey(int) const {
+    return false;
+}
+
+bool CFieldControl::HandleViewingKey(QKeyEvent* event) {
+    if (!m_readOnly)
+        return false;
+    const int key = event->key();
+    const bool startKey = key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = event->text();
+    const bool character =
+        !startKey && mods == Qt::NoModifier && !typed.isEmpty() && typed[0].isPrint();
+    if (!startKey && !character)
+        return false;
+    CFieldMessage::Send(m_self->parentWidget(), UWM_LEAVE_VIEWING);
+    if (startKey) {
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 void CFieldControl::LeaveViewingAndFocus() {

@@ -23,7 +23,13 @@ namespace tabellan {
 //   takes the focus instead of acting;
 // - hardware-keys flag: while the control has the focus, the Up and Down
 //   keys (without modifiers) send UWM_PREV_FIELD / UWM_NEXT_FIELD to the
-//   parent and are consumed.
+//   parent and are consumed, unless the control has a use of its own for
+//   the key (UsesVerticalKey: a caret that can move to another line, a
+//   picker's value) while it is editable.
+//
+// A read-only control started from the keyboard: a typed character, F2 or
+// Enter sends UWM_LEAVE_VIEWING to the parent (HandleViewingKey); the
+// character then goes to the control as typed.
 //
 // Messages always go to the control's parent widget (CFieldMessage).
 // A mix-in: the control class derives from its Qt widget and from this one.
@@ -59,6 +65,16 @@ protected:
     // UWM_NEXT_FIELD to the parent, with the control as parameter when
     // `withControl` is set. True when the key was consumed.
     bool HandleHardwareKey(QKeyEvent* event, bool withControl, int alsoNextKey = 0);
+
+    // Whether the editable control uses Up (`key` Qt::Key_Up) or Down
+    // itself. The default: no.
+    virtual bool UsesVerticalKey(int key) const;
+
+    // The keyboard's way out of the read-only state: with the read-only flag
+    // set, a typed character, F2, Return or Enter sends UWM_LEAVE_VIEWING
+    // to the parent. True when the key was consumed (F2, Return, Enter);
+    // false lets the control handle the key (a character goes in).
+    bool HandleViewingKey(QKeyEvent* event);
 
     // The read-only tap: UWM_LEAVE_VIEWING to the parent, then the focus.
     void LeaveViewingAndFocus();

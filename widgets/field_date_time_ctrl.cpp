@@ -226,8 +226,30 @@ void CFieldDateTimeCtrl::mousePressEvent(QMouseEvent* event) {
     QDateTimeEdit::mousePressEvent(event);
 }
 
+void CFieldDateTimeCtrl::SetDatabaseFormat(bool longDates) {
+    // The database's texts are English whatever the desktop's language.
+    setLocale(QLocale::c());
+    if (m_kind == kDate)
+        setDisplayFormat(longDates ? QStringLiteral("MMMM dd, yyyy")
+                                   : QStringLiteral("MM/dd/yyyy"));
+    else
+        setDisplayFormat(QStringLiteral("hh:mm ap"));
+    PlaceCheck();
+}
+
+bool CFieldDateTimeCtrl::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go to the next or previous control, not to the next
+    // section (Left and Right move between sections).
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool CFieldDateTimeCtrl::UsesVerticalKey(int) const {
+    // Up and Down step the section under the caret while there is a value.
+    return HasValue();
+}
+
 void CFieldDateTimeCtrl::keyPressEvent(QKeyEvent* event) {
-    if (HandleHardwareKey(event, false))
+    if (HandleViewingKey(event) || HandleHardwareKey(event, false))
         return;
     if (ReadOnlyFlag()) {
         event->accept();

@@ -61,6 +61,10 @@ public:
     std::optional<QTime> TimeValue() const;
     void SetTimeValue(std::optional<QTime> time);
 
+    // Shows values as the database's list does: "11/15/1969" or, with long
+    // dates, "November 15, 1969"; times as "11:27 am".
+    void SetDatabaseFormat(bool longDates);
+
     bool DateFlag() const { return m_dateFlag; }
     void SetDateFlag(bool on) { m_dateFlag = on; }
     // With the date flag: reads the value and, when it now holds a valid
@@ -83,6 +87,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void ReadOnlyChanged() override;
+    bool UsesVerticalKey(int key) const override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void OnUserChange();

@@ -75,7 +75,7 @@ void CFieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CFieldEdit::keyPressEvent(QKeyEvent* event) {
-    if (HandleHardwareKey(event, true))
+    if (HandleViewingKey(event) || HandleHardwareKey(event, true))
         return;
     QLineEdit::keyPressEvent(event);
 }

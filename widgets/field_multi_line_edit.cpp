@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextCursor>
 
 #include "widgets/field_edit_menu.h"
 
@@ -143,9 +144,16 @@ void CFieldMultiLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CFieldMultiLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (HandleHardwareKey(event, true))
+    if (HandleViewingKey(event) || HandleHardwareKey(event, true))
         return;
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool CFieldMultiLineEdit::UsesVerticalKey(int key) const {
+    // The caret moves between lines; at the first and the last line the key
+    // moves to the next field.
+    QTextCursor cursor = textCursor();
+    return cursor.movePosition(key == Qt::Key_Up ? QTextCursor::Up : QTextCursor::Down);
 }
 
 void CFieldMultiLineEdit::contextMenuEvent(QContextMenuEvent* event) {

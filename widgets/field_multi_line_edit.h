@@ -41,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void ReadOnlyChanged() override;
+    bool UsesVerticalKey(int key) const override;
 
 private:
     // The text given to SetText() with its line breaks as LF, and the

@@ -76,7 +76,7 @@ void CTBLButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CTBLButton::keyPressEvent(QKeyEvent* event) {
-    if (HandleHardwareKey(event, false, kActionNextKey))
+    if (HandleViewingKey(event) || HandleHardwareKey(event, false, kActionNextKey))
         return;
     if (ReadOnlyFlag() && !(event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
         event->accept();

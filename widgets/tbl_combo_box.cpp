@@ -34,7 +34,7 @@ void CTBLComboBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CTBLComboBox::keyPressEvent(QKeyEvent* event) {
-    if (HandleHardwareKey(event, true))
+    if (HandleViewingKey(event) || HandleHardwareKey(event, true))
         return;
     if (ReadOnlyFlag() && !(event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
         event->accept();

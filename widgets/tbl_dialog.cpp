@@ -11,7 +11,9 @@
 
 #include "platform/help_viewer.h"
 #include "platform/input_panel.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
+#include "widgets/accessible_names.h"
 #include "widgets/title_banner.h"
 
 namespace tabellan {
@@ -84,6 +86,10 @@ void CTBLDialog::showEvent(QShowEvent* event) {
     // A dialog shown without exec() (tests) opens the same way.
     if (m_init == EInit::kNotYet && !Initialise())
         QTimer::singleShot(0, this, [this] { done(-1); });
+    // Laid out now, so that each control's label can be found beside it.
+    if (layout())
+        layout()->activate();
+    CAccessibleNames::Assign(this);
 }
 
 void CTBLDialog::done(int result) {
@@ -109,7 +115,11 @@ void CTBLDialog::reject() {
 bool CTBLDialog::OnHelp() {
     if (m_helpTopic.isEmpty())
         return false;
-    return CPlatform::HelpViewer().ShowHelp(m_helpTopic);
+    IHelpViewer& viewer = CPlatform::HelpViewer();
+    if (viewer.ShowHelp(m_helpTopic))
+        return true;
+    ShowMessage(this, viewer.FailureText());
+    return false;
 }
 
 void CTBLDialog::keyPressEvent(QKeyEvent* event) {

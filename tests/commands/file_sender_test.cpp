@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <utility>
+#include <vector>
 
 #include "platform/file_sender.h"
 
@@ -24,6 +26,35 @@ protected:
     void TearDown() override {
         qputenv("PATH", m_savedPath);
         qunsetenv("TABELLAN_SENT");
+        for (const auto& [name, value] : m_savedXdg)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    // A desktop whose program for e-mail links is installed (or not): XDG
+    // folders of the test's own.
+    void SetMailHandler(bool installed) {
+        for (const char* name :
+             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"})
+            m_savedXdg.emplace_back(name,
+                                    qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+        const QString data = m_bin.filePath("data"), config = m_bin.filePath("config");
+        QDir().mkpath(data + "/applications");
+        QDir().mkpath(config);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_bin.filePath("none")));
+        qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+        if (!installed)
+            return;
+        QFile entry(data + "/applications/testmail.desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(
+            "[Desktop Entry]\nType=Application\nName=Mail\nExec=true %u\n"
+            "MimeType=x-scheme-handler/mailto;\n");
+        entry.close();
+        QFile list(config + "/mimeapps.list");
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("[Default Applications]\nx-scheme-handler/mailto=testmail.desktop\n");
+        list.close();
     }
     void AddProgram(const char* name) {
         QFile script(m_bin.filePath(QString::fromLatin1(name)));
@@ -52,6 +83,7 @@ protected:
 private:
     QTemporaryDir m_bin;
     QByteArray m_savedPath;
+    std::vector<std::pair<const char*, QByteArray>> m_savedXdg;
 };
 
 }  // namespace
@@ -62,11 +94,23 @@ TEST_F(DesktopFileSender, WithoutTheProgramsNothingStarts) {
     EXPECT_EQ(sender.SendByInfrared("/tmp/a.pdb"), ESendResult::Unavailable);
 }
 
+// xdg-email without a program for e-mail links only fails on stderr: the
+// sender says so instead of starting it.
+TEST_F(DesktopFileSender, WithoutAMailProgramMailIsNotStarted) {
+    AddProgram(CDesktopFileSender::kMailProgram);
+    qputenv("PATH", QFile::encodeName(Bin()) + ":/usr/bin:/bin");
+    SetMailHandler(false);
+    CDesktopFileSender sender;
+    EXPECT_EQ(sender.SendByEmail(Bin() + "/a.pdb"), ESendResult::NoHandler);
+    EXPECT_FALSE(QFile::exists(Bin() + "/sent.txt"));
+}
+
 TEST_F(DesktopFileSender, ThePathReachesTheProgramAsOneArgumentUntouched) {
     AddProgram(CDesktopFileSender::kMailProgram);
     AddProgram(CDesktopFileSender::kNearbyProgram);
     // The stand-ins come first; the system's tools stay reachable for them.
     qputenv("PATH", QFile::encodeName(Bin()) + ":/usr/bin:/bin");
+    SetMailHandler(true);
     const QString odd = Bin() + "/My $(touch x) \"list\"; `id` & more.pdb";
     CDesktopFileSender sender;
     ASSERT_EQ(sender.SendByEmail(odd), ESendResult::Started);

@@ -120,9 +120,10 @@ TEST_F(Passwords, PasswordEditsAreMaskedAndTurnWordCompletionOffWhileFocused) {
             QLineEdit* previous = Edit(d, ids[(i + 2) % 3]);
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << ids[i];
             const Qt::InputMethodHints before = edit->inputMethodHints();
-            EXPECT_FALSE(before & Qt::ImhNoPredictiveText) << ids[i];
-            const Qt::InputMethodHints previousBefore =
-                previous->inputMethodHints() & ~Qt::ImhNoPredictiveText;
+            // A password edit never predicts, whether focused or not.
+            EXPECT_TRUE(before & Qt::ImhNoPredictiveText) << ids[i];
+            EXPECT_TRUE(before & Qt::ImhHiddenText) << ids[i];
+            const Qt::InputMethodHints previousBefore = previous->inputMethodHints();
             edit->setFocus();
             test::ProcessEvents();
             EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhNoPredictiveText) << ids[i];

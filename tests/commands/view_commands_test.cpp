@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "calendar.h"
+#include "platform/file_trash.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
@@ -56,26 +58,56 @@ TEST_F(ViewCommands, TopAndBottomSelectTheFirstAndLastRow) {
     EXPECT_EQ(Frame()->CounterText(), "1 of 4");
 }
 
-TEST_F(ViewCommands, DeleteAsksAndOnYesDeletesTheFileAndClosesTheView) {
-    ASSERT_NE(OpenNew("Old Stuff", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
-    Frame()->DocList()->Update();
-    ASSERT_TRUE(Frame()->DocList()->Paths().contains(PathOf("Old Stuff")));
-    Messages().SetNextAnswer(EMessageAnswer::No);
-    Run(cmd::kDelete);
-    ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_EQ(Messages().LastText(),
-              "The database \"Old Stuff\" is about to be deleted.  Are you sure?");
-    EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::YesNo);
-    EXPECT_TRUE(QFile::exists(PathOf("Old Stuff")));
-    EXPECT_TRUE(Frame()->ShowsDatabase());
+// With a trash the file goes there and the question says so; without one
+// it is deleted. Either way No is the question's default.
+TEST_F(ViewCommands, DeleteAsksWithNoAsDefaultAndOnYesTrashesOrDeletesTheFile) {
+    for (const bool hasTrash : {true, false}) {
+        SCOPED_TRACE(hasTrash);
+        CFileTrashDouble trash(TempFolder() + "/trash");
+        trash.SetAvailable(hasTrash);
+        Services().SetFileTrash(&trash);
+        Messages().Clear();
+        ASSERT_NE(OpenNew("Old Stuff", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+        Frame()->DocList()->Update();
+        ASSERT_TRUE(Frame()->DocList()->Paths().contains(PathOf("Old Stuff")));
+        Messages().SetNextAnswer(EMessageAnswer::No);
+        Run(cmd::kDelete);
+        ASSERT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(Messages().LastText(),
+                  hasTrash ? "The database \"Old Stuff\" is about to be moved to the trash.  Are "
+                             "you sure?"
+                           : "The database \"Old Stuff\" is about to be deleted.  Are you sure?");
+        EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::YesNoDefaultNo);
+        EXPECT_TRUE(QFile::exists(PathOf("Old Stuff")));
+        EXPECT_TRUE(Frame()->ShowsDatabase());
 
-    Messages().SetNextAnswer(EMessageAnswer::Yes);
-    Run(cmd::kDelete);
-    test::ProcessEvents();
-    EXPECT_FALSE(QFile::exists(PathOf("Old Stuff")));
-    EXPECT_FALSE(Frame()->ShowsDatabase());
-    EXPECT_FALSE(Frame()->DocList()->Paths().contains(PathOf("Old Stuff")));
-    EXPECT_EQ(Frame()->windowTitle(), "Tabellan");
+        Messages().SetNextAnswer(EMessageAnswer::Yes);
+        Run(cmd::kDelete);
+        test::ProcessEvents();
+        EXPECT_FALSE(QFile::exists(PathOf("Old Stuff")));
+        EXPECT_EQ(QFile::exists(trash.Folder() + "/Old Stuff.pdb"), hasTrash);
+        EXPECT_FALSE(Frame()->ShowsDatabase());
+        EXPECT_FALSE(Frame()->DocList()->Paths().contains(PathOf("Old Stuff")));
+        EXPECT_EQ(Frame()->windowTitle(), "Tabellan");
+        Services().SetFileTrash(nullptr);
+        QFile::remove(trash.Folder() + "/Old Stuff.pdb");
+    }
+}
+
+// The desktop's own trash: the file lands in the home trash of the test's
+// data folder, with the trash's record of where it came from.
+TEST_F(ViewCommands, TheDesktopTrashKeepsTheFileToGetItBack) {
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    ASSERT_TRUE(dataHome.startsWith(QDir::homePath()) || dataHome.startsWith(QDir::tempPath()));
+    ASSERT_NE(OpenNew("Binned", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+    const QString path = PathOf("Binned");
+    CDesktopFileTrash trash;
+    if (!trash.Available(path))
+        GTEST_SKIP() << "no trash for the test folder";
+    EXPECT_TRUE(trash.MoveToTrash(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(dataHome + "/Trash/files/Binned.pdb"));
+    EXPECT_TRUE(QFile::exists(dataHome + "/Trash/info/Binned.pdb.trashinfo"));
 }
 
 TEST_F(ViewCommands, ADeleteThatFailsSaysSoAndKeepsTheDatabaseOpen) {
@@ -84,6 +116,9 @@ TEST_F(ViewCommands, ADeleteThatFailsSaysSoAndKeepsTheDatabaseOpen) {
     const QString path = PathOf("Kept");
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+    CFileTrashDouble trash(TempFolder() + "/trash");
+    trash.SetAvailable(false);
+    Services().SetFileTrash(&trash);
     Messages().SetNextAnswer(EMessageAnswer::Yes);
     Run(cmd::kDelete);
     test::ProcessEvents();
@@ -151,6 +186,9 @@ TEST_F(ViewCommands, SendHandsTheFileToTheSenderAndSaysWhenItCannot) {
         {cmd::kSendEmail, ESendResult::Unavailable,
          "This system cannot send files by e-mail: xdg-email is not installed."},
         {cmd::kSendEmail, ESendResult::Failed, "The mail program could not be started."},
+        {cmd::kSendEmail, ESendResult::NoHandler,
+         "This system cannot send files by e-mail: no mail program is set up. Install one (such "
+         "as Thunderbird or Evolution) and make it the desktop's program for e-mail links."},
     };
     for (const auto& c : cases) {
         Sender().SetEmailResult(c.result);

@@ -1,6 +1,7 @@
 // The Edit Record dialog's commands and the enabling of its toolbar.
 
 #include <QAction>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -185,14 +186,68 @@ TEST_F(EditRecordDlgTest, DeleteDoesNotCommitTheForm) {
     EXPECT_EQ(test::Stored(*db, 0, 0), u"name 1");
 }
 
-TEST_F(EditRecordDlgTest, CancelDoesNotCommit) {
+TEST_F(EditRecordDlgTest, CancelWithoutChangesEndsAtOnce) {
     auto db = Names(1);
     Open(*db, 0);
-    dynamic_cast<CFieldMultiLineEdit*>(m_dialog->Form()->FieldControl(0))
-        ->SetText(QStringLiteral("unsaved"));
-    test::PressCancel(*m_dialog);
+    test::Key(m_dialog->Form()->FieldControl(0), Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(test::Stored(*db, 0, 0), u"name 0");
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+// Escape (or the banner's "x") after typing asks what becomes of the
+// changes: Save stores them, Discard drops them, Cancel goes back to them.
+TEST_F(EditRecordDlgTest, CancelWithTypedChangesAsksSaveDiscardOrCancel) {
+    const struct {
+        EMessageAnswer answer;
+        bool open;
+        std::u16string stored;
+    } cases[] = {
+        {EMessageAnswer::Cancel, true, u"name 0"},
+        {EMessageAnswer::Discard, false, u"name 0"},
+        {EMessageAnswer::Save, false, u"name 0!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Messages().Clear();
+        auto db = Names(1);
+        db->SetEditOnSelect(true);
+        Open(*db, 0);
+        auto* edit = dynamic_cast<CFieldMultiLineEdit*>(m_dialog->Form()->FieldControl(0));
+        test::Focus(edit);
+        edit->moveCursor(QTextCursor::End);
+        test::Type(edit, QStringLiteral("!"));
+        Messages().SetNextAnswer(c.answer);
+        test::Key(edit, Qt::Key_Escape);
+        ASSERT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(CEditRecordDlg::kKeepChangesQuestion));
+        EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::SaveDiscardCancel);
+        EXPECT_EQ(m_dialog->isVisible(), c.open);
+        EXPECT_EQ(test::Stored(*db, 0, 0), c.stored);
+        if (c.open) {
+            EXPECT_EQ(edit->Text(), QStringLiteral("name 0!")) << "the changes stay on screen";
+            test::PressCancel(*m_dialog);  // asks again (answered Cancel by default)
+            EXPECT_TRUE(m_dialog->isVisible());
+        }
+        m_dialog.reset();
+    }
+}
+
+TEST_F(EditRecordDlgTest, DialStaysDisabledAfterNewWithoutADialer) {
+    auto db = test::MakeDatabase({{u"Name", kFieldText, {}}, {u"Phone", kFieldPhone, {}}},
+                                 {{u"ann", u"555"}});
+    CPhoneDialer::Instance().Reset();
+    m_dialer.SetState(EDialerState::Missing);
+    Open(*db, 0);
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kDial));
+    m_dialog->RunCommand(CEditRecordDlg::kNew);
+    EXPECT_FALSE(Enabled(CEditRecordDlg::kDial));
+    m_dialog.reset();
+    CPhoneDialer::Instance().Reset();
+    m_dialer.SetState(EDialerState::Ready);
+    Open(*db, 0);
+    m_dialog->RunCommand(CEditRecordDlg::kNew);
+    EXPECT_TRUE(Enabled(CEditRecordDlg::kDial));
 }
 
 TEST_F(EditRecordDlgTest, DuplicateKeepsTheButtonStates) {
@@ -241,6 +296,8 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
     // The user picks a date.
     auto* start = dynamic_cast<CFieldDateTimeCtrl*>(dlg.Form()->FieldControl(0));
     test::Focus(start);
+    // The year: a step that is possible whatever today's month.
+    start->setCurrentSection(QDateTimeEdit::YearSection);
     test::Key(start, Qt::Key_PageUp);
     EXPECT_TRUE(start->HasValue());
     EXPECT_EQ(dlg.DatedFieldCount(), 1);

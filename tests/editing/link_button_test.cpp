@@ -1,10 +1,14 @@
 // The link buttons of the record form: they open the address of their
 // edit with the desktop's handler, and only addresses that are safe to open.
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "editing/mail_link_button.h"
 #include "editing/web_link_button.h"
+#include "platform/desktop_handlers.h"
 #include "platform/url_opener_double.h"
 #include "tests/editing/editing_test_support.h"
 #include "widgets/field_edit.h"
@@ -47,6 +51,10 @@ TEST_F(LinkButtonTest, MailButtonOpensTheAddressOnly) {
         {"ann@example.com", "mailto:ann@example.com"},
         {"a@b?attach=/etc/passwd", "mailto:a@b%3Fattach%3D%2Fetc%2Fpasswd"},
         {"a@b&cc=c@d#x", "mailto:a@b%26cc%3Dc@d%23x"},
+        // Several addresses: each encoded, joined by commas.
+        {"a@x.org, b@y.org", "mailto:a@x.org,b@y.org"},
+        {"a@x.org; b@y.org,,", "mailto:a@x.org,b@y.org"},
+        {"Ann <a@x.org>, b@y.org", "mailto:Ann%20%3Ca@x.org%3E,b@y.org"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,6 +94,73 @@ TEST_F(LinkButtonTest, WebButtonOpensOnlyHttpAddresses) {
         EXPECT_EQ(m_urls.LastEncoded(), QString::fromLatin1(c.url));
         EXPECT_EQ(Messages().LastText(), QString::fromUtf8(c.message));
     }
+}
+
+TEST_F(LinkButtonTest, WithoutAMailProgramOrBrowserTheButtonsSayWhatToInstall) {
+    auto* mailEdit = Add<CFieldEdit>();
+    auto* mail = Add<CMailLinkButton>();
+    mail->SetEdit(mailEdit);
+    auto* webEdit = Add<CFieldEdit>();
+    auto* web = Add<CWebLinkButton>();
+    web->SetEdit(webEdit);
+    m_urls.SetResult(false);
+    mailEdit->setText(QStringLiteral("ann@example.com"));
+    test::Click(mail);
+    EXPECT_EQ(Messages().LastText(), QString::fromUtf8(CDesktopHandlers::kNoMailProgram));
+    webEdit->setText(QStringLiteral("example.com"));
+    test::Click(web);
+    EXPECT_EQ(Messages().LastText(), QString::fromUtf8(CDesktopHandlers::kNoBrowser));
+    EXPECT_EQ(Messages().Count(), 2);
+}
+
+// The desktop opener on a desktop without handlers (the tests' own empty
+// XDG folders and no BROWSER): it starts nothing and says no; with a
+// browser entry made the default, the same web URL can be opened.
+TEST_F(LinkButtonTest, DesktopHandlersAreLookedUpBeforeAnythingStarts) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        GTEST_SKIP() << "xdg-mime is not installed";
+    // What this test changes of the environment is put back at its end.
+    struct CRestore {
+        std::vector<std::pair<const char*, QByteArray>> saved;
+        ~CRestore() {
+            for (const auto& [name, value] : saved)
+                value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        }
+    } restore;
+    for (const char* name :
+         {"BROWSER", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"})
+        restore.saved.emplace_back(name,
+                                   qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+    qunsetenv("BROWSER");
+    const QString dataHome = TempFolder() + QStringLiteral("/data");
+    const QString configHome = TempFolder() + QStringLiteral("/config");
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+    qputenv("XDG_DATA_DIRS", (TempFolder() + QStringLiteral("/none")).toUtf8());
+    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    const QUrl mailto(QStringLiteral("mailto:ann@example.com"));
+    const QUrl page(QStringLiteral("https://example.org/"));
+    EXPECT_FALSE(CDesktopHandlers::CanOpen(mailto));
+    EXPECT_FALSE(CDesktopHandlers::CanOpen(page));
+    CDesktopUrlOpener opener;
+    EXPECT_FALSE(opener.OpenUrl(mailto));
+
+    QDir().mkpath(dataHome + QStringLiteral("/applications"));
+    QDir().mkpath(configHome);
+    QFile entry(dataHome + QStringLiteral("/applications/testbrowser.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=Test\nExec=true %u\n"
+        "MimeType=x-scheme-handler/https;\n");
+    entry.close();
+    QFile list(configHome + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\nx-scheme-handler/https=testbrowser.desktop\n");
+    list.close();
+    EXPECT_EQ(CDesktopHandlers::DefaultHandler(QStringLiteral("x-scheme-handler/https")),
+              QStringLiteral("testbrowser.desktop"));
+    EXPECT_TRUE(CDesktopHandlers::CanOpen(page));
+    EXPECT_FALSE(CDesktopHandlers::CanOpen(mailto));
 }
 
 }  // namespace

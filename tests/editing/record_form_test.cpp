@@ -133,7 +133,10 @@ TEST_F(RecordFormTest, ViewingStateIsReadOnlyAndKeysScroll) {
     EXPECT_TRUE(first->ReadOnlyFlag());
     EXPECT_TRUE(first->HardwareKeysFlag());
     test::Focus(first);
-    test::Type(first, QStringLiteral("zz"));
+    // Keys without a character of their own do not start editing.
+    test::Key(first, Qt::Key_Shift);
+    test::Key(first, Qt::Key_Right);
+    EXPECT_TRUE(form->IsViewing());
     EXPECT_EQ(first->Text(), QStringLiteral("a"));
 
     const int c = form->ContentHeight();

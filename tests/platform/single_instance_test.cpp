@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <thread>
 
@@ -56,4 +57,32 @@ TEST_F(SingleInstance, TheSocketIsForTheUserOnly) {
     const QFile::Permissions perms = QFileInfo(socket).permissions();
     EXPECT_FALSE(perms &
                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup));
+}
+
+// An instance that holds the lock and the socket but never answers (its
+// event loop does not run here): a later start ends instead of running
+// beside it, after one hand-over attempt and without retrying for long.
+TEST_F(SingleInstance, AnInstanceThatDoesNotAnswerEndsTheLaterStart) {
+    const QString socket = TempFolder() + "/hung.socket";
+    CSingleInstance hung(socket);
+    ASSERT_TRUE(hung.Listen());
+    CSingleInstance later(socket);
+    EXPECT_EQ(later.TryHandOver("/x.pdb", 300), CSingleInstance::EHandOver::kNoAnswer);
+    EXPECT_EQ(later.Join("/x.pdb", 300, 3, 10), CSingleInstance::EJoin::kNotAnswering);
+    EXPECT_FALSE(later.IsListening());
+
+    // No instance at all: the start becomes the instance.
+    hung.Close();
+    CSingleInstance fresh(TempFolder() + "/fresh.socket");
+    EXPECT_EQ(fresh.Join("/x.pdb", 300, 3, 10), CSingleInstance::EJoin::kListening);
+}
+
+// The lock is held but nobody listens (an instance that never got as far as
+// listening): after the attempts the start ends.
+TEST_F(SingleInstance, ALockWithoutAListenerEndsTheLaterStartAfterItsAttempts) {
+    const QString socket = TempFolder() + "/locked.socket";
+    QLockFile lock(socket + ".lock");
+    ASSERT_TRUE(lock.tryLock(0));
+    CSingleInstance later(socket);
+    EXPECT_EQ(later.Join({}, 300, 2, 10), CSingleInstance::EJoin::kNotAnswering);
 }

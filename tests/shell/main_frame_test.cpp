@@ -48,10 +48,11 @@ using MainFrame = CShellTest;
 TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
     ASSERT_NE(Open(test::CopySample("Books", TempFolder())), nullptr);
     EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Database", "Record", "Tools"}));
-    EXPECT_EQ(Items(VisibleMenu(Frame(), "Database")),
-              QStringList({"Preferences...=32777", "Info...=32778", "Change Password...=32779", "-",
-                           "Field Definitions...=32780", "-", "Export to Calendar...=32830",
-                           "Export to Contacts...=32832", "Delete...=32829"}));
+    EXPECT_EQ(
+        Items(VisibleMenu(Frame(), "Database")),
+        QStringList({"Preferences...=32777", "Info...=32778", "Change Password...=32779", "-",
+                     "Field Definitions...=32780", "-", "Export to Calendar...=32830",
+                     "Export to Contacts...=32832", "Export CSV...=32851", "Delete...=32829"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
               QStringList({"Undo=57643", "Redo=57644", "-", "Bottom of Database=32784",
                            "Top of Database=32785", "-", "Repeat Find=32786", "Find...=32787", "-",
@@ -87,8 +88,8 @@ TEST_F(MainFrame, TheBarsSwitchWithWhatIsShown) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Tools"}));
         EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
-                  QStringList({"Download Database ...=32835", "-", "About Tabellan...=57664",
-                               "Preferences...=32772"}));
+                  QStringList({"Download Database ...=32835", "Import CSV...=32850", "-",
+                               "About Tabellan...=57664", "Preferences...=32772"}));
         EXPECT_FALSE(toolbar->isVisible());
         EXPECT_TRUE(docBar->isVisible());
         EXPECT_EQ(test::FindAction(Frame(), cmd::kNew)->toolTip(), "New");

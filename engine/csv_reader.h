@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tabellan::cli {
+namespace tabellan {
 
 class CTextStream;
 
@@ -54,4 +54,4 @@ private:
     std::string m_error;
 };
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tabellan::cli {
+namespace tabellan {
 
 // Writes rows of CSV (RFC 4180) in UTF-8: a value that holds the delimiter,
 // a double quote, CR or LF is put in double quotes with its quotes doubled;
@@ -22,4 +22,4 @@ private:
     std::string m_line;
 };
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

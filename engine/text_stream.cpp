@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace tabellan::cli {
+namespace tabellan {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool CTextStream::ReadMore(std::u16string& out) {
     }
 }
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

@@ -2,7 +2,7 @@
 
 #include "text_stream.h"
 
-namespace tabellan::cli {
+namespace tabellan {
 
 CCsvReader::CCsvReader(CTextStream& source, char16_t delimiter)
     : m_source(&source), m_delimiter(delimiter) {}
@@ -110,4 +110,4 @@ bool CCsvReader::Next(std::vector<std::u16string>& fields) {
     }
 }
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tabellan::cli {
+namespace tabellan {
 
 // Reads values as a user types them and turns them into the stored form of
 // their field type (import, filter values). Blanks around a Number,
@@ -36,4 +36,4 @@ public:
                          std::string& why);
 };
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

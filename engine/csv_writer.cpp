@@ -2,7 +2,7 @@
 
 #include "utf.h"
 
-namespace tabellan::cli {
+namespace tabellan {
 
 CCsvWriter::CCsvWriter(std::ostream& out, char delimiter) : m_out(out), m_delimiter(delimiter) {}
 
@@ -28,4 +28,4 @@ void CCsvWriter::WriteRow(const std::vector<std::u16string>& values) {
     m_out << m_line;
 }
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

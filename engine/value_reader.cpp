@@ -5,7 +5,7 @@
 #include "text_rules.h"
 #include "value_text.h"
 
-namespace tabellan::cli {
+namespace tabellan {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool CValueReader::ToStored(int type, std::u16string_view typed, std::u16string&
     }
 }
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

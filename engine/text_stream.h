@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tabellan::cli {
+namespace tabellan {
 
 // Reads a text file in a named encoding (any iconv name: UTF-8,
 // WINDOWS-1252, ISO-8859-15, UTF-16 …) from a file descriptor piece by
@@ -43,4 +43,4 @@ private:
     std::string m_error;
 };
 
-}  // namespace tabellan::cli
+}  // namespace tabellan

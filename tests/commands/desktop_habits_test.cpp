@@ -1,0 +1,291 @@
+// The window as a desktop user works it: several records deleted at once,
+// CSV in and out (the same files as tabellan-cli's), files dropped on the
+// window, the pickers in the list's format, a readable form on a wide
+// window, the document list's columns, and the window's size.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include "calendar.h"
+#include "editing/edit_record_dlg.h"
+#include "editing/record_form.h"
+#include "field_options.h"
+#include "platform/file_trash.h"
+#include "shell/command_ids.h"
+#include "shell/doc_list_wnd.h"
+#include "shell/file_chooser.h"
+#include "shell/import_csv_dlg.h"
+#include "tests/commands/commands_test.h"
+#include "widgets/field_date_time_ctrl.h"
+#include "widgets/tbl_combo_box.h"
+
+namespace tabellan {
+namespace {
+
+using DesktopHabits = CCommandsTest;
+
+QString Cli() {
+    return QCoreApplication::applicationDirPath() + "/tabellan-cli";
+}
+
+// Runs tabellan-cli; its standard output.
+QByteArray RunCli(const QStringList& arguments, int* exitCode = nullptr) {
+    QProcess cli;
+    cli.start(Cli(), arguments);
+    EXPECT_TRUE(cli.waitForFinished(30000));
+    if (exitCode)
+        *exitCode = cli.exitCode();
+    return cli.readAllStandardOutput();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DesktopHabits, SeveralSelectedRecordsGoAfterOneQuestion) {
+    ASSERT_NE(OpenNew("Many", {{u"Name", kFieldText}}, {{u"a"}, {u"b"}, {u"c"}, {u"d"}, {u"e"}}),
+              nullptr);
+    QTableView* list = List();
+    list->setFocus();
+    View()->SelectRow(1, true);
+    // Shift+Down by keyboard, Ctrl and a tap on a further row.
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    const QRect last = list->visualRect(View()->Model()->index(4, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, last.center());
+    test::ProcessEvents();
+    EXPECT_EQ(View()->SelectedRows(), (std::vector<int>{1, 2, 4}));
+    EXPECT_FALSE(View()->IsEditorOpen()) << "a tap with Ctrl only selects";
+
+    Messages().SetNextAnswer(EMessageAnswer::No);
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(), "Are you sure that you want to delete these 3 records?");
+    EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(View()->Database()->GetRecordCount(), 5);
+
+    Messages().SetNextAnswer(EMessageAnswer::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(Column(*View()->Database(), 0), (std::vector<std::u16string>{u"a", u"d"}));
+    EXPECT_EQ(Column(*test::LoadDatabase(PathOf("Many")), 0),
+              (std::vector<std::u16string>{u"a", u"d"}));
+    EXPECT_EQ(Frame()->CounterText(), "2 of 2");
+
+    // One record: the record question.
+    View()->SelectRow(0, true);
+    Messages().SetNextAnswer(EMessageAnswer::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(Messages().LastText(), "Are you sure that you want to delete this record?");
+    EXPECT_EQ(Column(*View()->Database(), 0), (std::vector<std::u16string>{u"d"}));
+}
+
+TEST_F(DesktopHabits, ExportCsvWritesWhatTheCliDumps) {
+    if (!QFile::exists(Cli()))
+        GTEST_SKIP() << "tabellan-cli not built";
+    ASSERT_NE(OpenNew("Books",
+                      {{u"Title", kFieldText}, {u"Pages", kFieldNumber}, {u"Read", kFieldCheckbox}},
+                      {{u"Dune, \"the\" novel", u"412", u"true"}, {u"Emma", u"", u"false"}},
+                      [](CTBLDatabase& db) { db.SetLongDates(false); }),
+              nullptr);
+    const QString target = TempFolder() + "/out.csv";
+    CFileChooser::Current().SetSave(
+        [&](QWidget*, const QString&, const QString& suggested, const QString&) {
+            EXPECT_TRUE(suggested.endsWith("/Books.csv"));
+            return TempFolder() + "/out";  // the suffix is added
+        });
+    Run(cmd::kExportCsv);
+    const QByteArray written = ReadFile(target);
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written, RunCli({"dump", PathOf("Books"), "--csv"}));
+    EXPECT_TRUE(written.startsWith("Title,Pages,Read\r\n\"Dune, \"\"the\"\" novel\",412,"));
+}
+
+TEST_F(DesktopHabits, ImportCsvConfirmsFieldsAndMakesTheDatabaseTheCliWould) {
+    if (!QFile::exists(Cli()))
+        GTEST_SKIP() << "tabellan-cli not built";
+    const QString csv = TempFolder() + "/incoming/Plants.csv";
+    QDir().mkpath(TempFolder() + "/incoming");
+    WriteFile(csv,
+              "Name,Height,Kind,No\r\nFern,30,shade,\r\n\"Rose, red\",80,sun,\r\n"
+              "Ivy,,shade,7\r\n");
+    CFileChooser::Current().SetOpen(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return csv; });
+    auto shown = test::WhenModalShown([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "190");
+        EXPECT_EQ(test::FindById<QLineEdit>(&d, CImportCsvDlg::kNameEdit)->text(), "Plants");
+        EXPECT_EQ(test::FindById<QLineEdit>(&d, CImportCsvDlg::kFirstFieldEdit + 2)->text(),
+                  "Height");
+        auto type = [&](int field) {
+            return test::FindById<CTBLComboBox>(&d, CImportCsvDlg::kFirstFieldEdit + 2 * field + 1);
+        };
+        EXPECT_EQ(type(0)->currentText(), "Text");
+        type(1)->setCurrentIndex(type(1)->findData(kFieldNumber));
+        type(2)->setCurrentIndex(type(2)->findData(kFieldList));
+        type(3)->setCurrentIndex(type(3)->findData(kFieldSequence));
+        test::PressOk(d);
+    });
+    Frame()->CloseActiveView();
+    test::ProcessEvents();
+    ASSERT_NE(test::FindAction(Frame(), cmd::kImportCsv), nullptr);
+    test::FindAction(Frame(), cmd::kImportCsv)->trigger();
+    test::ProcessEvents();
+    EXPECT_TRUE(*shown);
+    const QString made = PathOf("Plants");
+    ASSERT_TRUE(QFile::exists(made));
+    EXPECT_TRUE(Frame()->ShowsDatabase());
+    EXPECT_EQ(View()->Database()->GetRecordCount(), 3);
+
+    int status = -1;
+    const QString byCli = TempFolder() + "/incoming/ByCli.pdb";
+    RunCli({"import", csv, "-o", byCli, "--field", "Height:Number", "--field", "Kind:List",
+            "--field", "No:Sequence"},
+           &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(RunCli({"dump", made, "--csv"}), RunCli({"dump", byCli, "--csv"}));
+    const auto cli = test::LoadDatabase(byCli);
+    const CTBLDatabase& gui = *View()->Database();
+    ASSERT_EQ(gui.GetColumnCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(gui.GetColumn(i)->GetType(), cli->GetColumn(i)->GetType()) << i;
+    EXPECT_EQ(gui.GetColumn(2)->OptionsAs<CListOptions>()->m_items,
+              (std::vector<std::u16string>{u"shade", u"sun"}));
+    EXPECT_EQ(gui.GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue,
+              cli->GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue);
+}
+
+TEST_F(DesktopHabits, AFaultyCsvSaysWhereAndWritesNothing) {
+    const QString csv = TempFolder() + "/Bad.csv";
+    WriteFile(csv, "Name,Height\r\nFern,tall\r\n");
+    auto shown = test::WhenModalShown([](QDialog& d) {
+        auto* height = test::FindById<CTBLComboBox>(&d, CImportCsvDlg::kFirstFieldEdit + 3);
+        height->setCurrentIndex(height->findData(kFieldNumber));
+        test::PressOk(d);
+    });
+    App().ImportCsv(csv);
+    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(Messages().LastText().startsWith(
+        "\"Bad.csv\" cannot be imported: line 2, column 2 (Height): "))
+        << qPrintable(Messages().LastText());
+    EXPECT_FALSE(QFile::exists(PathOf("Bad")));
+    EXPECT_FALSE(Frame()->ShowsDatabase());
+}
+
+TEST_F(DesktopHabits, DroppedFilesOpenOrImport) {
+    ASSERT_NE(OpenNew("Dropped", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+    Frame()->CloseActiveView();
+    test::ProcessEvents();
+    auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = Frame()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Frame(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Frame(), &dropped);
+        test::ProcessEvents();
+    };
+    drop(PathOf("Dropped"));
+    EXPECT_TRUE(Frame()->ShowsDatabase());
+    EXPECT_EQ(Frame()->windowTitle(), "Dropped");
+
+    const QString csv = TempFolder() + "/Fresh.csv";
+    WriteFile(csv, "Name\r\nx\r\n");
+    auto shown = test::WhenModalShown([](QDialog& d) { test::PressOk(d); });
+    drop(csv);
+    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(QFile::exists(PathOf("Fresh")));
+    EXPECT_EQ(Frame()->windowTitle(), "Fresh");
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(TempFolder() + "/notes.txt")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Frame(), &enter);
+    EXPECT_FALSE(enter.isAccepted()) << "only databases and CSV files";
+}
+
+TEST_F(DesktopHabits, PickersShowTheListsFormatsAndTheFormKeepsAReadableWidth) {
+    for (const bool longDates : {false, true}) {
+        SCOPED_TRACE(longDates);
+        const std::u16string day =
+            QString::number(DaysFromCivil1904(1969, 11, 15)).toStdU16String();
+        ASSERT_NE(OpenNew(longDates ? "Long" : "Short", {{u"Day", kFieldDate}, {u"At", kFieldTime}},
+                          {{day, u"41220"}}, [&](CTBLDatabase& db) { db.SetLongDates(longDates); }),
+                  nullptr);
+        const QString listDay = View()->Model()->CellText(0, 0);
+        const QString listTime = View()->Model()->CellText(0, 1);
+        EXPECT_EQ(listDay, longDates ? "November 15, 1969" : "11/15/1969");
+        EXPECT_EQ(listTime, "11:27 am");
+        auto ran = test::WhenModalShown([&](QDialog& d) {
+            auto* dialog = static_cast<CEditRecordDlg*>(&d);
+            CRecordForm* form = dialog->Form();
+            auto* date = static_cast<CFieldDateTimeCtrl*>(form->FieldControl(0));
+            auto* time = static_cast<CFieldDateTimeCtrl*>(form->FieldControl(1));
+            EXPECT_EQ(date->text(), listDay);
+            EXPECT_EQ(time->text(), listTime);
+            // A maximised window: the rows keep to a readable width, centred.
+            d.resize(1600, 900);
+            test::ProcessEvents();
+            const int w = form->viewport()->width();
+            ASSERT_GT(w, CRecordForm::kMaxWidth);
+            const QRect r = date->geometry();
+            EXPECT_LE(r.width(), CRecordForm::kMaxWidth);
+            EXPECT_NEAR(r.left() - 79, w - r.right() - 1 - 18, 2) << "centred";
+            d.reject();
+        });
+        View()->OpenRecordEditor(false, 0);
+        EXPECT_TRUE(*ran);
+    }
+}
+
+TEST_F(DesktopHabits, DocumentListColumnsFitTheirWidth) {
+    ASSERT_NE(
+        OpenNew("A database with a rather long name indeed", {{u"Name", kFieldText}}, {{u"a"}}),
+        nullptr);
+    Frame()->CloseActiveView();
+    Frame()->resize(360, 480);
+    test::ProcessEvents();
+    QTreeWidget* list = Frame()->DocList()->List();
+    ASSERT_GE(list->topLevelItemCount(), 1);
+    int total = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        total += list->header()->sectionSize(c);
+    EXPECT_LE(total, list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_GT(list->header()->sectionSize(3), 0) << "the folder column is shown";
+}
+
+TEST_F(DesktopHabits, TheWindowOpensComfortablyAndKeepsItsPlace) {
+    EXPECT_EQ(CMainFrame::DefaultSize(QRect(0, 0, 1920, 1050)), QSize(900, 680));
+    EXPECT_EQ(CMainFrame::DefaultSize(QRect(0, 0, 1024, 700)), QSize(819, 560));
+    EXPECT_EQ(CMainFrame::DefaultSize(QRect(0, 0, 360, 720)), QSize(360, 720)) << "a phone";
+    Frame()->resize(700, 500);
+    test::ProcessEvents();
+    QCloseEvent closing;
+    QApplication::sendEvent(Frame(), &closing);
+    EXPECT_FALSE(Settings()
+                     .ReadString(QString::fromLatin1(CMainFrame::kWindowGeometryKey), QString())
+                     .isEmpty());
+    CMainFrame again;
+    EXPECT_EQ(again.size(), QSize(700, 500));
+}
+
+}  // namespace
+}  // namespace tabellan

@@ -1,0 +1,162 @@
+// Every dialog by the keyboard alone: the Tab chain reaches each control,
+// each control has a name a screen reader can speak, the password edits
+// keep their input hints, and F1 without a help viewer says what to install.
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSet>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include "platform/help_viewer.h"
+#include "settings/options_dlg.h"
+#include "shell/about_dlg.h"
+#include "shell/change_password_dlg.h"
+#include "shell/database_info_dlg.h"
+#include "shell/doc_list_wnd.h"
+#include "shell/enter_lock_password_dlg.h"
+#include "shell/enter_password_dlg.h"
+#include "shell/filter_dlg.h"
+#include "shell/find_dlg.h"
+#include "shell/main_frame.h"
+#include "shell/sort_dlg.h"
+#include "tests/commands/commands_test.h"
+#include "widgets/password_edit.h"
+#include "widgets/tbl_dialog.h"
+
+namespace tabellan {
+namespace {
+
+using DialogKeyboard = CCommandsTest;
+
+// The controls a keyboard user must be able to reach: shown, enabled and
+// taking the Tab focus; the inner edit of a combo box or spin box is its
+// owner's.
+QList<QWidget*> Reachable(QWidget* dialog) {
+    QList<QWidget*> out;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dialog) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent))
+            continue;
+        if (w->focusProxy())
+            continue;
+        out << w;
+    }
+    return out;
+}
+
+QString Spoken(const QWidget* w) {
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    return {};
+}
+
+TEST_F(DialogKeyboard, EveryDialogIsWorkedByTabAndNamesItsControls) {
+    CTBLDatabase db;
+    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    db.AppendColumn(std::make_unique<CTBLColumn>(u"Year")).IgnoreError();
+    CSortDlg sort(&db, nullptr);
+    CFilterDlg filter(&db, nullptr);
+    CFindDlg find(&db, nullptr);
+    CChangePasswordDlg password(&db, nullptr);
+    CDatabaseInfoDlg info(&db, nullptr);
+    CEnterLockPasswordDlg lock(&db, 0, nullptr);
+    CEnterPasswordDlg enter(&db, nullptr);
+    COptionsDlg options(nullptr);
+    CAboutDlg about(nullptr);
+    QDialog* dialogs[] = {&sort, &filter, &find, &password, &info, &lock, &enter, &options, &about};
+    for (QDialog* dialog : dialogs) {
+        SCOPED_TRACE(qPrintable(dialog->objectName()));
+        test::RunModal(*dialog, [](QDialog& d) {
+            const QList<QWidget*> controls = Reachable(&d);
+            QSet<QWidget*> visited;
+            QApplication::setActiveWindow(&d);
+            d.activateWindow();
+            test::ProcessEvents();
+            QWidget* start = QApplication::focusWidget();
+            ASSERT_NE(start, nullptr) << "a control has the focus when the dialog opens";
+            for (int i = 0; i < controls.size() * 3 + 3; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus)
+                    break;
+                visited << focus;
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            for (QWidget* w : controls) {
+                EXPECT_TRUE(visited.contains(w))
+                    << "not reached by Tab: " << qPrintable(w->objectName()) << " "
+                    << w->metaObject()->className();
+                EXPECT_FALSE(Spoken(w).isEmpty())
+                    << "no accessible name: " << qPrintable(w->objectName()) << " "
+                    << w->metaObject()->className();
+            }
+            d.reject();
+        });
+    }
+}
+
+TEST_F(DialogKeyboard, PasswordEditsStayHiddenSensitiveAndUnpredicted) {
+    CTBLDatabase db;
+    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    CChangePasswordDlg password(&db, nullptr);
+    CEnterLockPasswordDlg lock(&db, 0, nullptr);
+    CEnterPasswordDlg enter(&db, nullptr);
+    int edits = 0;
+    for (CTBLDialog* dialog : std::initializer_list<CTBLDialog*>{&password, &lock, &enter}) {
+        test::RunModal(*dialog, [&](QDialog& d) {
+            for (QLineEdit* edit : d.findChildren<QLineEdit*>()) {
+                if (edit->echoMode() != QLineEdit::Password)
+                    continue;
+                ++edits;
+                // Focused, so that the word-completion switch has run on it.
+                edit->setFocus();
+                test::ProcessEvents();
+                const int hints = edit->inputMethodQuery(Qt::ImHints).toInt();
+                for (Qt::InputMethodHint hint : {Qt::ImhHiddenText, Qt::ImhSensitiveData,
+                                                 Qt::ImhNoAutoUppercase, Qt::ImhNoPredictiveText})
+                    EXPECT_TRUE(hints & hint) << qPrintable(edit->objectName()) << " " << hint;
+            }
+            d.reject();
+        });
+    }
+    EXPECT_EQ(edits, 5);
+}
+
+TEST_F(DialogKeyboard, HelpWithoutAViewerSaysWhatToInstall) {
+    CTBLDatabase db;
+    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    CSortDlg sort(&db, nullptr);
+    Help().SetResult(false);
+    test::RunModal(sort, [&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        test::ProcessEvents();
+        QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_F1);
+        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(IHelpViewer::kNoViewer));
+        EXPECT_TRUE(d.isVisible());
+        Messages().Clear();
+        test::PressHelp(d);
+        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(IHelpViewer::kNoViewer));
+        d.reject();
+    });
+}
+
+TEST_F(DialogKeyboard, TheDocumentListTakesTheFocusOnItsList) {
+    ASSERT_NE(OpenNew("Some", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+    Frame()->CloseActiveView();
+    test::ProcessEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Frame()->DocList()->List());
+    QTest::keyClick(Frame()->DocList()->List(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Frame()->DocList()->Folders());
+    EXPECT_FALSE(Frame()->DocList()->List()->accessibleName().isEmpty());
+    EXPECT_FALSE(Frame()->DocList()->Folders()->accessibleName().isEmpty());
+}
+
+}  // namespace
+}  // namespace tabellan
