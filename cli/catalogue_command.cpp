@@ -71,6 +71,9 @@ void CCatalogueCommand::AddOptions(CLI::App& command) {
     auto* file = m_download->add_option("--file", m_fileId, "File id of a single database");
     auto* member = m_download->add_option("--member", m_memberPath, "Path of an archive member");
     file->excludes(member);
+    // --catalogue and --download may also follow the subcommand.
+    for (CLI::App* sub : {m_search, m_details, m_download})
+        sub->fallthrough();
     m_download->add_option("--name", m_name, "The name to save it under")->required();
     m_download->add_option("--to", m_folder, "The folder to save into")->required();
     m_download->add_flag("--replace", m_replace, "Replace a file of the same name");

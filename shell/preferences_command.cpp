@@ -1,5 +1,6 @@
 #include "shell/preferences_command.h"
 
+#include "catalogue/catalogue_preferences_page.h"
 #include "export/export_preferences_page.h"
 #include "settings/preferences_dlg.h"
 #include "shell/tabellan_app.h"
@@ -11,6 +12,7 @@ void CPreferencesCommand::AddRoomPages(CPreferencesDlg& dialog) {
     // in the order of the tabs after the dialog's own two:
     //   dialog.AddPage(new CExportPreferencesPage(&dialog));
     dialog.AddPage(new CExportPreferencesPage(&dialog));
+    dialog.AddPage(new CCataloguePreferencesPage(&dialog));
 }
 
 bool CPreferencesCommand::Run(QWidget* parent) {

@@ -9,8 +9,15 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 
+#include "catalogue/catalogue_client.h"
+#include "catalogue/catalogue_settings.h"
+#include "catalogue/download_dlg.h"
+#include "catalogue/remote_db_info_dlg.h"
+#include "catalogue/remote_results_dlg.h"
+#include "catalogue/remote_search_dlg.h"
 #include "editing/field_defs_dlg.h"
 #include "editing/field_type_dlg.h"
 #include "export/contact_map_page.h"
@@ -54,6 +61,68 @@ bool Save(QWidget& widget, const QString& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The catalogue's dialogs, on the catalogue at `url` (the demo catalogue
+// that scripts/screenshots serves).
+bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolder) {
+    CCatalogueServers servers;
+    servers.catalogue = servers.download = url.toStdString();
+    CCatalogueSettings::SetServers(servers);
+    CCatalogueClient client(CCatalogueSettings::Servers(), CCatalogueSettings::PageSize());
+    bool ok = true;
+
+    CRemoteSearchDlg search(client, frame);
+    search.show();
+    search.resize(240, 320);
+    ok = Save(search, outFolder, QStringLiteral("catalogue-search.png")) && ok;
+    search.hide();
+
+    client.StartNewSearch("", "");
+    std::string error;
+    if (!client.FetchNextPage(error) || client.Items().empty()) {
+        std::fprintf(stderr, "tabellan: the catalogue at %s: %s\n", qPrintable(url),
+                     error.empty() ? "no entries" : error.c_str());
+        return false;
+    }
+    CRemoteResultsDlg results(client, frame);
+    results.show();
+    results.resize(240, 320);
+    for (int row = 0; row < results.RowCount(); ++row) {
+        CCatalogueItem* item = results.ItemAt(row);
+        if (item->IsOpenableArchive()) {
+            results.OpenArchive(*item);
+            item->SetSelected(true, true);
+            break;
+        }
+    }
+    if (results.RowCount() > 0)
+        results.List()->setCurrentItem(results.List()->topLevelItem(results.RowCount() - 1));
+    ok = Save(results, outFolder, QStringLiteral("catalogue-results.png")) && ok;
+
+    for (const auto& item : client.Items()) {
+        // An entry with a rating shows the most.
+        if (!item->IsFile() || !client.FetchDetails(*item, error) ||
+            item->m_details->rating.empty())
+            continue;
+        CRemoteDBInfoDlg info(frame);
+        info.SetText(CRemoteResultsDlg::DetailsText(*item->m_details));
+        info.show();
+        info.resize(240, 320);
+        ok = Save(info, outFolder, QStringLiteral("catalogue-info.png")) && ok;
+        info.hide();
+        break;
+    }
+    results.hide();
+
+    int count = 0;
+    QString lastPath;
+    CDownloadDlg download(client, count, lastPath, frame);
+    download.ShowProgress(QStringLiteral("Downloading:"),
+                          QString::fromStdString(client.Items().front()->m_name), 1, 3);
+    download.resize(240, 320);
+    ok = Save(download, outFolder, QStringLiteral("catalogue-download.png")) && ok;
+    return ok;
 }
 
 // The Preferences dialog, its second page, and the dialog with the colour
@@ -243,6 +312,10 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             typeDlg.hide();
         }
         ok = SavePreferences(frame, outFolder) && ok;
+
+        const QString catalogueUrl = qEnvironmentVariable("TABELLAN_SCREENSHOT_CATALOGUE");
+        if (!catalogueUrl.isEmpty())
+            ok = RenderCatalogue(frame, catalogueUrl, outFolder) && ok;
     }
     CSplashWnd::EnableSplashScreen(true);
     QWidget owner;

@@ -9,6 +9,7 @@
 #include "shell/csv_transfer.h"
 #include "shell/file_chooser.h"
 
+#include "catalogue/download_database_command.h"
 #include "editing/edit_record_dlg.h"
 #include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
@@ -165,11 +166,12 @@ bool CTabellanApp::IsCommandEnabled(int id) const {
         case cmd::kNew:
             // A new record on a shown database, else a new database.
             return m_frame != nullptr;
+        case cmd::kDownloadDatabase:
+            // The document list's command; a shown database has none.
+            return m_frame && !m_frame->ShowsDatabase();
         case cmd::kDocListPreferences:
         case cmd::kImportCsv:
             return true;
-        // Not part of the program yet: the catalogue.
-        case cmd::kDownloadDatabase:
         default:
             return false;
     }
@@ -264,9 +266,20 @@ void CTabellanApp::OnAppAbout() {
 }
 
 void CTabellanApp::OnDownloadDatabase() {
-    // The catalogue search and download run here; after a single file was
-    // downloaded and opened the document list is updated, after any other
-    // run the refresh flag is set.
+    // The catalogue command owns the flow; a single downloaded file is
+    // opened here, after which the document list is updated; after any
+    // other download run the list checks its files when next shown.
+    CDownloadDatabaseCommand command(m_frame.get());
+    const auto outcome =
+        command.Run([this](const QString& path) { return OpenDocumentFile(path) != nullptr; });
+    if (outcome == CDownloadDatabaseCommand::EOutcome::kOpened) {
+        if (m_frame && m_frame->DocList())
+            m_frame->DocList()->Update();
+    } else if (outcome == CDownloadDatabaseCommand::EOutcome::kDownloaded) {
+        CMyDocListTemplate::SetRefreshFlag(true);
+        if (m_frame && m_frame->DocList() && !m_frame->ShowsDatabase())
+            m_frame->DocList()->Update();
+    }
 }
 
 void CTabellanApp::OnPreferences() {

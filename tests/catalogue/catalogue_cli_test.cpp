@@ -99,6 +99,10 @@ TEST_F(CatalogueCliTest, FailuresExitWithOneAndAMessage) {
     EXPECT_NE(missing.err.find("HTTP status 404"), std::string::npos) << missing.err;
     EXPECT_TRUE(m_target.Names().empty());
 
+    CCliResult after = CCliRunner::Run({"catalogue", "search", "--catalogue", refused});
+    EXPECT_EQ(after.status, 1);
+    EXPECT_NE(after.err.find(refused), std::string::npos) << after.err;
+
     CCliResult badUrl = CCliRunner::Run({"catalogue", "--catalogue", "ftp://x", "search"});
     EXPECT_EQ(badUrl.status, 2);
 }

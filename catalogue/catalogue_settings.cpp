@@ -1,0 +1,34 @@
+#include "catalogue/catalogue_settings.h"
+
+#include "catalogue/catalogue_client.h"
+
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+
+namespace tabellan {
+
+CCatalogueServers CCatalogueSettings::Servers() {
+    ISettingsStore& store = CPlatform::Settings();
+    CCatalogueServers servers;
+    const QString catalogue = store.ReadString(CCatalogueServers::kCatalogueKey, {}).trimmed();
+    const QString download = store.ReadString(CCatalogueServers::kDownloadKey, {}).trimmed();
+    if (!catalogue.isEmpty())
+        servers.catalogue = catalogue.toStdString();
+    if (!download.isEmpty())
+        servers.download = download.toStdString();
+    return servers;
+}
+
+void CCatalogueSettings::SetServers(const CCatalogueServers& servers) {
+    ISettingsStore& store = CPlatform::Settings();
+    store.WriteString(CCatalogueServers::kCatalogueKey, QString::fromStdString(servers.catalogue));
+    store.WriteString(CCatalogueServers::kDownloadKey, QString::fromStdString(servers.download));
+}
+
+int CCatalogueSettings::PageSize() {
+    const int size = CPlatform::Settings().ReadInt(settings::kMaxRemoteResults,
+                                                   CCatalogueClient::kDefaultPageSize);
+    return size < 1 || size > 100 ? CCatalogueClient::kDefaultPageSize : size;
+}
+
+}  // namespace tabellan

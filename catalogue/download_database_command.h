@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tabellan {
+
+// The "Download Database ..." command of the document list: the search
+// dialog, then the results dialog (again after New Search), then the
+// download. One catalogue client serves the whole command.
+class CDownloadDatabaseCommand {
+public:
+    enum class EOutcome {
+        kNothing,     // the user left without downloading
+        kOpened,      // exactly one file was downloaded and it opened
+        kDownloaded,  // a download ran; the document list should refresh
+    };
+
+    // Opens a downloaded database as the current document; true when it
+    // opened.
+    using COpenFile = std::function<bool(const QString& path)>;
+
+    explicit CDownloadDatabaseCommand(QWidget* parent) : m_parent(parent) {}
+
+    EOutcome Run(const COpenFile& openFile);
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace tabellan

@@ -1,0 +1,25 @@
+#include "catalogue/remote_db_info_dlg.h"
+
+#include <QPlainTextEdit>
+
+namespace tabellan {
+
+CRemoteDBInfoDlg::CRemoteDBInfoDlg(QWidget* parent)
+    : CTBLDialog(kResourceId, parent), m_text(new QPlainTextEdit(this)) {
+    SetTitle(QStringLiteral("DB Search Info"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_DB_Info"));
+    SetShowInputPanel(0);
+    m_text->setObjectName(QStringLiteral("1059"));
+    m_text->setReadOnly(true);
+    BodyLayout()->addWidget(m_text, 1);
+}
+
+void CRemoteDBInfoDlg::SetText(const QString& text) {
+    m_text->setPlainText(text);
+}
+
+QString CRemoteDBInfoDlg::Text() const {
+    return m_text->toPlainText();
+}
+
+}  // namespace tabellan

@@ -1,0 +1,362 @@
+#include "catalogue/remote_results_dlg.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "catalogue/catalogue_client.h"
+#include "catalogue/catalogue_images.h"
+#include "catalogue/download_dlg.h"
+#include "catalogue/remote_db_info_dlg.h"
+#include "catalogue/reply_tokens.h"
+#include "catalogue/result_list_delegate.h"
+#include "platform/input_panel.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/wait_cursor.h"
+
+namespace tabellan {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A toolbar image for the three commands, drawn like the list's images.
+QIcon CommandIcon(int id) {
+    switch (id) {
+        case CRemoteResultsDlg::kCmdNextResults:
+            return QIcon(CCatalogueImages::Image(CCatalogueImages::kArrowDescending));
+        case CRemoteResultsDlg::kCmdInformation:
+            return QIcon(CCatalogueImages::Image(CCatalogueImages::kEntry));
+        default:
+            return QIcon(CCatalogueImages::Image(CCatalogueImages::kArchiveClosed));
+    }
+}
+
+double SizeValue(const CCatalogueItem& item) {
+    return ReadLeadingDecimal(item.m_size);
+}
+
+}  // namespace
+
+CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
+    : CTBLDialog(kResourceId, parent),
+      m_client(client),
+      m_status(new QLabel(this)),
+      m_commands(new QToolBar(this)),
+      m_list(new QTreeWidget(this)) {
+    SetTitle(QStringLiteral("DB Search Results"));
+    SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Results"));
+    m_status->setObjectName(QStringLiteral("1058"));
+    m_list->setObjectName(QStringLiteral("1017"));
+    m_commands->setObjectName(QStringLiteral("210"));
+
+    const std::pair<int, const char*> commands[] = {{kCmdNextResults, "Get Next Results"},
+                                                    {kCmdInformation, "Information"},
+                                                    {0, nullptr},
+                                                    {kCmdNewSearch, "New Search"}};
+    for (const auto& [id, tip] : commands) {
+        if (!tip) {
+            m_commands->addSeparator();
+            continue;
+        }
+        QAction* action = m_commands->addAction(CommandIcon(id), QString::fromLatin1(tip));
+        action->setObjectName(QString::number(id));
+        action->setToolTip(QString::fromLatin1(tip));
+        const int command = id;
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (command == kCmdNextResults)
+                OnGetNextResults();
+            else if (command == kCmdInformation)
+                OnInformation();
+            else
+                OnNewSearch();
+        });
+    }
+
+    m_list->setColumnCount(4);
+    m_list->setHeaderLabels(
+        {QString(), QString(), QStringLiteral("File Name"), QStringLiteral("Size (KB)")});
+    m_list->headerItem()->setTextAlignment(kColumnSize, Qt::AlignRight | Qt::AlignVCenter);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setItemDelegate(new CResultListDelegate(m_list));
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionsClickable(true);
+    m_list->header()->setSortIndicatorShown(false);
+    m_list->setColumnWidth(kColumnBox, 20);
+    m_list->setColumnWidth(kColumnSymbol, 20);
+    m_list->setColumnWidth(kColumnName, 100);
+    m_list->setColumnWidth(kColumnSize, 50);
+    m_list->header()->setSectionResizeMode(kColumnName, QHeaderView::Stretch);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    connect(m_list->header(), &QHeaderView::sectionClicked, this, &CRemoteResultsDlg::SortBy);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { UpdateCommands(); });
+
+    BodyLayout()->addWidget(m_commands);
+    BodyLayout()->addWidget(m_status);
+    BodyLayout()->addWidget(m_list, 1);
+}
+
+QString CRemoteResultsDlg::StatusText() const {
+    return m_status->text();
+}
+
+QAction* CRemoteResultsDlg::Command(int id) const {
+    return m_commands->findChild<QAction*>(QString::number(id));
+}
+
+CCatalogueItem* CRemoteResultsDlg::ItemAt(int row) const {
+    QTreeWidgetItem* row_item = m_list->topLevelItem(row);
+    return row_item ? CResultListDelegate::ItemOf(m_list->indexFromItem(row_item)) : nullptr;
+}
+
+int CRemoteResultsDlg::RowCount() const {
+    return m_list->topLevelItemCount();
+}
+
+bool CRemoteResultsDlg::OnInitDialog() {
+    if (!CTBLDialog::OnInitDialog())
+        return false;
+    m_sortColumn = -1;
+    m_ascending = false;
+    m_order.clear();
+    for (const auto& item : m_client.Items())
+        m_order.push_back(item.get());
+    Rebuild();
+    UpdateStatus();
+    UpdateCommands();
+    return true;
+}
+
+QTreeWidgetItem* CRemoteResultsDlg::MakeRow(CCatalogueItem& item) const {
+    auto* row = new QTreeWidgetItem();
+    row->setData(kColumnBox, CResultListDelegate::kItemRole,
+                 QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
+    row->setText(kColumnName, Q(item.m_name));
+    // An archive that can be opened shows its size once it is open.
+    if (!item.IsOpenableArchive() || item.m_expanded)
+        row->setText(kColumnSize, Q(item.m_size));
+    row->setTextAlignment(kColumnSize, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
+void CRemoteResultsDlg::AddRow(CCatalogueItem& item) {
+    m_list->addTopLevelItem(MakeRow(item));
+    if (item.m_expanded)
+        AddMemberRows(item, m_list->topLevelItemCount() - 1);
+}
+
+void CRemoteResultsDlg::AddMemberRows(CCatalogueItem& item, int afterRow) {
+    int row = afterRow;
+    for (const auto& member : item.Members())
+        m_list->insertTopLevelItem(++row, MakeRow(*member));
+}
+
+void CRemoteResultsDlg::Rebuild() {
+    m_list->setUpdatesEnabled(false);
+    m_list->clear();
+    for (CCatalogueItem* item : m_order)
+        AddRow(*item);
+    m_list->setUpdatesEnabled(true);
+}
+
+int CRemoteResultsDlg::RowOf(const CCatalogueItem& item) const {
+    for (int row = 0; row < RowCount(); ++row) {
+        if (ItemAt(row) == &item)
+            return row;
+    }
+    return -1;
+}
+
+void CRemoteResultsDlg::UpdateStatus() {
+    m_status->setText(QStringLiteral("Downloaded %1 of %2 results.")
+                          .arg(m_client.Items().size())
+                          .arg(m_client.Total()));
+}
+
+void CRemoteResultsDlg::UpdateCommands() {
+    QTreeWidgetItem* current = m_list->currentItem();
+    const CCatalogueItem* item =
+        current ? CResultListDelegate::ItemOf(m_list->indexFromItem(current)) : nullptr;
+    Command(kCmdInformation)->setEnabled(item && item->CanShowInformation());
+}
+
+void CRemoteResultsDlg::TapAt(QPoint pos) {
+    const QModelIndex index = m_list->indexAt(pos);
+    if (!index.isValid())
+        return;
+    CCatalogueItem* item = CResultListDelegate::ItemOf(index);
+    if (!item)
+        return;
+    const QRect cell = m_list->visualRect(index);
+    const bool boxColumn =
+        item->IsMember() ? index.column() == kColumnSymbol : index.column() == kColumnBox;
+    if (boxColumn) {
+        if (CResultListDelegate::BoxRect(cell).contains(pos)) {
+            item->SetSelected(!item->Selected(), true);
+            m_list->viewport()->update();
+        }
+        return;
+    }
+    if (!item->IsMember() && index.column() == kColumnSymbol &&
+        CResultListDelegate::SymbolRect(cell).contains(pos) && item->IsOpenableArchive() &&
+        !item->m_expanded) {
+        OpenArchive(*item);
+    }
+}
+
+void CRemoteResultsDlg::OpenArchive(CCatalogueItem& item) {
+    if (item.m_expanded || !item.IsOpenableArchive())
+        return;
+    CWaitCursorScope wait;
+    if (!item.m_membersFetched) {
+        std::string error;
+        if (!m_client.FetchMembers(item, error)) {
+            wait.End();
+            ShowMessage(this, Q(error));
+            return;
+        }
+    }
+    item.m_expanded = true;
+    double sum = 0;
+    for (const auto& member : item.Members())
+        sum += SizeValue(*member);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0.1f", sum);
+    item.m_size = buffer;
+    const int row = RowOf(item);
+    if (row < 0)
+        return;
+    m_list->topLevelItem(row)->setText(kColumnSize, Q(item.m_size));
+    AddMemberRows(item, row);
+    m_list->viewport()->update();
+}
+
+void CRemoteResultsDlg::SortBy(int column) {
+    if (column != kColumnName && column != kColumnSize)
+        return;
+    CWaitCursorScope wait;
+    m_ascending = column == m_sortColumn ? !m_ascending : true;
+    m_sortColumn = column;
+    for (int c = 0; c < 4; ++c)
+        m_list->headerItem()->setIcon(c, QIcon());
+    m_list->headerItem()->setIcon(
+        column, QIcon(CCatalogueImages::Image(m_ascending ? CCatalogueImages::kArrowAscending
+                                                          : CCatalogueImages::kArrowDescending)));
+    const bool ascending = m_ascending;
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [column, ascending](const CCatalogueItem* a, const CCatalogueItem* b) {
+                         if (column == kColumnName) {
+                             const int order =
+                                 QString::compare(Q(a->m_name), Q(b->m_name), Qt::CaseInsensitive);
+                             return ascending ? order < 0 : order > 0;
+                         }
+                         const double sa = SizeValue(*a), sb = SizeValue(*b);
+                         return ascending ? sa < sb : sa > sb;
+                     });
+    Rebuild();
+    UpdateCommands();
+}
+
+void CRemoteResultsDlg::OnGetNextResults() {
+    CWaitCursorScope wait;
+    if (!m_client.AllFetched()) {
+        const size_t from = m_client.Items().size();
+        std::string error;
+        if (m_client.FetchNextPage(error)) {
+            for (size_t i = from; i < m_client.Items().size(); ++i) {
+                CCatalogueItem* item = m_client.Items()[i].get();
+                m_order.push_back(item);
+                AddRow(*item);
+            }
+        } else if (!error.empty()) {
+            wait.End();
+            ShowMessage(this, Q(error));
+        }
+    }
+    UpdateStatus();
+}
+
+void CRemoteResultsDlg::OnInformation() {
+    QTreeWidgetItem* current = m_list->currentItem();
+    CCatalogueItem* item =
+        current ? CResultListDelegate::ItemOf(m_list->indexFromItem(current)) : nullptr;
+    if (!item || !item->CanShowInformation())
+        return;
+    CWaitCursorScope wait;
+    QString text;
+    std::string error;
+    if (item->IsFile()) {
+        if (!m_client.FetchDetails(*item, error)) {
+            wait.End();
+            ShowMessage(this, Q(error));
+            return;
+        }
+        text = DetailsText(*item->m_details);
+    } else {
+        std::string body;
+        if (!m_client.FetchMemberText(*item, body, error)) {
+            wait.End();
+            ShowMessage(this, Q(error));
+            return;
+        }
+        text = Q(body);
+    }
+    wait.End();
+    CRemoteDBInfoDlg info(this);
+    info.SetText(text);
+    info.exec();
+}
+
+QString CRemoteResultsDlg::DetailsText(const CCatalogueDetails& d) {
+    const std::pair<const char*, const std::string*> fields[] = {{"Author: ", &d.author},
+                                                                 {"Rating: ", &d.rating},
+                                                                 {"# Downloads: ", &d.downloads},
+                                                                 {"Category: ", &d.category},
+                                                                 {"Description: ", &d.description},
+                                                                 {"Language: ", &d.language},
+                                                                 {"Last Updated: ", &d.lastUpdated},
+                                                                 {"Notes: ", &d.notes}};
+    QString text;
+    for (const auto& [label, value] : fields) {
+        if (!value->empty())
+            text += QString::fromLatin1(label) + Q(*value) + QStringLiteral("\r\n\r\n");
+    }
+    return text;
+}
+
+void CRemoteResultsDlg::OnNewSearch() {
+    done(kCmdNewSearch);
+}
+
+void CRemoteResultsDlg::OnOK() {
+    m_downloaded = 0;
+    m_lastPath.clear();
+    CDownloadDlg download(m_client, m_downloaded, m_lastPath, this);
+    download.exec();
+    accept();
+}
+
+bool CRemoteResultsDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            TapAt(mouse->position().toPoint());
+    } else if (watched == m_list && event->type() == QEvent::FocusIn) {
+        CPlatform::InputPanel().Hide();
+    }
+    return CTBLDialog::eventFilter(watched, event);
+}
+
+}  // namespace tabellan
