@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "cli_context.h"
+#include "field_definition.h"
 #include "field_lookup.h"
-#include "field_spec.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -28,7 +28,7 @@ void CCreateCommand::AddOptions(CLI::App& command) {
         ->required()
         ->allow_extra_args(false)
         ->option_text("NAME:TYPE[:OPTIONS]");
-    command.footer(CFieldSpec::Syntax());
+    command.footer(CFieldDefinition::Syntax());
 }
 
 int CCreateCommand::Run(CCliContext& context) {
@@ -59,10 +59,10 @@ int CCreateCommand::Run(CCliContext& context) {
     db.InitNew(true);
     std::string error;
     for (const std::string& text : m_fields) {
-        CFieldSpec spec;
-        if (!spec.Parse(text, error))
+        CFieldDefinition definition;
+        if (!definition.Parse(text, error))
             return context.UsageError(kName, "--field " + error);
-        const std::u16string& name = spec.Name();
+        const std::u16string& name = definition.Name();
         if (Trim(name).empty())
             return context.UsageError(
                 kName, "--field \"" + text + "\": The blank field must have a name.");
@@ -77,7 +77,7 @@ int CCreateCommand::Run(CCliContext& context) {
                                                  std::to_string(CTBLDatabase::kMaxColumns) +
                                                  " fields");
         auto column = std::make_unique<CTBLColumn>(name);
-        if (!spec.ApplyTo(*column, db.CodePage(), error))
+        if (!definition.ApplyTo(*column, db.CodePage(), error))
             return context.UsageError(kName, "--field \"" + text + "\": " + error);
         if (const CStatus status = db.AppendColumn(std::move(column)); !status.IsOk())
             return context.FileError(path, status.Message());

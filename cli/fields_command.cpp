@@ -5,8 +5,8 @@
 
 #include "cli_context.h"
 #include "database_opener.h"
+#include "field_definition.h"
 #include "field_lookup.h"
-#include "field_spec.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -103,7 +103,7 @@ void CFieldsCommand::AddOptions(CLI::App& command) {
         ->allow_extra_args(false)
         ->option_text("N");
     command.footer(
-        std::string(CFieldSpec::Syntax()) +
+        std::string(CFieldDefinition::Syntax()) +
         " Changed types convert the values: to Text the shown text; Checkbox to Number 1 or 0; "
         "Text or List to Date read in the order from= gives (default M/D/Y), to Time read as a "
         "time of day; a text that does not read becomes empty.");
@@ -147,10 +147,10 @@ int CFieldsCommand::Run(CCliContext& context) {
         };
         if (option == add) {
             const std::string& text = m_add[next[0]++];
-            CFieldSpec spec;
-            if (!spec.Parse(text, error))
+            CFieldDefinition definition;
+            if (!definition.Parse(text, error))
                 return usage("--add " + error);
-            if (const std::string bad = list.CheckName(spec.Name(), -1); !bad.empty())
+            if (const std::string bad = list.CheckName(definition.Name(), -1); !bad.empty())
                 return usage("--add \"" + text + "\": " + bad);
             if (list.Count() >= CTBLDatabase::kMaxColumns)
                 return usage("a database holds at most " +
@@ -159,8 +159,8 @@ int CFieldsCommand::Run(CCliContext& context) {
             if (position(at, m_at, n) && (n < 1 || n > list.Count() + 1))
                 return usage("--at " + std::to_string(n) + ": a position from 1 to " +
                              std::to_string(list.Count() + 1));
-            CTBLColumn column(spec.Name());
-            if (!spec.ApplyTo(column, db.CodePage(), error))
+            CTBLColumn column(definition.Name());
+            if (!definition.ApplyTo(column, db.CodePage(), error))
                 return usage("--add \"" + text + "\": " + error);
             list.Insert(n - 1, std::move(column));
         } else if (option == rename) {
@@ -189,13 +189,13 @@ int CFieldsCommand::Run(CCliContext& context) {
             list.Remove(f);
         } else if (option == type) {
             const std::string& text = m_type[next[3]++];
-            CFieldSpec spec;
+            CFieldDefinition definition;
             int f = -1;
-            if (!spec.Parse(text, error))
+            if (!definition.Parse(text, error))
                 return usage("--type " + error);
-            if (!field(U16ToUtf8(spec.Name()), f))
+            if (!field(U16ToUtf8(definition.Name()), f))
                 return usage("--type " + error);
-            if (!spec.ApplyTo(list.At(f), db.CodePage(), error))
+            if (!definition.ApplyTo(list.At(f), db.CodePage(), error))
                 return usage("--type \"" + text + "\": " + error);
         } else if (option == move) {
             const std::string& text = m_move[next[4]++];

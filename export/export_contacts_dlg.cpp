@@ -23,14 +23,14 @@ CExportContactsDlg::CExportContactsDlg(CTBLDatabase* db, QWidget* parent)
     BodyLayout()->setContentsMargins(0, 0, 0, 0);
     // The frame marks where the page goes; the page fills it, keeping its
     // left and top edges, across the dialog's width and the rest of its height.
-    m_placeholder = new QFrame(this);
-    m_placeholder->setObjectName(QString::number(kPlaceholderId));
-    m_placeholder->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(m_placeholder);
+    m_pageFrame = new QFrame(this);
+    m_pageFrame->setObjectName(QString::number(kPageFrameId));
+    m_pageFrame->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(m_pageFrame);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CContactMapPage(m_placeholder);
+    m_page = new CContactMapPage(m_pageFrame);
     layout->addWidget(m_page);
-    BodyLayout()->addWidget(m_placeholder, 1);
+    BodyLayout()->addWidget(m_pageFrame, 1);
 }
 
 bool CExportContactsDlg::OnInitDialog() {

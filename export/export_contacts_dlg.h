@@ -20,7 +20,7 @@ class CExportContactsDlg : public CTBLDialog {
     Q_OBJECT
 public:
     static constexpr int kResourceId = 196;
-    static constexpr int kPlaceholderId = 1012;
+    static constexpr int kPageFrameId = 1012;
     static constexpr const char* kNothingChosen =
         "You must select at least one field to export to contacts.";
 
@@ -33,7 +33,7 @@ protected:
     void OnOK() override;
 
 private:
-    QFrame* m_placeholder;
+    QFrame* m_pageFrame;
     CContactMapPage* m_page;
 };
 

@@ -25,7 +25,7 @@ namespace tabellan::cli {
 //   items=A;B;C              List: the items (last, it takes the rest)
 // Options not given keep the column's own (a fresh column: its type's
 // defaults).
-class CFieldSpec {
+class CFieldDefinition {
 public:
     // The text shown in --help for the option syntax.
     static const char* Syntax();

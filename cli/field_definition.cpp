@@ -1,4 +1,4 @@
-#include "field_spec.h"
+#include "field_definition.h"
 
 #include <charconv>
 #include <vector>
@@ -45,7 +45,7 @@ std::string Quoted(std::string_view s) {
 
 }  // namespace
 
-const char* CFieldSpec::Syntax() {
+const char* CFieldDefinition::Syntax() {
     return "A field is NAME:TYPE[:OPTIONS]. TYPE is Text, Number, Sequence, Checkbox, Date, Time, "
            "List, Phone, E-Mail or Web URL (any case). OPTIONS, separated by commas: width=N "
            "(display width, default 80); Text: cap or nocap (capitalize the first word of new "
@@ -57,7 +57,7 @@ const char* CFieldSpec::Syntax() {
            "Example: \"Genre:List:width=60,items=Crime;Poetry\".";
 }
 
-bool CFieldSpec::Parse(std::string_view text, std::string& error) {
+bool CFieldDefinition::Parse(std::string_view text, std::string& error) {
     // The first ':' followed by a type name ends the name.
     for (size_t colon = text.find(':'); colon != std::string_view::npos;
          colon = text.find(':', colon + 1)) {
@@ -96,7 +96,7 @@ bool CFieldSpec::Parse(std::string_view text, std::string& error) {
     return false;
 }
 
-bool CFieldSpec::ReadOption(std::string_view option, std::string& error) {
+bool CFieldDefinition::ReadOption(std::string_view option, std::string& error) {
     const std::string typeName = FieldTypeName(m_type);
     const size_t eq = option.find('=');
     const std::string_view key = option.substr(0, eq);
@@ -165,7 +165,7 @@ bool CFieldSpec::ReadOption(std::string_view option, std::string& error) {
     return false;
 }
 
-bool CFieldSpec::ApplyTo(CTBLColumn& column, const CCodePage& cp, std::string& error) const {
+bool CFieldDefinition::ApplyTo(CTBLColumn& column, const CCodePage& cp, std::string& error) const {
     std::vector<std::u16string> items;
     if (m_hasItems) {
         size_t start = 0;
