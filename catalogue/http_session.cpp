@@ -1,19 +1,13 @@
 #include "http_session.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "curl_library.h"
 
 namespace tabellan {
 
 namespace {
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct SRequest {
+    const CCurlLibrary* lib = nullptr;
     CURL* curl = nullptr;
     const CHttpSession::CReceiver* receiver = nullptr;
     size_t maxBytes = 0;
@@ -30,7 +24,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     const size_t bytes = size * count;
     if (!request.statusChecked) {
         request.statusChecked = true;
-        curl_easy_getinfo(request.curl, CURLINFO_RESPONSE_CODE, &request.status);
+        request.lib->EasyGetinfo(request.curl, CURLINFO_RESPONSE_CODE, &request.status);
         if (request.status < 200 || request.status > 299) {
             request.badStatus = true;
             return 0;  // an error page is never handed on
@@ -51,13 +45,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 }  // namespace
 
 CHttpSession::CHttpSession() {
-    InitCurlOnce();
-    m_curl = curl_easy_init();
+    if (const CCurlLibrary* lib = CCurlLibrary::Get())
+        m_curl = lib->EasyInit();
 }
 
 CHttpSession::~CHttpSession() {
     if (m_curl)
-        curl_easy_cleanup(static_cast<CURL*>(m_curl));
+        CCurlLibrary::Get()->EasyCleanup(static_cast<CURL*>(m_curl));
 }
 
 void CHttpSession::SetTimeouts(long connectSeconds, long stallSeconds) {
@@ -72,34 +66,37 @@ bool CHttpSession::Get(const std::string& url, const std::string& serverLabel, s
         error = "The " + serverLabel + " cannot be reached: the HTTP library did not start.";
         return false;
     }
-    curl_easy_reset(curl);
+    // m_curl exists only when the library was loaded.
+    const CCurlLibrary& lib = *CCurlLibrary::Get();
+    lib.EasyReset(curl);
     char curlError[CURL_ERROR_SIZE] = {};
     SRequest request;
+    request.lib = &lib;
     request.curl = curl;
     request.receiver = &receiver;
     request.maxBytes = maxBytes;
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_stallSeconds);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
+    lib.EasySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.EasySetopt(curl, CURLOPT_HTTPGET, 1L);
+    lib.EasySetopt(curl, CURLOPT_USERAGENT, kUserAgent);
+    lib.EasySetopt(curl, CURLOPT_PROXY, "");
+    lib.EasySetopt(curl, CURLOPT_NOPROXY, "*");
+    lib.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT, m_connectSeconds);
+    lib.EasySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib.EasySetopt(curl, CURLOPT_LOW_SPEED_TIME, m_stallSeconds);
+    lib.EasySetopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    lib.EasySetopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
+    lib.EasySetopt(curl, CURLOPT_WRITEDATA, &request);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib.EasyPerform(curl);
     if (!request.statusChecked && code == CURLE_OK) {
         // An empty body: the status has not been looked at yet.
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &request.status);
+        lib.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &request.status);
         request.badStatus = request.status < 200 || request.status > 299;
     }
     if (request.badStatus) {
@@ -115,7 +112,7 @@ bool CHttpSession::Get(const std::string& url, const std::string& serverLabel, s
     if (request.stoppedByReceiver)
         return false;
     if (code != CURLE_OK) {
-        const std::string detail = curlError[0] ? curlError : curl_easy_strerror(code);
+        const std::string detail = curlError[0] ? curlError : lib.EasyStrerror(code);
         if (code == CURLE_OPERATION_TIMEDOUT)
             error = "The " + serverLabel + " did not answer in time: " + detail;
         else

@@ -1,9 +1,8 @@
 #include "export/dav_store.h"
 
-#include <curl/curl.h>
-
 #include <cstring>
-#include <mutex>
+
+#include "curl_library.h"
 
 namespace tabellan {
 
@@ -41,11 +40,6 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "::1" || host == "[::1]" || host.starts_with("127.");
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // Wipes a secret's bytes before the string lets them go.
 void Wipe(std::string& secret) {
     volatile char* p = secret.data();
@@ -65,7 +59,7 @@ CDavStore::CDavStore(std::string collectionUrl, EPimKind kind, std::string user,
 
 CDavStore::~CDavStore() {
     if (m_curl)
-        curl_easy_cleanup(m_curl);
+        CCurlLibrary::Get()->EasyCleanup(m_curl);
     Wipe(m_password);
 }
 
@@ -77,21 +71,25 @@ std::string CDavStore::ItemUrl(const std::string& uid) const {
 }
 
 bool CDavStore::Open(std::string& error) {
-    InitCurlOnce();
-    CURLU* url = curl_url();
-    const CURLUcode parsed = curl_url_set(url, CURLUPART_URL, m_url.c_str(), 0);
+    const CCurlLibrary* lib = CCurlLibrary::Get();
+    if (!lib) {
+        error = "the HTTP client could not be started (" + CCurlLibrary::LoadError() + ")";
+        return false;
+    }
+    CURLU* url = lib->Url();
+    const CURLUcode parsed = lib->UrlSet(url, CURLUPART_URL, m_url.c_str(), 0);
     char* scheme = nullptr;
     char* host = nullptr;
     char* query = nullptr;
-    bool ok = parsed == CURLUE_OK && curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-              curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK;
-    const bool hasQuery = ok && curl_url_get(url, CURLUPART_QUERY, &query, 0) == CURLUE_OK;
+    bool ok = parsed == CURLUE_OK && lib->UrlGet(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+              lib->UrlGet(url, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    const bool hasQuery = ok && lib->UrlGet(url, CURLUPART_QUERY, &query, 0) == CURLUE_OK;
     const std::string schemeText = scheme ? scheme : "";
     const std::string hostText = host ? host : "";
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(query);
-    curl_url_cleanup(url);
+    lib->Free(scheme);
+    lib->Free(host);
+    lib->Free(query);
+    lib->UrlCleanup(url);
     if (!ok || (schemeText != "http" && schemeText != "https") || hostText.empty()) {
         error = "\"" + m_url + "\" is not an http or https address";
         return false;
@@ -105,7 +103,7 @@ bool CDavStore::Open(std::string& error) {
         return false;
     }
     if (!m_curl)
-        m_curl = curl_easy_init();
+        m_curl = lib->EasyInit();
     if (!m_curl) {
         error = "the HTTP client could not be started";
         return false;
@@ -127,51 +125,53 @@ CPutResult CDavStore::Put(const std::string& uid, const std::string& content) {
         result.error = m_unreachable;
         return result;
     }
+    // m_curl exists only when the library was loaded.
+    const CCurlLibrary& lib = *CCurlLibrary::Get();
     CURL* c = m_curl;
-    curl_easy_reset(c);
+    lib.EasyReset(c);
     const std::string itemUrl = ItemUrl(uid);
     char errorText[CURL_ERROR_SIZE] = {};
     CReply reply;
-    curl_easy_setopt(c, CURLOPT_URL, itemUrl.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.EasySetopt(c, CURLOPT_URL, itemUrl.c_str());
+    lib.EasySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.EasySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!m_caFile.empty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, m_caFile.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "PUT");
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, content.data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Tabellan");
+        lib.EasySetopt(c, CURLOPT_CAINFO, m_caFile.c_str());
+    lib.EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib.EasySetopt(c, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    lib.EasySetopt(c, CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
+    lib.EasySetopt(c, CURLOPT_ERRORBUFFER, errorText);
+    lib.EasySetopt(c, CURLOPT_CUSTOMREQUEST, "PUT");
+    lib.EasySetopt(c, CURLOPT_POSTFIELDS, content.data());
+    lib.EasySetopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
+    lib.EasySetopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    lib.EasySetopt(c, CURLOPT_HEADERDATA, &reply);
+    lib.EasySetopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    lib.EasySetopt(c, CURLOPT_USERAGENT, "Tabellan");
     if (!m_user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, m_user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.c_str());
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
+        lib.EasySetopt(c, CURLOPT_USERNAME, m_user.c_str());
+        lib.EasySetopt(c, CURLOPT_PASSWORD, m_password.c_str());
+        lib.EasySetopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
     }
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers,
-                                (std::string("Content-Type: ") + PimContentType(m_kind)).c_str());
-    headers = curl_slist_append(headers, "If-None-Match: *");
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    headers =
+        lib.SlistAppend(headers, (std::string("Content-Type: ") + PimContentType(m_kind)).c_str());
+    headers = lib.SlistAppend(headers, "If-None-Match: *");
+    headers = lib.SlistAppend(headers, "Expect:");
+    lib.EasySetopt(c, CURLOPT_HTTPHEADER, headers);
 
-    const CURLcode code = curl_easy_perform(c);
-    curl_slist_free_all(headers);
+    const CURLcode code = lib.EasyPerform(c);
+    lib.SlistFreeAll(headers);
     if (code != CURLE_OK) {
         result.error = "the server at " + m_url + " could not be reached: " +
-                       (errorText[0] ? errorText : curl_easy_strerror(code));
+                       (errorText[0] ? errorText : lib.EasyStrerror(code));
         m_unreachable = result.error;
         return result;
     }
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib.EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status == 200 || status == 201 || status == 204) {
         result.outcome = EPutOutcome::kAdded;
     } else if (status == 412) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <string>
+
+namespace tabellan {
+
+// libcurl, loaded when a program first goes online rather than linked into
+// it. Linked, it and its dependencies (TLS, Kerberos, LDAP, IDN …) are
+// loaded and initialised at every start, which costs a short command-line
+// run more than its work; most runs never go online.
+//
+// Get() loads the library once (dlopen of libcurl.so.4, then
+// curl_global_init) and returns it, or null when it cannot be loaded;
+// LoadError() then says why. The object lives until the program ends.
+// Thread-safe: loading happens once; the calls are libcurl's own.
+class CCurlLibrary {
+public:
+    static const CCurlLibrary* Get();
+    // Why Get() returned null; empty when it did not.
+    static std::string LoadError();
+
+    CURL* EasyInit() const { return m_easyInit(); }
+    void EasyCleanup(CURL* curl) const { m_easyCleanup(curl); }
+    void EasyReset(CURL* curl) const { m_easyReset(curl); }
+    CURLcode EasyPerform(CURL* curl) const { return m_easyPerform(curl); }
+    template <typename T>
+    CURLcode EasySetopt(CURL* curl, CURLoption option, T value) const {
+        return m_easySetopt(curl, option, value);
+    }
+    template <typename T>
+    CURLcode EasyGetinfo(CURL* curl, CURLINFO info, T* value) const {
+        return m_easyGetinfo(curl, info, value);
+    }
+    const char* EasyStrerror(CURLcode code) const { return m_easyStrerror(code); }
+    curl_slist* SlistAppend(curl_slist* list, const char* text) const {
+        return m_slistAppend(list, text);
+    }
+    void SlistFreeAll(curl_slist* list) const { m_slistFreeAll(list); }
+    void Free(void* p) const { m_free(p); }
+    CURLU* Url() const { return m_url(); }
+    void UrlCleanup(CURLU* url) const { m_urlCleanup(url); }
+    CURLUcode UrlSet(CURLU* url, CURLUPart part, const char* text, unsigned int flags) const {
+        return m_urlSet(url, part, text, flags);
+    }
+    CURLUcode UrlGet(const CURLU* url, CURLUPart part, char** text, unsigned int flags) const {
+        return m_urlGet(url, part, text, flags);
+    }
+
+    CCurlLibrary(const CCurlLibrary&) = delete;
+    CCurlLibrary& operator=(const CCurlLibrary&) = delete;
+
+private:
+    CCurlLibrary() = default;
+    // Resolves every function from the opened library; false (and `error`
+    // set) when one is missing.
+    bool Resolve(void* handle, std::string& error);
+
+    CURL* (*m_easyInit)() = nullptr;
+    void (*m_easyCleanup)(CURL*) = nullptr;
+    void (*m_easyReset)(CURL*) = nullptr;
+    CURLcode (*m_easyPerform)(CURL*) = nullptr;
+    CURLcode (*m_easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*m_easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*m_easyStrerror)(CURLcode) = nullptr;
+    curl_slist* (*m_slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*m_slistFreeAll)(curl_slist*) = nullptr;
+    void (*m_free)(void*) = nullptr;
+    CURLU* (*m_url)() = nullptr;
+    void (*m_urlCleanup)(CURLU*) = nullptr;
+    CURLUcode (*m_urlSet)(CURLU*, CURLUPart, const char*, unsigned int) = nullptr;
+    CURLUcode (*m_urlGet)(const CURLU*, CURLUPart, char**, unsigned int) = nullptr;
+};
+
+}  // namespace tabellan
