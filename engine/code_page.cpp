@@ -49,6 +49,16 @@ bool CCodePage::Build() {
         m_decodeUpper[b] = ToUpperChar(m_decode[b]);
     if (m_decode['A'] != u'A' || m_decode['0'] != u'0')
         return false;  // not an ASCII-compatible single-byte page
+    auto numeric = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' ||
+               c == u'E' || c == u' ' || (c >= u'\t' && c <= u'\r');
+    };
+    m_asciiNumbers = true;
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = m_decode[b];
+        if ((numeric(c) || numeric(static_cast<char16_t>(b))) && c != b)
+            m_asciiNumbers = false;
+    }
     // Reverse map; the lowest byte wins when two bytes decode alike. Bytes 0
     // and 0xFF are never produced.
     for (int b = 254; b >= 1; --b)

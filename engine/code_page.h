@@ -40,6 +40,10 @@ public:
     char16_t DecodeByte(uint8_t b) const { return m_decode[b]; }
     // The upper-case form of each byte's character (text_rules.h's ToUpperChar).
     char16_t DecodeUpperByte(uint8_t b) const { return m_decodeUpper[b]; }
+    // True when the bytes of digits, signs, '.', 'e', 'E' and the ASCII
+    // blanks decode to those characters and no other byte does: numbers
+    // then read from the stored bytes exactly as from the decoded text.
+    bool DecodesNumbersAsAscii() const { return m_asciiNumbers; }
 
     // Encodes with the replacements described above.
     std::string Encode(std::u16string_view text) const;
@@ -65,6 +69,7 @@ private:
     std::string m_name;
     std::array<char16_t, 256> m_decode{};
     std::array<char16_t, 256> m_decodeUpper{};
+    bool m_asciiNumbers = false;
     std::vector<uint8_t> m_encode;  // 65536 entries
 };
 

@@ -19,6 +19,7 @@ int32_t ParseLeadingInt32(std::u16string_view text);
 int32_t ParseLeadingInt32(std::string_view text);
 // Decimal floating-point number ("1.5", "-2e3", ".5"); no number gives 0.
 double ParseLeadingDouble(std::u16string_view text);
+double ParseLeadingDouble(std::string_view text);
 
 // "%d" of a number, as wide and as byte text.
 std::u16string FormatInt(int64_t value);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar.h"
 #include "number_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -14,58 +15,6 @@
 namespace tabellan {
 
 namespace {
-
-// The entries of the key fields of every record, found in one walk over
-// each record: entries[r * keys + k] is the text of key k in record r (the
-// first entry of that index), present[...] whether the record has one.
-struct CKeyEntries {
-    size_t keys = 0;
-    std::vector<std::string_view> entries;
-    std::vector<uint8_t> present;
-};
-
-CKeyEntries FindKeyEntries(const CTBLDatabase& db, const std::vector<int>& columns) {
-    CKeyEntries out;
-    out.keys = columns.size();
-    const size_t n = static_cast<size_t>(db.GetRecordCount());
-    out.entries.resize(n * out.keys);
-    out.present.assign(n * out.keys, 0);
-    int wanted = 0;
-    for (int c : columns)
-        wanted += c >= 0 ? 1 : 0;
-    for (size_t r = 0; r < n; ++r) {
-        // The records are separate allocations: ask for the next ones early.
-        if (r + 4 < n) {
-            const CRecordBuffer& ahead = db.GetRecord(static_cast<int>(r + 4));
-            __builtin_prefetch(ahead.data());
-            __builtin_prefetch(ahead.data() + 64);
-        }
-        const CRecordBuffer& record = db.GetRecord(static_cast<int>(r));
-        const char* data = reinterpret_cast<const char*>(record.data());
-        const size_t size = record.size();
-        std::string_view* entries = &out.entries[r * out.keys];
-        uint8_t* present = &out.present[r * out.keys];
-        int found = 0;
-        size_t p = 2;  // category and lead bytes
-        while (p < size && found < wanted) {
-            const auto index = static_cast<uint8_t>(data[p]);
-            if (index == kRecordEnd)
-                break;
-            ++p;
-            // Every text of a well-formed buffer ends with 0x00 before the 0xFF.
-            const size_t end = FindZero(reinterpret_cast<const uint8_t*>(data), p, size - 1);
-            for (size_t k = 0; k < out.keys; ++k) {
-                if (columns[k] == index && !present[k]) {
-                    entries[k] = std::string_view(data + p, end - p);
-                    present[k] = 1;
-                    ++found;
-                }
-            }
-            p = end + 1;
-        }
-    }
-    return out;
-}
 
 // A sort item: an order-preserving number and the record (or group) it
 // stands for.
@@ -189,7 +138,15 @@ private:
     static bool Same(std::string_view a, std::string_view b) {
         if (a.size() != b.size())
             return false;
-        for (size_t i = 0; i < a.size(); ++i) {
+        size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                return false;
+        }
+        for (; i < a.size(); ++i) {
             if (a[i] != b[i])
                 return false;
         }
@@ -335,71 +292,95 @@ private:
 
 }  // namespace
 
-struct CRecordSorter::CKeyEntriesView {
-    size_t keys;
-    const std::vector<std::string_view>& entries;
-    const std::vector<uint8_t>& present;
-    const std::vector<int>& columns;
+// What one sort key collects from each record in the walk: a number for the
+// types ordered by value, a group of equal stored texts for the types
+// ordered by display text.
+struct CRecordSorter::CKeyCollector {
+    enum class EKind { kEqual, kValue, kText };
+
+    CKeyCollector(int column, int type, size_t records)
+        : column(column), type(type), groups(records) {
+        const bool value = type == kFieldNumber || type == kFieldSequence || type == kFieldDate ||
+                           type == kFieldTime;
+        const bool text = type == kFieldText || type == kFieldCheckbox || type == kFieldList ||
+                          type == kFieldPhone || type == kFieldEMail || type == kFieldWebUrl;
+        kind = column < 0 ? EKind::kEqual
+               : value    ? EKind::kValue
+               : text     ? EKind::kText
+                          : EKind::kEqual;  // a type without order: all equal
+        if (kind == EKind::kValue)
+            items.resize(records);
+    }
+
+    // The stored text of the record's entry; a record without the entry
+    // shows an empty text. `asciiNumbers`: numbers read from the bytes as
+    // from the decoded text (CCodePage::DecodesNumbersAsAscii).
+    void Add(const CCodePage& cp, bool asciiNumbers, size_t record, std::string_view bytes,
+             bool present) {
+        if (kind == EKind::kText) {
+            if (present)
+                groups.Add(record, bytes);
+            return;
+        }
+        if (kind != EKind::kValue)
+            return;
+        if (type == kFieldDate && asciiNumbers) {
+            // StoredDateDay on the bytes: an unreadable (empty) date comes
+            // before every date.
+            const int64_t day =
+                bytes.empty() ? INT64_MIN : std::clamp(ParseLeadingInt(bytes), -kMaxDays, kMaxDays);
+            items[record] = {IntKey(day), static_cast<int32_t>(record)};
+            return;
+        }
+        if ((type == kFieldNumber || type == kFieldSequence) && asciiNumbers) {
+            items[record] = {DoubleKey(ParseLeadingDouble(bytes)), static_cast<int32_t>(record)};
+            return;
+        }
+        char16_t small[64];
+        std::u16string_view value;
+        if (bytes.size() <= std::size(small)) {
+            for (size_t i = 0; i < bytes.size(); ++i)
+                small[i] = cp.DecodeByte(static_cast<uint8_t>(bytes[i]));
+            value = std::u16string_view(small, bytes.size());
+        } else {
+            large.clear();
+            cp.DecodeAppend(bytes, large);
+            value = large;
+        }
+        uint64_t key = 0;
+        if (type == kFieldNumber || type == kFieldSequence) {
+            // Numbers show as stored; ParseLeadingDouble reads no NaN.
+            key = DoubleKey(ParseLeadingDouble(value));
+        } else if (type == kFieldDate) {
+            // An unreadable date comes before every date.
+            const auto day = StoredDateDay(value);
+            key = IntKey(day ? *day : INT64_MIN);
+        } else {
+            // An unreadable time counts as 00:00.
+            key = IntKey(StoredTimeSeconds(value).value_or(0));
+        }
+        items[record] = {key, static_cast<int32_t>(record)};
+    }
+
+    int column;
+    int type;
+    EKind kind;
+    std::vector<CKeyed> items;  // kValue: each record's key
+    CEntryGroups groups;        // kText: each record's group
+    std::u16string large;       // a long text decoded
 };
 
-std::vector<int32_t> CRecordSorter::Ranks(int k, const CKeyEntriesView& view) const {
-    const int column = view.columns[static_cast<size_t>(k)];
-    // The field's type is the column's own, looked up now.
-    const CTBLColumn* found = m_db.GetColumn(column);
-    const int type = found ? found->GetType() : kFieldNone;
+std::vector<int32_t> CRecordSorter::Ranks(CKeyCollector& key) const {
     const size_t n = static_cast<size_t>(m_db.GetRecordCount());
-    const bool sorted = type == kFieldNumber || type == kFieldSequence || type == kFieldDate ||
-                        type == kFieldTime || type == kFieldText || type == kFieldCheckbox ||
-                        type == kFieldList || type == kFieldPhone || type == kFieldEMail ||
-                        type == kFieldWebUrl;
-    if (column < 0 || !sorted)
-        return std::vector<int32_t>(n, 0);  // no such field, or a type without order: equal
+    if (key.kind == CKeyCollector::EKind::kEqual)
+        return std::vector<int32_t>(n, 0);
+    if (key.kind == CKeyCollector::EKind::kValue)
+        return KeyRanks(key.items);
 
     const CCodePage& cp = m_db.CodePage();
     const bool longDates = m_db.GetLongDates();
-    if (type == kFieldNumber || type == kFieldSequence || type == kFieldDate ||
-        type == kFieldTime) {
-        // Mostly distinct values: each record's read directly. A record
-        // without the entry reads as an empty text.
-        std::vector<CKeyed> items(n);
-        char16_t small[64];
-        std::u16string large;
-        for (size_t r = 0; r < n; ++r) {
-            const size_t at = r * view.keys + static_cast<size_t>(k);
-            const std::string_view bytes = view.present[at] ? view.entries[at] : std::string_view();
-            std::u16string_view value;
-            if (bytes.size() <= std::size(small)) {
-                for (size_t i = 0; i < bytes.size(); ++i)
-                    small[i] = cp.DecodeByte(static_cast<uint8_t>(bytes[i]));
-                value = std::u16string_view(small, bytes.size());
-            } else {
-                large.clear();
-                cp.DecodeAppend(bytes, large);
-                value = large;
-            }
-            uint64_t key = 0;
-            if (type == kFieldNumber || type == kFieldSequence) {
-                // Numbers show as stored; ParseLeadingDouble reads no NaN.
-                key = DoubleKey(ParseLeadingDouble(value));
-            } else if (type == kFieldDate) {
-                // An unreadable date comes before every date.
-                const auto day = StoredDateDay(value);
-                key = IntKey(day ? *day : INT64_MIN);
-            } else {
-                // An unreadable time counts as 00:00.
-                key = IntKey(StoredTimeSeconds(value).value_or(0));
-            }
-            items[r] = {key, static_cast<int32_t>(r)};
-        }
-        return KeyRanks(items);
-    }
-
-    CEntryGroups groups(n);
-    for (size_t r = 0; r < n; ++r) {
-        const size_t at = r * view.keys + static_cast<size_t>(k);
-        if (view.present[at])
-            groups.Add(r, view.entries[at]);
-    }
+    const int type = key.type;
+    const CEntryGroups& groups = key.groups;
     std::u16string value;
     // The text group g shows. Records without the entry (group 0) show an
     // empty text.
@@ -432,21 +413,80 @@ std::vector<int32_t> CRecordSorter::Ranks(int k, const CKeyEntriesView& view) co
 
 std::vector<int32_t> CRecordSorter::Order() const {
     const size_t n = static_cast<size_t>(m_db.GetRecordCount());
-    const int keys = m_db.GetSortKeyCount();
-    std::vector<int> columns;
-    for (int k = 0; k < keys; ++k)
-        columns.push_back(m_db.FindColumn(m_db.GetSortKey(k).fieldName));
-    const CKeyEntries found = FindKeyEntries(m_db, columns);
-    const CKeyEntriesView view{found.keys, found.entries, found.present, columns};
+    const int keys = std::min(m_db.GetSortKeyCount(), CTBLDatabase::kMaxSortKeys);
+    std::vector<CKeyCollector> collectors;
+    collectors.reserve(static_cast<size_t>(keys));
+    for (int k = 0; k < keys; ++k) {
+        // The field's type is the column's own, looked up now.
+        const int column = m_db.FindColumn(m_db.GetSortKey(k).fieldName);
+        const CTBLColumn* found = m_db.GetColumn(column);
+        collectors.emplace_back(column, found ? found->GetType() : kFieldNone, n);
+    }
+
+    // One walk over each record hands every key its entry (the first entry
+    // of the index, as a lookup finds it) while the record's bytes are at
+    // hand.
+    const CCodePage& cp = m_db.CodePage();
+    const bool asciiNumbers = cp.DecodesNumbersAsAscii();
+    // keysOf[index]: the keys (a bit each) that take the entry of that index.
+    uint8_t keysOf[256] = {};
+    int wanted = 0;
+    for (size_t k = 0; k < collectors.size(); ++k) {
+        const CKeyCollector& c = collectors[k];
+        if (c.kind == CKeyCollector::EKind::kEqual)
+            continue;
+        keysOf[static_cast<uint8_t>(c.column)] |= static_cast<uint8_t>(1u << k);
+        ++wanted;
+    }
+    for (size_t r = 0; r < n && wanted > 0; ++r) {
+        // The records are separate allocations: ask for the next ones early.
+        if (r + 4 < n) {
+            const CRecordBuffer& ahead = m_db.GetRecord(static_cast<int>(r + 4));
+            __builtin_prefetch(ahead.data());
+            __builtin_prefetch(ahead.data() + 64);
+            __builtin_prefetch(ahead.data() + 128);
+        }
+        const CRecordBuffer& record = m_db.GetRecord(static_cast<int>(r));
+        const uint8_t* data = record.data();
+        const size_t size = record.size();
+        unsigned seen = 0;  // the keys given their entry
+        int found = 0;
+        size_t p = 2;  // category and lead bytes
+        while (p < size && found < wanted) {
+            const uint8_t index = data[p];
+            if (index == kRecordEnd)
+                break;
+            ++p;
+            // Every text of a well-formed buffer ends with 0x00 before the 0xFF.
+            const size_t end = FindZero(data, p, size - 1);
+            if (const unsigned keys = keysOf[index] & ~seen) {
+                const std::string_view bytes(reinterpret_cast<const char*>(data) + p, end - p);
+                for (size_t k = 0; k < collectors.size(); ++k) {
+                    if (keys & (1u << k)) {
+                        collectors[k].Add(cp, asciiNumbers, r, bytes, true);
+                        ++found;
+                    }
+                }
+                seen |= keys;
+            }
+            p = end + 1;
+        }
+        for (size_t k = 0; k < collectors.size(); ++k) {
+            if (!(seen & (1u << k)))
+                collectors[k].Add(cp, asciiNumbers, r, {}, false);
+        }
+    }
 
     // Stable counting sorts by each key's rank, the last key first: the
     // order of comparing key by key, equal records keeping their order.
     std::vector<int32_t> order(n), next(n);
     std::iota(order.begin(), order.end(), 0);
     for (int k = keys - 1; k >= 0; --k) {
-        std::vector<int32_t> ranks = Ranks(k, view);
+        std::vector<int32_t> ranks = Ranks(collectors[static_cast<size_t>(k)]);
         const bool descending = m_db.GetSortKey(k).descending;
         const int32_t top = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+        if (top == 0)
+            continue;  // every record equal in this key
         if (descending) {
             for (int32_t& rank : ranks)
                 rank = top - rank;

@@ -16,7 +16,7 @@ class CTBLDatabase;
 //   any other type, or no such field: equal.
 // A descending key swaps the operands.
 //
-// Each record's key values are computed once per sort, from one walk over
+// Each record's key values are computed once per sort, in one walk over
 // the record, and turned into dense ranks per key (equal values, equal
 // rank); stable counting sorts by the ranks, the last key first, then give
 // exactly the order of comparing the values key by key. The sort is stable:
@@ -30,9 +30,9 @@ public:
     std::vector<int32_t> Order() const;
 
 private:
-    struct CKeyEntriesView;
-    // Dense ranks of every visible record for key k, ascending.
-    std::vector<int32_t> Ranks(int key, const CKeyEntriesView& view) const;
+    struct CKeyCollector;
+    // Dense ranks of every visible record for the key, ascending.
+    std::vector<int32_t> Ranks(CKeyCollector& key) const;
 
     const CTBLDatabase& m_db;
 };

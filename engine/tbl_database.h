@@ -312,7 +312,7 @@ public:
     // The positions of the visible records that meet the conditions (all of
     // them, or any with combineOr), tested as ApplyFilter tests them. The
     // stored filter and the record lists are not touched; no conditions
-    // select nothing.
+    // select nothing. At most three conditions; extra ones are dropped.
     std::vector<int> SelectRecords(const std::vector<CFilterCondition>& conditions,
                                    bool combineOr) const;
 

@@ -1,6 +1,8 @@
 // Filter, sort and find over the records of a CTBLDatabase.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "calendar.h"
 #include "number_text.h"
@@ -314,9 +316,12 @@ private:
 }  // namespace
 
 struct CPreparedFilter {
-    std::vector<CPreparedCondition> conditions;
+    std::vector<CPreparedCondition> conditions;  // at most kMaxConditions
     bool combineOr = false;
     size_t fieldConditions = 0;  // conditions on one field
+    // conditionsOf[index]: the conditions (a bit each) on the field of that
+    // entry index.
+    std::array<uint8_t, 256> conditionsOf{};
 };
 
 void CTBLDatabase::SetFilterConditions(std::vector<CFilterCondition> conditions) {
@@ -348,16 +353,20 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
         const size_t size = record.size();
         size_t wanted = filter.fieldConditions;
         size_t p = 2;
+        unsigned found = 0;  // the conditions given their entry
         while (p < size && wanted > 0 && data[p] != kRecordEnd) {
-            const int index = data[p++];
+            const uint8_t index = data[p++];
             const size_t end = FindZero(data, p, size - 1);
-            for (size_t k = 0; k < filter.conditions.size(); ++k) {
-                const CPreparedCondition& c = filter.conditions[k];
-                if (!c.allFields && c.column == index && !has[k]) {
-                    entry[k] = std::string_view(reinterpret_cast<const char*>(data) + p, end - p);
-                    has[k] = true;
-                    --wanted;
+            if (const unsigned mine = filter.conditionsOf[index] & ~found) {
+                for (size_t k = 0; k < filter.conditions.size(); ++k) {
+                    if (mine & (1u << k)) {
+                        entry[k] =
+                            std::string_view(reinterpret_cast<const char*>(data) + p, end - p);
+                        has[k] = true;
+                        --wanted;
+                    }
                 }
+                found |= mine;
             }
             p = end + 1;
         }
@@ -416,7 +425,10 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
                 case kFieldSequence:
                     // Numbers show as stored.
                     holds = CFilterEvaluator::CompareNumber(
-                        c.op, ParseLeadingDouble(CDecoded(cp, bytes).View()), c.number);
+                        c.op,
+                        cp.DecodesNumbersAsAscii() ? ParseLeadingDouble(bytes)
+                                                   : ParseLeadingDouble(CDecoded(cp, bytes).View()),
+                        c.number);
                     break;
                 case kFieldCheckbox: {
                     // The display is "true" or "false"; no entry shows empty.
@@ -428,8 +440,14 @@ bool CTBLDatabase::EvaluateConditions(const CRecordBuffer& record,
                     // Dates and times are read back from what the record
                     // shows; the stored value gives that directly.
                     CDateTimePoint a;
-                    if (auto day = StoredDateDay(CDecoded(cp, bytes).View()))
+                    if (cp.DecodesNumbersAsAscii()) {
+                        // StoredDateDay on the bytes.
+                        if (!bytes.empty())
+                            a = {true, static_cast<double>(std::clamp(ParseLeadingInt(bytes),
+                                                                      -kMaxDays, kMaxDays))};
+                    } else if (auto day = StoredDateDay(CDecoded(cp, bytes).View())) {
                         a = {true, static_cast<double>(*day)};
+                    }
                     holds = CFilterEvaluator::CompareDateTime(c.op, a, c.point);
                     break;
                 }
@@ -458,7 +476,9 @@ CPreparedFilter CTBLDatabase::PrepareFilter(const std::vector<CFilterCondition>&
                                             bool combineOr) const {
     CPreparedFilter filter;
     filter.combineOr = combineOr;
-    for (const CFilterCondition& c : conditions) {
+    // The entries a record is tested on are kept for at most kMaxConditions.
+    const size_t count = std::min<size_t>(conditions.size(), kMaxConditions);
+    for (const CFilterCondition& c : std::span(conditions).first(count)) {
         CPreparedCondition p;
         p.allFields = c.allFields;
         p.op = c.op;
@@ -488,6 +508,25 @@ CPreparedFilter CTBLDatabase::PrepareFilter(const std::vector<CFilterCondition>&
                 ++filter.fieldConditions;
         }
         filter.conditions.push_back(std::move(p));
+    }
+    // Conditions that read a number first, texts after, all fields last: the
+    // result of "and" and "or" does not depend on the order, and a record is
+    // mostly decided before the costly tests.
+    auto cost = [](const CPreparedCondition& c) {
+        if (c.allFields)
+            return 2;
+        const bool text = c.type == kFieldText || c.type == kFieldPhone || c.type == kFieldEMail ||
+                          c.type == kFieldWebUrl;
+        return text ? 1 : 0;
+    };
+    std::stable_sort(filter.conditions.begin(), filter.conditions.end(),
+                     [&](const CPreparedCondition& a, const CPreparedCondition& b) {
+                         return cost(a) < cost(b);
+                     });
+    for (size_t k = 0; k < filter.conditions.size(); ++k) {
+        const CPreparedCondition& c = filter.conditions[k];
+        if (!c.allFields && c.column >= 0 && c.column < kRecordEnd)
+            filter.conditionsOf[static_cast<size_t>(c.column)] |= static_cast<uint8_t>(1u << k);
     }
     return filter;
 }

@@ -4,6 +4,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "calendar.h"
 #include "number_text.h"
@@ -219,10 +223,67 @@ TEST(Numbers, LeadingNumbersLikeTheCLibrary) {
     EXPECT_EQ(ParseLeadingInt(u"99999999999999999999"), INT64_MAX);
     EXPECT_EQ(ParseLeadingInt(u"-99999999999999999999"), INT64_MIN);
     EXPECT_EQ(ParseLeadingInt32(u"99999999999"), INT32_MAX);
+    // Around the lengths where overflow becomes possible, and what is consumed.
+    const struct {
+        std::string_view text;
+        int64_t value;
+        size_t consumed;
+    } cases[] = {
+        {"999999999999999999", 999999999999999999, 18},
+        {"-999999999999999999x", -999999999999999999, 19},
+        {"9223372036854775807", INT64_MAX, 19},
+        {"9223372036854775808", INT64_MAX, 19},
+        {"-9223372036854775808", INT64_MIN, 20},
+        {"00000000000000000000042", 42, 23},
+        {" +17 ", 17, 4},
+        {"-", 0, 0},
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        size_t consumed = 99;
+        EXPECT_EQ(ParseLeadingInt(c.text, &consumed), c.value) << c.text;
+        EXPECT_EQ(consumed, c.consumed) << c.text;
+        const std::u16string wide(c.text.begin(), c.text.end());
+        EXPECT_EQ(ParseLeadingInt(wide), c.value) << c.text;
+    }
     EXPECT_DOUBLE_EQ(ParseLeadingDouble(u" 1.5e3x"), 1500);
     EXPECT_DOUBLE_EQ(ParseLeadingDouble(u"-.5"), -0.5);
     EXPECT_DOUBLE_EQ(ParseLeadingDouble(u"abc"), 0);
     EXPECT_DOUBLE_EQ(ParseLeadingDouble(u"1e999"), HUGE_VAL);
+}
+
+// Plain decimals, short and long, read bit for bit as strtod reads them, on
+// wide and byte texts.
+TEST(Numbers, DecimalsReadAsStrtodReadsThem) {
+    const char* const texts[] = {"0.1",
+                                 "-0",
+                                 "5.",
+                                 ".5",
+                                 "1.2.3",
+                                 "12-3",
+                                 "1.5e",
+                                 "1e-2",
+                                 "+.7",
+                                 "0.3x",
+                                 ".",
+                                 "999999999999999.9",
+                                 "123456789012345",
+                                 "1234567890123456"};
+    uint64_t seed = 12345;
+    std::vector<std::string> decimals(std::begin(texts), std::end(texts));
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        std::string t = std::to_string(seed >> (seed % 50));
+        t.insert(static_cast<size_t>(seed % (t.size() + 1)), ".");
+        decimals.push_back((seed & 1 ? "-" : "") + t);
+    }
+    for (const std::string& t : decimals) {
+        const double expected = std::strtod(t.c_str(), nullptr);
+        const double bytes = ParseLeadingDouble(std::string_view(t));
+        const double wide = ParseLeadingDouble(std::u16string(t.begin(), t.end()));
+        EXPECT_EQ(std::memcmp(&bytes, &expected, sizeof(double)), 0) << t;
+        EXPECT_EQ(std::memcmp(&wide, &expected, sizeof(double)), 0) << t;
+    }
 }
 
 }  // namespace
