@@ -1,9 +1,18 @@
 #include "cli_context.h"
 
+#include "tbl_database.h"
+
 namespace tabellan::cli {
 
 CCliContext::CCliContext(std::ostream& out, std::ostream& err, CPasswordSource& passwords)
     : m_out(out), m_err(err), m_passwords(passwords) {}
+
+CCliContext::~CCliContext() = default;
+
+CTBLDatabase& CCliContext::KeepUntilExit(std::unique_ptr<CTBLDatabase> db) {
+    m_kept.push_back(std::move(db));
+    return *m_kept.back();
+}
 
 int CCliContext::FileError(std::string_view path, std::string_view message, int status) {
     m_err << kProgram << ": " << path << ": " << message << '\n';

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exit_status.h"
+
+namespace tabellan {
+class CTBLDatabase;
+}
 
 namespace tabellan::cli {
 
@@ -20,7 +26,7 @@ public:
     static constexpr const char* kProgram = "tabellan-cli";
 
     CCliContext(std::ostream& out, std::ostream& err, CPasswordSource& passwords);
-    virtual ~CCliContext() = default;
+    virtual ~CCliContext();
     CCliContext(const CCliContext&) = delete;
     CCliContext& operator=(const CCliContext&) = delete;
 
@@ -38,11 +44,17 @@ public:
     // Flushes the output; kExitOk, or kExitInvalid after a message when the
     // output could not be written (a full disk, a closed pipe).
     int FinishOutput();
+    // Keeps a database until the context ends, and returns it. The tool's
+    // main ends the process without ending the context, so that a command
+    // on a large database does not spend its last milliseconds freeing
+    // every record: the system takes the memory back at once.
+    CTBLDatabase& KeepUntilExit(std::unique_ptr<CTBLDatabase> db);
 
 private:
     std::ostream& m_out;
     std::ostream& m_err;
     CPasswordSource& m_passwords;
+    std::vector<std::unique_ptr<CTBLDatabase>> m_kept;
 };
 
 }  // namespace tabellan::cli

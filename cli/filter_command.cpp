@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "cli_context.h"
 #include "condition_parser.h"
 #include "database_opener.h"
@@ -45,7 +47,7 @@ void CFilterCommand::AddOptions(CLI::App& command) {
 int CFilterCommand::Run(CCliContext& context) {
     if (m_conditions.size() > static_cast<size_t>(CTBLDatabase::kMaxConditions))
         return context.UsageError(kName, "at most three --where conditions");
-    CTBLDatabase db;
+    CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     CDatabaseOpener opener(context);
     const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)

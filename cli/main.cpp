@@ -1,6 +1,8 @@
 // tabellan-cli: the command-line tool over the database engine.
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -18,7 +20,13 @@ int main(int argc, char** argv) {
         tabellan::cli::CPasswordSource passwords(std::cin, STDIN_FILENO, std::cerr);
         tabellan::cli::CCliContext context(std::cout, std::cerr, passwords);
         tabellan::cli::CCliApp app;
-        return app.Run(argc, argv, context);
+        const int status = app.Run(argc, argv, context);
+        // The process ends here, without ending the context and what it
+        // keeps (CCliContext::KeepUntilExit); the streams are flushed first.
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
     } catch (const std::bad_alloc&) {
         std::cerr << tabellan::cli::CCliContext::kProgram
                   << ": out of memory; nothing was written\n";

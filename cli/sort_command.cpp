@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "cli_context.h"
 #include "database_opener.h"
 #include "field_lookup.h"
@@ -56,7 +58,7 @@ void CSortCommand::AddOptions(CLI::App& command) {
 int CSortCommand::Run(CCliContext& context) {
     if (m_keys.size() > static_cast<size_t>(CTBLDatabase::kMaxSortKeys))
         return context.UsageError(kName, "at most three --by keys");
-    CTBLDatabase db;
+    CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     CDatabaseOpener opener(context);
     const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
