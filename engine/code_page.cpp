@@ -141,8 +141,7 @@ std::string CCodePage::UnstorableReason(std::u16string_view text) const {
     std::string shown = c == 0 ? "U+0000" : '"' + U16ToUtf8(text.substr(at, 1)) + '"';
     if (c >= 0xD800 && c <= 0xDFFF && at + 1 < text.size())
         shown = '"' + U16ToUtf8(text.substr(at, 2)) + '"';
-    return "the character " + shown + " cannot be stored in a database (code page " + m_name +
-           ")";
+    return "the character " + shown + " cannot be stored in a database (code page " + m_name + ")";
 }
 
 bool CCodePage::CanEncode(std::u16string_view text) const {

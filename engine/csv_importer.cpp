@@ -52,7 +52,8 @@ unsigned PossibleTypes(std::u16string_view value) {
     if (CValueReader::ReadTime(value, seconds) == CValueReader::EResult::kValue)
         add(kFieldTime);
     const size_t at = value.find(u'@');
-    if (at != std::u16string_view::npos && at > 0 && value.find(u'.', at) != std::u16string_view::npos &&
+    if (at != std::u16string_view::npos && at > 0 &&
+        value.find(u'.', at) != std::u16string_view::npos &&
         value.find_first_of(u" \t,;<>") == std::u16string_view::npos)
         add(kFieldEMail);
     if ((StartsWithNoCase(value, u"http://") || StartsWithNoCase(value, u"https://")) &&
@@ -124,9 +125,8 @@ CCsvImporter::CCsvImporter(std::u16string_view text, char16_t delimiter, CTBLDat
 
 CStatus CCsvImporter::ReadFieldNames() {
     if (!m_reader.Next(m_names)) {
-        return Invalid(m_reader.Failed()
-                           ? m_reader.Error()
-                           : "the file is empty; its first row must name the fields");
+        return Invalid(m_reader.Failed() ? m_reader.Error()
+                                         : "the file is empty; its first row must name the fields");
     }
     if (m_names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
         return {ECode::kDatabaseFull, "line 1: " + std::to_string(m_names.size()) +

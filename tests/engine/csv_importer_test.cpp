@@ -186,7 +186,9 @@ TEST(CsvImporter, GuessesTheFilesEncodingAndDelimiter) {
         {"Name\tBorn\n", "UTF-8", u'\t'},
         {"Name\n", "UTF-8", u','},
         {"Zo\xC3\xAB;\xE2\x82", "UTF-8", u';'},  // a sequence cut by the end
-        {"Zo\xEB;\x80" "5\n", "WINDOWS-1250", u';'},
+        {"Zo\xEB;\x80"
+         "5\n",
+         "WINDOWS-1250", u';'},
         {std::string("\xFF\xFEN\0;\0M\0", 8), "UTF-16", u';'},
     };
     for (const auto& c : cases) {
@@ -199,10 +201,11 @@ TEST(CsvImporter, GuessesTheFilesEncodingAndDelimiter) {
 }
 
 TEST(CsvExporter, WritesTheListsTextsWithQuotingAndTheFilteredOutOnRequest) {
-    auto db = test::MakeDb({{u"Title", kFieldText}, {u"Due", kFieldDate}, {u"Done", kFieldCheckbox}},
-                           {{u"Dune, \"the\" novel", u"36524", u"true"},
-                            {u"Two\r\nlines", u"", u"true"},
-                            {u"Hidden", u"36525", u"false"}});
+    auto db =
+        test::MakeDb({{u"Title", kFieldText}, {u"Due", kFieldDate}, {u"Done", kFieldCheckbox}},
+                     {{u"Dune, \"the\" novel", u"36524", u"true"},
+                      {u"Two\r\nlines", u"", u"true"},
+                      {u"Hidden", u"36525", u"false"}});
     db->SetLongDates(false);
     db->SetFilterConditions({{u"Done", 0, u"true", false}});
     db->ApplyFilter();
