@@ -179,10 +179,12 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
         dialog.SetNewRecord(newRecord);
         dialog.exec();
     }
+    // The list serves its cells again before the save: a message the save
+    // shows leaves the list behind it painted with what it holds.
+    m_model->SetServing(true);
     // Only a change is written: a record left untouched writes nothing.
     RefreshList(true, db->ChangeCount() != changes);
     m_editorOpen = false;
-    m_model->SetServing(true);
     m_list->viewport()->update();
 }
 

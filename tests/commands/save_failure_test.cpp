@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 
+#include "editing/edit_record_dlg.h"
+#include "editing/record_form.h"
 #include "file_lock.h"
 #include "pdb_format.h"
 #include "shell/record_list_header.h"
 #include "shell/tabellan_doc.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/field_multi_line_edit.h"
 
 using namespace tabellan;
 
@@ -130,6 +133,35 @@ TEST_F(SaveFailures, GivingUpShowsWhatTheFileHolds) {
     EXPECT_EQ(Messages().Texts()[1], "Save the database in another folder?");
     EXPECT_EQ(View()->GetDocument()->GetDatabase().GetColumn(0)->GetWidth(), 80);
     EXPECT_EQ(test::LoadDatabase(PathOf("Busy"))->GetColumn(0)->GetWidth(), 80);
+}
+
+TEST_F(SaveFailures, TheListBehindTheQuestionShowsTheRecords) {
+    ASSERT_NE(OpenNames("Held"), nullptr);
+    CFileLock other;
+    ASSERT_TRUE(other.Acquire(Std(PathOf("Held"))).IsOk());
+    Messages().Clear();
+    QStringList cellsWhileAsking;
+    Messages().SetHook([&](const CMessageBoxDouble::CShown&) {
+        const QAbstractItemModel* model = List()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            cellsWhileAsking << model->data(model->index(row, 0)).toString();
+        return EMessageAnswer::No;
+    });
+    const auto shown = test::WhenModalShown([](QDialog& d) {
+        auto& dialog = dynamic_cast<CEditRecordDlg&>(d);
+        auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dialog.Form()->FieldControl(0));
+        ASSERT_NE(edit, nullptr);
+        edit->SetText(QStringLiteral("plum"));
+        test::PressOk(d);
+    });
+    View()->OpenRecordEditor(false, 0);
+    test::ProcessEvents();
+    Messages().SetHook({});
+    other.Release();
+    EXPECT_TRUE(*shown);
+    ASSERT_EQ(Messages().Count(), 2);
+    // Each question has the list's records behind it, the edited one as edited.
+    EXPECT_EQ(cellsWhileAsking, QStringList({"plum", "apple", "plum", "apple"}));
 }
 
 }  // namespace
