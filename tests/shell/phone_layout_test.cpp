@@ -261,6 +261,8 @@ TEST_F(PhoneLayout, SettingsDialogsFitAndHaveTouchTargets) {
         COptionsDlg dlg(Frame());
         dlg.SetDatabase(m_db);
         Check(dlg, "Options");
+        // The banner's larger "ok" takes a finger's press.
+        EXPECT_EQ(test::RunModal(dlg, [](QDialog& d) { test::PressOk(d); }), QDialog::Accepted);
     }
     {
         CTBLDatabase fresh;
