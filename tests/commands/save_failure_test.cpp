@@ -189,18 +189,9 @@ TEST_F(SaveFailures, TheListBehindTheQuestionShowsTheRecords) {
             cellsWhileAsking << model->data(model->index(row, 0)).toString();
         return EMessageAnswer::No;
     });
-    const auto shown = test::WhenModalShown([](QDialog& d) {
-        auto& dialog = dynamic_cast<CEditRecordDlg&>(d);
-        auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dialog.Form()->FieldControl(0));
-        ASSERT_NE(edit, nullptr);
-        edit->SetText(QStringLiteral("plum"));
-        test::PressOk(d);
-    });
-    View()->OpenRecordEditor(false, 0);
-    test::ProcessEvents();
+    EXPECT_TRUE(EditFirstField(0, QStringLiteral("plum")));
     Messages().SetHook({});
     other.Release();
-    EXPECT_TRUE(*shown);
     ASSERT_EQ(Messages().Count(), 2);
     // Each question has the list's records behind it, the edited one as edited.
     EXPECT_EQ(cellsWhileAsking, QStringList({"plum", "apple", "plum", "apple"}));
