@@ -23,9 +23,13 @@ public:
     static constexpr int kNameEdit = 1090;        // the database name
     static constexpr int kFirstFieldEdit = 1100;  // field i: 1100 + 2i, its type 1101 + 2i
 
-    // `types` holds a type code for each field.
+    // `types` holds a type code for each field (Text for those it lacks).
     CImportCsvDlg(const std::vector<std::u16string>& fields, const std::vector<int>& types,
                   const QString& databaseName, QWidget* parent);
+    // Every field Text to begin with.
+    CImportCsvDlg(const std::vector<std::u16string>& fields, const QString& databaseName,
+                  QWidget* parent)
+        : CImportCsvDlg(fields, {}, databaseName, parent) {}
 
     QString DatabaseName() const { return m_name; }
     const std::vector<std::u16string>& FieldNames() const { return m_fields; }
