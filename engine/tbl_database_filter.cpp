@@ -542,18 +542,27 @@ void CTBLDatabase::ApplyFilter() {
 
     const CPreparedFilter filter = PrepareFilter(m_conditions, m_combineOr);
 
+    // Each record is tested, and marked when it fails, while its bytes are
+    // at hand; the next records are asked for early (they are separate
+    // allocations).
+    const size_t n = m_visible.size();
+    std::vector<uint8_t> passes(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 4 < n) {
+            __builtin_prefetch(m_visible[i + 4].data());
+            __builtin_prefetch(m_visible[i + 4].data() + 64);
+        }
+        passes[i] = EvaluateConditions(m_visible[i], filter) ? 1 : 0;
+        if (!passes[i])
+            m_visible[i][0] = kRecordFilteredOut;
+    }
     // From the last record to the first: failing records are appended to the
     // filtered-out list, which so holds them in reverse order.
     std::vector<CRecordBuffer> kept;
-    kept.reserve(m_visible.size());
-    std::vector<bool> passes(m_visible.size());
-    for (size_t i = m_visible.size(); i-- > 0;)
-        passes[i] = EvaluateConditions(m_visible[i], filter);
-    for (size_t i = m_visible.size(); i-- > 0;) {
-        if (!passes[i]) {
-            m_visible[i][0] = kRecordFilteredOut;
+    kept.reserve(n);
+    for (size_t i = n; i-- > 0;) {
+        if (!passes[i])
             m_filteredOut.push_back(std::move(m_visible[i]));
-        }
     }
     for (size_t i = 0; i < m_visible.size(); ++i) {
         if (passes[i])
