@@ -58,10 +58,8 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
             box.setEscapeButton(QMessageBox::Cancel);
             break;
     }
-    // Room for a longer text: a box at least about 40 characters wide, with
-    // space around the text at every scale.
-    box.setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { min-width: 22em; padding: 0.3em; }"));
+    // The box sizes itself to its text (wrapping long ones): a minimum width
+    // or padding set on its label would make it cut the text instead.
     // Texts are the program's own and never markup.
     box.setTextFormat(Qt::PlainText);
     // A wait cursor of the operation that reports must not cover the box.
