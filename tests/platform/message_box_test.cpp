@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "platform/message_box.h"
@@ -33,7 +34,10 @@ TEST(MessageBox, ShowsItsWholeText) {
             ASSERT_NE(box, nullptr);
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), text);
+            // Shown as given: never as markup, every line break kept.
+            QTextDocument shown;
+            shown.setHtml(label->text());
+            EXPECT_EQ(shown.toPlainText(), text);
             if (label->wordWrap())
                 EXPECT_GE(label->height(), label->heightForWidth(label->width()))
                     << text.toStdString();
