@@ -73,7 +73,7 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
         action->setObjectName(QString::number(id));
         action->setToolTip(QString::fromLatin1(tip));
         // The command bar's buttons take no focus: each has a key.
-        const QKeyCombination key = id == kCmdNextResults  ? Qt::CTRL | Qt::Key_G
+        const QKeyCombination key = id == kCmdNextResults   ? Qt::CTRL | Qt::Key_G
                                     : id == kCmdInformation ? Qt::CTRL | Qt::Key_I
                                                             : Qt::CTRL | Qt::Key_N;
         action->setShortcut(QKeySequence(key));

@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
-#include <QtTest/QTest>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <atomic>
 #include <condition_variable>
 

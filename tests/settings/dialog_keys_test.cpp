@@ -52,11 +52,10 @@ TEST_F(DialogKeys, CreateDatabaseAndSaveToPathStartOnTheirFirstControl) {
     // Escape cancels.
     CSaveToPathDlg again;
     again.SetStorageLocations(&locations);
-    EXPECT_EQ(test::RunModal(again,
-                             [](QDialog&) {
-                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                             }),
-              QDialog::Rejected);
+    EXPECT_EQ(
+        test::RunModal(
+            again, [](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }),
+        QDialog::Rejected);
 }
 
 TEST_F(DialogKeys, PreferencesWalkEachPageAndTurnPagesWithCtrlTab) {
