@@ -30,7 +30,7 @@ CTitleBanner::CTitleBanner(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
     // The three round buttons are drawn, not widgets: say what they do and
     // which key does the same.
-    setAccessibleDescription(QStringLiteral("ok: Return; x: Escape; ?: F1"));
+    setAccessibleDescription(QStringLiteral("OK: Return. Cancel: Escape. Help: F1."));
 }
 
 void CTitleBanner::SetText(const QString& text) {
