@@ -1,5 +1,6 @@
 #include "settings/preferences_dlg.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "code_page.h"
@@ -78,6 +80,29 @@ CPreferencesDlg::CPreferencesDlg(QWidget* parent) : CTBLDialog(kResourceId, pare
     m_pages->setDocumentMode(true);
     m_pages->setUsesScrollButtons(true);
     m_pages->tabBar()->setAccessibleName(QStringLiteral("Preferences pages"));
+    // The arrows that scroll the tabs are no Tab stops: Left and Right in
+    // the tab bar, and the keys below, reach every page.
+    for (QToolButton* scroll : m_pages->tabBar()->findChildren<QToolButton*>())
+        scroll->setFocusPolicy(Qt::NoFocus);
+    // Ctrl+Tab and Ctrl+Page Down turn to the next page, with Shift or Page
+    // Up to the one before, wherever the focus is: a list or an edit would
+    // otherwise keep the keys before the tab widget sees them.
+    const auto turn = [this](int by, std::initializer_list<QKeyCombination> keys) {
+        auto* action = new QAction(this);
+        QList<QKeySequence> sequences;
+        for (QKeyCombination key : keys)
+            sequences << QKeySequence(key);
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, by] {
+            const int count = m_pages->count();
+            if (count > 0)
+                m_pages->setCurrentIndex((m_pages->currentIndex() + by + count) % count);
+        });
+        addAction(action);
+    };
+    turn(1, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown});
+    turn(-1, {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp});
     m_pages->addTab(BuildMainPage(), QStringLiteral("General"));
     m_pages->addTab(BuildProgramPage(), QStringLiteral("Program"));
     BodyLayout()->addWidget(m_pages, 1);

@@ -154,28 +154,29 @@ TEST_F(DialogKeyboard, HelpWithoutAViewerSaysWhatToInstall) {
 // Ctrl+N, the name, Return; in Field Definitions the first name, Insert, the
 // second name, Space for its type, Down to Number, Return, Return.
 TEST_F(DialogKeyboard, ADatabaseOfTwoFieldsIsCreatedByKeysAlone) {
-    ASSERT_FALSE(Frame()->ShowsDatabase());
-    QApplication::setActiveWindow(Frame());
-    test::ProcessEvents();
-    ASSERT_EQ(QApplication::focusWidget(), Frame()->DocList()->List());
+    // From the document list, which shows another database.
+    ASSERT_NE(OpenNew("Other", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+    Frame()->CloseActiveView();
+    ASSERT_EQ(test::Activate(Frame()), Frame()->DocList()->List());
     const auto typed = [](const char* text) {
         QTest::keyClicks(QApplication::focusWidget(), text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
-    const auto created = test::WhenModalShown([&](QDialog&) {
-        test::ProcessEvents();
+    const auto created = test::WhenModalShown([&](QDialog& create) {
+        test::Activate(&create);
         ASSERT_EQ(QApplication::focusWidget()->objectName(), "1010");
-        test::WhenModalShown([&](QDialog&) {
-            test::ProcessEvents();
+        test::WhenModalShown([&](QDialog& defs) {
+            test::Activate(&defs);
             typed("Title");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
             typed("Year");
-            test::WhenModalShown([&](QDialog&) {
-                test::ProcessEvents();
+            test::WhenModalShown([&](QDialog& type) {
+                test::Activate(&type);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             });
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            test::Activate(&defs);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         typed("Shelf");

@@ -2,6 +2,7 @@
 // starts, the Tab order of each options page, a name for every control, and
 // a field list built and typed with keys only.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,8 +79,7 @@ TEST_F(DialogKeys, FieldDefinitionsStartOnTheListAndNameTheNameEditor) {
     CFieldDefsDlg created(nullptr);
     created.SetDatabase(&fresh);
     test::RunModal(created, [](QDialog& d) {
-        QApplication::setActiveWindow(&d);
-        test::ProcessEvents();
+        test::Activate(&d);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->accessibleName(), "Name");
@@ -95,8 +95,7 @@ TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
     CFieldDefsDlg dlg(nullptr);
     dlg.SetDatabase(&db);
     const int result = test::RunModal(dlg, [&](QDialog& d) {
-        QApplication::setActiveWindow(&d);
-        test::ProcessEvents();
+        test::Activate(&d);
         QTest::keyClicks(QApplication::focusWidget(), "Title");
         test::Key(QApplication::focusWidget(), Qt::Key_Return);
         CMenuListCtrl* list = dlg.List();
@@ -106,8 +105,7 @@ TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
         test::Key(QApplication::focusWidget(), Qt::Key_Return);
         // Space opens the Field Type of the current row: Number, by arrows.
         const auto typed = test::WhenModalShown([](QDialog& type) {
-            test::ProcessEvents();
-            QWidget* focus = QApplication::focusWidget();
+            QWidget* focus = test::Activate(&type);
             ASSERT_EQ(focus, test::FindById(&type, CFieldTypeDlg::kTypeList));
             test::Key(focus, Qt::Key_Down);
             test::Key(focus, Qt::Key_Return);
@@ -115,6 +113,8 @@ TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
         });
         test::Key(list, Qt::Key_Space);
         EXPECT_TRUE(*typed);
+        // Back in Field Definitions, as the window system would make it.
+        EXPECT_EQ(test::Activate(&d), list);
         EXPECT_EQ(list->item(1, CMenuListCtrl::kTypeColumn)->text(), "Number...");
         // A list field: its items added with Insert, each named and ended
         // with Return.
@@ -122,7 +122,7 @@ TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
         QTest::keyClicks(QApplication::focusWidget(), "Shelf");
         test::Key(QApplication::focusWidget(), Qt::Key_Return);
         const auto listed = test::WhenModalShown([](QDialog& type) {
-            test::ProcessEvents();
+            test::Activate(&type);
             auto* types = test::FindById<QComboBox>(&type, CFieldTypeDlg::kTypeList);
             while (types->currentIndex() != kFieldList)
                 test::Key(types, Qt::Key_Down);
@@ -140,6 +140,7 @@ TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
         });
         test::Key(list, Qt::Key_Space);
         EXPECT_TRUE(*listed);
+        EXPECT_EQ(test::Activate(&d), list);
         // Moved to the top, renamed with F2.
         test::Key(list, Qt::Key_Up, Qt::ControlModifier);
         test::Key(list, Qt::Key_Up, Qt::ControlModifier);

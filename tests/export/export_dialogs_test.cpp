@@ -184,7 +184,8 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
     EXPECT_EQ(calendar.result(), QDialog::Accepted);
     const auto events = Items("calendar", ".ics", "VCALENDAR");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(CItemReader::Value(events[0], "description").rfind("Task: ", 0), 0u);
+    const std::string description = CItemReader::Value(events[0], "description");
+    EXPECT_TRUE(description.starts_with("Task: ")) << description;
 }
 
 TEST_F(ExportDialogs, ASessionThatCannotOpenSaysSoOnceAndAddsNothing) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -52,10 +53,9 @@ TEST_F(DialogKeys, CreateDatabaseAndSaveToPathStartOnTheirFirstControl) {
     // Escape cancels.
     CSaveToPathDlg again;
     again.SetStorageLocations(&locations);
-    EXPECT_EQ(
-        test::RunModal(
-            again, [](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }),
-        QDialog::Rejected);
+    EXPECT_EQ(test::RunModal(
+                  again, [](QDialog& d) { QTest::keyClick(test::Activate(&d), Qt::Key_Escape); }),
+              QDialog::Rejected);
 }
 
 TEST_F(DialogKeys, PreferencesWalkEachPageAndTurnPagesWithCtrlTab) {

@@ -167,10 +167,15 @@ QWidget* FocusedControl() {
     return Owner(QApplication::focusWidget());
 }
 
-QList<QWidget*> TabRing(QWidget* window, bool backwards) {
+QWidget* Activate(QWidget* window) {
     QApplication::setActiveWindow(window);
     window->activateWindow();
     ProcessEvents();
+    return QApplication::focusWidget();
+}
+
+QList<QWidget*> TabRing(QWidget* window, bool backwards) {
+    Activate(window);
     QList<QWidget*> ring;
     QWidget* first = FocusedControl();
     if (!first)
@@ -178,6 +183,8 @@ QList<QWidget*> TabRing(QWidget* window, bool backwards) {
     ring << first;
     for (int step = 0; step < 200; ++step) {
         QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            break;
         QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget* now = FocusedControl();

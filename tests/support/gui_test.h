@@ -110,6 +110,9 @@ QList<QWidget*> KeyboardControls(QWidget* root);
 // The control that holds the keyboard focus, as KeyboardControls counts it;
 // null when none.
 QWidget* FocusedControl();
+// Makes `window` the active window, as a click on it would, and lets the
+// events run; returns the widget that has the focus then (may be null).
+QWidget* Activate(QWidget* window);
 // Activates `window` and presses Tab (Shift+Tab when `backwards`) from the
 // control that has the focus until the focus comes back to it, stops
 // moving or has moved 200 times: the controls in the order reached,
