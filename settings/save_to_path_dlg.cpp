@@ -15,6 +15,7 @@
 #include "widgets/accessible_names.h"
 #include "widgets/tbl_combo_box.h"
 #include "widgets/title_banner.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -100,6 +101,11 @@ void CSaveToPathDlg::showEvent(QShowEvent* event) {
     if (!m_filled) {
         m_path.clear();
         FillStorageList();
+    }
+    // On a phone the lists and the banner's buttons are touch targets.
+    if (CTouchTargets::OnPhone(this)) {
+        m_banner->SetTouchSize(true);
+        CTouchTargets::Apply(this);
     }
     QDialog::showEvent(event);
     if (layout())
