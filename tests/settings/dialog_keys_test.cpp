@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 
+#include "platform/help_viewer.h"
 #include "settings/create_database_dlg.h"
 #include "settings/preferences_dlg.h"
 #include "settings/save_to_path_dlg.h"
@@ -56,6 +57,17 @@ TEST_F(DialogKeys, CreateDatabaseAndSaveToPathStartOnTheirFirstControl) {
     EXPECT_EQ(test::RunModal(
                   again, [](QDialog& d) { QTest::keyClick(test::Activate(&d), Qt::Key_Escape); }),
               QDialog::Rejected);
+
+    // F1 without a help viewer says what to install, and the dialog stays.
+    Help().SetResult(false);
+    CSaveToPathDlg help;
+    help.SetStorageLocations(&locations);
+    test::RunModal(help, [&](QDialog& d) {
+        QTest::keyClick(test::Activate(&d), Qt::Key_F1);
+        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(IHelpViewer::kNoViewer));
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
 }
 
 TEST_F(DialogKeys, PreferencesWalkEachPageAndTurnPagesWithCtrlTab) {
