@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <array>
 
 #include "cli_context.h"
 #include "database_opener.h"
@@ -21,20 +20,6 @@ namespace tabellan::cli {
 namespace {
 
 constexpr const char* kName = "export";
-
-CSqlValue Text(std::string text) {
-    CSqlValue v;
-    v.kind = CSqlValue::kText;
-    v.text = std::move(text);
-    return v;
-}
-
-CSqlValue Integer(int64_t i) {
-    CSqlValue v;
-    v.kind = CSqlValue::kInteger;
-    v.integer = i;
-    return v;
-}
 
 // Writes the tables; false with SQLite's or our reason in `error`.
 bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& layout, bool force,
@@ -107,12 +92,12 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     bool row = false;
     for (int i = 0; i < n; ++i) {
         const CTBLColumn& column = *db.GetColumn(i);
-        fields.Bind(1, Integer(i + 1));
-        fields.Bind(2, Text(U16ToUtf8(column.GetName())));
-        fields.Bind(3, Text(layout.Columns()[static_cast<size_t>(i)]));
-        fields.Bind(4, Text(FieldTypeName(column.GetType())));
-        fields.Bind(5, Integer(column.GetWidth()));
-        fields.Bind(6, Text(U16ToUtf8(MakeTypeString(column))));
+        fields.Bind(1, CSqlValue::Integer(i + 1));
+        fields.Bind(2, CSqlValue::Text(U16ToUtf8(column.GetName())));
+        fields.Bind(3, CSqlValue::Text(layout.Columns()[static_cast<size_t>(i)]));
+        fields.Bind(4, CSqlValue::Text(FieldTypeName(column.GetType())));
+        fields.Bind(5, CSqlValue::Integer(column.GetWidth()));
+        fields.Bind(6, CSqlValue::Text(U16ToUtf8(MakeTypeString(column))));
         if (!fields.Step(row)) {
             error = fields.Error();
             return false;
@@ -129,41 +114,35 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     CSqliteFile::CStatement rows;
     if (!out.Prepare(insert, rows))
         return false;
-    // Texts go to UTF-8 byte by byte: the code page's characters, once.
-    std::array<std::string, 256> utf8;
-    for (int b = 0; b < 256; ++b)
-        utf8[static_cast<size_t>(b)] =
-            U16ToUtf8(std::u16string(1, db.CodePage().DecodeByte(static_cast<uint8_t>(b))));
-    auto isText = [](int type) {
-        return type == kFieldText || type == kFieldList || type == kFieldPhone ||
-               type == kFieldEMail || type == kFieldWebUrl;
-    };
-    CSqlValue text;
-    text.kind = CSqlValue::kText;
-    int64_t rowid = 0;
+    const CCodePage& cp = db.CodePage();
+    // The values of one record, bound without a copy: each stays as it is
+    // until the record's row is written.
+    std::vector<CSqlValue> cells(static_cast<size_t>(n));
+    CSqlValue rowid = CSqlValue::Integer(0);
+    CSqlValue visibleMark = CSqlValue::Integer(0);
     std::u16string back;
     std::string why;
     auto write = [&](const CRecordBuffer& record, bool visible) {
-        ++rowid;
+        ++rowid.integer;
         texts.Split(record);
-        rows.Bind(1, Integer(rowid));
+        rows.Bind(1, rowid);
         for (int i = 0; i < n; ++i) {
             const auto f = static_cast<size_t>(i);
-            if (isText(types[f])) {
+            CSqlValue& cell = cells[f];
+            if (CSqlValueMapper::IsPlainText(types[f])) {
                 // Stored texts are their own SQLite text.
-                text.text.clear();
-                for (const char c : texts.Bytes(i))
-                    text.text += utf8[static_cast<uint8_t>(c)];
-                rows.Bind(i + 2, text);
-                continue;
+                cell.kind = CSqlValue::kText;
+                cp.DecodeUtf8Into(texts.Bytes(i), cell.text);
+            } else {
+                texts.Get(i, false, value);
+                cell = CSqlValueMapper::ToSql(types[f], whole[f], value);
+                if (!CSqlValueMapper::FromSql(types[f], cell, back, why) || back != value)
+                    exact.push_back({rowid.integer, i + 1, U16ToUtf8(value)});
             }
-            texts.Get(i, false, value);
-            const CSqlValue v = CSqlValueMapper::ToSql(types[f], whole[f], value);
-            if (!CSqlValueMapper::FromSql(types[f], v, back, why) || back != value)
-                exact.push_back({rowid, i + 1, U16ToUtf8(value)});
-            rows.Bind(i + 2, v);
+            rows.Bind(i + 2, cell, false);
         }
-        rows.Bind(n + 2, Integer(visible ? 1 : 0));
+        visibleMark.integer = visible ? 1 : 0;
+        rows.Bind(n + 2, visibleMark);
         const bool ok = rows.Step(row);
         rows.Reset();
         return ok;
@@ -190,9 +169,9 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
             !out.Prepare("INSERT INTO " + texts_table + " VALUES (?1, ?2, ?3)", add))
             return false;
         for (const CExact& e : exact) {
-            add.Bind(1, Integer(e.record));
-            add.Bind(2, Integer(e.field));
-            add.Bind(3, Text(e.text));
+            add.Bind(1, CSqlValue::Integer(e.record));
+            add.Bind(2, CSqlValue::Integer(e.field));
+            add.Bind(3, CSqlValue::Text(e.text));
             if (!add.Step(row)) {
                 error = add.Error();
                 return false;

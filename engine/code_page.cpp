@@ -2,10 +2,13 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
-
 #include <mutex>
+
 #include "text_rules.h"
+#include "utf.h"
 
 namespace tabellan {
 
@@ -45,8 +48,12 @@ bool CCodePage::Build() {
         m_decode[b] = c;
     }
     iconv_close(cd);
-    for (int b = 0; b < 256; ++b)
+    for (int b = 0; b < 256; ++b) {
         m_decodeUpper[b] = ToUpperChar(m_decode[b]);
+        const std::string utf8 = U16ToUtf8(std::u16string_view(&m_decode[b], 1));
+        std::copy(utf8.begin(), utf8.end(), m_utf8[b].begin());  // at most 3: one unit
+        m_utf8[b][3] = static_cast<char>(utf8.size());
+    }
     if (m_decode['A'] != u'A' || m_decode['0'] != u'0')
         return false;  // not an ASCII-compatible single-byte page
     // Reverse map; the lowest byte wins when two bytes decode alike. Bytes 0
@@ -134,6 +141,40 @@ size_t CCodePage::FirstUnencodable(std::u16string_view text) const {
 
 bool CCodePage::CanEncode(std::u16string_view text) const {
     return FirstUnencodable(text) == std::u16string_view::npos;
+}
+
+void CCodePage::DecodeUtf8Into(std::string_view bytes, std::string& out) const {
+    out.resize(bytes.size() * 3);
+    char* const begin = out.data();
+    char* p = begin;
+    for (unsigned char b : bytes) {
+        if (b < 0x80 && m_decode[b] == b) {
+            *p++ = static_cast<char>(b);
+            continue;
+        }
+        const std::array<char, 4>& c = m_utf8[b];
+        std::memcpy(p, c.data(), 3);
+        p += c[3];
+    }
+    out.resize(static_cast<size_t>(p - begin));
+}
+
+bool CCodePage::EncodeUtf8Into(std::string_view utf8, std::string& out) const {
+    out.resize(utf8.size());  // one byte for each character, and a character is a byte or more
+    char* p = out.data();
+    bool all = true;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = NextUtf8(utf8, i);
+        // A character beyond U+FFFF is a surrogate pair in UTF-16, which no
+        // page stores: one replacement byte, as EncodeInto gives it.
+        const uint8_t b = c < 0x10000 ? EncodeChar(static_cast<char16_t>(c)) : 0;
+        if (!b)
+            all = false;
+        *p++ = b ? static_cast<char>(b) : kReplacementByte;
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return all;
 }
 
 }  // namespace tabellan
