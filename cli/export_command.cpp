@@ -1,9 +1,14 @@
 #include "export_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "cli_context.h"
 #include "database_opener.h"
@@ -21,6 +26,67 @@ namespace {
 
 constexpr const char* kName = "export";
 
+// A new empty file ".NAME.XXXXXX" in the folder of `path`, with the
+// permissions a new file gets (0666 less the umask); empty with the reason
+// in `error` when none can be made.
+std::string MakeFileBeside(const std::string& path, std::string& error) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = folder + "." + base + ".";
+        for (int k = 0; k < 6; ++k)
+            name += kLetters[random() % (sizeof(kLetters) - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    error = std::string("cannot make the file (") + std::strerror(errno) + ")";
+    return {};
+}
+
+// Syncs the finished file and gives it the name `path`, never over a file
+// that appeared there meanwhile; then syncs the folder.
+bool Publish(const std::string& temporary, const std::string& path, std::string& error) {
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        error = std::string("cannot write the file (") + std::strerror(errno) + ")";
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    int rc = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // The file system lacks RENAME_NOREPLACE: link() never replaces.
+        rc = ::link(temporary.c_str(), path.c_str());
+        if (rc == 0)
+            ::unlink(temporary.c_str());
+    }
+    if (rc != 0) {
+        error = errno == EEXIST
+                    ? std::string(
+                          "the file was made by another program meanwhile; "
+                          "nothing was written")
+                    : std::string("cannot name the file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
 // Writes the tables; false with SQLite's or our reason in `error`.
 bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& layout, bool force,
                  std::string& error) {
@@ -35,7 +101,9 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
             return false;
         }
     }
-    if (!out.Exec("BEGIN IMMEDIATE"))
+    // A cache that holds the whole change: pages spilled before the commit
+    // would cost a sync of the journal each.
+    if (!out.Exec("PRAGMA cache_size = -262144") || !out.Exec("BEGIN IMMEDIATE"))
         return false;
     for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
         if (!out.Exec("DROP TABLE IF EXISTS " + CSqliteFile::Quote(name)))
@@ -220,18 +288,32 @@ int CExportCommand::Run(CCliContext& context) {
         names.push_back(U16ToUtf8(db.GetColumn(i)->GetName()));
     const CSqliteLayout layout(table, names);
 
+    // An existing file is changed in one transaction. A new one is written
+    // beside its name without a journal, synced, and only then named, so
+    // that no half-written database ever stands under the name.
     struct stat st;
-    const bool existed = stat(m_sqlite.c_str(), &st) == 0;
     std::string error;
-    {
+    if (lstat(m_sqlite.c_str(), &st) == 0) {
         CSqliteFile out;
         if (out.Open(m_sqlite, true) && WriteTables(out, db, layout, m_force, error))
             return kExitOk;
-        if (error.empty())
+        return context.FileError(m_sqlite, error.empty() ? out.Error() : error);
+    }
+    const std::string temporary = MakeFileBeside(m_sqlite, error);
+    if (temporary.empty())
+        return context.FileError(m_sqlite, error);
+    bool written = false;
+    {
+        CSqliteFile out;
+        written = out.Open(temporary, true) && out.Exec("PRAGMA journal_mode = OFF") &&
+                  out.Exec("PRAGMA synchronous = OFF") &&
+                  WriteTables(out, db, layout, m_force, error);
+        if (!written && error.empty())
             error = out.Error();
     }
-    if (!existed)
-        unlink(m_sqlite.c_str());
+    if (written && Publish(temporary, m_sqlite, error))
+        return kExitOk;
+    unlink(temporary.c_str());
     return context.FileError(m_sqlite, error);
 }
 

@@ -262,7 +262,7 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                     error = at() + ": " + Unstorable(cp, value);
                     return false;
                 }
-                record.Add(i, bytes);
+                record.AddTrusted(i, bytes);  // encoded texts hold no 0x00 or 0xFF
                 continue;
             }
             if (!CSqlValueMapper::FromSql(type, v, value, why)) {
@@ -292,7 +292,7 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 return false;
             }
             cp.EncodeInto(value, bytes);
-            record.Add(i, bytes);
+            record.AddTrusted(i, bytes);
         }
         s.Column(n + 1, marker);
         const bool hidden = marker.kind == CSqlValue::kInteger && marker.integer == 0;

@@ -76,6 +76,8 @@ private:
     // Each byte's character in UTF-8: up to three bytes, then their count.
     std::array<std::array<char, 4>, 256> m_utf8{};
     std::vector<uint8_t> m_encode;  // 65536 entries
+    // Bytes 0x01 to 0x7F are ASCII both ways (in every page used in practice).
+    bool m_asciiSame = false;
 };
 
 }  // namespace tabellan
