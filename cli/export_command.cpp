@@ -52,9 +52,12 @@ std::string MakeFileBeside(const std::string& path, std::string& error) {
     return {};
 }
 
-// Syncs the finished file and gives it the name `path`, never over a file
-// that appeared there meanwhile; then syncs the folder.
-bool Publish(const std::string& temporary, const std::string& path, std::string& error) {
+// Syncs the finished file and gives it the name `path`: in place of the
+// file `replacing` describes, when given, and only while the name is still
+// that file's; otherwise never over a file that appeared there meanwhile.
+// Then syncs the folder.
+bool Publish(const std::string& temporary, const std::string& path, const struct stat* replacing,
+             std::string& error) {
     const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
         error = std::string("cannot write the file (") + std::strerror(errno) + ")";
@@ -63,8 +66,19 @@ bool Publish(const std::string& temporary, const std::string& path, std::string&
         return false;
     }
     ::close(fd);
-    int rc = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    int rc = 0;
+    if (replacing) {
+        struct stat now {};
+        if (::lstat(path.c_str(), &now) != 0 || now.st_dev != replacing->st_dev ||
+            now.st_ino != replacing->st_ino) {
+            error = "the file was replaced by another program meanwhile; nothing was written";
+            return false;
+        }
+        rc = ::rename(temporary.c_str(), path.c_str());
+    } else {
+        rc = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    }
+    if (rc != 0 && !replacing && (errno == EINVAL || errno == ENOSYS)) {
         // The file system lacks RENAME_NOREPLACE: link() never replaces.
         rc = ::link(temporary.c_str(), path.c_str());
         if (rc == 0)
@@ -85,6 +99,93 @@ bool Publish(const std::string& temporary, const std::string& path, std::string&
         ::close(dir);
     }
     return true;
+}
+
+// The first column of the first row of a query (NULL when there is none).
+bool QueryValue(CSqliteFile& file, const std::string& sql, CSqlValue& value) {
+    CSqliteFile::CStatement query;
+    bool row = false;
+    if (!file.Prepare(sql, query) || !query.Step(row))
+        return false;
+    value = row ? query.Column(0) : CSqlValue();
+    return true;
+}
+
+// What a database file keeps in its header and a new file is given first.
+struct CFileSettings {
+    int64_t pageSize = 0;
+    int64_t autoVacuum = 0;
+    int64_t userVersion = 0;
+    int64_t applicationId = 0;
+    std::string encoding;
+};
+
+// Whether the export may write a new file in place of the whole existing
+// one, `file`, locked for that with an exclusive transaction: the file
+// holds nothing but the tables the export replaces (with --force) and what
+// belongs to them, it is a plain file with one name that this process owns,
+// and it keeps no write-ahead log. The new file is then what changing the
+// tables in place would give, written without a journal and without
+// overwriting the old tables' pages first (secure deletion would make the
+// journal keep every one of them). False only when SQLite fails.
+bool MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const struct stat& st,
+                     bool force, CFileSettings& settings, bool& whole) {
+    whole = false;
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid())
+        return true;
+    if (!file.Exec("BEGIN EXCLUSIVE"))
+        return false;
+    CSqlValue v;
+    if (!QueryValue(file, "PRAGMA journal_mode", v))
+        return false;
+    if (!CSqliteLayout::SameName(v.text, "delete") &&
+        !CSqliteLayout::SameName(v.text, "truncate") && !CSqliteLayout::SameName(v.text, "persist"))
+        return file.Exec("COMMIT");
+    CSqliteFile::CStatement objects;
+    if (!file.Prepare("SELECT type, tbl_name FROM sqlite_schema", objects))
+        return false;
+    bool row = false;
+    bool ours = true;
+    bool any = false;
+    while (ours && objects.Step(row) && row) {
+        const CSqlValue type = objects.Column(0);
+        const CSqlValue table = objects.Column(1);
+        any = true;
+        ours = type.text != "view" && (CSqliteLayout::SameName(table.text, layout.Table()) ||
+                                       CSqliteLayout::SameName(table.text, layout.FieldsTable()) ||
+                                       CSqliteLayout::SameName(table.text, layout.TextsTable()));
+    }
+    if (!ours || (any && !force))
+        return file.Exec("COMMIT");
+    const std::pair<const char*, int64_t*> numbers[] = {
+        {"PRAGMA page_size", &settings.pageSize},
+        {"PRAGMA auto_vacuum", &settings.autoVacuum},
+        {"PRAGMA user_version", &settings.userVersion},
+        {"PRAGMA application_id", &settings.applicationId}};
+    for (const auto& [sql, out] : numbers) {
+        if (!QueryValue(file, sql, v))
+            return false;
+        *out = v.integer;
+    }
+    if (!QueryValue(file, "PRAGMA encoding", v))
+        return false;
+    settings.encoding = v.text;
+    whole = true;
+    return true;
+}
+
+// Opens a new file for writing without a journal, with the settings given.
+bool OpenNew(CSqliteFile& file, const std::string& path, const CFileSettings* settings) {
+    if (!file.Open(path, true) || !file.Exec("PRAGMA journal_mode = OFF") ||
+        !file.Exec("PRAGMA synchronous = OFF"))
+        return false;
+    if (!settings)
+        return true;
+    return file.Exec("PRAGMA page_size = " + std::to_string(settings->pageSize)) &&
+           file.Exec("PRAGMA auto_vacuum = " + std::to_string(settings->autoVacuum)) &&
+           file.Exec("PRAGMA encoding = '" + settings->encoding + "'") &&
+           file.Exec("PRAGMA user_version = " + std::to_string(settings->userVersion)) &&
+           file.Exec("PRAGMA application_id = " + std::to_string(settings->applicationId));
 }
 
 // Writes the tables; false with SQLite's or our reason in `error`.
@@ -288,16 +389,26 @@ int CExportCommand::Run(CCliContext& context) {
         names.push_back(U16ToUtf8(db.GetColumn(i)->GetName()));
     const CSqliteLayout layout(table, names);
 
-    // An existing file is changed in one transaction. A new one is written
-    // beside its name without a journal, synced, and only then named, so
-    // that no half-written database ever stands under the name.
+    // An existing file is changed in one transaction, or, when it holds
+    // nothing else than the tables replaced, written anew as a new file is.
+    // A new file is written beside its name without a journal, synced, and
+    // only then named, so that no half-written database ever stands under
+    // the name.
     struct stat st;
     std::string error;
-    if (lstat(m_sqlite.c_str(), &st) == 0) {
-        CSqliteFile out;
-        if (out.Open(m_sqlite, true) && WriteTables(out, db, layout, m_force, error))
-            return kExitOk;
-        return context.FileError(m_sqlite, error.empty() ? out.Error() : error);
+    CSqliteFile old;
+    CFileSettings settings;
+    const bool existed = lstat(m_sqlite.c_str(), &st) == 0;
+    if (existed) {
+        bool whole = false;
+        if (!old.Open(m_sqlite, true) ||
+            !MayReplaceWhole(old, layout, st, m_force, settings, whole))
+            return context.FileError(m_sqlite, old.Error());
+        if (!whole) {
+            if (WriteTables(old, db, layout, m_force, error))
+                return kExitOk;
+            return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
+        }
     }
     const std::string temporary = MakeFileBeside(m_sqlite, error);
     if (temporary.empty())
@@ -305,13 +416,26 @@ int CExportCommand::Run(CCliContext& context) {
     bool written = false;
     {
         CSqliteFile out;
-        written = out.Open(temporary, true) && out.Exec("PRAGMA journal_mode = OFF") &&
-                  out.Exec("PRAGMA synchronous = OFF") &&
+        written = OpenNew(out, temporary, existed ? &settings : nullptr) &&
                   WriteTables(out, db, layout, m_force, error);
         if (!written && error.empty())
             error = out.Error();
     }
-    if (written && Publish(temporary, m_sqlite, error))
+    if (written && existed) {
+        // The new file takes the old one's permissions and group; where it
+        // cannot have that group the tables are changed in place after all.
+        struct stat made {};
+        if (::chmod(temporary.c_str(), st.st_mode & 07777) != 0 ||
+            ::stat(temporary.c_str(), &made) != 0 ||
+            (made.st_gid != st.st_gid &&
+             ::chown(temporary.c_str(), static_cast<uid_t>(-1), st.st_gid) != 0)) {
+            unlink(temporary.c_str());
+            if (old.Exec("COMMIT") && WriteTables(old, db, layout, m_force, error))
+                return kExitOk;
+            return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
+        }
+    }
+    if (written && Publish(temporary, m_sqlite, existed ? &st : nullptr, error))
         return kExitOk;
     unlink(temporary.c_str());
     return context.FileError(m_sqlite, error);

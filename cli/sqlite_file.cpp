@@ -73,6 +73,27 @@ void CSqliteFile::CStatement::Column(int i, CSqlValue& v) const {
     }
 }
 
+CSqlValue::EKind CSqliteFile::CStatement::ColumnKind(int i) const {
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            return CSqlValue::kInteger;
+        case SQLITE_FLOAT:
+            return CSqlValue::kReal;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            return CSqlValue::kText;
+        default:
+            return CSqlValue::kNull;
+    }
+}
+
+std::string_view CSqliteFile::CStatement::ColumnText(int i) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    if (!text)
+        return {};
+    return {text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, i))};
+}
+
 std::string CSqliteFile::CStatement::Error() const {
     return sqlite3_errmsg(sqlite3_db_handle(m_stmt));
 }

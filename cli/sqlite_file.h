@@ -36,6 +36,11 @@ public:
         CSqlValue Column(int i) const;
         // The same into `value`, reusing its storage.
         void Column(int i, CSqlValue& value) const;
+        // The kind of result column i, and its text where SQLite keeps it
+        // (valid until the next Step or Reset): a text or BLOB as it is,
+        // NULL empty. REQUIRES: the kind is kText or kNull.
+        CSqlValue::EKind ColumnKind(int i) const;
+        std::string_view ColumnText(int i) const;
         // SQLite's message after a failed step.
         std::string Error() const;
 

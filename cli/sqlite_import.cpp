@@ -252,11 +252,12 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 ++next;
             if (next != exact.cend() && next->record == rowid && next->field == i + 1)
                 kept = &*next++;
-            s.Column(i + 1, v);
-            if (kept || (CSqlValueMapper::IsPlainText(type) && v.kind != CSqlValue::kInteger &&
-                         v.kind != CSqlValue::kReal && (hasFields || type != kFieldList))) {
+            const CSqlValue::EKind kind = kept ? CSqlValue::kText : s.ColumnKind(i + 1);
+            if (kept || (CSqlValueMapper::IsPlainText(type) &&
+                         (kind == CSqlValue::kText || kind == CSqlValue::kNull) &&
+                         (hasFields || type != kFieldList))) {
                 // A text as it is (NULL: empty), straight into the code page.
-                const std::string& text = kept ? kept->text : v.text;
+                const std::string_view text = kept ? kept->text : s.ColumnText(i + 1);
                 if (!cp.EncodeUtf8Into(text, bytes)) {
                     Utf8ToU16Into(text, value);
                     error = at() + ": " + Unstorable(cp, value);
@@ -265,6 +266,7 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 record.AddTrusted(i, bytes);  // encoded texts hold no 0x00 or 0xFF
                 continue;
             }
+            s.Column(i + 1, v);
             if (!CSqlValueMapper::FromSql(type, v, value, why)) {
                 error = at() + ": " + why + ": \"" + v.text + "\"";
                 return false;
