@@ -84,11 +84,7 @@ int CExportCalendarCommand::Run(CCliContext& context) {
         else
             tally.Count(session.AddAppointment(*appointment), CExportTally::RecordName(db, row));
     }
-    for (const std::string& problem : tally.Problems())
-        context.Err() << CCliContext::kProgram << ": " << m_file << ": " << problem << '\n';
-    context.Out() << tally.Summary("appointment", false) << '\n';
-    const int written = context.FinishOutput();
-    return tally.AllExported() ? written : kExitInvalid;
+    return CPimDestination::Finish(context, m_file, tally, "appointment");
 }
 
 }  // namespace tabellan::cli

@@ -85,11 +85,7 @@ int CExportContactsCommand::Run(CCliContext& context) {
         builder.Fill(db, db.GetRecord(row), contact);
         tally.Count(session.AddContact(contact), CExportTally::RecordName(db, row));
     }
-    for (const std::string& problem : tally.Problems())
-        context.Err() << CCliContext::kProgram << ": " << m_file << ": " << problem << '\n';
-    context.Out() << tally.Summary("contact", false) << '\n';
-    const int written = context.FinishOutput();
-    return tally.AllExported() ? written : kExitInvalid;
+    return CPimDestination::Finish(context, m_file, tally, "contact");
 }
 
 }  // namespace tabellan::cli

@@ -1,7 +1,9 @@
 #include "pim_destination.h"
 
 #include "cli_context.h"
+#include "exit_status.h"
 #include "export/dav_store.h"
+#include "export/export_tally.h"
 #include "export/vdir_store.h"
 #include "password_source.h"
 
@@ -38,6 +40,15 @@ std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std
     }
     status = kExitOk;
     return store;
+}
+
+int CPimDestination::Finish(CCliContext& context, const std::string& file,
+                            const CExportTally& tally, const std::string& item) {
+    for (const std::string& problem : tally.Problems())
+        context.Err() << CCliContext::kProgram << ": " << file << ": " << problem << '\n';
+    context.Out() << tally.Summary(item, false) << '\n';
+    const int written = context.FinishOutput();
+    return tally.AllExported() ? written : kExitInvalid;
 }
 
 }  // namespace tabellan::cli

@@ -5,6 +5,10 @@
 
 #include "export/pim_store.h"
 
+namespace tabellan {
+class CExportTally;
+}
+
 namespace tabellan::cli {
 
 class CCliContext;
@@ -21,6 +25,12 @@ public:
                                            const std::string& destination, EPimKind kind,
                                            const std::string& user, int& status);
     static bool IsUrl(const std::string& destination);
+    // Ends an export run: each problem on the error stream as
+    // "tabellan-cli: FILE: problem", the summary ("3 contacts added…") on
+    // the output; returns the exit status (kExitInvalid when an item was not
+    // exported).
+    static int Finish(CCliContext& context, const std::string& file, const CExportTally& tally,
+                      const std::string& item);
 };
 
 }  // namespace tabellan::cli

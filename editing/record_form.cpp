@@ -27,6 +27,7 @@
 #include "widgets/field_multi_line_edit.h"
 #include "widgets/tbl_button.h"
 #include "widgets/tbl_combo_box.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -53,7 +54,9 @@ std::u16string U(const QString& s) {
 
 }  // namespace
 
-CRecordForm::CRecordForm(QWidget* parent) : QAbstractScrollArea(parent) {
+CRecordForm::CRecordForm(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      m_rowHeight(CTouchTargets::OnPhone(parent) ? CTouchTargets::kMinHeight : kRowHeight) {
     setObjectName(QString::number(kTemplateId));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -135,7 +138,7 @@ void CRecordForm::AddRow(int field) {
                 for (const std::u16string& item : options->m_items)
                     list->addItem(Q(item));
             }
-            list->setMaxVisibleItems(qMax(1, kListDropHeight / kRowHeight));
+            list->setMaxVisibleItems(qMax(1, kListDropHeight / m_rowHeight));
             row.control = list;
             break;
         }
@@ -184,7 +187,7 @@ void CRecordForm::AddRow(int field) {
         QWidget::setTabOrder(m_previousControl, row.control);
     m_previousControl = row.control;
 
-    const int height = row.type == kFieldText ? kTextRowHeight : kRowHeight;
+    const int height = row.type == kFieldText ? kTextRowHeight : m_rowHeight;
     m_rows.push_back(row);
     PlaceRow(m_rows.back(), viewport()->width());
     m_laidOutWidth = viewport()->width();
@@ -209,8 +212,9 @@ void CRecordForm::PlaceRow(CRow& row, int viewWidth) {
     };
     if (row.type == kFieldText)
         place(row.label, kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
-    else
-        place(row.label, kLabelLeft, y + 1, kLabelWidth, kLabelHeight);
+    else  // beside the middle of a touch-sized row
+        place(row.label, kLabelLeft, y + 1 + (m_rowHeight - kRowHeight) / 2, kLabelWidth,
+              kLabelHeight);
 
     const int fullRight = w - kRightMargin;
     switch (row.type) {
@@ -219,15 +223,17 @@ void CRecordForm::PlaceRow(CRow& row, int viewWidth) {
             break;
         case kFieldCheckbox:
             place(row.control, kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
-                  kRowHeight - kCheckTopOffset);
+                  m_rowHeight - kCheckTopOffset);
             break;
         default:
             if (row.link) {
-                place(row.control, kControlLeft, y, w - kLinkEditMargin - kControlLeft, kRowHeight);
+                place(row.control, kControlLeft, y, w - kLinkEditMargin - kControlLeft,
+                      m_rowHeight);
                 const QSize link = row.link->sizeHint();
-                place(row.link, w - kLinkLeftMargin, y, link.width(), link.height());
+                place(row.link, w - kLinkLeftMargin, y, link.width(),
+                      qMax(link.height(), m_rowHeight));
             } else {
-                place(row.control, kControlLeft, y, fullRight - kControlLeft, kRowHeight);
+                place(row.control, kControlLeft, y, fullRight - kControlLeft, m_rowHeight);
             }
             break;
     }

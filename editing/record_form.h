@@ -38,7 +38,9 @@ class CLinkButton;
 // row is at y = 3, each next one at the previous y + its height + 2; after the
 // last row that position is the content height C. Rows are made once; when
 // the width changes they follow it. W is at most kMaxWidth: in a wider view
-// the rows keep that width, centred.
+// the rows keep that width, centred. On a phone-sized screen the rows of
+// height 23 are a touch target high (CTouchTargets) instead, their labels
+// beside the middle.
 //
 // States: viewing (controls read-only and grey, the hardware Up and Down
 // keys scroll by 5 pixels; the first tap on a control, or a character, F2
@@ -164,6 +166,8 @@ private:
     bool m_viewing = true;
     int m_nextControlId = kFirstControlId;
     int m_nextLinkId = kFirstLinkId;
+    // kRowHeight, or a touch target's height on a phone-sized screen.
+    int m_rowHeight;
     int m_rowPos = kFirstRowY;
     bool m_initialised = false;
     bool m_keyMove = false;

@@ -28,10 +28,23 @@ QMessageBox::Icon ToQtIcon(EMessageIcon icon) {
 
 }  // namespace
 
+QString CMessageBox::LabelText(const QString& text) {
+    // The lines stand apart by a third of the font's height more than the
+    // font gives (its own line spacing lets descenders touch the next line).
+    // The text is the program's own, shown as it is: escaped, its line
+    // breaks kept.
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style=\"line-height: %1%; white-space: pre-wrap\">%2</p>")
+        .arg(kLineHeightPercent)
+        .arg(escaped);
+}
+
 EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageButtons buttons,
                                  EMessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), QStringLiteral("Tabellan"), text, QMessageBox::NoButton,
+    QMessageBox box(ToQtIcon(icon), QStringLiteral("Tabellan"), QString(), QMessageBox::NoButton,
                     parent);
+    box.setText(LabelText(text));
     switch (buttons) {
         case EMessageButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -58,12 +71,10 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
             box.setEscapeButton(QMessageBox::Cancel);
             break;
     }
-    // Room for a longer text: a box at least about 40 characters wide, with
-    // space around the text at every scale.
-    box.setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { min-width: 22em; padding: 0.3em; }"));
-    // Texts are the program's own and never markup.
-    box.setTextFormat(Qt::PlainText);
+    // The box sizes itself to its text (wrapping long ones): a minimum width
+    // or padding set on its label would make it cut the text instead. The
+    // text is the program's own, shown as it is (LabelText escapes it).
+    box.setTextFormat(Qt::RichText);
     // A wait cursor of the operation that reports must not cover the box.
     const bool waiting = QApplication::overrideCursor() != nullptr;
     if (waiting)

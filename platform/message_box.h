@@ -32,8 +32,14 @@ public:
 // The desktop implementation: a QMessageBox captioned "Tabellan".
 class CMessageBox : public IMessageBox {
 public:
+    // The distance of the text's lines, in percent of the font's height.
+    static constexpr int kLineHeightPercent = 135;
+
     EMessageAnswer Show(QWidget* parent, const QString& text, EMessageButtons buttons,
                         EMessageIcon icon) override;
+    // The box's label text for `text`: shown as it is (never as markup),
+    // each line break kept, the lines kLineHeightPercent apart.
+    static QString LabelText(const QString& text);
 };
 
 // Shorthands over CPlatform::MessageBox().

@@ -13,6 +13,7 @@
 #include "storage_locations.h"
 #include "widgets/tbl_combo_box.h"
 #include "widgets/title_banner.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -98,6 +99,11 @@ void CSaveToPathDlg::showEvent(QShowEvent* event) {
     if (!m_filled) {
         m_path.clear();
         FillStorageList();
+    }
+    // On a phone the lists and the banner's buttons are touch targets.
+    if (CTouchTargets::OnPhone(this)) {
+        m_banner->SetTouchSize(true);
+        CTouchTargets::Apply(this);
     }
     QDialog::showEvent(event);
     m_folderList->setFocus();

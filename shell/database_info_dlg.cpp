@@ -73,7 +73,7 @@ CDatabaseInfoDlg::CDatabaseInfoDlg(CTBLDatabase* db, QWidget* parent)
     m_edit = new CFieldMultiLineEdit(this);
     m_edit->setAccessibleName(QStringLiteral("Database information"));
     m_edit->setObjectName(QString::number(kInfoEdit));
-    connect(m_edit, &QPlainTextEdit::textChanged, this, &CDatabaseInfoDlg::OnTextChanged);
+    connect(m_edit, &QTextEdit::textChanged, this, &CDatabaseInfoDlg::OnTextChanged);
 
     // The edit takes the dialog's full width and the rest of its height.
     BodyLayout()->setContentsMargins(0, 0, 0, 0);

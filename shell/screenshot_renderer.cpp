@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -18,6 +20,7 @@
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
+#include "editing/edit_record_dlg.h"
 #include "editing/field_defs_dlg.h"
 #include "editing/field_type_dlg.h"
 #include "export/contact_map_page.h"
@@ -28,11 +31,20 @@
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "settings/create_database_dlg.h"
+#include "settings/options_dlg.h"
 #include "settings/preferences_dlg.h"
+#include "settings/save_to_path_dlg.h"
 #include "shell/about_dlg.h"
+#include "shell/change_password_dlg.h"
+#include "shell/database_info_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
+#include "shell/filter_dlg.h"
+#include "shell/find_dlg.h"
+#include "shell/import_csv_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/preferences_command.h"
+#include "shell/sort_dlg.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_app.h"
 #include "shell/tabellan_doc.h"
@@ -40,6 +52,7 @@
 #include "widgets/colour_picker.h"
 #include "widgets/colour_popup.h"
 #include "widgets/tbl_combo_box.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -63,9 +76,28 @@ bool Save(QWidget& widget, const QString& folder, const QString& name) {
     return true;
 }
 
+// How one set of dialog pictures is taken: file names start with `prefix`;
+// a dialog shows at `size`, or, when that is empty, as it opens over the
+// main frame (which then has the desktop's or the phone's size).
+struct CShots {
+    QString folder;
+    QString prefix;
+    QSize size;
+
+    QString Name(const QString& name) const { return prefix + name; }
+    void Show(QWidget& dialog) const {
+        dialog.show();
+        if (!size.isEmpty())
+            dialog.resize(size);
+    }
+    bool Save(QWidget& widget, const QString& name) const {
+        return tabellan::Save(widget, folder, Name(name));
+    }
+};
+
 // The catalogue's dialogs, on the catalogue at `url` (the demo catalogue
 // that scripts/screenshots serves).
-bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolder) {
+bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     CCatalogueServers servers;
     servers.catalogue = servers.download = url.toStdString();
     CCatalogueSettings::SetServers(servers);
@@ -73,9 +105,8 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolde
     bool ok = true;
 
     CRemoteSearchDlg search(client, frame);
-    search.show();
-    search.resize(240, 320);
-    ok = Save(search, outFolder, QStringLiteral("catalogue-search.png")) && ok;
+    shots.Show(search);
+    ok = shots.Save(search, QStringLiteral("catalogue-search.png")) && ok;
     search.hide();
 
     client.StartNewSearch("", "");
@@ -86,8 +117,7 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolde
         return false;
     }
     CRemoteResultsDlg results(client, frame);
-    results.show();
-    results.resize(240, 320);
+    shots.Show(results);
     for (int row = 0; row < results.RowCount(); ++row) {
         CCatalogueItem* item = results.ItemAt(row);
         if (item->IsOpenableArchive()) {
@@ -98,7 +128,7 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolde
     }
     if (results.RowCount() > 0)
         results.List()->setCurrentItem(results.List()->topLevelItem(results.RowCount() - 1));
-    ok = Save(results, outFolder, QStringLiteral("catalogue-results.png")) && ok;
+    ok = shots.Save(results, QStringLiteral("catalogue-results.png")) && ok;
 
     for (const auto& item : client.Items()) {
         // An entry with a rating shows the most.
@@ -107,9 +137,8 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolde
             continue;
         CRemoteDBInfoDlg info(frame);
         info.SetText(CRemoteResultsDlg::DetailsText(*item->m_details));
-        info.show();
-        info.resize(240, 320);
-        ok = Save(info, outFolder, QStringLiteral("catalogue-info.png")) && ok;
+        shots.Show(info);
+        ok = shots.Save(info, QStringLiteral("catalogue-info.png")) && ok;
         info.hide();
         break;
     }
@@ -120,23 +149,28 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const QString& outFolde
     CDownloadDlg download(client, count, lastPath, frame);
     download.ShowProgress(QStringLiteral("Downloading:"),
                           QString::fromStdString(client.Items().front()->m_name), 1, 3);
-    download.resize(240, 320);
-    ok = Save(download, outFolder, QStringLiteral("catalogue-download.png")) && ok;
+    shots.Show(download);
+    ok = shots.Save(download, QStringLiteral("catalogue-download.png")) && ok;
     return ok;
 }
 
 // The Preferences dialog, its second page, and the dialog with the colour
 // picker's popup open over it (the popup is a window of its own: it is
 // drawn onto the dialog's picture where it stands).
-bool SavePreferences(QWidget* parent, const QString& folder) {
+bool SavePreferences(QWidget* parent, const CShots& shots) {
     CPreferencesDlg dialog(parent);
-    dialog.show();
-    dialog.resize(240, 320);
-    bool ok = Save(dialog, folder, QStringLiteral("preferences.png"));
+    CPreferencesCommand::AddRoomPages(dialog);
+    shots.Show(dialog);
+    bool ok = shots.Save(dialog, QStringLiteral("preferences.png"));
     auto* pages = dialog.findChild<QTabWidget*>(QString::number(CPreferencesDlg::kPages));
     if (pages) {
-        pages->setCurrentIndex(1);
-        ok = Save(dialog, folder, QStringLiteral("preferences-program.png")) && ok;
+        // Every further page: "program", then those of the other rooms.
+        for (int i = 1; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            const QString page = i == 1 ? QStringLiteral("program")
+                                        : pages->tabText(i).toLower().remove(QLatin1Char('&'));
+            ok = shots.Save(dialog, QStringLiteral("preferences-%1.png").arg(page)) && ok;
+        }
         pages->setCurrentIndex(0);
     }
     auto* picker =
@@ -159,7 +193,8 @@ bool SavePreferences(QWidget* parent, const QString& folder) {
             painter.drawPixmap(-canvas.topLeft(), under);
             painter.drawPixmap(at - canvas.topLeft(), over);
         }
-        const QString path = QDir(folder).filePath(QStringLiteral("preferences-picker.png"));
+        const QString path =
+            QDir(shots.folder).filePath(shots.Name(QStringLiteral("preferences-picker.png")));
         if (image.save(path, "PNG")) {
             std::printf("%s\n", qPrintable(path));
         } else {
@@ -172,6 +207,130 @@ bool SavePreferences(QWidget* parent, const QString& folder) {
         ok = false;
     }
     dialog.hide();
+    return ok;
+}
+
+// The dialogs of the program over `frame`, showing `db` (a database with
+// records; `dated` one with a Date field, may be null).
+bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, const CShots& shots) {
+    bool ok = true;
+    {
+        CEditRecordDlg edit(frame);
+        edit.SetDatabase(db);
+        shots.Show(edit);
+        ok = shots.Save(edit, QStringLiteral("edit-record.png")) && ok;
+    }
+    {
+        CSortDlg sort(db, frame);
+        shots.Show(sort);
+        ok = shots.Save(sort, QStringLiteral("sort.png")) && ok;
+    }
+    {
+        CFilterDlg filter(db, frame);
+        shots.Show(filter);
+        ok = shots.Save(filter, QStringLiteral("filter.png")) && ok;
+    }
+    {
+        CFindDlg find(db, frame);
+        shots.Show(find);
+        ok = shots.Save(find, QStringLiteral("find.png")) && ok;
+    }
+    {
+        CDatabaseInfoDlg info(db, frame);
+        shots.Show(info);
+        ok = shots.Save(info, QStringLiteral("database-info.png")) && ok;
+    }
+    {
+        COptionsDlg options(frame);
+        options.SetDatabase(db);
+        shots.Show(options);
+        ok = shots.Save(options, QStringLiteral("options.png")) && ok;
+    }
+    {
+        CChangePasswordDlg change(db, frame);
+        shots.Show(change);
+        ok = shots.Save(change, QStringLiteral("change-password.png")) && ok;
+    }
+    {
+        std::vector<std::u16string> fields;
+        for (int i = 0; i < db->GetColumnCount(); ++i)
+            fields.push_back(db->GetColumn(i)->GetName());
+        CImportCsvDlg import(fields, QStringLiteral("Imported"), frame);
+        shots.Show(import);
+        ok = shots.Save(import, QStringLiteral("import-csv.png")) && ok;
+    }
+    {
+        CExportContactsDlg contacts(db, frame);
+        shots.Show(contacts);
+        contacts.Page()->List(kLastName)->setCurrentIndex(1);
+        ok = shots.Save(contacts, QStringLiteral("export-contacts.png")) && ok;
+    }
+    if (dated) {
+        CExportCalendarDlg calendar(dated, frame);
+        shots.Show(calendar);
+        ok = shots.Save(calendar, QStringLiteral("export-calendar.png")) && ok;
+    }
+
+    CAboutDlg about(frame);
+    about.show();
+    ok = shots.Save(about, QStringLiteral("about.png")) && ok;
+    about.hide();
+
+    CTBLDatabase locked;
+    CEnterPasswordDlg password(&locked, frame);
+    shots.Show(password);
+    ok = shots.Save(password, QStringLiteral("password.png")) && ok;
+    password.hide();
+
+    CSaveToPathDlg saveTo(frame);
+    saveTo.show();
+    ok = shots.Save(saveTo, QStringLiteral("save-to-path.png")) && ok;
+    saveTo.hide();
+
+    // Creating a database: its name, then its fields and their types.
+    CTBLDatabase fresh;
+    CTabellanDoc::PrepareDatabase(fresh);
+    fresh.InitNew(true);
+    CCreateDatabaseDlg create(frame);
+    create.SetDatabase(&fresh);
+    shots.Show(create);
+    ok = shots.Save(create, QStringLiteral("create-database.png")) && ok;
+    create.hide();
+    CTBLDatabase people;
+    people.InitNew(false);
+    const int types[] = {kFieldText, kFieldDate, kFieldCheckbox, kFieldList, kFieldPhone};
+    const char16_t* names[] = {u"Name", u"Born", u"Member", u"Group", u"Phone"};
+    for (size_t i = 0; i < std::size(types); ++i) {
+        CTBLColumn column(names[i]);
+        column.SetType(types[i]);
+        if (auto* list = column.OptionsAs<CListOptions>())
+            list->m_items = {u"Family", u"Friends", u"Work"};
+        people.AppendColumn(std::move(column)).IgnoreError();
+    }
+    CFieldDefsDlg fields(frame);
+    fields.SetDatabase(&people);
+    shots.Show(fields);
+    ok = shots.Save(fields, QStringLiteral("field-definitions.png")) && ok;
+    fields.hide();
+    for (int type = 0; type < kFieldTypeCount; ++type) {
+        CTBLColumn column(u"Field");
+        column.SetType(type);
+        if (auto* list = column.OptionsAs<CListOptions>())
+            list->m_items = {u"Family", u"Friends", u"Work"};
+        CFieldTypeDlg typeDlg(frame);
+        typeDlg.SetDatabase(&people);
+        typeDlg.SetFromColumn(column);
+        shots.Show(typeDlg);
+        QString name = QString::fromUtf8(FieldTypeName(type)).remove(QLatin1Char(' '));
+        name.remove(QLatin1Char('-'));
+        ok = shots.Save(typeDlg, QStringLiteral("field-type-%1.png").arg(name)) && ok;
+        typeDlg.hide();
+    }
+    ok = SavePreferences(frame, shots) && ok;
+
+    const QString catalogueUrl = qEnvironmentVariable("TABELLAN_SCREENSHOT_CATALOGUE");
+    if (!catalogueUrl.isEmpty())
+        ok = RenderCatalogue(frame, catalogueUrl, shots) && ok;
     return ok;
 }
 
@@ -188,6 +347,8 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
     settings.WriteInt(settings::kAlternatingRowColor, 0x00F7EDE3);
     CPlatformServices services;
     services.SetSettings(&settings);
+    // On a phone-sized screen only the phone's pictures (phone-*.png).
+    const bool phone = CTouchTargets::IsPhoneScreen(nullptr);
 
     bool ok = true;
     {
@@ -197,131 +358,93 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
         options.splash = false;
         app.InitInstance(options);
         CMainFrame* frame = app.MainFrame();
-        frame->resize(240, 320);
-        ok = Save(*frame, outFolder, QStringLiteral("documents.png")) && ok;
-
         const QStringList paths = frame->DocList()->Paths();
-        bool contactsShown = false;
-        bool calendarShown = false;
-        for (const QString& path : paths) {
-            if (!app.OpenDocumentFile(path))
-                continue;
-            const QString name = frame->ActiveDocument()->GetTitle();
-            ok = Save(*frame, outFolder, QStringLiteral("records-%1.png").arg(name)) && ok;
-            // The columns beyond the first screen width too.
-            QScrollBar* bar = frame->ActiveView()->List()->horizontalScrollBar();
-            if (bar->maximum() > 0) {
-                bar->setValue(bar->maximum());
-                ok =
-                    Save(*frame, outFolder, QStringLiteral("records-%1-right.png").arg(name)) && ok;
-            }
-            // The export dialogs, over the first databases that suit them.
-            CTBLDatabase* db = &frame->ActiveDocument()->GetDatabase();
-            if (!contactsShown && db->GetRecordCount() > 0) {
-                contactsShown = true;
-                CExportContactsDlg contacts(db, frame);
-                contacts.show();
-                contacts.resize(240, 320);
-                contacts.Page()->List(kLastName)->setCurrentIndex(1);
-                ok = Save(contacts, outFolder, QStringLiteral("export-contacts.png")) && ok;
-                contacts.hide();
-            }
-            bool dated = false;
-            for (int i = 0; i < db->GetColumnCount(); ++i)
-                dated = dated || db->GetColumn(i)->GetType() == kFieldDate;
-            if (!calendarShown && dated) {
-                calendarShown = true;
-                CExportCalendarDlg calendar(db, frame);
-                calendar.show();
-                calendar.resize(240, 320);
-                ok = Save(calendar, outFolder, QStringLiteral("export-calendar.png")) && ok;
-                calendar.hide();
-            }
-            frame->CloseActiveView();
-        }
 
-        // The window at a desktop's size and at a phone's (360 x 720 logical
-        // pixels): the document list and the first database.
-        const struct {
-            const char* name;
-            QSize size;
-        } sizes[] = {{"desktop", CMainFrame::DefaultSize(QRect(0, 0, 1920, 1080))},
-                     {"phone", QSize(360, 720)}};
-        for (const auto& s : sizes) {
-            frame->resize(s.size);
-            ok = Save(*frame, outFolder, QStringLiteral("%1-documents.png").arg(s.name)) && ok;
-            if (!paths.isEmpty() && app.OpenDocumentFile(paths.first())) {
-                ok = Save(*frame, outFolder, QStringLiteral("%1-records.png").arg(s.name)) && ok;
+        if (!phone) {
+            frame->resize(240, 320);
+            ok = Save(*frame, outFolder, QStringLiteral("documents.png")) && ok;
+            for (const QString& path : paths) {
+                if (!app.OpenDocumentFile(path))
+                    continue;
+                const QString name = frame->ActiveDocument()->GetTitle();
+                ok = Save(*frame, outFolder, QStringLiteral("records-%1.png").arg(name)) && ok;
+                // The columns beyond the first screen width too.
+                QScrollBar* bar = frame->ActiveView()->List()->horizontalScrollBar();
+                if (bar->maximum() > 0) {
+                    bar->setValue(bar->maximum());
+                    ok =
+                        Save(*frame, outFolder, QStringLiteral("records-%1-right.png").arg(name)) &&
+                        ok;
+                }
                 frame->CloseActiveView();
             }
         }
-        frame->resize(240, 320);
 
-        CAboutDlg about(frame);
-        about.show();
-        ok = Save(about, outFolder, QStringLiteral("about.png")) && ok;
-        about.hide();
-
-        CTBLDatabase db;
-        CEnterPasswordDlg password(&db, frame);
-        password.show();
-        password.resize(240, 320);
-        ok = Save(password, outFolder, QStringLiteral("password.png")) && ok;
-        password.hide();
-
-        // Creating a database: its name, then its fields and their types.
-        CTBLDatabase fresh;
-        CTabellanDoc::PrepareDatabase(fresh);
-        fresh.InitNew(true);
-        CCreateDatabaseDlg create(frame);
-        create.SetDatabase(&fresh);
-        create.show();
-        create.resize(240, 320);
-        ok = Save(create, outFolder, QStringLiteral("create-database.png")) && ok;
-        create.hide();
-        CTBLDatabase people;
-        people.InitNew(false);
-        const int types[] = {kFieldText, kFieldDate, kFieldCheckbox, kFieldList, kFieldPhone};
-        const char16_t* names[] = {u"Name", u"Born", u"Member", u"Group", u"Phone"};
-        for (size_t i = 0; i < std::size(types); ++i) {
-            CTBLColumn column(names[i]);
-            column.SetType(types[i]);
-            if (auto* list = column.OptionsAs<CListOptions>())
-                list->m_items = {u"Family", u"Friends", u"Work"};
-            people.AppendColumn(std::move(column)).IgnoreError();
+        // The dialogs at the handheld's size and, over the window at a
+        // desktop's size, at that; on a phone over the whole screen.
+        struct CSize {
+            QString prefix;
+            QSize frame;
+            QSize dialog;
+        };
+        std::vector<CSize> sizes;
+        if (phone) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            sizes.push_back({QStringLiteral("phone-"), screen->availableGeometry().size(), {}});
+        } else {
+            sizes.push_back({QString(), QSize(240, 320), QSize(240, 320)});
+            sizes.push_back(
+                {QStringLiteral("desktop-"), CMainFrame::DefaultSize(QRect(0, 0, 1920, 1080)), {}});
         }
-        CFieldDefsDlg fields(frame);
-        fields.SetDatabase(&people);
-        fields.show();
-        fields.resize(240, 320);
-        ok = Save(fields, outFolder, QStringLiteral("field-definitions.png")) && ok;
-        fields.hide();
-        for (int type = 0; type < kFieldTypeCount; ++type) {
-            CTBLColumn column(u"Field");
-            column.SetType(type);
-            if (auto* list = column.OptionsAs<CListOptions>())
-                list->m_items = {u"Family", u"Friends", u"Work"};
-            CFieldTypeDlg typeDlg(frame);
-            typeDlg.SetDatabase(&people);
-            typeDlg.SetFromColumn(column);
-            typeDlg.show();
-            typeDlg.resize(240, 320);
-            QString name = QString::fromUtf8(FieldTypeName(type)).remove(QLatin1Char(' '));
-            name.remove(QLatin1Char('-'));
-            ok = Save(typeDlg, outFolder, QStringLiteral("field-type-%1.png").arg(name)) && ok;
-            typeDlg.hide();
+        for (const CSize& size : sizes) {
+            frame->resize(size.frame);
+            if (!size.prefix.isEmpty())
+                ok = Save(*frame, outFolder, size.prefix + QStringLiteral("documents.png")) && ok;
+            // The first database with records stays open in the frame
+            // behind the dialogs; the first with a Date field is loaded
+            // for the calendar export.
+            CTBLDatabase* withRecords = nullptr;
+            for (const QString& path : paths) {
+                if (!app.OpenDocumentFile(path))
+                    continue;
+                if (frame->ActiveDocument()->GetDatabase().GetRecordCount() > 0) {
+                    withRecords = &frame->ActiveDocument()->GetDatabase();
+                    break;
+                }
+                frame->CloseActiveView();
+            }
+            if (withRecords && !size.prefix.isEmpty())
+                ok = Save(*frame, outFolder, size.prefix + QStringLiteral("records.png")) && ok;
+            CTBLDatabase datedDb;
+            CTBLDatabase* dated = nullptr;
+            for (const QString& path : paths) {
+                CTabellanDoc::PrepareDatabase(datedDb);
+                if (!datedDb.Load(QFile::encodeName(path).toStdString()).IsOk())
+                    continue;
+                for (int i = 0; i < datedDb.GetColumnCount() && !dated; ++i) {
+                    if (datedDb.GetColumn(i)->GetType() == kFieldDate)
+                        dated = &datedDb;
+                }
+                if (dated)
+                    break;
+            }
+            if (withRecords) {
+                const CShots shots{outFolder, size.prefix, size.dialog};
+                ok = RenderDialogs(frame, withRecords, dated, shots) && ok;
+            }
+            while (frame->ActiveDocument())
+                frame->CloseActiveView();
         }
-        ok = SavePreferences(frame, outFolder) && ok;
-
-        const QString catalogueUrl = qEnvironmentVariable("TABELLAN_SCREENSHOT_CATALOGUE");
-        if (!catalogueUrl.isEmpty())
-            ok = RenderCatalogue(frame, catalogueUrl, outFolder) && ok;
+        if (!phone)
+            frame->resize(240, 320);
     }
-    CSplashWnd::EnableSplashScreen(true);
-    QWidget owner;
-    CSplashWnd::ShowSplashScreen(&owner);
-    if (CSplashWnd* splash = CSplashWnd::Current())
-        ok = Save(*splash, outFolder, QStringLiteral("splash.png")) && ok;
+    if (!phone) {
+        CSplashWnd::EnableSplashScreen(true);
+        QWidget owner;
+        CSplashWnd::ShowSplashScreen(&owner);
+        if (CSplashWnd* splash = CSplashWnd::Current())
+            ok = Save(*splash, outFolder, QStringLiteral("splash.png")) && ok;
+    }
     return ok;
 }
 

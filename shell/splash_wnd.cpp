@@ -51,15 +51,16 @@ CSplashWnd::CSplashWnd(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::ArrowCursor);
     setFixedSize(kWidth, kHeight);
-    // Centred over the owner when it is placed, else on the screen.
+    // Centred on the screen: the one the owner stands on, else the primary
+    // one. A main window placed off the middle does not carry it along.
     const QWidget* owner = parent ? parent->window() : nullptr;
-    QRect over = owner && owner->isVisible() ? owner->geometry() : QRect();
-    if (over.isEmpty()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            over = screen->availableGeometry();
+    const QScreen* screen = owner && owner->isVisible() ? owner->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
     }
-    if (!over.isEmpty())
-        move(over.center() - QPoint(kWidth / 2, kHeight / 2));
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &CSplashWnd::OnTimer);

@@ -8,9 +8,9 @@ class QTimer;
 namespace tabellan {
 
 // The start-up screen: the product picture (240 x 320) with the version
-// text "v4.1", shown over the main frame for 1.5 seconds once per program
-// start. Taps and keys do not end it earlier. Whether it shows, how long it
-// stays and the one on show are kept by the platform services.
+// text "v4.1", shown centred on the screen (the main frame's, else the
+// primary one) for 1.5 seconds once per program start. Taps and keys do not end it earlier. Whether
+// it shows, how long it stays and the one on show are kept by the platform services.
 class CSplashWnd : public QWidget {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
+#include "shell/file_change_watcher.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
@@ -65,6 +66,14 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     m_list->installEventFilter(this);
 
     m_commands = new CRecordListCommands(*this);
+    m_fileWatcher = new CFileChangeWatcher(
+        [this]() -> std::optional<CFileIdentity> {
+            const CTBLDatabase* db = Database();
+            return db ? db->FileIdentity() : std::nullopt;
+        },
+        this);
+    connect(m_fileWatcher, &CFileChangeWatcher::changedOnDisk, this,
+            &CTabellanView::OnFileChangedOnDisk);
 
     connect(m_list, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OnRowTapped(index.row(), index.column()); });
@@ -96,6 +105,7 @@ void CTabellanView::OnInitialUpdate() {
     if (path.isEmpty() || path == m_shownPath)
         return;
     m_shownPath = path;
+    m_fileWatcher->Watch(path);
     if (m_frame)
         m_frame->setWindowTitle(m_doc->GetTitle());
     RefreshList(false, false);
@@ -179,10 +189,12 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
         dialog.SetNewRecord(newRecord);
         dialog.exec();
     }
+    // The list serves its cells again before the save: a message the save
+    // shows leaves the list behind it painted with what it holds.
+    m_model->SetServing(true);
     // Only a change is written: a record left untouched writes nothing.
     RefreshList(true, db->ChangeCount() != changes);
     m_editorOpen = false;
-    m_model->SetServing(true);
     m_list->viewport()->update();
 }
 
@@ -248,8 +260,10 @@ bool CTabellanView::ReportSave(CStatus status) {
                         const QString name = QFileInfo(m_doc->GetPathName()).fileName();
                         const QString path = chooser.GetPath() + name;
                         status = db->SaveAs(QFile::encodeName(path).toStdString());
-                        if (status.IsOk())
+                        if (status.IsOk()) {
                             m_doc->SetPathName(path);
+                            m_fileWatcher->Watch(path);
+                        }
                         break;
                     }
                 }
@@ -264,6 +278,15 @@ void CTabellanView::ReloadFromFile() {
     if (!m_doc || !m_doc->Reload())
         return;
     RefreshList(false, false);
+}
+
+void CTabellanView::OnFileChangedOnDisk() {
+    if (!m_doc || m_editorOpen || QApplication::activeModalWidget()) {
+        m_fileWatcher->CheckLater();
+        return;
+    }
+    ReloadFromFile();
+    emit commandStateChanged();
 }
 
 void CTabellanView::SortRecords() {

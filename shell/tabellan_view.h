@@ -11,6 +11,8 @@ class QTableView;
 
 namespace tabellan {
 
+class CFileChangeWatcher;
+
 class CMainFrame;
 class CRecordListCommands;
 class CRecordListDelegate;
@@ -107,6 +109,8 @@ public:
     void SelectRow(int row, bool focus = false);
     // The first column titled exactly `name`, or -1.
     int ColumnOfFieldName(const QString& name) const;
+    // Watches the open file for changes by other programs.
+    CFileChangeWatcher* FileWatcher() const { return m_fileWatcher; }
     // True while the record editor is open from a tap or for a new record.
     bool IsEditorOpen() const { return m_editorOpen; }
 
@@ -132,8 +136,14 @@ private:
     // Sizes the filler column to the rest of the list's width (at least 10).
     void LayoutFiller();
 
+    // Reads the file again when another program changed it and no dialog
+    // is open (every change of this window is saved at once, so nothing of
+    // its own is lost); with a dialog open it looks again later.
+    void OnFileChangedOnDisk();
+
     CTabellanDoc* m_doc;
     CMainFrame* m_frame;
+    CFileChangeWatcher* m_fileWatcher;
     QTableView* m_list;
     CRecordListHeader* m_header;
     CRecordListModel* m_model;

@@ -3,17 +3,20 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "widgets/field_edit_menu.h"
 
 namespace tabellan {
 
-CFieldMultiLineEdit::CFieldMultiLineEdit(QWidget* parent)
-    : QPlainTextEdit(parent), CFieldControl(this) {
+CFieldMultiLineEdit::CFieldMultiLineEdit(QWidget* parent) : QTextEdit(parent), CFieldControl(this) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setAcceptRichText(false);
     setTabChangesFocus(true);
     viewport()->grabGesture(Qt::TapAndHoldGesture);
 }
@@ -76,6 +79,38 @@ void CFieldMultiLineEdit::SetText(const QString& text) {
         }
     }
     setPlainText(m_givenPlain);
+    ApplyLineDistance();
+}
+
+int CFieldMultiLineEdit::LineDistance() const {
+    const QFontMetrics metrics(font());
+    return metrics.height() + qMax(3, metrics.descent() + 1);
+}
+
+void CFieldMultiLineEdit::ApplyLineDistance() {
+    QTextDocument* doc = document();
+    const QFontMetrics metrics(font());
+    QTextBlockFormat format;
+    format.setLineHeight(LineDistance() - metrics.height(), QTextBlockFormat::LineDistanceHeight);
+    // Neither a change of the text (textChanged, modified) nor a step of
+    // the undo history.
+    const QSignalBlocker quiet(this);
+    const bool modified = doc->isModified();
+    const bool undo = doc->isUndoRedoEnabled();
+    const QTextCursor caret = textCursor();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(modified);
+    setTextCursor(caret);
+}
+
+void CFieldMultiLineEdit::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ApplyLineDistance();
 }
 
 QMenu* CFieldMultiLineEdit::CreateEditMenu(QWidget* owner) {
@@ -125,28 +160,28 @@ void CFieldMultiLineEdit::OpenEditMenu(QPoint globalPos) {
 bool CFieldMultiLineEdit::event(QEvent* event) {
     if (HandleEditMenuGesture(event, [this](QPoint at) { OpenEditMenu(at); }))
         return true;
-    return QPlainTextEdit::event(event);
+    return QTextEdit::event(event);
 }
 
 void CFieldMultiLineEdit::focusInEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusInEvent(event);
+    QTextEdit::focusInEvent(event);
     AfterEditFocusIn();
 }
 
 void CFieldMultiLineEdit::mousePressEvent(QMouseEvent* event) {
     if (!HandleViewingPress(event))
-        QPlainTextEdit::mousePressEvent(event);
+        QTextEdit::mousePressEvent(event);
 }
 
 void CFieldMultiLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!HandleViewingDoubleClick(event))
-        QPlainTextEdit::mouseDoubleClickEvent(event);
+        QTextEdit::mouseDoubleClickEvent(event);
 }
 
 void CFieldMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     if (HandleViewingKey(event) || HandleHardwareKey(event, true))
         return;
-    QPlainTextEdit::keyPressEvent(event);
+    QTextEdit::keyPressEvent(event);
 }
 
 bool CFieldMultiLineEdit::UsesVerticalKey(int key) const {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "platform/platform.h"
 #include "widgets/accessible_names.h"
 #include "widgets/title_banner.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -28,10 +30,23 @@ CTBLDialog::CTBLDialog(int resourceId, QWidget* parent)
     outer->setSpacing(0);
     m_banner = new CTitleBanner(this);
     outer->addWidget(m_banner);
-    m_body = new QVBoxLayout;
+    // The controls lie in an area that scrolls when the dialog is smaller
+    // than they need (a phone's screen); otherwise it fills the dialog and
+    // shows no scroll bars.
+    m_bodyArea = new QScrollArea(this);
+    m_bodyArea->setObjectName(QStringLiteral("body"));
+    m_bodyArea->setFrameShape(QFrame::NoFrame);
+    m_bodyArea->setFocusPolicy(Qt::NoFocus);
+    m_bodyArea->setWidgetResizable(true);
+    m_bodyArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_bodyArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* content = new QWidget(m_bodyArea);
+    content->setObjectName(QStringLiteral("content"));
+    m_body = new QVBoxLayout(content);
     m_body->setContentsMargins(4, 4, 4, 4);
     m_body->setSpacing(4);
-    outer->addLayout(m_body, 1);
+    m_bodyArea->setWidget(content);
+    outer->addWidget(m_bodyArea, 1);
     connect(m_banner, &CTitleBanner::commandRequested, this, [this](int id) {
         if (id == 1)
             OnOK();
@@ -86,6 +101,7 @@ void CTBLDialog::showEvent(QShowEvent* event) {
     // A dialog shown without exec() (tests) opens the same way.
     if (m_init == EInit::kNotYet && !Initialise())
         QTimer::singleShot(0, this, [this] { done(-1); });
+    FitTouchTargets();
     // Laid out now, so that each control's label can be found beside it.
     if (layout())
         layout()->activate();
@@ -158,8 +174,29 @@ void CTBLDialog::CoverMainWindow() {
         setGeometry(main->geometry());
         return;
     }
-    // No main window to cover: the size of the handheld screen, centred.
+    // No main window to cover: on a phone the whole screen, elsewhere the
+    // size of the handheld screen.
+    const QScreen* shown = screen();
+    if (CTouchTargets::IsPhoneScreen(shown) && shown) {
+        setGeometry(shown->availableGeometry());
+        return;
+    }
     resize(240, 320);
+}
+
+void CTBLDialog::FitTouchTargets() {
+    if (!CTouchTargets::OnPhone(this))
+        return;
+    m_banner->SetTouchSize(true);
+    CTouchTargets::Apply(this);
+}
+
+bool CTBLDialog::event(QEvent* event) {
+    // Controls added while the dialog is open (a page changed, rows filled
+    // in) get their room too.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        FitTouchTargets();
+    return QDialog::event(event);
 }
 
 void CTBLDialog::SuspendWordCompletion(QWidget* edit) {

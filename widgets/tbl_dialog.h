@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+class QScrollArea;
+
 namespace tabellan {
 
 class CTBLDatabase;
@@ -61,6 +63,8 @@ public:
     void done(int result) override;
 
     CTitleBanner* Banner() const { return m_banner; }
+    // The scrolling area below the banner that holds the controls.
+    QScrollArea* BodyArea() const { return m_bodyArea; }
     QString Title() const;
     // The help topic, for example "Tabellan.htm#Sort_Records".
     const QString& HelpTopic() const { return m_helpTopic; }
@@ -89,7 +93,9 @@ protected:
     int ShowInputPanelFlag() const { return m_showInputPanel; }
 
     // The layout below the banner, for the dialog's controls (margins of 4
-    // logical pixels). The dialog's own layout holds the banner and it.
+    // logical pixels). The dialog's own layout holds the banner and, below
+    // it, an area (BodyArea()) holding the controls, which scrolls when the
+    // dialog is smaller than they need.
     QVBoxLayout* BodyLayout() const { return m_body; }
 
     // Dialog initialisation, at every opening (a dialog run twice is
@@ -104,13 +110,19 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Places the dialog over the main window (the parent's window, else the
-    // application's visible main window); leaves it as it is when there is none.
+    // application's visible main window); without one it takes the whole
+    // screen of a phone and the handheld's 240 x 320 elsewhere.
     void CoverMainWindow();
+    // On a phone-sized screen: the banner's buttons and every control and
+    // list row at least a touch target high (CTouchTargets). Runs at every
+    // showing and when the layout changes while shown.
+    void FitTouchTargets();
 
 private:
     bool Initialise();
@@ -120,6 +132,7 @@ private:
     int m_showInputPanel = 1;
     CTBLDatabase* m_db = nullptr;
     CTitleBanner* m_banner;
+    QScrollArea* m_bodyArea;
     QVBoxLayout* m_body;
     QString m_helpTopic;
     enum class EInit { kNotYet, kDone, kFailed } m_init = EInit::kNotYet;

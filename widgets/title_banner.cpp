@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 #include "platform/program_fonts.h"
 
@@ -36,12 +37,33 @@ void CTitleBanner::SetText(const QString& text) {
     update();
 }
 
+void CTitleBanner::SetTouchSize(bool on) {
+    const double zoom = on ? double(kTouchHeight) / kHeight : 1.0;
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    setFixedHeight(on ? kTouchHeight : kHeight);
+    updateGeometry();
+    update();
+}
+
 QSize CTitleBanner::sizeHint() const {
-    return {240, kHeight};
+    return {240, height()};
 }
 
 QSize CTitleBanner::minimumSizeHint() const {
-    return {kButtonsRight + 8, kHeight};
+    return {qRound(kButtonsRight * m_zoom) + 8, TouchSize() ? kTouchHeight : kHeight};
+}
+
+CTitleBanner::EHit CTitleBanner::Hit(QPoint pos) const {
+    if (!TouchSize())
+        return HitTest(pos.x(), pos.y(), width());
+    // The handheld's figures measured from the right edge, and any height.
+    const int w = width();
+    const int x = w - static_cast<int>(std::ceil((w - pos.x()) / m_zoom));
+    if (pos.y() < 0 || pos.y() >= height())
+        return kHitNone;
+    return HitTest(x, kButtonsTop, w);
 }
 
 CTitleBanner::EHit CTitleBanner::HitTest(int x, int y, int w) {
@@ -66,14 +88,16 @@ void CTitleBanner::paintEvent(QPaintEvent*) {
     // The caption colour of the desktop's active windows: its selection
     // colour, deepened so that the heading reads as one.
     p.setPen(palette().color(QPalette::Active, QPalette::Highlight).darker(135));
-    const QRect textRect(3, 0, qMax(0, w - kButtonsRight - 3), h - 1);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    const int buttonsLeft = w - qRound(kButtonsRight * m_zoom);
+    const QRect textRect(3, 0, qMax(0, buttonsLeft - 3), h - 1);
+    const Qt::Alignment vertical = TouchSize() ? Qt::AlignVCenter : Qt::AlignTop;
+    p.drawText(textRect, Qt::AlignLeft | vertical | Qt::TextSingleLine,
                p.fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width()));
     p.setPen(Qt::black);
     p.drawLine(0, h - 1, w - 1, h - 1);
     p.setRenderHint(QPainter::Antialiasing);
-    ButtonPicture().render(&p,
-                           QRectF(w - kButtonsRight, kButtonsTop, kButtonsWidth, kButtonsHeight));
+    ButtonPicture().render(&p, QRectF(buttonsLeft, kButtonsTop * m_zoom, kButtonsWidth * m_zoom,
+                                      kButtonsHeight * m_zoom));
 }
 
 void CTitleBanner::mousePressEvent(QMouseEvent* event) {
@@ -82,7 +106,7 @@ void CTitleBanner::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint pos = event->position().toPoint();
-    switch (HitTest(pos.x(), pos.y(), width())) {
+    switch (Hit(pos)) {
         case kHitOk:
             emit commandRequested(1);
             return;

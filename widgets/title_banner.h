@@ -11,7 +11,9 @@ namespace tabellan {
 // A press at (x, y), W the banner's width, with 2 <= y < 19, tested in this
 // order: W-32 <= x < W-16 is "ok" (commandRequested(1)), W-56 <= x < W-40
 // is "x" (commandRequested(2)), W-80 <= x < W-64 is "?" (helpRequested()).
-// Figures are logical pixels of the handheld screen.
+// Figures are logical pixels of the handheld screen. At touch size (a
+// phone) the banner is kTouchHeight high, the buttons grow with it in the
+// same proportion, and a press anywhere in the banner's height counts.
 class CTitleBanner : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
     static constexpr int kButtonsHeight = 17;
     static constexpr int kButtonsTop = 2;
     static constexpr int kButtonsRight = 80;  // its left edge is at W - 80
+    static constexpr int kTouchHeight = 40;
     enum EHit { kHitNone, kHitOk, kHitCancel, kHitHelp };
 
     explicit CTitleBanner(QWidget* parent = nullptr);
@@ -29,8 +32,14 @@ public:
     QString Text() const { return m_text; }
     void SetText(const QString& text);
 
+    // Touch size on or off (off at first).
+    void SetTouchSize(bool on);
+    bool TouchSize() const { return m_zoom > 1.0; }
+
     // Which button, if any, a point of a banner of width w hits.
     static EHit HitTest(int x, int y, int w);
+    // The same for a point of this banner, at its present size.
+    EHit Hit(QPoint pos) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,6 +55,9 @@ protected:
 
 private:
     QString m_text;
+    // The buttons' size against the handheld's (kTouchHeight / kHeight at
+    // touch size).
+    double m_zoom = 1.0;
 };
 
 }  // namespace tabellan

@@ -2,6 +2,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QTableView>
+#include <QtTest/QTest>
+
+#include "editing/edit_record_dlg.h"
+#include "editing/record_form.h"
+#include "widgets/field_multi_line_edit.h"
 
 namespace tabellan {
 
@@ -24,6 +30,20 @@ bool CCommandsTest::Enabled(int id) {
     Frame()->UpdateCommandUI();
     QAction* action = test::FindAction(Frame(), id);
     return action && action->isEnabled();
+}
+
+bool CCommandsTest::EditFirstField(int row, const QString& text) {
+    const auto shown = test::WhenModalShown([&](QDialog& d) {
+        auto& dialog = dynamic_cast<CEditRecordDlg&>(d);
+        auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dialog.Form()->FieldControl(0));
+        ASSERT_NE(edit, nullptr);
+        edit->SetText(text);
+        test::PressOk(d);
+    });
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      List()->visualRect(List()->model()->index(row, 0)).center());
+    test::ProcessEvents();
+    return *shown;
 }
 
 bool CCommandsTest::Run(int id, const std::function<void(QDialog&)>& interact) {

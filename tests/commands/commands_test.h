@@ -33,6 +33,10 @@ protected:
     bool Run(int id, const std::function<void(QDialog&)>& interact);
     // Triggers a command that opens no dialog of its own.
     void Run(int id);
+    // Taps row `row` of the list and, in the Edit Record it opens, sets the
+    // first field (a multi-line Text field) to `text` and presses OK. True
+    // when the editor was shown.
+    bool EditFirstField(int row, const QString& text);
 
     // The stored texts of field `field` of every visible record, in order.
     static std::vector<std::u16string> Column(const CTBLDatabase& db, int field);

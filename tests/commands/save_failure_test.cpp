@@ -4,12 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+#include <QtTest/QTest>
 
+#include "editing/edit_record_dlg.h"
+#include "editing/record_form.h"
 #include "file_lock.h"
 #include "pdb_format.h"
+#include "shell/file_change_watcher.h"
 #include "shell/record_list_header.h"
 #include "shell/tabellan_doc.h"
 #include "tests/commands/commands_test.h"
+#include "widgets/field_multi_line_edit.h"
 
 using namespace tabellan;
 
@@ -130,6 +136,65 @@ TEST_F(SaveFailures, GivingUpShowsWhatTheFileHolds) {
     EXPECT_EQ(Messages().Texts()[1], "Save the database in another folder?");
     EXPECT_EQ(View()->GetDocument()->GetDatabase().GetColumn(0)->GetWidth(), 80);
     EXPECT_EQ(test::LoadDatabase(PathOf("Busy"))->GetColumn(0)->GetWidth(), 80);
+}
+
+TEST_F(SaveFailures, AChangeByAnotherProgramShowsWithoutAsking) {
+    ASSERT_NE(OpenNames("Live"), nullptr);
+    const std::string path = Std(PathOf("Live"));
+    CTabellanDoc& doc = *View()->GetDocument();
+    auto addRecord = [&](const char16_t* name) {
+        CTBLDatabase other;  // the command-line tool, say
+        ASSERT_TRUE(other.Load(path).IsOk());
+        ASSERT_TRUE(other.AddRecord(other.BuildRecord({name})).IsOk());
+        ASSERT_TRUE(other.Save().IsOk());
+    };
+    Messages().Clear();
+    addRecord(u"quince");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return List()->model()->rowCount() == 3; }));
+    EXPECT_EQ(List()->model()->data(List()->model()->index(2, 0)).toString(), "quince");
+
+    // The window's own save is not taken for another program's.
+    CFileChangeWatcher& watcher = *View()->FileWatcher();
+    QSignalSpy reported(&watcher, &CFileChangeWatcher::changedOnDisk);
+    ChangeWidth(150);
+    ASSERT_TRUE(doc.History().CanUndo());
+    (void)QTest::qWaitFor([&] { return watcher.IsPending(); }, 1000);  // the folder's event
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.IsPending(); }));
+    EXPECT_EQ(reported.count(), 0);
+    EXPECT_TRUE(doc.History().CanUndo());
+
+    // With the editor open the list waits; it shows the change once it closes.
+    const auto shown = test::WhenModalShown([&](QDialog& d) {
+        addRecord(u"fig");
+        EXPECT_TRUE(reported.wait());
+        EXPECT_EQ(List()->model()->rowCount(), 3);
+        test::PressCancel(d);
+    });
+    View()->OpenRecordEditor(false, 0);
+    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return List()->model()->rowCount() == 4; }));
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(doc.GetDatabase().GetColumn(0)->GetWidth(), 150);
+}
+
+TEST_F(SaveFailures, TheListBehindTheQuestionShowsTheRecords) {
+    ASSERT_NE(OpenNames("Held"), nullptr);
+    CFileLock other;
+    ASSERT_TRUE(other.Acquire(Std(PathOf("Held"))).IsOk());
+    Messages().Clear();
+    QStringList cellsWhileAsking;
+    Messages().SetHook([&](const CMessageBoxDouble::CShown&) {
+        const QAbstractItemModel* model = List()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            cellsWhileAsking << model->data(model->index(row, 0)).toString();
+        return EMessageAnswer::No;
+    });
+    EXPECT_TRUE(EditFirstField(0, QStringLiteral("plum")));
+    Messages().SetHook({});
+    other.Release();
+    ASSERT_EQ(Messages().Count(), 2);
+    // Each question has the list's records behind it, the edited one as edited.
+    EXPECT_EQ(cellsWhileAsking, QStringList({"plum", "apple", "plum", "apple"}));
 }
 
 }  // namespace

@@ -60,20 +60,7 @@ TEST_F(Undo, EachChangeIsUndoneAndRedoneFromTheKeyboardToTheFilesBytes) {
         std::function<void()> change;
     };
     const CCase cases[] = {
-        {"Edit Record",
-         [&] {
-             const auto shown = test::WhenModalShown([](QDialog& d) {
-                 auto& dialog = dynamic_cast<CEditRecordDlg&>(d);
-                 auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dialog.Form()->FieldControl(0));
-                 ASSERT_NE(edit, nullptr);
-                 edit->SetText(QStringLiteral("banana"));
-                 test::PressOk(d);
-             });
-             QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                               List()->visualRect(view->Model()->index(1, 0)).center());
-             test::ProcessEvents();
-             EXPECT_TRUE(*shown);
-         }},
+        {"Edit Record", [&] { EXPECT_TRUE(EditFirstField(1, QStringLiteral("banana"))); }},
         {"Sort",
          [&] {
              QTest::mouseClick(view->Header()->viewport(), Qt::LeftButton, Qt::NoModifier,

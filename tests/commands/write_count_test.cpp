@@ -87,17 +87,7 @@ TEST_F(WriteCount, EditHeaderSortFilterAndShowAllWriteTheFileOnceEach) {
     const CCase cases[] = {
         {"edit a record",
          [&] {
-             const auto shown = test::WhenModalShown([](QDialog& d) {
-                 auto& dialog = dynamic_cast<CEditRecordDlg&>(d);
-                 auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dialog.Form()->FieldControl(0));
-                 ASSERT_NE(edit, nullptr);
-                 edit->SetText(QStringLiteral("banana"));
-                 test::PressOk(d);
-             });
-             QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                               List()->visualRect(view->Model()->index(2, 0)).center());  // lime
-             test::ProcessEvents();
-             EXPECT_TRUE(*shown);
+             EXPECT_TRUE(EditFirstField(2, QStringLiteral("banana")));  // lime
          },
          {u"apple", u"banana", u"fig", u"pear"}},
         {"a tap on a column title",

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -154,12 +155,21 @@ TEST_F(MainFrame, AFileThatIsNotADatabaseIsRefusedWithTheMessage) {
 }
 
 TEST_F(MainFrame, TheStartUpScreenStaysOneAndAHalfSecondsEvenWhenTapped) {
+    // The frame stands in a corner: the start-up screen still takes the
+    // middle of the screen.
+    Frame()->setGeometry(QRect(10, 20, 300, 200));
+    test::ProcessEvents();
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen(Frame());
     QPointer<CSplashWnd> splash = CSplashWnd::Current();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->size(), QSize(240, 320));
     EXPECT_EQ(splash->DurationMs(), 1500);
+    {
+        const QRect screen = Frame()->screen()->availableGeometry();
+        EXPECT_EQ(splash->frameGeometry().center(), screen.center())
+            << "centred on the screen, not on the frame at " << Frame()->x() << "," << Frame()->y();
+    }
     CSplashWnd::ShowSplashScreen(Frame());
     EXPECT_EQ(CSplashWnd::Current(), splash) << "only one at a time";
     splash->close();

@@ -131,10 +131,11 @@ namespace {
 void PressBanner(QWidget& dialog, int fromRight) {
     auto* banner = dialog.findChild<CTitleBanner*>(QString::number(CTitleBanner::kId));
     ASSERT_NE(banner, nullptr) << "no title banner";
-    QTest::mousePress(banner, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(banner->width() - fromRight, 8));
-    QTest::mouseRelease(banner, Qt::LeftButton, Qt::NoModifier,
-                        QPoint(banner->width() - fromRight, 8));
+    // A touch-sized banner (a phone's) has its buttons larger in proportion.
+    const int zoomed = fromRight * banner->height() / CTitleBanner::kHeight;
+    const QPoint at(banner->width() - zoomed, 8 * banner->height() / CTitleBanner::kHeight);
+    QTest::mousePress(banner, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(banner, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 }  // namespace

@@ -74,6 +74,30 @@ TEST(TitleBanner, HitBoxes) {
         EXPECT_EQ(CTitleBanner::HitTest(c.x, c.y, w), c.hit) << c.x << "," << c.y;
 }
 
+TEST(TitleBanner, TouchSizeGrowsTheButtonsAndTheirHitBoxes) {
+    CTitleBanner banner;
+    banner.SetTouchSize(true);
+    banner.resize(360, banner.sizeHint().height());
+    EXPECT_EQ(banner.height(), CTitleBanner::kTouchHeight);
+    const int w = banner.width();
+    // The handheld's boxes 40/22 times as large from the right edge, over
+    // the banner's whole height.
+    const struct {
+        int fromRight, y;
+        CTitleBanner::EHit hit;
+    } cases[] = {
+        {44, 20, CTitleBanner::kHitOk},    {58, 0, CTitleBanner::kHitOk},
+        {59, 39, CTitleBanner::kHitNone},  {24, 39, CTitleBanner::kHitNone},
+        {88, 5, CTitleBanner::kHitCancel}, {130, 38, CTitleBanner::kHitHelp},
+        {10, 20, CTitleBanner::kHitNone},  {44, 40, CTitleBanner::kHitNone},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(banner.Hit(QPoint(w - c.fromRight, c.y)), c.hit) << c.fromRight << "," << c.y;
+    banner.SetTouchSize(false);
+    EXPECT_EQ(banner.height(), CTitleBanner::kHeight);
+    EXPECT_EQ(banner.Hit(QPoint(w - 24, 10)), CTitleBanner::kHitOk);
+}
+
 using DialogBase = CGuiTest;
 
 TEST_F(DialogBase, BannerButtonsSendOkCancelAndHelp) {

@@ -1,0 +1,326 @@
+// Every dialog on a phone-sized screen (360 x 720 logical pixels): it fits
+// the screen or scrolls, and what a finger taps is at least 40 pixels high.
+// The test program runs on an offscreen screen of that size
+// (phone_screen.json, given by CTest).
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+#include "catalogue/catalogue_client.h"
+#include "catalogue/download_dlg.h"
+#include "catalogue/remote_db_info_dlg.h"
+#include "catalogue/remote_results_dlg.h"
+#include "catalogue/remote_search_dlg.h"
+#include "editing/dial_number_dlg.h"
+#include "editing/edit_record_dlg.h"
+#include "editing/field_defs_dlg.h"
+#include "editing/field_type_dlg.h"
+#include "export/export_calendar_dlg.h"
+#include "export/export_contacts_dlg.h"
+#include "field_options.h"
+#include "settings/create_database_dlg.h"
+#include "settings/options_dlg.h"
+#include "settings/preferences_dlg.h"
+#include "settings/save_to_path_dlg.h"
+#include "shell/about_dlg.h"
+#include "shell/change_password_dlg.h"
+#include "shell/database_info_dlg.h"
+#include "shell/enter_lock_password_dlg.h"
+#include "shell/enter_password_dlg.h"
+#include "shell/filter_dlg.h"
+#include "shell/find_dlg.h"
+#include "shell/import_csv_dlg.h"
+#include "shell/preferences_command.h"
+#include "shell/sort_dlg.h"
+#include "tests/shell/shell_test.h"
+#include "widgets/title_banner.h"
+
+namespace tabellan {
+namespace {
+
+constexpr int kTouch = 40;
+
+// Parts of compound controls are sized by their owner.
+bool IsPart(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return false;
+    if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
+        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent))
+        return true;
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent->parentWidget());
+    return view && view->viewport() == parent;
+}
+
+bool IsTouchTarget(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+std::string Describe(const QWidget* w) {
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        text += QStringLiteral(" #") + w->objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+        button && !button->text().isEmpty())
+        text += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
+    return text.toStdString();
+}
+
+// Whether a control outside the dialog's visible part can be scrolled to.
+bool Scrollable(const QWidget* w, const QWidget* dialog, Qt::Orientation direction) {
+    for (const QWidget* p = w->parentWidget(); p && p != dialog; p = p->parentWidget()) {
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+            const QScrollBar* bar =
+                direction == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+            if (bar->maximum() > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The checks of one state of a shown dialog.
+void ExpectFitsPhone(QWidget& dialog, const std::string& name, bool settle = true) {
+    if (settle)
+        test::ProcessEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+        << name << ": " << dialog.width() << " x " << dialog.height() << " at " << dialog.x() << ","
+        << dialog.y();
+    if (auto* banner = dialog.findChild<CTitleBanner*>(QString::number(CTitleBanner::kId))) {
+        EXPECT_GE(banner->height(), kTouch) << name << ": the banner's buttons";
+    }
+    const QRect shown = dialog.rect();
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog) || w->window() != &dialog || IsPart(w))
+            continue;
+        if (qobject_cast<const QHeaderView*>(w))
+            continue;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+            const QAbstractItemModel* model = view->model();
+            if (model && model->rowCount() > 0) {
+                const QModelIndex first = model->index(0, 0);
+                EXPECT_GE(view->visualRect(first).height(), kTouch)
+                    << name << ": the rows of " << Describe(w);
+            }
+            continue;
+        }
+        if (!IsTouchTarget(w))
+            continue;
+        EXPECT_GE(w->height(), kTouch) << name << ": " << Describe(w);
+        const QRect at(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        if (at.right() > shown.right() || at.left() < 0) {
+            EXPECT_TRUE(Scrollable(w, &dialog, Qt::Horizontal))
+                << name << ": " << Describe(w) << " is cut at the side";
+        }
+        if (at.bottom() > shown.bottom() || at.top() < 0) {
+            EXPECT_TRUE(Scrollable(w, &dialog, Qt::Vertical))
+                << name << ": " << Describe(w) << " is out of reach below";
+        }
+    }
+}
+
+class PhoneLayout : public CShellTest {
+protected:
+    void SetUp() override {
+        CShellTest::SetUp();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_EQ(screen.size(), QSize(360, 720))
+            << "run through CTest, which gives the program a phone-sized screen";
+        // On a phone the frame takes the whole screen.
+        Frame()->setGeometry(screen);
+        const QString path =
+            test::WriteDatabase(TempFolder() + "/People.pdb",
+                                {{u"Name", kFieldText},
+                                 {u"Born", kFieldDate},
+                                 {u"Wakes", kFieldTime},
+                                 {u"Member", kFieldCheckbox},
+                                 {u"Group", kFieldList},
+                                 {u"Phone", kFieldPhone},
+                                 {u"Mail", kFieldEMail},
+                                 {u"Site", kFieldWebUrl},
+                                 {u"Count", kFieldNumber},
+                                 {u"Id", kFieldSequence},
+                                 {u"Notes", kFieldText},
+                                 {u"Town", kFieldText},
+                                 {u"Street", kFieldText}},
+                                {{u"Ann Example", u"", u"", u"1", u"", u"555 0100",
+                                  u"ann@example.org", u"example.org", u"3", u"1", u"", u"", u""}});
+        ASSERT_NE(Open(path), nullptr);
+        m_db = &Frame()->ActiveDocument()->GetDatabase();
+    }
+
+    // Shows `dialog`, checks it, and with `states` each further state
+    // (a page, a tab) too.
+    void Check(QWidget& dialog, const std::string& name,
+               const std::vector<std::pair<std::string, std::function<void()>>>& states = {}) {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << name;
+        ExpectFitsPhone(dialog, name);
+        for (const auto& [state, enter] : states) {
+            enter();
+            ExpectFitsPhone(dialog, name + " (" + state + ")");
+        }
+        dialog.hide();
+    }
+
+    CTBLDatabase* m_db = nullptr;
+};
+
+TEST_F(PhoneLayout, ShellDialogsFitAndHaveTouchTargets) {
+    {
+        CSortDlg dlg(m_db, Frame());
+        Check(dlg, "Sort");
+    }
+    {
+        CFilterDlg dlg(m_db, Frame());
+        Check(dlg, "Filter");
+    }
+    {
+        CFindDlg dlg(m_db, Frame());
+        Check(dlg, "Find");
+    }
+    {
+        CEnterPasswordDlg dlg(m_db, Frame());
+        Check(dlg, "Enter Password");
+    }
+    {
+        CEnterLockPasswordDlg dlg(m_db, 0, Frame());
+        Check(dlg, "Lock password");
+    }
+    {
+        CChangePasswordDlg dlg(m_db, Frame());
+        Check(dlg, "Change Password");
+    }
+    {
+        CDatabaseInfoDlg dlg(m_db, Frame());
+        Check(dlg, "Database Info");
+    }
+    {
+        CImportCsvDlg dlg({u"Name", u"Born", u"Phone", u"Mail", u"Notes", u"Town", u"Street",
+                           u"Zip", u"Country", u"Company", u"Title", u"Birthday"},
+                          QStringLiteral("People"), Frame());
+        Check(dlg, "Import CSV");
+    }
+    {
+        CAboutDlg dlg(Frame());
+        Check(dlg, "About");
+    }
+}
+
+TEST_F(PhoneLayout, EditingDialogsFitAndHaveTouchTargets) {
+    {
+        CEditRecordDlg dlg(Frame());
+        dlg.SetDatabase(m_db);
+        Check(dlg, "Edit Record",
+              {{"scrolled to the end", [&] {
+                    auto* form = test::FindById<QAbstractScrollArea>(&dlg, 188);
+                    ASSERT_NE(form, nullptr);
+                    form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+                }}});
+    }
+    {
+        CFieldDefsDlg dlg(Frame());
+        dlg.SetDatabase(m_db);
+        Check(dlg, "Field Definitions");
+    }
+    {
+        CDialNumberDlg dlg(Frame());
+        Check(dlg, "Dial");
+    }
+    CFieldTypeDlg dlg(Frame());
+    dlg.SetDatabase(m_db);
+    std::vector<std::pair<std::string, std::function<void()>>> pages;
+    for (int type = 0; type < kFieldTypeCount; ++type) {
+        pages.emplace_back(FieldTypeName(type), [&dlg, type] {
+            CTBLColumn column(u"Field");
+            column.SetType(type);
+            if (auto* list = column.OptionsAs<CListOptions>())
+                list->m_items = {u"Family", u"Friends", u"Work"};
+            dlg.SetFromColumn(column);
+        });
+    }
+    Check(dlg, "Field Type", pages);
+}
+
+TEST_F(PhoneLayout, SettingsDialogsFitAndHaveTouchTargets) {
+    {
+        COptionsDlg dlg(Frame());
+        dlg.SetDatabase(m_db);
+        Check(dlg, "Options");
+        // The banner's larger "ok" takes a finger's press.
+        EXPECT_EQ(test::RunModal(dlg, [](QDialog& d) { test::PressOk(d); }), QDialog::Accepted);
+    }
+    {
+        CTBLDatabase fresh;
+        fresh.InitNew(true);
+        CCreateDatabaseDlg dlg(Frame());
+        dlg.SetDatabase(&fresh);
+        Check(dlg, "Create Database");
+    }
+    {
+        CSaveToPathDlg dlg(Frame());
+        Check(dlg, "Save to Path");
+    }
+    CPreferencesDlg dlg(Frame());
+    CPreferencesCommand::AddRoomPages(dlg);
+    auto* tabs = test::FindById<QTabWidget>(&dlg, CPreferencesDlg::kPages);
+    ASSERT_NE(tabs, nullptr);
+    std::vector<std::pair<std::string, std::function<void()>>> pages;
+    for (int i = 1; i < tabs->count(); ++i)
+        pages.emplace_back(tabs->tabText(i).toStdString(), [tabs, i] { tabs->setCurrentIndex(i); });
+    Check(dlg, "Preferences", pages);
+}
+
+TEST_F(PhoneLayout, ExportAndCatalogueDialogsFitAndHaveTouchTargets) {
+    {
+        CExportContactsDlg dlg(m_db, Frame());
+        Check(dlg, "Export to Contacts");
+    }
+    {
+        CExportCalendarDlg dlg(m_db, Frame());
+        Check(dlg, "Export to Calendar");
+    }
+    CCatalogueServers servers;
+    servers.catalogue = servers.download = "http://127.0.0.1:9";
+    CCatalogueClient client(servers, CCatalogueClient::kDefaultPageSize);
+    {
+        CRemoteSearchDlg dlg(client, Frame());
+        Check(dlg, "Catalogue search");
+    }
+    {
+        CRemoteResultsDlg dlg(client, Frame());
+        Check(dlg, "Catalogue results");
+    }
+    {
+        CRemoteDBInfoDlg dlg(Frame());
+        dlg.SetText(QStringLiteral("Name: People\nCategory: Home\nRating: 4"));
+        Check(dlg, "Catalogue entry");
+    }
+    {
+        int count = 0;
+        QString lastPath;
+        CDownloadDlg dlg(client, count, lastPath, Frame());
+        // With nothing to download it ends as soon as events run: checked
+        // as it opens.
+        dlg.show();
+        dlg.ShowProgress(QStringLiteral("Downloading:"), QStringLiteral("People.pdb"), 1, 3);
+        ExpectFitsPhone(dlg, "Download", false);
+    }
+}
+
+}  // namespace
+}  // namespace tabellan

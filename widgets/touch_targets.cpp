@@ -1,0 +1,121 @@
+#include "widgets/touch_targets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QWidget>
+
+namespace tabellan {
+
+namespace {
+
+// The style of lists on a phone: the application's own, with item rows at
+// least a touch target high. Views with the standard delegates ask their
+// style for the height of a row.
+class CTouchRowStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ItemViewItem)
+            s.setHeight(qMax(s.height(), CTouchTargets::kMinHeight));
+        return s;
+    }
+};
+
+QStyle* RowStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CTouchRowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+void RaiseHeight(QWidget* w) {
+    if (w->maximumHeight() < CTouchTargets::kMinHeight)
+        w->setMaximumHeight(CTouchTargets::kMinHeight);
+    if (w->minimumHeight() < CTouchTargets::kMinHeight)
+        w->setMinimumHeight(CTouchTargets::kMinHeight);
+}
+
+// Parts of compound controls (a combo box's edit, a spin box's edit, a tab
+// bar's scroll buttons, an editor open in a list) follow their owner.
+bool IsPart(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return false;
+    if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
+        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent))
+        return true;
+    const QWidget* view = parent->parentWidget();
+    return view && qobject_cast<const QAbstractItemView*>(view) &&
+           static_cast<const QAbstractItemView*>(view)->viewport() == parent;
+}
+
+bool IsTarget(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w))
+        return true;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+}  // namespace
+
+bool CTouchTargets::IsPhoneScreen(const QScreen* screen) {
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen && screen->availableGeometry().width() < kPhoneWidthLimit;
+}
+
+bool CTouchTargets::OnPhone(const QWidget* widget) {
+    return IsPhoneScreen(widget ? widget->screen() : nullptr);
+}
+
+void CTouchTargets::Apply(QWidget* root) {
+    if (!root)
+        return;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    const QWidget* window = root->window();
+    for (QWidget* w : widgets) {
+        // Popups (a picker's calendar) are windows of their own.
+        if (w->window() != window || IsPart(w))
+            continue;
+        if (auto* table = qobject_cast<QTableView*>(w)) {
+            QHeaderView* rows = table->verticalHeader();
+            rows->setMinimumSectionSize(qMax(rows->minimumSectionSize(), kMinHeight));
+            if (rows->defaultSectionSize() < kMinHeight)
+                rows->setDefaultSectionSize(kMinHeight);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            if (view->style() != RowStyle())
+                view->setStyle(RowStyle());
+        } else if (IsTarget(w)) {
+            RaiseHeight(w);
+        }
+    }
+    // Deepest first: a container of a fixed height (the content of a
+    // scrolling page) grows to what its taller controls need.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        QWidget* w = *it;
+        QLayout* layout = w->layout();
+        if (!layout || w->minimumHeight() != w->maximumHeight() || w->window() != window)
+            continue;
+        layout->invalidate();
+        const int need = layout->totalMinimumSize().height();
+        if (need > w->maximumHeight())
+            w->setFixedHeight(need);
+    }
+}
+
+}  // namespace tabellan
