@@ -12,6 +12,7 @@
 
 #include "cli_context.h"
 #include "database_opener.h"
+#include "record_buffer.h"
 #include "record_texts.h"
 #include "sql_value.h"
 #include "sqlite_file.h"
@@ -218,18 +219,30 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     std::u16string value;
     for (int i = 0; i < n; ++i)
         types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+    // The Number fields not yet known to hold a value that is not whole,
+    // each read on its own: there are few, and most are decided early.
+    std::vector<int> open;
+    for (int i = 0; i < n; ++i) {
+        if (types[static_cast<size_t>(i)] == kFieldNumber)
+            open.push_back(i);
+    }
+    std::string_view bytes;
     auto scan = [&](const CRecordBuffer& record) {
-        texts.Split(record);
-        for (int i = 0; i < n; ++i) {
-            if (types[static_cast<size_t>(i)] != kFieldNumber || !whole[static_cast<size_t>(i)])
-                continue;
-            texts.Get(i, false, value);
-            whole[static_cast<size_t>(i)] = CSqlValueMapper::IsWholeOrNoNumber(value);
+        for (size_t k = 0; k < open.size();) {
+            value.clear();
+            if (FindRecordEntry(record, open[k], bytes))
+                db.CodePage().DecodeAppend(bytes, value);
+            if (CSqlValueMapper::IsWholeOrNoNumber(value)) {
+                ++k;
+            } else {
+                whole[static_cast<size_t>(open[k])] = false;
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
+            }
         }
     };
-    for (int r = 0; r < db.GetRecordCount(); ++r)
+    for (int r = 0; r < db.GetRecordCount() && !open.empty(); ++r)
         scan(db.GetRecord(r));
-    for (int r = 0; r < db.GetFilteredOutCount(); ++r)
+    for (int r = 0; r < db.GetFilteredOutCount() && !open.empty(); ++r)
         scan(db.GetFilteredOutRecord(r));
 
     std::string create = "CREATE TABLE " + table + " (";
