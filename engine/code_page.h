@@ -59,6 +59,10 @@ public:
     bool EncodeUtf8Into(std::string_view utf8, std::string& out) const;
     // The first character that cannot be stored, or npos.
     size_t FirstUnencodable(std::u16string_view text) const;
+    // Why the text cannot be stored: "the character "…" cannot be stored in
+    // a database (code page …)" for its first such character; empty when
+    // every character can be stored.
+    std::string UnstorableReason(std::u16string_view text) const;
 
     CCodePage(const CCodePage&) = delete;
     CCodePage& operator=(const CCodePage&) = delete;
