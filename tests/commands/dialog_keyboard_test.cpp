@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include "platform/help_viewer.h"
