@@ -3,10 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "cli_context.h"
-#include "csv_writer.h"
+#include "csv_exporter.h"
 #include "database_opener.h"
 #include "json_dump.h"
-#include "record_texts.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -34,25 +33,7 @@ int CDumpCommand::Run(CCliContext& context) {
         CJsonDump::Write(out, db);
         return context.FinishOutput();
     }
-    CCsvWriter writer(out, m_tsv ? '\t' : ',');
-    const int n = db.GetColumnCount();
-    std::vector<std::u16string> row(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        row[static_cast<size_t>(i)] = db.GetColumn(i)->GetName();
-    writer.WriteRow(row);
-    CRecordTexts texts(db);
-    auto writeRecord = [&](const CRecordBuffer& record) {
-        texts.Split(record);
-        for (int i = 0; i < n; ++i)
-            texts.Get(i, true, row[static_cast<size_t>(i)]);
-        writer.WriteRow(row);
-    };
-    for (int r = 0; r < db.GetRecordCount(); ++r)
-        writeRecord(db.GetRecord(r));
-    if (m_all) {
-        for (int r = 0; r < db.GetFilteredOutCount(); ++r)
-            writeRecord(db.GetFilteredOutRecord(r));
-    }
+    CCsvExporter::Write(out, db, m_tsv ? '\t' : ',', m_all);
     return context.FinishOutput();
 }
 

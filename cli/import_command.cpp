@@ -5,21 +5,17 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <cerrno>
 
 #include "cli_context.h"
-#include "csv_reader.h"
+#include "csv_importer.h"
 #include "field_lookup.h"
 #include "file_io.h"
 #include "file_messages.h"
-#include "number_text.h"
 #include "sqlite_import.h"
-#include "storable_text.h"
 #include "tbl_database.h"
 #include "text_stream.h"
 #include "utf.h"
-#include "value_reader.h"
 
 namespace tabellan::cli {
 
@@ -39,10 +35,6 @@ bool ReadDelimiter(const std::string& option, char16_t& delimiter) {
     delimiter = d[0];
     return true;
 }
-
-// The record data an import may make: far below the format's 4 GB of
-// offsets, and what a handheld database can reasonably hold.
-constexpr size_t kMaxImportBytes = 128u << 20;
 
 // The input's descriptor: standard input for "-", else the file (a FIFO
 // too: the input is read as a stream). -1 with `error` set.
@@ -80,14 +72,6 @@ std::string TypeNameList() {
         list += FieldTypeName(t);
     }
     return list;
-}
-
-// A place in the CSV file for messages: "line 4, column 2 (Born)".
-std::string Place(int line, size_t column, const std::u16string& field) {
-    std::string place = "line " + std::to_string(line) + ", column " + std::to_string(column + 1);
-    if (!field.empty())
-        place += " (" + U16ToUtf8(field) + ")";
-    return place;
 }
 
 }  // namespace
@@ -197,31 +181,12 @@ int CImportCommand::Run(CCliContext& context) {
     if (input.fd < 0)
         return context.FileError(m_csv, error);
     CTextStream stream(input.fd, m_encoding);
-    CCsvReader reader(stream, delimiter);
-    std::vector<std::u16string> names;
-    if (!reader.Next(names)) {
-        return context.FileError(m_csv, reader.Failed()
-                                            ? reader.Error()
-                                            : "the file is empty; its first row must name the "
-                                              "fields");
-    }
-    const CCodePage& cp = db.CodePage();
-    if (names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
-        return context.FileError(m_csv, "line 1: " + std::to_string(names.size()) +
-                                            " fields; a database holds at most " +
-                                            std::to_string(CTBLDatabase::kMaxColumns));
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string place = Place(reader.Line(), i, {});
-        if (names[i].empty())
-            return context.FileError(m_csv, place + ": the field has no name");
-        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
-            names.begin() + static_cast<std::ptrdiff_t>(i))
-            return context.FileError(
-                m_csv, place + ": the field name \"" + U16ToUtf8(names[i]) + "\" is used twice");
-        const std::string bad = Unstorable(cp, names[i]);
-        if (!bad.empty())
-            return context.FileError(m_csv, place + ": " + bad);
-    }
+    CCsvImporter importer(stream, delimiter, db);
+    if (const CStatus status = importer.ReadFieldNames(); !status.IsOk())
+        return context.FileError(m_csv, status.Message());
+    const std::vector<std::u16string>& names = importer.FieldNames();
+    if (const CStatus status = importer.CheckFieldNames(names); !status.IsOk())
+        return context.FileError(m_csv, status.Message());
 
     std::vector<int> types(names.size(), kFieldText);
     std::vector<bool> assigned(names.size(), false);
@@ -237,89 +202,8 @@ int CImportCommand::Run(CCliContext& context) {
     }
 
     db.InitNew(!m_force);
-    std::vector<CSequenceOptions> sequences(names.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-        CTBLColumn column(names[i]);
-        column.SetType(types[i]);
-        if (const auto* seq = column.OptionsAs<CSequenceOptions>())
-            sequences[i] = *seq;
-        if (const CStatus status = db.AppendColumn(std::move(column)); !status.IsOk())
-            return context.FileError(m_csv, status.Message());
-    }
-
-    std::vector<std::vector<std::u16string>> items(names.size());
-    std::vector<std::u16string> row, stored(names.size());
-    std::string why;
-    size_t dataBytes = 0;  // the records' size in the file, about
-    while (reader.Next(row)) {
-        if (row.size() == 1 && row[0].empty())
-            continue;  // a blank line
-        const int line = reader.Line();
-        if (row.size() != names.size())
-            return context.FileError(
-                m_csv, "line " + std::to_string(line) + ": " + std::to_string(row.size()) +
-                           (row.size() == 1 ? " value" : " values") + ", but the first row names " +
-                           std::to_string(names.size()) + " fields");
-        if (!db.CanAddRecords(1))
-            return context.FileError(m_csv,
-                                     "line " + std::to_string(line) + ": " + msg::kDatabaseFull);
-        for (size_t i = 0; i < names.size(); ++i) {
-            const std::u16string& value = i < row.size() ? row[i] : std::u16string();
-            if (!CValueReader::ToStored(types[i], value, stored[i], why)) {
-                return context.FileError(m_csv, Place(line, i, names[i]) + ": " + why + ": \"" +
-                                                    U16ToUtf8(value) + "\"");
-            }
-            if (types[i] == kFieldSequence) {
-                // An empty value takes the next number; a given one moves the
-                // next number past it, so that numbers only grow.
-                CSequenceOptions* seq = &sequences[i];
-                int64_t taken = seq->m_nextValue;
-                if (stored[i].empty())
-                    stored[i] = FormatInt(taken);
-                else
-                    taken = std::max<int64_t>(ParseLeadingInt(stored[i]), seq->m_nextValue - 1);
-                seq->m_nextValue = static_cast<int32_t>(
-                    std::clamp<int64_t>(taken + seq->m_increment, INT32_MIN, INT32_MAX));
-            }
-            if (types[i] == kFieldList && !stored[i].empty()) {
-                if (stored[i].find(u';') != std::u16string::npos)
-                    return context.FileError(m_csv, Place(line, i, names[i]) +
-                                                        ": a List item cannot contain \";\": \"" +
-                                                        U16ToUtf8(value) + "\"");
-                auto& list = items[i];
-                if (std::find(list.begin(), list.end(), stored[i]) == list.end())
-                    list.push_back(stored[i]);
-            }
-            const std::string bad = Unstorable(cp, stored[i]);
-            if (!bad.empty())
-                return context.FileError(m_csv, Place(line, i, names[i]) + ": " + bad);
-        }
-        dataBytes += 2;
-        for (const std::u16string& value : stored)
-            dataBytes += value.size() + 2;
-        if (dataBytes > kMaxImportBytes)
-            return context.FileError(m_csv, "line " + std::to_string(line) +
-                                                ": the records would take more than 128 MB, "
-                                                "more than a database file can sensibly hold");
-        if (const CStatus status = db.AddRecord(db.BuildRecord(stored)); !status.IsOk())
-            return context.FileError(m_csv,
-                                     "line " + std::to_string(line) + ": " + status.Message());
-    }
-    if (reader.Failed())
-        return context.FileError(m_csv, reader.Error());
-
-    for (size_t i = 0; i < names.size(); ++i) {
-        CStatus status;
-        if (types[i] == kFieldSequence) {
-            status = db.SetColumnOptions(static_cast<int>(i), sequences[i]);
-        } else if (types[i] == kFieldList) {
-            CListOptions list;
-            list.m_items = std::move(items[i]);
-            status = db.SetColumnOptions(static_cast<int>(i), list);
-        }
-        if (!status.IsOk())
-            return context.FileError(m_output, status.Message());
-    }
+    if (const CStatus status = importer.Import(types); !status.IsOk())
+        return context.FileError(m_csv, status.Message());
     if (const CStatus status = db.Save(); !status.IsOk())
         return context.FileError(m_output, status.Message());
     return kExitOk;

@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include "text_rules.h"
+#include "utf.h"
 
 namespace tabellan {
 
@@ -130,6 +131,17 @@ size_t CCodePage::FirstUnencodable(std::u16string_view text) const {
             return i;
     }
     return std::u16string_view::npos;
+}
+
+std::string CCodePage::UnstorableReason(std::u16string_view text) const {
+    const size_t at = FirstUnencodable(text);
+    if (at == std::u16string_view::npos)
+        return {};
+    const char16_t c = text[at];
+    std::string shown = c == 0 ? "U+0000" : '"' + U16ToUtf8(text.substr(at, 1)) + '"';
+    if (c >= 0xD800 && c <= 0xDFFF && at + 1 < text.size())
+        shown = '"' + U16ToUtf8(text.substr(at, 2)) + '"';
+    return "the character " + shown + " cannot be stored in a database (code page " + m_name + ")";
 }
 
 bool CCodePage::CanEncode(std::u16string_view text) const {

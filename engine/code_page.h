@@ -51,6 +51,10 @@ public:
     bool CanEncode(std::u16string_view text) const;
     // The first character that cannot be stored, or npos.
     size_t FirstUnencodable(std::u16string_view text) const;
+    // Why the text cannot be stored: "the character "…" cannot be stored in
+    // a database (code page …)" for its first such character; empty when
+    // every character can be stored.
+    std::string UnstorableReason(std::u16string_view text) const;
 
     CCodePage(const CCodePage&) = delete;
     CCodePage& operator=(const CCodePage&) = delete;

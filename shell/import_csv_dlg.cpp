@@ -11,12 +11,11 @@
 
 namespace tabellan {
 
-CImportCsvDlg::CImportCsvDlg(const std::vector<std::u16string>& fields, const QString& databaseName,
+CImportCsvDlg::CImportCsvDlg(const std::vector<std::u16string>& fields,
+                             const std::vector<int>& types, const QString& databaseName,
                              QWidget* parent)
-    : CTBLDialog(kResourceId, parent),
-      m_name(databaseName),
-      m_fields(fields),
-      m_types(fields.size(), kFieldText) {
+    : CTBLDialog(kResourceId, parent), m_name(databaseName), m_fields(fields), m_types(types) {
+    m_types.resize(fields.size(), kFieldText);
     SetTitle(QStringLiteral("Import CSV"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Import_CSV"));
     auto* nameLabel = new QLabel(QStringLiteral("Database name:"), this);

@@ -304,8 +304,7 @@ void CTabellanApp::OnImportCsv() {
 void CTabellanApp::ImportCsv(const QString& csvPath) {
     if (!m_frame)
         return;
-    const QString made = CCsvTransfer::ImportWithDialog(
-        m_frame.get(), csvPath, CPlatform::StorageLocations().DocumentsFolderQ());
+    const QString made = CCsvTransfer::ImportWithDialog(m_frame.get(), csvPath);
     if (made.isEmpty())
         return;
     m_frame->DocList()->Update();

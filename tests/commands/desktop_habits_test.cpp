@@ -18,10 +18,12 @@
 #include <QtTest/QTest>
 
 #include "calendar.h"
+#include "code_page.h"
 #include "editing/edit_record_dlg.h"
 #include "editing/record_form.h"
 #include "field_options.h"
 #include "platform/file_trash.h"
+#include "platform/settings_store.h"
 #include "shell/command_ids.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/file_chooser.h"
@@ -185,6 +187,31 @@ TEST_F(DesktopHabits, AFaultyCsvSaysWhereAndWritesNothing) {
         << qPrintable(Messages().LastText());
     EXPECT_FALSE(QFile::exists(PathOf("Bad")));
     EXPECT_FALSE(Frame()->ShowsDatabase());
+}
+
+TEST_F(DesktopHabits, ImportNumbersEmptySequenceValuesAndKeepsTheSettingsCodePage) {
+    Settings().WriteString(settings::kCodePage, "ISO-8859-5");
+    const QString csv = TempFolder() + "/Люди.csv";
+    WriteFile(csv, "Имя;No;Count\r\nАня;;3\r\nБорис;5;4\r\nВера;;\r\n");
+    auto shown = test::WhenModalShown([](QDialog& d) {
+        auto type = [&](int field) {
+            return test::FindById<CTBLComboBox>(&d, CImportCsvDlg::kFirstFieldEdit + 2 * field + 1);
+        };
+        // The types the values suggest, to confirm or change.
+        EXPECT_EQ(type(0)->currentData().toInt(), kFieldText);
+        EXPECT_EQ(type(2)->currentData().toInt(), kFieldNumber);
+        type(1)->setCurrentIndex(type(1)->findData(kFieldSequence));
+        test::PressOk(d);
+    });
+    App().ImportCsv(csv);
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().LastText());
+    auto made = std::make_unique<CTBLDatabase>(CCodePage::Get("ISO-8859-5"));
+    ASSERT_TRUE(made->Load(QFile::encodeName(PathOf("Люди")).toStdString()).IsOk());
+    EXPECT_EQ(Column(*made, 0), (std::vector<std::u16string>{u"Аня", u"Борис", u"Вера"}));
+    EXPECT_EQ(Column(*made, 1), (std::vector<std::u16string>{u"1", u"5", u"6"}));
+    EXPECT_EQ(Column(*made, 2), (std::vector<std::u16string>{u"3", u"4", u""}));
+    EXPECT_EQ(made->GetColumn(1)->OptionsAs<CSequenceOptions>()->m_nextValue, 7);
 }
 
 TEST_F(DesktopHabits, DroppedFilesOpenOrImport) {

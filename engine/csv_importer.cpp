@@ -1,0 +1,311 @@
+#include "csv_importer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "code_page.h"
+#include "number_text.h"
+#include "tbl_database.h"
+#include "text_rules.h"
+#include "utf.h"
+#include "value_reader.h"
+
+namespace tabellan {
+
+namespace {
+
+using ECode = CStatus::ECode;
+
+CStatus Invalid(std::string message) {
+    return {ECode::kInvalidArgument, std::move(message)};
+}
+
+std::string LinePrefix(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+// A place in the CSV text for messages: "line 4, column 2 (Born)".
+std::string Place(int line, size_t column, const std::u16string& field) {
+    std::string place = "line " + std::to_string(line) + ", column " + std::to_string(column + 1);
+    if (!field.empty())
+        place += " (" + U16ToUtf8(field) + ")";
+    return place;
+}
+
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view start) {
+    return text.size() >= start.size() && ToUpper(text.substr(0, start.size())) == ToUpper(start);
+}
+
+// The types a value may be of, as bits by type code.
+unsigned PossibleTypes(std::u16string_view value) {
+    unsigned types = 0;
+    auto add = [&types](int type) { types |= 1u << type; };
+    if (CValueReader::IsNumberText(value, false))
+        add(kFieldNumber);
+    const std::u16string upper = ToUpper(value);
+    if (upper == u"TRUE" || upper == u"FALSE" || upper == u"YES" || upper == u"NO")
+        add(kFieldCheckbox);
+    int64_t days = 0;
+    if (CValueReader::ReadDate(value, days) == CValueReader::EResult::kValue)
+        add(kFieldDate);
+    int seconds = 0;
+    if (CValueReader::ReadTime(value, seconds) == CValueReader::EResult::kValue)
+        add(kFieldTime);
+    const size_t at = value.find(u'@');
+    if (at != std::u16string_view::npos && at > 0 &&
+        value.find(u'.', at) != std::u16string_view::npos &&
+        value.find_first_of(u" \t,;<>") == std::u16string_view::npos)
+        add(kFieldEMail);
+    if ((StartsWithNoCase(value, u"http://") || StartsWithNoCase(value, u"https://")) &&
+        value.find_first_of(u" \t") == std::u16string_view::npos)
+        add(kFieldWebUrl);
+    return types;
+}
+
+// True when the bytes are UTF-8; a sequence cut short by the end counts.
+bool IsUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        size_t length = 1;
+        if (b > 0xF4)
+            return false;
+        if (b >= 0xF0)
+            length = 4;
+        else if (b >= 0xE0)
+            length = 3;
+        else if (b >= 0xC2 && b < 0xE0)
+            length = 2;
+        else if (b >= 0x80)
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k >= bytes.size())
+                return true;
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CCsvImporter::GuessFormat(std::string_view start, const std::string& fallback,
+                               std::string& encoding, char16_t& delimiter) {
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        encoding = "UTF-16";
+    else
+        encoding = IsUtf8(start) ? "UTF-8" : fallback;
+    // The first row, outside quotes (UTF-16's zero bytes do not matter).
+    size_t counts[3] = {};
+    constexpr char kDelimiters[] = {',', ';', '\t'};
+    bool quoted = false;
+    for (char c : start) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\r' || c == '\n'))
+            break;
+        for (size_t d = 0; d < 3; ++d)
+            counts[d] += !quoted && c == kDelimiters[d];
+    }
+    size_t best = 0;
+    for (size_t d = 1; d < 3; ++d) {
+        if (counts[d] > counts[best])
+            best = d;
+    }
+    delimiter = static_cast<char16_t>(kDelimiters[best]);
+}
+
+CCsvImporter::CCsvImporter(CTextStream& source, char16_t delimiter, CTBLDatabase& db)
+    : m_db(db), m_reader(source, delimiter) {}
+
+CCsvImporter::CCsvImporter(std::u16string_view text, char16_t delimiter, CTBLDatabase& db)
+    : m_db(db), m_reader(text, delimiter) {}
+
+CStatus CCsvImporter::ReadFieldNames() {
+    if (!m_reader.Next(m_names)) {
+        return Invalid(m_reader.Failed() ? m_reader.Error()
+                                         : "the file is empty; its first row must name the fields");
+    }
+    if (m_names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+        return {ECode::kDatabaseFull, "line 1: " + std::to_string(m_names.size()) +
+                                          " fields; a database holds at most " +
+                                          std::to_string(CTBLDatabase::kMaxColumns)};
+    return {};
+}
+
+CStatus CCsvImporter::CheckFieldNames(const std::vector<std::u16string>& names) const {
+    if (names.size() != m_names.size())
+        return Invalid("line 1: " + std::to_string(m_names.size()) + " fields, but " +
+                       std::to_string(names.size()) + " names");
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string place = Place(1, i, {});
+        if (names[i].empty())
+            return Invalid(place + ": the field has no name");
+        const auto here = names.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::find(names.begin(), here, names[i]) != here)
+            return Invalid(place + ": the field name \"" + U16ToUtf8(names[i]) +
+                           "\" is used twice");
+        if (std::string bad = m_db.CodePage().UnstorableReason(names[i]); !bad.empty())
+            return Invalid(place + ": " + bad);
+    }
+    return {};
+}
+
+bool CCsvImporter::ReadRow(std::vector<std::u16string>& row, int& line) {
+    while (m_reader.Next(row)) {
+        if (row.size() == 1 && row[0].empty())
+            continue;  // a blank line
+        line = m_reader.Line();
+        return true;
+    }
+    return false;
+}
+
+bool CCsvImporter::NextRow(std::vector<std::u16string>& row, int& line) {
+    if (m_held.empty())
+        return ReadRow(row, line);
+    row = std::move(m_held.front().values);
+    line = m_held.front().line;
+    m_held.pop_front();
+    return true;
+}
+
+std::vector<int> CCsvImporter::GuessTypes() {
+    const size_t n = m_names.size();
+    std::vector<unsigned> possible(n, ~0u);
+    std::vector<bool> given(n, false);
+    auto look = [&](const std::vector<std::u16string>& row) {
+        for (size_t i = 0; i < n && i < row.size(); ++i) {
+            const std::u16string value = Trim(row[i]);
+            if (value.empty())
+                continue;
+            given[i] = true;
+            possible[i] &= PossibleTypes(value);
+        }
+    };
+    for (const CHeldRow& held : m_held)
+        look(held.values);
+    size_t chars = 0;
+    std::vector<std::u16string> row;
+    int line = 0;
+    while (m_held.size() < kGuessRows && chars < kGuessChars && ReadRow(row, line)) {
+        for (const std::u16string& value : row)
+            chars += value.size();
+        look(row);
+        m_held.push_back({line, std::move(row)});
+    }
+    // A fault of the text met here is Import's to report, at its place.
+    constexpr int kOrder[] = {kFieldNumber, kFieldCheckbox, kFieldDate,
+                              kFieldTime,   kFieldEMail,    kFieldWebUrl};
+    std::vector<int> types(n, kFieldText);
+    for (size_t i = 0; i < n; ++i) {
+        if (!given[i])
+            continue;
+        for (int type : kOrder) {
+            if (possible[i] & (1u << type)) {
+                types[i] = type;
+                break;
+            }
+        }
+    }
+    return types;
+}
+
+CStatus CCsvImporter::StoreValue(size_t i, int line, const std::u16string& typed,
+                                 std::u16string& stored) {
+    std::string why;
+    const int type = m_types[i];
+    if (!CValueReader::ToStored(type, typed, stored, why))
+        return Invalid(Place(line, i, m_fields[i]) + ": " + why + ": \"" + U16ToUtf8(typed) + "\"");
+    if (type == kFieldSequence) {
+        // An empty value takes the next number; a given one moves the next
+        // number past it, so that numbers only grow.
+        CSequenceOptions& seq = m_sequences[i];
+        int64_t taken = seq.m_nextValue;
+        if (stored.empty())
+            stored = FormatInt(taken);
+        else
+            taken = std::max<int64_t>(ParseLeadingInt(stored), seq.m_nextValue - 1);
+        seq.m_nextValue = static_cast<int32_t>(
+            std::clamp<int64_t>(taken + seq.m_increment, INT32_MIN, INT32_MAX));
+    }
+    if (type == kFieldList && !stored.empty()) {
+        if (stored.find(u';') != std::u16string::npos)
+            return Invalid(Place(line, i, m_fields[i]) + ": a List item cannot contain \";\": \"" +
+                           U16ToUtf8(typed) + "\"");
+        std::vector<std::u16string>& items = m_items[i];
+        if (std::find(items.begin(), items.end(), stored) == items.end())
+            items.push_back(stored);
+    }
+    if (std::string bad = m_db.CodePage().UnstorableReason(stored); !bad.empty())
+        return Invalid(Place(line, i, m_fields[i]) + ": " + bad);
+    return {};
+}
+
+CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
+                             const std::vector<int>& types) {
+    if (CStatus status = CheckFieldNames(names); !status.IsOk())
+        return status;
+    if (types.size() != names.size())
+        return Invalid("a type is needed for each of the " + std::to_string(names.size()) +
+                       " fields");
+    const size_t n = names.size();
+    m_fields = names;
+    m_types = types;
+    m_sequences.assign(n, CSequenceOptions());
+    m_items.assign(n, {});
+    for (size_t i = 0; i < n; ++i) {
+        CTBLColumn column(names[i]);
+        column.SetType(types[i]);
+        if (const auto* seq = column.OptionsAs<CSequenceOptions>())
+            m_sequences[i] = *seq;
+        if (CStatus status = m_db.AppendColumn(std::move(column)); !status.IsOk())
+            return status;
+    }
+
+    std::vector<std::u16string> row, stored(n);
+    int line = 0;
+    size_t dataBytes = 0;  // the records' size in the file, about
+    while (NextRow(row, line)) {
+        if (row.size() != n)
+            return Invalid(LinePrefix(line) + std::to_string(row.size()) +
+                           (row.size() == 1 ? " value" : " values") + ", but the first row names " +
+                           std::to_string(n) + " fields");
+        if (!m_db.CanAddRecords(1))
+            return {ECode::kDatabaseFull, LinePrefix(line) + msg::kDatabaseFull};
+        for (size_t i = 0; i < n; ++i) {
+            if (CStatus status = StoreValue(i, line, row[i], stored[i]); !status.IsOk())
+                return status;
+        }
+        dataBytes += 2;
+        for (const std::u16string& value : stored)
+            dataBytes += value.size() + 2;
+        if (dataBytes > kMaxRecordBytes)
+            return {ECode::kDatabaseFull, LinePrefix(line) +
+                                              "the records would take more than 128 MB, more "
+                                              "than a database file can sensibly hold"};
+        if (CStatus status = m_db.AddRecord(m_db.BuildRecord(stored)); !status.IsOk())
+            return {status.Code(), LinePrefix(line) + status.Message()};
+        ++m_records;
+    }
+    if (m_reader.Failed())
+        return Invalid(m_reader.Error());
+
+    for (size_t i = 0; i < n; ++i) {
+        CStatus status;
+        if (types[i] == kFieldSequence) {
+            status = m_db.SetColumnOptions(static_cast<int>(i), m_sequences[i]);
+        } else if (types[i] == kFieldList) {
+            CListOptions list;
+            list.m_items = std::move(m_items[i]);
+            status = m_db.SetColumnOptions(static_cast<int>(i), list);
+        }
+        if (!status.IsOk())
+            return status;
+    }
+    return {};
+}
+
+}  // namespace tabellan
