@@ -12,9 +12,13 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
     : CPreferencesPage(parent), m_catalogue(new QLineEdit(this)), m_download(new QLineEdit(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(new QLabel(QStringLiteral("Catalogue server:"), this));
+    auto* catalogueLabel = new QLabel(QStringLiteral("Catalogue server:"), this);
+    catalogueLabel->setBuddy(m_catalogue);
+    auto* downloadLabel = new QLabel(QStringLiteral("Download server:"), this);
+    downloadLabel->setBuddy(m_download);
+    layout->addWidget(catalogueLabel);
     layout->addWidget(m_catalogue);
-    layout->addWidget(new QLabel(QStringLiteral("Download server:"), this));
+    layout->addWidget(downloadLabel);
     layout->addWidget(m_download);
     layout->addStretch(1);
     m_catalogue->setObjectName(QStringLiteral("1101"));

@@ -44,6 +44,7 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
     m_progress->setObjectName(QStringLiteral("1060"));
     m_detail->setWordWrap(true);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(QStringLiteral("Download progress"));
     BodyLayout()->addWidget(m_status);
     BodyLayout()->addWidget(m_detail);
     BodyLayout()->addWidget(m_progress);

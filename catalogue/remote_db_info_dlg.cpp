@@ -11,6 +11,7 @@ CRemoteDBInfoDlg::CRemoteDBInfoDlg(QWidget* parent)
     SetShowInputPanel(0);
     m_text->setObjectName(QStringLiteral("1059"));
     m_text->setReadOnly(true);
+    m_text->setAccessibleName(QStringLiteral("Information"));
     BodyLayout()->addWidget(m_text, 1);
 }
 

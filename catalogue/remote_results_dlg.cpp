@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -70,6 +72,11 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
         QAction* action = m_commands->addAction(CommandIcon(id), QString::fromLatin1(tip));
         action->setObjectName(QString::number(id));
         action->setToolTip(QString::fromLatin1(tip));
+        // The command bar's buttons take no focus: each has a key.
+        const QKeyCombination key = id == kCmdNextResults   ? Qt::CTRL | Qt::Key_G
+                                    : id == kCmdInformation ? Qt::CTRL | Qt::Key_I
+                                                            : Qt::CTRL | Qt::Key_N;
+        action->setShortcut(QKeySequence(key));
         const int command = id;
         connect(action, &QAction::triggered, this, [this, command] {
             if (command == kCmdNextResults)
@@ -101,6 +108,16 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &CRemoteResultsDlg::SortBy);
+    // The headings, which take no focus, sort by keys too.
+    for (const auto& [key, column] :
+         {std::pair{Qt::Key_1, int(kColumnName)}, std::pair{Qt::Key_2, int(kColumnSize)}}) {
+        auto* sort = new QAction(this);
+        sort->setShortcut(QKeySequence(Qt::CTRL | key));
+        const int by = column;
+        connect(sort, &QAction::triggered, this, [this, by] { SortBy(by); });
+        addAction(sort);
+    }
+    m_list->setAccessibleName(QStringLiteral("Results"));
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { UpdateCommands(); });
 
     BodyLayout()->addWidget(m_commands);
@@ -136,6 +153,9 @@ bool CRemoteResultsDlg::OnInitDialog() {
     Rebuild();
     UpdateStatus();
     UpdateCommands();
+    m_list->setFocus();
+    if (m_list->topLevelItemCount() > 0 && !m_list->currentItem())
+        m_list->setCurrentItem(m_list->topLevelItem(0));
     return true;
 }
 
@@ -161,6 +181,24 @@ void CRemoteResultsDlg::AddMemberRows(CCatalogueItem& item, int afterRow) {
     int row = afterRow;
     for (const auto& member : item.Members())
         m_list->insertTopLevelItem(++row, MakeRow(*member));
+    DescribeRows();
+}
+
+void CRemoteResultsDlg::DescribeRows() {
+    for (int row = 0; row < RowCount(); ++row) {
+        const CCatalogueItem* item = ItemAt(row);
+        if (!item)
+            continue;
+        QString text = item->Selected() ? QStringLiteral("chosen") : QStringLiteral("not chosen");
+        if (item->IsOpenableArchive() && !item->m_expanded)
+            text += QStringLiteral(", archive: Right opens it");
+        m_list->topLevelItem(row)->setData(kColumnName, Qt::AccessibleDescriptionRole, text);
+    }
+}
+
+CCatalogueItem* CRemoteResultsDlg::CurrentItem() const {
+    QTreeWidgetItem* current = m_list->currentItem();
+    return current ? CResultListDelegate::ItemOf(m_list->indexFromItem(current)) : nullptr;
 }
 
 void CRemoteResultsDlg::Rebuild() {
@@ -168,6 +206,7 @@ void CRemoteResultsDlg::Rebuild() {
     m_list->clear();
     for (CCatalogueItem* item : m_order)
         AddRow(*item);
+    DescribeRows();
     m_list->setUpdatesEnabled(true);
 }
 
@@ -205,6 +244,7 @@ void CRemoteResultsDlg::TapAt(QPoint pos) {
     if (boxColumn) {
         if (CResultListDelegate::BoxRect(cell).contains(pos)) {
             item->SetSelected(!item->Selected(), true);
+            DescribeRows();
             m_list->viewport()->update();
         }
         return;
@@ -265,7 +305,11 @@ void CRemoteResultsDlg::SortBy(int column) {
                          const double sa = SizeValue(*a), sb = SizeValue(*b);
                          return ascending ? sa < sb : sa > sb;
                      });
+    // The current row stays current, so that the keys go on from it.
+    const CCatalogueItem* current = CurrentItem();
     Rebuild();
+    if (const int row = current ? RowOf(*current) : -1; row >= 0)
+        m_list->setCurrentItem(m_list->topLevelItem(row));
     UpdateCommands();
 }
 
@@ -355,6 +399,20 @@ bool CRemoteResultsDlg::eventFilter(QObject* watched, QEvent* event) {
             TapAt(mouse->position().toPoint());
     } else if (watched == m_list && event->type() == QEvent::FocusIn) {
         CPlatform::InputPanel().Hide();
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        CCatalogueItem* item = CurrentItem();
+        if (item && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Space) {
+            item->SetSelected(!item->Selected(), true);
+            DescribeRows();
+            m_list->viewport()->update();
+            return true;
+        }
+        if (item && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Plus) &&
+            item->IsOpenableArchive() && !item->m_expanded) {
+            OpenArchive(*item);
+            return true;
+        }
     }
     return CTBLDialog::eventFilter(watched, event);
 }

@@ -24,6 +24,12 @@ struct CCatalogueDetails;
 // selection rule), a tap on a closed archive's symbol opens it; the "File
 // Name" and "Size (KB)" headings sort. OK downloads the chosen files
 // (CDownloadDlg); New Search ends the dialog with 32844.
+//
+// By keys: the list has the focus; Space flips the current row's choice,
+// Right (or +) opens a closed archive, Return downloads; Ctrl+G gets the
+// next results, Ctrl+I shows the information, Ctrl+N starts a new search,
+// Ctrl+1 and Ctrl+2 sort by name and by size. Each row tells a screen
+// reader whether it is chosen.
 class CRemoteResultsDlg : public CTBLDialog {
     Q_OBJECT
 public:
@@ -75,6 +81,10 @@ private:
     void UpdateStatus();
     void UpdateCommands();
     int RowOf(const CCatalogueItem& item) const;
+    // The rows' accessible descriptions: chosen or not, an archive to open.
+    void DescribeRows();
+    // The current row's item; null when none.
+    CCatalogueItem* CurrentItem() const;
 
     CCatalogueClient& m_client;
     QLabel* m_status;

@@ -33,9 +33,15 @@ CRemoteSearchDlg::CRemoteSearchDlg(CCatalogueClient& client, QWidget* parent)
     m_categories->setObjectName(QStringLiteral("1002"));
     m_categories->addItems(Categories());
     m_text->setFixedHeight(60);
-    BodyLayout()->addWidget(new QLabel(QStringLiteral("Search Text"), this));
+    // Tab goes on to the category; a search text has no use for tabs.
+    m_text->setTabChangesFocus(true);
+    auto* textLabel = new QLabel(QStringLiteral("Search Text"), this);
+    textLabel->setBuddy(m_text);
+    auto* categoryLabel = new QLabel(QStringLiteral("Category"), this);
+    categoryLabel->setBuddy(m_categories);
+    BodyLayout()->addWidget(textLabel);
     BodyLayout()->addWidget(m_text);
-    BodyLayout()->addWidget(new QLabel(QStringLiteral("Category"), this));
+    BodyLayout()->addWidget(categoryLabel);
     BodyLayout()->addWidget(m_categories);
     BodyLayout()->addStretch(1);
 }

@@ -19,6 +19,8 @@ CDateOptionsPage::CDateOptionsPage(bool isNew, QWidget* parent)
     m_convertCheck->setText(QStringLiteral("Convert from"));
     m_orderList = new CTBLComboBox(this);
     m_orderList->setObjectName(QString::number(kOrderList));
+    // Read beside "Convert from": the order of the dates to convert.
+    m_orderList->setAccessibleName(QStringLiteral("Convert from"));
     m_orderList->addItems(
         {QStringLiteral("M/D/Y"), QStringLiteral("D.M.Y"), QStringLiteral("Y-M-D")});
     grid->addWidget(m_defaultCheck, 0, 0, 1, 2);

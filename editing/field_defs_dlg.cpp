@@ -46,6 +46,10 @@ CFieldDefsDlg::CFieldDefsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
         add(CFieldToolbarImages::kMoveDown, "Move Down", CMenuListCtrl::kMoveFieldDown);
 
     m_list = new CMenuListCtrl(this);
+    m_list->setAccessibleName(QStringLiteral("Fields"));
+    // Tab leaves the list as it leaves any control; the arrows move
+    // between its cells.
+    m_list->setTabKeyNavigation(false);
     BodyLayout()->setContentsMargins(0, 0, 0, 0);
     BodyLayout()->setSpacing(0);
     BodyLayout()->addWidget(m_toolBar);

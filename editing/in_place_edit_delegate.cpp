@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QString>
 
 namespace tabellan {
 
@@ -12,6 +13,14 @@ QWidget* CInPlaceEditDelegate::createEditor(QWidget* parent, const QStyleOptionV
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setFrame(true);
+    // A screen reader names the edit after its column, or its list.
+    if (editor) {
+        QString name = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+        const QWidget* view = parent ? parent->parentWidget() : nullptr;
+        if (name.isEmpty() && view)
+            name = view->accessibleName();
+        editor->setAccessibleName(name);
+    }
     emit editStarted(index);
     return editor;
 }

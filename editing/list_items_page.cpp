@@ -18,6 +18,7 @@ namespace tabellan {
 CListItemsPage::CListItemsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
     m_list = new QListWidget(this);
     m_list->setObjectName(QString::number(kList));
+    m_list->setAccessibleName(QStringLiteral("List Items"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::EditKeyPressed);

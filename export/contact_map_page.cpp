@@ -21,6 +21,8 @@ CContactMapPage::CContactMapPage(QWidget* parent) : QScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
+    // Only a frame: Tab goes to its lists, which it scrolls into view.
+    setFocusPolicy(Qt::NoFocus);
     verticalScrollBar()->setSingleStep(kLineStep);
 
     auto* content = new QWidget(this);

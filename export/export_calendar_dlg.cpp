@@ -56,9 +56,11 @@ CExportCalendarDlg::CExportCalendarDlg(CTBLDatabase* db, QWidget* parent)
     form->addRow(QStringLiteral("Start Time:"), m_start);
     form->addRow(QStringLiteral("End Time:"), m_end);
     BodyLayout()->addLayout(form);
-    BodyLayout()->addWidget(new QLabel(QStringLiteral("Fields to Export:"), this));
+    auto* fieldsLabel = new QLabel(QStringLiteral("Fields to Export:"), this);
+    BodyLayout()->addWidget(fieldsLabel);
     m_fields = new QListWidget(this);
     m_fields->setObjectName(QString::number(kFieldList));
+    fieldsLabel->setBuddy(m_fields);
     // Each tap toggles an entry, so that any number can be selected.
     m_fields->setSelectionMode(QAbstractItemView::MultiSelection);
     BodyLayout()->addWidget(m_fields, 1);
@@ -69,6 +71,7 @@ bool CExportCalendarDlg::OnInitDialog() {
         return false;
     FillLists();
     SelectRemembered();
+    m_date->setFocus();
     return true;
 }
 

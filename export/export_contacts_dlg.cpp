@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "tbl_database.h"
+#include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
 
@@ -40,6 +41,7 @@ bool CExportContactsDlg::OnInitDialog() {
     if (Database())
         m_page->Select(CExportMappings::Contacts(QString::fromStdString(Database()->GetPath())));
     m_page->verticalScrollBar()->setValue(0);
+    m_page->List(0)->setFocus();
     return true;
 }
 

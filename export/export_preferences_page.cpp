@@ -14,6 +14,7 @@
 #include "export/keyring.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "widgets/password_edit.h"
 
 namespace tabellan {
 
@@ -57,8 +58,9 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
     m_calendarUrl = MakeEdit("CalendarUrl", CExportSettings::Url(EPimKind::kCalendar), server);
     m_calendarUrl->setPlaceholderText(QStringLiteral("https://dav.example.org/user/calendar/"));
     m_user = MakeEdit("User", CExportSettings::User(), server);
-    m_password = MakeEdit("Password", QString(), server);
-    m_password->setEchoMode(QLineEdit::Password);
+    // Hidden, and kept from the on-screen keyboard's capitals and learning.
+    m_password = new CPasswordEdit(server);
+    m_password->setObjectName(QStringLiteral("Password"));
     m_password->setPlaceholderText(QStringLiteral("(unchanged)"));
     serverForm->addRow(QStringLiteral("Address book:"), m_contactsUrl);
     serverForm->addRow(QStringLiteral("Calendar:"), m_calendarUrl);

@@ -180,6 +180,17 @@ bool CCodePageList::IsSingleByte(const QString& name) {
     return !name.trimmed().isEmpty() && DecodeTable(name.trimmed()).has_value();
 }
 
+bool CCodePageList::IsKnown(const QString& name) {
+    const QByteArray encoded = name.trimmed().toLatin1();
+    if (encoded.isEmpty())
+        return false;
+    iconv_t cd = iconv_open("UTF-32LE", encoded.constData());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    iconv_close(cd);
+    return true;
+}
+
 QString CCodePageList::Find(const QString& name) {
     const QString wanted = name.trimmed();
     if (wanted.isEmpty())

@@ -23,6 +23,8 @@ public:
     // The entry of SingleByte() that names the same page as `name` (its own
     // spelling, an alias, or another case); empty when none does.
     static QString Find(const QString& name);
+    // True when iconv knows `name` at all (single-byte or not).
+    static bool IsKnown(const QString& name);
 };
 
 }  // namespace tabellan

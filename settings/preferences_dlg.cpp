@@ -1,5 +1,6 @@
 #include "settings/preferences_dlg.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,7 +12,9 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "code_page.h"
@@ -76,6 +79,30 @@ CPreferencesDlg::CPreferencesDlg(QWidget* parent) : CTBLDialog(kResourceId, pare
     m_pages->setObjectName(QString::number(kPages));
     m_pages->setDocumentMode(true);
     m_pages->setUsesScrollButtons(true);
+    m_pages->tabBar()->setAccessibleName(QStringLiteral("Preferences pages"));
+    // The arrows that scroll the tabs are no Tab stops: Left and Right in
+    // the tab bar, and the keys below, reach every page.
+    for (QToolButton* scroll : m_pages->tabBar()->findChildren<QToolButton*>())
+        scroll->setFocusPolicy(Qt::NoFocus);
+    // Ctrl+Tab and Ctrl+Page Down turn to the next page, with Shift or Page
+    // Up to the one before, wherever the focus is: a list or an edit would
+    // otherwise keep the keys before the tab widget sees them.
+    const auto turn = [this](int by, std::initializer_list<QKeyCombination> keys) {
+        auto* action = new QAction(this);
+        QList<QKeySequence> sequences;
+        for (QKeyCombination key : keys)
+            sequences << QKeySequence(key);
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, by] {
+            const int count = m_pages->count();
+            if (count > 0)
+                m_pages->setCurrentIndex((m_pages->currentIndex() + by + count) % count);
+        });
+        addAction(action);
+    };
+    turn(1, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown});
+    turn(-1, {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp});
     m_pages->addTab(BuildMainPage(), QStringLiteral("General"));
     m_pages->addTab(BuildProgramPage(), QStringLiteral("Program"));
     BodyLayout()->addWidget(m_pages, 1);
@@ -89,17 +116,21 @@ QWidget* CPreferencesDlg::BuildMainPage() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
-    layout->addWidget(new QLabel(QStringLiteral("Save New Databases to:"), page));
+    auto* storageLabel = new QLabel(QStringLiteral("Save New Databases to:"), page);
+    layout->addWidget(storageLabel);
     m_storageList = new CTBLComboBox(page);
     m_storageList->setObjectName(QString::number(kStorageList));
+    storageLabel->setBuddy(m_storageList);
     layout->addWidget(m_storageList);
 
     layout->addSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("Max Results on Remote Queries"), page));
+    auto* maxResultsLabel = new QLabel(QStringLiteral("Max Results on Remote Queries"), page);
+    layout->addWidget(maxResultsLabel);
     auto* numberRow = new QHBoxLayout;
     numberRow->setSpacing(0);
     m_maxResultsEdit = new QLineEdit(page);
     m_maxResultsEdit->setObjectName(QString::number(kMaxResultsEdit));
+    maxResultsLabel->setBuddy(m_maxResultsEdit);
     m_maxResultsEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_maxResultsEdit->setMaxLength(9);
@@ -138,19 +169,26 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only a frame: Tab goes to its controls, which it scrolls into view.
+    scroller->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget(scroller);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
-    layout->addWidget(new QLabel(QStringLiteral("Documents folder:"), page));
+    auto* folderLabel = new QLabel(QStringLiteral("Documents folder:"), page);
+    layout->addWidget(folderLabel);
     auto* folderRow = new QHBoxLayout;
     m_documentsFolderEdit = new QLineEdit(page);
     m_documentsFolderEdit->setObjectName(QString::number(kDocumentsFolderEdit));
+    folderLabel->setBuddy(m_documentsFolderEdit);
     m_documentsFolderEdit->setPlaceholderText(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     m_browseButton = new QPushButton(QStringLiteral("Browse..."), page);
     m_browseButton->setObjectName(QString::number(kBrowseButton));
+    m_browseButton->setAccessibleName(QStringLiteral("Browse for the documents folder"));
+    // Return stays the dialog's OK: the button is pressed with Space.
+    m_browseButton->setAutoDefault(false);
     connect(m_browseButton, &QPushButton::clicked, this, &CPreferencesDlg::OnBrowse);
     folderRow->addWidget(m_documentsFolderEdit, 1);
     folderRow->addWidget(m_browseButton);
@@ -161,9 +199,11 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
              page));
 
     layout->addSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("Scale factor:"), page));
+    auto* scaleLabel = new QLabel(QStringLiteral("Scale factor:"), page);
+    layout->addWidget(scaleLabel);
     m_scaleFactorEdit = new QLineEdit(page);
     m_scaleFactorEdit->setObjectName(QString::number(kScaleFactorEdit));
+    scaleLabel->setBuddy(m_scaleFactorEdit);
     m_scaleFactorEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     layout->addWidget(m_scaleFactorEdit);
     layout->addWidget(Note(QStringLiteral("From %1 to %2; applies from the next start.")
@@ -172,9 +212,11 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
                            page));
 
     layout->addSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("Code page:"), page));
+    auto* codePageLabel = new QLabel(QStringLiteral("Code page:"), page);
+    layout->addWidget(codePageLabel);
     m_codePageList = new CTBLComboBox(page);
     m_codePageList->setObjectName(QString::number(kCodePageList));
+    codePageLabel->setBuddy(m_codePageList);
     layout->addWidget(m_codePageList);
     layout->addWidget(
         Note(QStringLiteral("Must match the handheld's code page. Applies to the databases "
@@ -182,9 +224,11 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
              page));
 
     layout->addSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("Dialer command:"), page));
+    auto* dialerLabel = new QLabel(QStringLiteral("Dialer command:"), page);
+    layout->addWidget(dialerLabel);
     m_dialerCommandEdit = new QLineEdit(page);
     m_dialerCommandEdit->setObjectName(QString::number(kDialerCommandEdit));
+    dialerLabel->setBuddy(m_dialerCommandEdit);
     layout->addWidget(m_dialerCommandEdit);
     layout->addWidget(
         Note(QStringLiteral("The number is added as the last argument. Empty: the desktop's "
@@ -228,6 +272,7 @@ bool CPreferencesDlg::OnInitDialog() {
     m_dialerCommandEdit->setText(
         store.ReadString(QString::fromLatin1(CDesktopDialer::kCommandKey), {}));
     m_pages->setCurrentIndex(0);
+    m_storageList->setFocus();
     return true;
 }
 
@@ -249,6 +294,17 @@ void CPreferencesDlg::FillCodePages(const QString& stored) {
     m_codePageList->clear();
     m_codePageList->addItems(CCodePageList::SingleByte());
     QString current = CCodePageList::Find(stored);
+    if (current.isEmpty() && CCodePageList::IsKnown(stored)) {
+        // A page iconv knows but the databases cannot use (UTF-8): shown as
+        // stored, so that the box tells what the settings hold.
+        current = stored.trimmed();
+        m_codePageList->addItem(current);
+        m_codePageList->setItemData(
+            m_codePageList->count() - 1,
+            QStringLiteral("Not a single-byte code page: databases are read as %1.")
+                .arg(QString::fromLatin1(CCodePage::kDefaultName)),
+            Qt::ToolTipRole);
+    }
     if (current.isEmpty())
         current = CCodePageList::Find(QString::fromLatin1(CCodePage::kDefaultName));
     m_codePageList->setCurrentIndex(std::max(0, m_codePageList->findText(current)));

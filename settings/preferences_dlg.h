@@ -30,6 +30,9 @@ class IStorageLocations;
 // (1204) and the dialer command (1205). Pages of other rooms follow
 // (AddPage), each a tab of the tab widget 1200.
 //
+// Ctrl+Tab and Ctrl+Page Down turn to the next page, Ctrl+Shift+Tab and
+// Ctrl+Page Up to the one before, from any control.
+//
 // Opening reads every value from the settings store; a value that is absent
 // or not valid shows its default. OK checks every value of every page
 // first: a value that is not valid shows its message, brings its page to

@@ -9,9 +9,11 @@
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/help_viewer.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/wait_cursor.h"
 #include "storage_locations.h"
+#include "widgets/accessible_names.h"
 #include "widgets/tbl_combo_box.h"
 #include "widgets/title_banner.h"
 #include "widgets/touch_targets.h"
@@ -113,6 +115,9 @@ void CSaveToPathDlg::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
+    if (layout())
+        layout()->activate();
+    CAccessibleNames::Assign(this);
     m_folderList->setFocus();
 }
 
@@ -170,7 +175,11 @@ void CSaveToPathDlg::OnOK() {
 }
 
 bool CSaveToPathDlg::OnHelp() {
-    return CPlatform::HelpViewer().ShowHelp(QStringLiteral("Tabellan.htm#Path"));
+    IHelpViewer& viewer = CPlatform::HelpViewer();
+    if (viewer.ShowHelp(QStringLiteral("Tabellan.htm#Path")))
+        return true;
+    ShowMessage(this, viewer.FailureText());
+    return false;
 }
 
 void CSaveToPathDlg::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,14 @@ void CColourPicker::SetColour(uint32_t colour) {
         m_text = colour;
     else
         m_background = colour;
+    // What a screen reader says of the colour shown.
+    if (const char* name = colours::NameOf(colour))
+        setAccessibleDescription(QString::fromLatin1(name).trimmed());
+    else if (colour == colours::kDefaultColour)
+        setAccessibleDescription(m_defaultText.isEmpty() ? QStringLiteral("Default")
+                                                         : m_defaultText);
+    else
+        setAccessibleDescription(colours::FromColourRef(colour).name());
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/colour_popup.h"
 
 #include <qdrawutil.h>
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +40,9 @@ CColourPopup::CColourPopup(const QRect& pickerGlobal, const QRect& screen, uint3
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    const auto* picker = qobject_cast<const QAbstractButton*>(parent);
+    setAccessibleName(picker && !picker->text().isEmpty() ? picker->text()
+                                                          : QStringLiteral("Colors"));
     m_font = QFont(fonts::Family());
     m_font.setPixelSize(11);
     m_font.setWeight(QFont::Normal);
@@ -59,6 +63,7 @@ CColourPopup::CColourPopup(const QRect& pickerGlobal, const QRect& screen, uint3
             m_initialCell = kCustomBox;
     }
     m_highlighted = m_initialCell;
+    Describe();
 
     Layout();
     setGeometry(Place(m_windowRect.size(), pickerGlobal, screen));
@@ -163,11 +168,24 @@ uint32_t CColourPopup::ColourOf(int cell) const {
     return m_initial;  // the custom box, or nothing
 }
 
+void CColourPopup::Describe() {
+    if (m_highlighted == kDefaultBox)
+        setAccessibleDescription(m_defaultText);
+    else if (m_highlighted == kCustomBox)
+        setAccessibleDescription(m_customText);
+    else if (m_highlighted >= 0 && m_highlighted <= kLastCell)
+        setAccessibleDescription(
+            QString::fromLatin1(colours::kColourTable[m_highlighted].name).trimmed());
+    else
+        setAccessibleDescription(QString());
+}
+
 void CColourPopup::SetHighlight(int cell) {
     if (cell == m_highlighted)
         return;
     m_highlighted = cell;
     m_offered = ColourOf(cell);
+    Describe();
     update();
     emit selChange(m_offered);
 }
@@ -253,6 +271,11 @@ void CColourPopup::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+bool CColourPopup::focusNextPrevChild(bool next) {
+    SetHighlight(Move(m_highlighted, next ? Qt::Key_Right : Qt::Key_Left));
+    return true;
 }
 
 void CColourPopup::hideEvent(QHideEvent* event) {

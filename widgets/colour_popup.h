@@ -21,7 +21,9 @@ namespace tabellan {
 // cancels. Keys: Up/Down move by a row, Left/Right by a cell, wrapping
 // through the boxes shown (forward: custom box, default box, cell 0;
 // backward: default box, custom box, cell 39); Enter or Space accept;
-// Escape cancels. On the end the popup sends selEndOk with the chosen
+// Escape cancels; Tab and Shift+Tab move as Right and Left. A screen reader
+// hears the picker's text as the popup's name and the highlighted colour's
+// name (or box text) as its description. On the end the popup sends selEndOk with the chosen
 // colour or selEndCancel with the initial colour, hides and deletes itself
 // (deleteLater). Losing its window (a click elsewhere, another window)
 // cancels.
@@ -91,10 +93,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab move through the cells as Right and Left do.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Layout();
     void SetHighlight(int cell);
+    // The highlighted cell's name as the accessible description.
+    void Describe();
     uint32_t ColourOf(int cell) const;
     void End(bool accepted);
     void DrawCell(QPainter& p, int cell) const;

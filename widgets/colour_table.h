@@ -63,6 +63,16 @@ inline constexpr std::array<CColourEntry, kColourCount> kColourTable = {{
     {0xFFFFFF, "White"},
 }};
 
+// The name of a colour of the table, for a screen reader; null when the
+// colour is not in the table.
+inline const char* NameOf(uint32_t colourRef) {
+    for (const CColourEntry& entry : kColourTable) {
+        if (entry.colour == colourRef)
+            return entry.name;
+    }
+    return nullptr;
+}
+
 // The colour of a COLORREF (the top byte is ignored).
 inline QColor FromColourRef(uint32_t colourRef) {
     return QColor(static_cast<int>(colourRef & 0xFF), static_cast<int>((colourRef >> 8) & 0xFF),

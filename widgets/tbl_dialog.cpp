@@ -150,9 +150,12 @@ void CTBLDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            // Multi-line edits keep Return for themselves.
+            // Multi-line edits keep Return for themselves; a read-only one
+            // (a text to read) leaves it to OK.
             QWidget* focus = focusWidget();
-            if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus))
+            const auto* plain = qobject_cast<QPlainTextEdit*>(focus);
+            const auto* rich = qobject_cast<QTextEdit*>(focus);
+            if ((plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly()))
                 break;
             event->accept();
             OnOK();

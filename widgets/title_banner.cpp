@@ -29,6 +29,9 @@ CTitleBanner::CTitleBanner(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kHeight);
+    // The three round buttons are drawn, not widgets: say what they do and
+    // which key does the same.
+    setAccessibleDescription(QStringLiteral("OK: Return. Cancel: Escape. Help: F1."));
 }
 
 void CTitleBanner::SetText(const QString& text) {

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <atomic>
 #include <condition_variable>
 
@@ -230,6 +231,81 @@ TEST_F(CatalogueDialogsTest, InformationShowsDetailsAndMemberTexts) {
             << shown.toStdString();
         d.reject();
     });
+}
+
+// Search, choose, look at the information, open an archive and download,
+// with keys only; each dialog's Tab walk and names on the way.
+TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
+    Serve(2);
+    CRemoteSearchDlg search(*m_client, nullptr);
+    const int searched = test::RunModal(search, [&](QDialog& d) {
+        test::ExpectTabRing(&d, {"1005", "1002"});
+        EXPECT_EQ(test::FindById(&d, 1005)->accessibleName(), "Search Text");
+        EXPECT_EQ(test::FindById(&d, 1002)->accessibleName(), "Category");
+        // Tab leaves the search text without typing a tab into it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(test::FindById<CFieldMultiLineEdit>(&d, 1005)->Text(), "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    ASSERT_EQ(searched, QDialog::Accepted);
+    ASSERT_EQ(m_client->Items().size(), 3u);
+
+    CRemoteResultsDlg results(*m_client, nullptr);
+    const int downloaded = test::RunModal(results, [&](QDialog& d) {
+        test::ExpectTabRing(&d, {"1017"});
+        QTreeWidget* list = results.List();
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+        // Right opens the archive; Space chooses it with its members.
+        QTest::keyClick(list, Qt::Key_Right);
+        ASSERT_EQ(results.RowCount(), 6);
+        QTest::keyClick(list, Qt::Key_Space);
+        EXPECT_TRUE(results.ItemAt(0)->Selected());
+        EXPECT_EQ(list->topLevelItem(1)->data(2, Qt::AccessibleDescriptionRole).toString(),
+                  "chosen");
+        // Down to a member, Space: it is left out again.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        EXPECT_FALSE(results.ItemAt(1)->Selected());
+        EXPECT_EQ(list->topLevelItem(1)->data(2, Qt::AccessibleDescriptionRole).toString(),
+                  "not chosen");
+        // Ctrl+2 sorts by size, keeping the current row current.
+        const CCatalogueItem* current = results.ItemAt(1);
+        QTest::keyClick(list, Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(results.ItemAt(list->indexOfTopLevelItem(list->currentItem())), current);
+        // Ctrl+I on Entry 01: its information, closed with Return.
+        const int entry = RowNamed(results, "Entry 01");
+        while (list->indexOfTopLevelItem(list->currentItem()) != entry)
+            QTest::keyClick(list, entry > list->indexOfTopLevelItem(list->currentItem())
+                                      ? Qt::Key_Down
+                                      : Qt::Key_Up);
+        QString shown;
+        const auto seen = test::WhenModalShown([&](QDialog& info) {
+            test::ExpectTabRing(&info, {"1059"});
+            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(info.isVisible());
+        });
+        QTest::keyClick(list, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_TRUE(*seen);
+        EXPECT_TRUE(shown.startsWith("Author: Ann")) << shown.toStdString();
+        QTest::keyClick(list, Qt::Key_Space);
+        // Return downloads what is chosen; the download closes itself.
+        const auto progress = test::WhenModalShown([](QDialog& download) {
+            EXPECT_TRUE(test::KeyboardControls(&download).isEmpty());
+            EXPECT_EQ(test::FindById(&download, 1060)->accessibleName(), "Download progress");
+            while (download.isVisible())
+                test::ProcessEvents(10);
+        });
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(*progress);
+    });
+    EXPECT_EQ(downloaded, QDialog::Accepted);
+    EXPECT_EQ(results.DownloadedFiles(), 3);
+    EXPECT_TRUE(QFile::exists(TempFolder() + "/Two.pdb"));
+    EXPECT_TRUE(QFile::exists(TempFolder() + "/README.txt"));
+    EXPECT_TRUE(QFile::exists(TempFolder() + "/Entry 01.pdb"));
+    EXPECT_FALSE(QFile::exists(TempFolder() + "/One.pdb"));
 }
 
 TEST_F(CatalogueDialogsTest, DownloadSavesTheChosenFilesAndSaysWhichWereNot) {

@@ -8,11 +8,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include "platform/help_viewer.h"
 #include "settings/options_dlg.h"
+#include "settings/preferences_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/database_info_dlg.h"
@@ -22,6 +25,7 @@
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/preferences_command.h"
 #include "shell/sort_dlg.h"
 #include "tests/commands/commands_test.h"
 #include "widgets/password_edit.h"
@@ -143,6 +147,85 @@ TEST_F(DialogKeyboard, HelpWithoutAViewerSaysWhatToInstall) {
         Messages().Clear();
         test::PressHelp(d);
         EXPECT_EQ(Messages().LastText(), QString::fromUtf8(IHelpViewer::kNoViewer));
+        d.reject();
+    });
+}
+
+// Ctrl+N, the name, Return; in Field Definitions the first name, Insert, the
+// second name, Space for its type, Down to Number, Return, Return.
+TEST_F(DialogKeyboard, ADatabaseOfTwoFieldsIsCreatedByKeysAlone) {
+    // From the document list, which shows another database.
+    ASSERT_NE(OpenNew("Other", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+    Frame()->CloseActiveView();
+    ASSERT_EQ(test::Activate(Frame()), Frame()->DocList()->List());
+    const auto typed = [](const char* text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const auto created = test::WhenModalShown([&](QDialog& create) {
+        test::Activate(&create);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "1010");
+        test::WhenModalShown([&](QDialog& defs) {
+            test::Activate(&defs);
+            typed("Title");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+            typed("Year");
+            test::WhenModalShown([&](QDialog& type) {
+                test::Activate(&type);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            test::Activate(&defs);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        typed("Shelf");
+    });
+    QTest::keyClick(Frame()->DocList()->List(), Qt::Key_N, Qt::ControlModifier);
+    test::ProcessEvents();
+    ASSERT_TRUE(*created);
+    ASSERT_NE(View(), nullptr);
+    auto stored = test::LoadDatabase(TempFolder() + "/Shelf.pdb");
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->GetColumnCount(), 2);
+    EXPECT_EQ(stored->GetColumn(0)->GetName(), u"Title");
+    EXPECT_EQ(stored->GetColumn(0)->GetType(), kFieldText);
+    EXPECT_EQ(stored->GetColumn(1)->GetName(), u"Year");
+    EXPECT_EQ(stored->GetColumn(1)->GetType(), kFieldNumber);
+}
+
+// Every page of Preferences, the other rooms' too, turned with Ctrl+Page
+// Down: the Tab walk of each and a name for every control.
+TEST_F(DialogKeyboard, EveryPreferencesPageIsWalkedByTab) {
+    CPreferencesDlg dlg(Frame());
+    CPreferencesCommand::AddRoomPages(dlg);
+    test::RunModal(dlg, [](QDialog& d) {
+        auto* pages = test::FindById<QTabWidget>(&d, CPreferencesDlg::kPages);
+        ASSERT_NE(pages, nullptr);
+        const QString tabs = pages->tabBar()->objectName();
+        const QStringList rings[] = {
+            {"1009", "1005", "1003", "1006", tabs},
+            {"1201", "1202", "1203", "1204", "1205", tabs},
+            {"ExportStore", "ContactsFolder", "CalendarFolder", tabs},
+            {"1101", "1102", tabs},
+        };
+        ASSERT_EQ(pages->count(), static_cast<int>(std::size(rings)));
+        for (int page = 0; page < pages->count(); ++page) {
+            EXPECT_EQ(pages->currentIndex(), page);
+            test::ExpectTabRing(&d, rings[page], pages->tabText(page));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        }
+        // The export page's server settings, chosen with the arrows.
+        pages->setCurrentIndex(2);
+        test::ProcessEvents();
+        auto* store = d.findChild<QComboBox*>("ExportStore");
+        ASSERT_NE(store, nullptr);
+        store->setFocus();
+        QTest::keyClick(store, Qt::Key_Down);
+        test::ExpectTabRing(&d,
+                            {"ExportStore", "ContactsUrl", "CalendarUrl", "User", "Password", tabs},
+                            "Export, server");
+        EXPECT_EQ(d.findChild<QWidget*>("Password")->accessibleName(), "Password");
         d.reject();
     });
 }

@@ -2,10 +2,12 @@
 // vdir folders in the test's folder read back by python3-vobject, a real
 // Radicale server with the password from a keyring double, the messages
 // answered by the platform double.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QtTest/QTest>
 
 #include "calendar.h"
 #include "export/contact_map_page.h"
@@ -21,6 +23,7 @@
 #include "tests/export/item_reader.h"
 #include "tests/export/radicale_server.h"
 #include "tests/shell/shell_test.h"
+#include "widgets/accessible_names.h"
 #include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
@@ -135,6 +138,54 @@ TEST_F(ExportDialogs, ContactsOfTheVisibleRecordsAndTheMappingIsRemembered) {
     });
     EXPECT_EQ(Messages().LastText(), "0 contacts added, 2 already there.");
     EXPECT_EQ(Items("contacts", ".vcf", "VCARD").size(), 2u);
+}
+
+TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
+    auto people = People();
+    CExportContactsDlg contacts(people.get());
+    test::RunModal(contacts, [&](QDialog& d) {
+        QStringList ring;
+        for (const CContactPropertyInfo& info : ContactProperties())
+            ring << QString::number(info.controlId);
+        test::ExpectTabRing(&d, ring);
+        const auto& first = ContactProperties()[0];
+        EXPECT_EQ(test::FindById(&d, first.controlId)->accessibleName(),
+                  CAccessibleNames::FromLabel(QString::fromStdU16String(first.label)));
+        // The last list, reached by Shift+Tab, scrolled into view.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* last = test::FocusedControl();
+        EXPECT_EQ(last->objectName(), ring.last());
+        EXPECT_TRUE(last->visibleRegion().boundingRect().height() > 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "Last"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(contacts.result(), QDialog::Accepted);
+    EXPECT_EQ(Messages().LastText(), "2 contacts added.");
+
+    auto tasks = Tasks();
+    CExportCalendarDlg calendar(tasks.get());
+    test::RunModal(calendar, [&](QDialog& d) {
+        test::ExpectTabRing(&d, {"1002", "1003", "1004", "1056"});
+        EXPECT_EQ(test::FindById(&d, 1003)->accessibleName(), "Start Time");
+        EXPECT_EQ(test::FindById(&d, 1056)->accessibleName(), "Fields to Export");
+        // Arrows move in the field list, Space picks the entry.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QListWidget* fields = calendar.FieldList();
+        ASSERT_EQ(QApplication::focusWidget(), fields);
+        fields->clearSelection();
+        fields->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(fields, Qt::Key_Down);
+        QTest::keyClick(fields, Qt::Key_Space);
+        ASSERT_EQ(fields->selectedItems().size(), 1);
+        EXPECT_EQ(fields->selectedItems()[0]->text(), "Task");
+        QTest::keyClick(fields, Qt::Key_Return);
+    });
+    EXPECT_EQ(calendar.result(), QDialog::Accepted);
+    const auto events = Items("calendar", ".ics", "VCALENDAR");
+    ASSERT_EQ(events.size(), 2u);
+    const std::string description = CItemReader::Value(events[0], "description");
+    EXPECT_TRUE(description.starts_with("Task: ")) << description;
 }
 
 TEST_F(ExportDialogs, ASessionThatCannotOpenSaysSoOnceAndAddsNothing) {

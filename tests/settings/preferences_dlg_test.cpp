@@ -301,7 +301,9 @@ TEST_F(Preferences, TheCodePagesAreTheSingleByteOnesIconvOffers) {
         EXPECT_FALSE(pages.contains(page)) << page;
     EXPECT_TRUE(pages.indexOf("ISO-8859-2") < pages.indexOf("ISO-8859-10")) << "natural order";
 
-    // A stored alias or another spelling selects its entry.
+    // A stored alias or another spelling selects its entry; a page iconv
+    // knows that is not single-byte shows as stored, an unknown name as the
+    // default.
     const struct {
         const char* stored;
         const char* shown;
@@ -309,7 +311,7 @@ TEST_F(Preferences, TheCodePagesAreTheSingleByteOnesIconvOffers) {
                  {"LATIN2", "ISO-8859-2"},
                  {"CP1251", "WINDOWS-1251"},
                  {"no-such-page", "WINDOWS-1252"},
-                 {"UTF-8", "WINDOWS-1252"}};
+                 {"UTF-8", "UTF-8"}};
     for (const auto& c : cases) {
         Settings().WriteString(Key(settings::kCodePage), c.stored);
         Run([&](QDialog& d) {

@@ -1,12 +1,16 @@
 #include "tests/support/gui_test.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 
 #include "widgets/title_banner.h"
 
@@ -124,6 +128,103 @@ std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& intera
     });
     poll->start();
     return ran;
+}
+
+namespace {
+
+// The control a focusable part belongs to.
+QWidget* Owner(QWidget* w) {
+    while (w) {
+        if (QWidget* proxy = w->focusProxy(); proxy && proxy != w) {
+            w = proxy;
+            continue;
+        }
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent)) {
+            w = parent;
+            continue;
+        }
+        return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QList<QWidget*> KeyboardControls(QWidget* root) {
+    QList<QWidget*> out;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QWidget* owner = Owner(w);
+        if (owner && !out.contains(owner))
+            out << owner;
+    }
+    return out;
+}
+
+QWidget* FocusedControl() {
+    return Owner(QApplication::focusWidget());
+}
+
+QWidget* Activate(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    ProcessEvents();
+    return QApplication::focusWidget();
+}
+
+QList<QWidget*> TabRing(QWidget* window, bool backwards) {
+    Activate(window);
+    QList<QWidget*> ring;
+    QWidget* first = FocusedControl();
+    if (!first)
+        return ring;
+    ring << first;
+    for (int step = 0; step < 200; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* now = FocusedControl();
+        if (!now || now == first || now == ring.last())
+            break;
+        ring << now;
+    }
+    return ring;
+}
+
+QStringList Ids(const QList<QWidget*>& widgets) {
+    QStringList ids;
+    for (const QWidget* w : widgets)
+        ids << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                          : w->objectName());
+    return ids;
+}
+
+QString SpokenName(const QWidget* w) {
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    return {};
+}
+
+void ExpectTabRing(QWidget* window, const QStringList& ids, const QString& what) {
+    SCOPED_TRACE(qPrintable(what.isEmpty() ? window->objectName() : what));
+    const QList<QWidget*> ring = TabRing(window);
+    EXPECT_EQ(Ids(ring).join(' ').toStdString(), ids.join(' ').toStdString()) << "Tab order";
+    QStringList back = ids;
+    if (back.size() > 1)
+        std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(Ids(TabRing(window, true)).join(' ').toStdString(), back.join(' ').toStdString())
+        << "Shift+Tab order";
+    for (QWidget* w : KeyboardControls(window)) {
+        EXPECT_TRUE(ring.contains(w)) << "not reached by Tab: " << qPrintable(Ids({w}).first());
+        EXPECT_FALSE(SpokenName(w).isEmpty())
+            << "no accessible name: " << qPrintable(Ids({w}).first());
+    }
 }
 
 namespace {

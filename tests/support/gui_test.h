@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -101,6 +102,33 @@ void PressHelp(QWidget& dialog);
 
 // A left click at `pos` (widget coordinates; default the centre).
 void Click(QWidget* widget, QPoint pos = QPoint(-1, -1));
+
+// The keyboard walk of a window. The controls a keyboard user must reach:
+// shown, enabled and taking the Tab focus, the inner edit of a combo box or
+// spin box (and any focus proxy) counted as its owner.
+QList<QWidget*> KeyboardControls(QWidget* root);
+// The control that holds the keyboard focus, as KeyboardControls counts it;
+// null when none.
+QWidget* FocusedControl();
+// Makes `window` the active window, as a click on it would, and lets the
+// events run; returns the widget that has the focus then (may be null).
+QWidget* Activate(QWidget* window);
+// Activates `window` and presses Tab (Shift+Tab when `backwards`) from the
+// control that has the focus until the focus comes back to it, stops
+// moving or has moved 200 times: the controls in the order reached,
+// starting with the one focused at first.
+QList<QWidget*> TabRing(QWidget* window, bool backwards = false);
+// The object names of widgets (the class name for an unnamed one), to
+// compare a ring with the expected ids.
+QStringList Ids(const QList<QWidget*>& widgets);
+// What a screen reader says for a control: its accessible name, else the
+// text of a button.
+QString SpokenName(const QWidget* w);
+// Checks a window's keyboard walk: the first focus is on `ids[0]`, Tab goes
+// through `ids` in that order and comes back, Shift+Tab goes the same way
+// backwards, and every control KeyboardControls finds is on the ring and
+// has a name to speak. Failures name the window's `what`.
+void ExpectTabRing(QWidget* window, const QStringList& ids, const QString& what = {});
 
 // The folder of the sample databases of this build (build-*/samples), or
 // empty when they were not built.

@@ -232,6 +232,33 @@ TEST_F(ColourPicker, AColourChosenByKeyboardAlone) {
     }
 }
 
+TEST_F(ColourPicker, TabWalksThePopupAndAReaderHearsTheColourNames) {
+    m_picker->SetColour(kRed);
+    EXPECT_EQ(m_picker->accessibleDescription(), "Red");
+    m_picker->setFocus();
+    QTest::keyClick(m_picker, Qt::Key_Space);
+    test::ProcessEvents();
+    CColourPopup* popup = m_picker->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->accessibleName(), "Alternating Row Color");
+    EXPECT_EQ(popup->accessibleDescription(), "Red");
+    // Tab and Shift+Tab step as Right and Left, wrapping past the last cell.
+    QTest::keyClick(popup, Qt::Key_Tab);
+    EXPECT_EQ(popup->Highlighted(), 17);
+    EXPECT_EQ(popup->accessibleDescription(), "Light orange");
+    QTest::keyClick(popup, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(popup, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(popup->Highlighted(), 15);
+    EXPECT_EQ(QApplication::activePopupWidget(), popup) << "Tab keeps the popup open";
+    QTest::keyClick(popup, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(m_picker->GetColour(), colours::kColourTable[15].colour);
+    EXPECT_EQ(m_picker->accessibleDescription(), "Grey - 40");
+    // A colour not in the table is said by its value.
+    m_picker->SetColour(0x123456);
+    EXPECT_EQ(m_picker->accessibleDescription(), "#563412");
+}
+
 TEST_F(ColourPicker, EscapeAndTapsElsewhereCancelAndRestoreTheInitialColour) {
     m_picker->SetColour(kRed);
     m_picker->SetTrackSelection(true);
