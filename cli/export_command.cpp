@@ -1,13 +1,18 @@
 #include "export_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "cli_context.h"
 #include "database_opener.h"
+#include "record_buffer.h"
 #include "record_texts.h"
 #include "sql_value.h"
 #include "sqlite_file.h"
@@ -22,18 +27,166 @@ namespace {
 
 constexpr const char* kName = "export";
 
-CSqlValue Text(std::string text) {
-    CSqlValue v;
-    v.kind = CSqlValue::kText;
-    v.text = std::move(text);
-    return v;
+// A new empty file ".NAME.XXXXXX" in the folder of `path`, with the
+// permissions a new file gets (0666 less the umask); empty with the reason
+// in `error` when none can be made.
+std::string MakeFileBeside(const std::string& path, std::string& error) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = folder + "." + base + ".";
+        for (int k = 0; k < 6; ++k)
+            name += kLetters[random() % (sizeof(kLetters) - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    error = std::string("cannot make the file (") + std::strerror(errno) + ")";
+    return {};
 }
 
-CSqlValue Integer(int64_t i) {
+// Syncs the finished file and gives it the name `path`: in place of the
+// file `replacing` describes, when given, and only while the name is still
+// that file's; otherwise never over a file that appeared there meanwhile.
+// Then syncs the folder.
+bool Publish(const std::string& temporary, const std::string& path, const struct stat* replacing,
+             std::string& error) {
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        error = std::string("cannot write the file (") + std::strerror(errno) + ")";
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    int rc = 0;
+    if (replacing) {
+        struct stat now {};
+        if (::lstat(path.c_str(), &now) != 0 || now.st_dev != replacing->st_dev ||
+            now.st_ino != replacing->st_ino) {
+            error = "the file was replaced by another program meanwhile; nothing was written";
+            return false;
+        }
+        rc = ::rename(temporary.c_str(), path.c_str());
+    } else {
+        rc = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    }
+    if (rc != 0 && !replacing && (errno == EINVAL || errno == ENOSYS)) {
+        // The file system lacks RENAME_NOREPLACE: link() never replaces.
+        rc = ::link(temporary.c_str(), path.c_str());
+        if (rc == 0)
+            ::unlink(temporary.c_str());
+    }
+    if (rc != 0) {
+        error = errno == EEXIST
+                    ? std::string(
+                          "the file was made by another program meanwhile; "
+                          "nothing was written")
+                    : std::string("cannot name the file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// The first column of the first row of a query (NULL when there is none).
+bool QueryValue(CSqliteFile& file, const std::string& sql, CSqlValue& value) {
+    CSqliteFile::CStatement query;
+    bool row = false;
+    if (!file.Prepare(sql, query) || !query.Step(row))
+        return false;
+    value = row ? query.Column(0) : CSqlValue();
+    return true;
+}
+
+// What a database file keeps in its header and a new file is given first.
+struct CFileSettings {
+    int64_t pageSize = 0;
+    int64_t autoVacuum = 0;
+    int64_t userVersion = 0;
+    int64_t applicationId = 0;
+    std::string encoding;
+};
+
+// Whether the export may write a new file in place of the whole existing
+// one, `file`, locked for that with an exclusive transaction: the file
+// holds nothing but the tables the export replaces (with --force) and what
+// belongs to them, it is a plain file with one name that this process owns,
+// and it keeps no write-ahead log. The new file is then what changing the
+// tables in place would give, written without a journal and without
+// overwriting the old tables' pages first (secure deletion would make the
+// journal keep every one of them). False only when SQLite fails.
+bool MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const struct stat& st,
+                     bool force, CFileSettings& settings, bool& whole) {
+    whole = false;
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid())
+        return true;
+    if (!file.Exec("BEGIN EXCLUSIVE"))
+        return false;
     CSqlValue v;
-    v.kind = CSqlValue::kInteger;
-    v.integer = i;
-    return v;
+    if (!QueryValue(file, "PRAGMA journal_mode", v))
+        return false;
+    if (!CSqliteLayout::SameName(v.text, "delete") &&
+        !CSqliteLayout::SameName(v.text, "truncate") && !CSqliteLayout::SameName(v.text, "persist"))
+        return file.Exec("COMMIT");
+    CSqliteFile::CStatement objects;
+    if (!file.Prepare("SELECT type, tbl_name FROM sqlite_schema", objects))
+        return false;
+    bool row = false;
+    bool ours = true;
+    bool any = false;
+    while (ours && objects.Step(row) && row) {
+        const CSqlValue type = objects.Column(0);
+        const CSqlValue table = objects.Column(1);
+        any = true;
+        ours = type.text != "view" && (CSqliteLayout::SameName(table.text, layout.Table()) ||
+                                       CSqliteLayout::SameName(table.text, layout.FieldsTable()) ||
+                                       CSqliteLayout::SameName(table.text, layout.TextsTable()));
+    }
+    if (!ours || (any && !force))
+        return file.Exec("COMMIT");
+    const std::pair<const char*, int64_t*> numbers[] = {
+        {"PRAGMA page_size", &settings.pageSize},
+        {"PRAGMA auto_vacuum", &settings.autoVacuum},
+        {"PRAGMA user_version", &settings.userVersion},
+        {"PRAGMA application_id", &settings.applicationId}};
+    for (const auto& [sql, out] : numbers) {
+        if (!QueryValue(file, sql, v))
+            return false;
+        *out = v.integer;
+    }
+    if (!QueryValue(file, "PRAGMA encoding", v))
+        return false;
+    settings.encoding = v.text;
+    whole = true;
+    return true;
+}
+
+// Opens a new file for writing without a journal, with the settings given.
+bool OpenNew(CSqliteFile& file, const std::string& path, const CFileSettings* settings) {
+    if (!file.Open(path, true) || !file.Exec("PRAGMA journal_mode = OFF") ||
+        !file.Exec("PRAGMA synchronous = OFF"))
+        return false;
+    if (!settings)
+        return true;
+    return file.Exec("PRAGMA page_size = " + std::to_string(settings->pageSize)) &&
+           file.Exec("PRAGMA auto_vacuum = " + std::to_string(settings->autoVacuum)) &&
+           file.Exec("PRAGMA encoding = '" + settings->encoding + "'") &&
+           file.Exec("PRAGMA user_version = " + std::to_string(settings->userVersion)) &&
+           file.Exec("PRAGMA application_id = " + std::to_string(settings->applicationId));
 }
 
 // Writes the tables; false with SQLite's or our reason in `error`.
@@ -50,7 +203,9 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
             return false;
         }
     }
-    if (!out.Exec("BEGIN IMMEDIATE"))
+    // A cache that holds the whole change: pages spilled before the commit
+    // would cost a sync of the journal each.
+    if (!out.Exec("PRAGMA cache_size = -262144") || !out.Exec("BEGIN IMMEDIATE"))
         return false;
     for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
         if (!out.Exec("DROP TABLE IF EXISTS " + CSqliteFile::Quote(name)))
@@ -64,18 +219,30 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     std::u16string value;
     for (int i = 0; i < n; ++i)
         types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+    // The Number fields not yet known to hold a value that is not whole,
+    // each read on its own: there are few, and most are decided early.
+    std::vector<int> open;
+    for (int i = 0; i < n; ++i) {
+        if (types[static_cast<size_t>(i)] == kFieldNumber)
+            open.push_back(i);
+    }
+    std::string_view bytes;
     auto scan = [&](const CRecordBuffer& record) {
-        texts.Split(record);
-        for (int i = 0; i < n; ++i) {
-            if (types[static_cast<size_t>(i)] != kFieldNumber || !whole[static_cast<size_t>(i)])
-                continue;
-            texts.Get(i, false, value);
-            whole[static_cast<size_t>(i)] = CSqlValueMapper::IsWholeOrNoNumber(value);
+        for (size_t k = 0; k < open.size();) {
+            value.clear();
+            if (FindRecordEntry(record, open[k], bytes))
+                db.CodePage().DecodeAppend(bytes, value);
+            if (CSqlValueMapper::IsWholeOrNoNumber(value)) {
+                ++k;
+            } else {
+                whole[static_cast<size_t>(open[k])] = false;
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
+            }
         }
     };
-    for (int r = 0; r < db.GetRecordCount(); ++r)
+    for (int r = 0; r < db.GetRecordCount() && !open.empty(); ++r)
         scan(db.GetRecord(r));
-    for (int r = 0; r < db.GetFilteredOutCount(); ++r)
+    for (int r = 0; r < db.GetFilteredOutCount() && !open.empty(); ++r)
         scan(db.GetFilteredOutRecord(r));
 
     std::string create = "CREATE TABLE " + table + " (";
@@ -107,12 +274,12 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     bool row = false;
     for (int i = 0; i < n; ++i) {
         const CTBLColumn& column = *db.GetColumn(i);
-        fields.Bind(1, Integer(i + 1));
-        fields.Bind(2, Text(U16ToUtf8(column.GetName())));
-        fields.Bind(3, Text(layout.Columns()[static_cast<size_t>(i)]));
-        fields.Bind(4, Text(FieldTypeName(column.GetType())));
-        fields.Bind(5, Integer(column.GetWidth()));
-        fields.Bind(6, Text(U16ToUtf8(MakeTypeString(column))));
+        fields.Bind(1, CSqlValue::Integer(i + 1));
+        fields.Bind(2, CSqlValue::Text(U16ToUtf8(column.GetName())));
+        fields.Bind(3, CSqlValue::Text(layout.Columns()[static_cast<size_t>(i)]));
+        fields.Bind(4, CSqlValue::Text(FieldTypeName(column.GetType())));
+        fields.Bind(5, CSqlValue::Integer(column.GetWidth()));
+        fields.Bind(6, CSqlValue::Text(U16ToUtf8(MakeTypeString(column))));
         if (!fields.Step(row)) {
             error = fields.Error();
             return false;
@@ -129,41 +296,35 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     CSqliteFile::CStatement rows;
     if (!out.Prepare(insert, rows))
         return false;
-    // Texts go to UTF-8 byte by byte: the code page's characters, once.
-    std::array<std::string, 256> utf8;
-    for (int b = 0; b < 256; ++b)
-        utf8[static_cast<size_t>(b)] =
-            U16ToUtf8(std::u16string(1, db.CodePage().DecodeByte(static_cast<uint8_t>(b))));
-    auto isText = [](int type) {
-        return type == kFieldText || type == kFieldList || type == kFieldPhone ||
-               type == kFieldEMail || type == kFieldWebUrl;
-    };
-    CSqlValue text;
-    text.kind = CSqlValue::kText;
-    int64_t rowid = 0;
+    const CCodePage& cp = db.CodePage();
+    // The values of one record, bound without a copy: each stays as it is
+    // until the record's row is written.
+    std::vector<CSqlValue> cells(static_cast<size_t>(n));
+    CSqlValue rowid = CSqlValue::Integer(0);
+    CSqlValue visibleMark = CSqlValue::Integer(0);
     std::u16string back;
     std::string why;
     auto write = [&](const CRecordBuffer& record, bool visible) {
-        ++rowid;
+        ++rowid.integer;
         texts.Split(record);
-        rows.Bind(1, Integer(rowid));
+        rows.Bind(1, rowid);
         for (int i = 0; i < n; ++i) {
             const auto f = static_cast<size_t>(i);
-            if (isText(types[f])) {
+            CSqlValue& cell = cells[f];
+            if (CSqlValueMapper::IsPlainText(types[f])) {
                 // Stored texts are their own SQLite text.
-                text.text.clear();
-                for (const char c : texts.Bytes(i))
-                    text.text += utf8[static_cast<uint8_t>(c)];
-                rows.Bind(i + 2, text);
-                continue;
+                cell.kind = CSqlValue::kText;
+                cp.DecodeUtf8Into(texts.Bytes(i), cell.text);
+            } else {
+                texts.Get(i, false, value);
+                cell = CSqlValueMapper::ToSql(types[f], whole[f], value);
+                if (!CSqlValueMapper::FromSql(types[f], cell, back, why) || back != value)
+                    exact.push_back({rowid.integer, i + 1, U16ToUtf8(value)});
             }
-            texts.Get(i, false, value);
-            const CSqlValue v = CSqlValueMapper::ToSql(types[f], whole[f], value);
-            if (!CSqlValueMapper::FromSql(types[f], v, back, why) || back != value)
-                exact.push_back({rowid, i + 1, U16ToUtf8(value)});
-            rows.Bind(i + 2, v);
+            rows.Bind(i + 2, cell, false);
         }
-        rows.Bind(n + 2, Integer(visible ? 1 : 0));
+        visibleMark.integer = visible ? 1 : 0;
+        rows.Bind(n + 2, visibleMark);
         const bool ok = rows.Step(row);
         rows.Reset();
         return ok;
@@ -190,9 +351,9 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
             !out.Prepare("INSERT INTO " + texts_table + " VALUES (?1, ?2, ?3)", add))
             return false;
         for (const CExact& e : exact) {
-            add.Bind(1, Integer(e.record));
-            add.Bind(2, Integer(e.field));
-            add.Bind(3, Text(e.text));
+            add.Bind(1, CSqlValue::Integer(e.record));
+            add.Bind(2, CSqlValue::Integer(e.field));
+            add.Bind(3, CSqlValue::Text(e.text));
             if (!add.Step(row)) {
                 error = add.Error();
                 return false;
@@ -241,18 +402,55 @@ int CExportCommand::Run(CCliContext& context) {
         names.push_back(U16ToUtf8(db.GetColumn(i)->GetName()));
     const CSqliteLayout layout(table, names);
 
+    // An existing file is changed in one transaction, or, when it holds
+    // nothing else than the tables replaced, written anew as a new file is.
+    // A new file is written beside its name without a journal, synced, and
+    // only then named, so that no half-written database ever stands under
+    // the name.
     struct stat st;
-    const bool existed = stat(m_sqlite.c_str(), &st) == 0;
     std::string error;
+    CSqliteFile old;
+    CFileSettings settings;
+    const bool existed = lstat(m_sqlite.c_str(), &st) == 0;
+    if (existed) {
+        bool whole = false;
+        if (!old.Open(m_sqlite, true) ||
+            !MayReplaceWhole(old, layout, st, m_force, settings, whole))
+            return context.FileError(m_sqlite, old.Error());
+        if (!whole) {
+            if (WriteTables(old, db, layout, m_force, error))
+                return kExitOk;
+            return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
+        }
+    }
+    const std::string temporary = MakeFileBeside(m_sqlite, error);
+    if (temporary.empty())
+        return context.FileError(m_sqlite, error);
+    bool written = false;
     {
         CSqliteFile out;
-        if (out.Open(m_sqlite, true) && WriteTables(out, db, layout, m_force, error))
-            return kExitOk;
-        if (error.empty())
+        written = OpenNew(out, temporary, existed ? &settings : nullptr) &&
+                  WriteTables(out, db, layout, m_force, error);
+        if (!written && error.empty())
             error = out.Error();
     }
-    if (!existed)
-        unlink(m_sqlite.c_str());
+    if (written && existed) {
+        // The new file takes the old one's permissions and group; where it
+        // cannot have that group the tables are changed in place after all.
+        struct stat made {};
+        if (::chmod(temporary.c_str(), st.st_mode & 07777) != 0 ||
+            ::stat(temporary.c_str(), &made) != 0 ||
+            (made.st_gid != st.st_gid &&
+             ::chown(temporary.c_str(), static_cast<uid_t>(-1), st.st_gid) != 0)) {
+            unlink(temporary.c_str());
+            if (old.Exec("COMMIT") && WriteTables(old, db, layout, m_force, error))
+                return kExitOk;
+            return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
+        }
+    }
+    if (written && Publish(temporary, m_sqlite, existed ? &st : nullptr, error))
+        return kExitOk;
+    unlink(temporary.c_str());
     return context.FileError(m_sqlite, error);
 }
 

@@ -26,21 +26,22 @@ struct CNumber {
 std::optional<CNumber> ReadNumber(std::u16string_view stored) {
     if (stored.empty() || stored.size() > 64)
         return std::nullopt;
-    std::string ascii;
-    for (char16_t c : stored) {
-        if (c > 0x7F)
+    char ascii[64];
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] > 0x7F)
             return std::nullopt;
-        ascii += static_cast<char>(c);
+        ascii[i] = static_cast<char>(stored[i]);
     }
-    const char* begin = ascii.data();
-    const char* end = begin + ascii.size();
+    const char* begin = ascii;
+    const char* end = begin + stored.size();
     CNumber n;
     if (auto [p, ec] = std::from_chars(begin, end, n.integer); ec == std::errc() && p == end) {
         n.isInteger = true;
         n.real = static_cast<double>(n.integer);
         return n;
     }
-    if (ascii.find_first_not_of("0123456789.-+eE") != std::string::npos)
+    if (std::string_view(begin, stored.size()).find_first_not_of("0123456789.-+eE") !=
+        std::string_view::npos)
         return std::nullopt;  // no "inf", "nan" or hexadecimal
     if (auto [p, ec] = std::from_chars(begin, end, n.real);
         ec == std::errc() && p == end && std::isfinite(n.real))
@@ -63,22 +64,11 @@ std::string Shortest(double value) {
     return ec == std::errc() ? std::string(buf, p) : std::string();
 }
 
-std::string TwoDigits(int64_t v) {
-    return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
-}
-
-CSqlValue Text(std::string text) {
-    CSqlValue v;
-    v.kind = CSqlValue::kText;
-    v.text = std::move(text);
-    return v;
-}
-
-CSqlValue Integer(int64_t i) {
-    CSqlValue v;
-    v.kind = CSqlValue::kInteger;
-    v.integer = i;
-    return v;
+// Writes v (0 <= v < 10^digits) with leading zeros at p; returns the end.
+char* PutDigits(char* p, int64_t v, int digits) {
+    for (int k = digits - 1; k >= 0; --k, v /= 10)
+        p[k] = static_cast<char>('0' + v % 10);
+    return p + digits;
 }
 
 // YYYY-MM-DD, HH:MM:SS or HH:MM read as exactly that; nothing otherwise.
@@ -126,6 +116,19 @@ std::string AsText(const CSqlValue& value) {
 
 }  // namespace
 
+bool CSqlValueMapper::IsPlainText(int type) {
+    switch (type) {
+        case kFieldNumber:
+        case kFieldSequence:
+        case kFieldCheckbox:
+        case kFieldDate:
+        case kFieldTime:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool CSqlValueMapper::IsWholeOrNoNumber(std::u16string_view stored) {
     const auto n = ReadNumber(stored);
     return !n || Whole(*n).has_value();
@@ -152,15 +155,12 @@ CSqlValue CSqlValueMapper::ToSql(int type, bool integerColumn, std::u16string_vi
                 return {};
             if (type == kFieldSequence || integerColumn) {
                 const auto whole = Whole(*n);
-                return whole ? Integer(*whole) : CSqlValue();
+                return whole ? CSqlValue::Integer(*whole) : CSqlValue();
             }
-            CSqlValue v;
-            v.kind = CSqlValue::kReal;
-            v.real = n->real;
-            return v;
+            return CSqlValue::Real(n->real);
         }
         case kFieldCheckbox:
-            return Integer(CheckboxIsTrue(stored) ? 1 : 0);
+            return CSqlValue::Integer(CheckboxIsTrue(stored) ? 1 : 0);
         case kFieldDate: {
             const auto day = StoredDateDay(stored);
             if (!day)
@@ -168,10 +168,13 @@ CSqlValue CSqlValueMapper::ToSql(int type, bool integerColumn, std::u16string_vi
             const CCivilDate date = CivilFromDays1904(*day);
             if (date.year < 0 || date.year > 9999)
                 return {};
-            char buf[16];
-            std::snprintf(buf, sizeof(buf), "%04d-%02d-%02d", static_cast<int>(date.year),
-                          date.month, date.day);
-            return Text(buf);
+            char buf[10];
+            char* p = PutDigits(buf, date.year, 4);
+            *p++ = '-';
+            p = PutDigits(p, date.month, 2);
+            *p++ = '-';
+            PutDigits(p, date.day, 2);
+            return CSqlValue::Text(std::string(buf, sizeof(buf)));
         }
         case kFieldTime: {
             size_t used = 0;
@@ -183,11 +186,16 @@ CSqlValue CSqlValueMapper::ToSql(int type, bool integerColumn, std::u16string_vi
                 seconds = *shown;
             if (seconds < 0)
                 return {};
-            return Text(TwoDigits(seconds / 3600) + ':' + TwoDigits(seconds / 60 % 60) + ':' +
-                        TwoDigits(seconds % 60));
+            char buf[8];
+            char* p = PutDigits(buf, seconds / 3600, 2);
+            *p++ = ':';
+            p = PutDigits(p, seconds / 60 % 60, 2);
+            *p++ = ':';
+            PutDigits(p, seconds % 60, 2);
+            return CSqlValue::Text(std::string(buf, sizeof(buf)));
         }
         default:
-            return Text(U16ToUtf8(stored));
+            return CSqlValue::Text(U16ToUtf8(stored));
     }
 }
 
@@ -201,7 +209,7 @@ bool CSqlValueMapper::FromSql(int type, const CSqlValue& value, std::u16string& 
             if (isNull)
                 return true;
             if (value.kind == CSqlValue::kText) {
-                stored = Utf8ToU16(value.text);
+                Utf8ToU16Into(value.text, stored);
                 if (!CValueReader::IsNumberText(stored, type == kFieldSequence)) {
                     why = type == kFieldSequence ? "not a whole number" : "not a number";
                     return false;
@@ -213,9 +221,10 @@ bool CSqlValueMapper::FromSql(int type, const CSqlValue& value, std::u16string& 
                 why = "not a whole number";
                 return false;
             }
-            stored = Utf8ToU16(type == kFieldSequence && value.kind == CSqlValue::kReal
-                                   ? std::to_string(static_cast<int64_t>(value.real))
-                                   : AsText(value));
+            Utf8ToU16Into(type == kFieldSequence && value.kind == CSqlValue::kReal
+                              ? std::to_string(static_cast<int64_t>(value.real))
+                              : AsText(value),
+                          stored);
             return true;
         case kFieldCheckbox:
             if (isNull) {
@@ -273,11 +282,11 @@ bool CSqlValueMapper::FromSql(int type, const CSqlValue& value, std::u16string& 
             stored = FormatInt(*seconds);
             return true;
         }
-        case kFieldPhone:
-            stored = Utf8ToU16(AsText(value));
-            return true;
         default:
-            stored = Utf8ToU16(AsText(value));
+            if (value.kind == CSqlValue::kText)
+                Utf8ToU16Into(value.text, stored);
+            else
+                Utf8ToU16Into(AsText(value), stored);
             return true;
     }
 }

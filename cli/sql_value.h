@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tabellan::cli {
 
@@ -13,6 +14,10 @@ struct CSqlValue {
     int64_t integer = 0;
     double real = 0;
     std::string text;  // UTF-8
+
+    static CSqlValue Integer(int64_t i) { return {kInteger, i, 0, {}}; }
+    static CSqlValue Real(double r) { return {kReal, 0, r, {}}; }
+    static CSqlValue Text(std::string t) { return {kText, 0, 0, std::move(t)}; }
 };
 
 // The typed SQLite form of stored values, by field type, and back:
@@ -27,6 +32,9 @@ struct CSqlValue {
 // the table: FromSql(ToSql(x)) != x tells which.
 class CSqlValueMapper {
 public:
+    // True for the field types whose values are SQLite text as stored, and
+    // back (Text, List, Phone, E-Mail, Web URL).
+    static bool IsPlainText(int type);
     // True when the stored Number text is a whole number within 64 bits
     // (texts that are no number do not count against it).
     static bool IsWholeOrNoNumber(std::u16string_view stored);

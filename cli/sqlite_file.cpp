@@ -8,7 +8,7 @@ CSqliteFile::CStatement::~CStatement() {
     sqlite3_finalize(m_stmt);
 }
 
-void CSqliteFile::CStatement::Bind(int i, const CSqlValue& value) {
+void CSqliteFile::CStatement::Bind(int i, const CSqlValue& value, bool copy) {
     switch (value.kind) {
         case CSqlValue::kInteger:
             sqlite3_bind_int64(m_stmt, i, value.integer);
@@ -18,7 +18,7 @@ void CSqliteFile::CStatement::Bind(int i, const CSqlValue& value) {
             break;
         case CSqlValue::kText:
             sqlite3_bind_text(m_stmt, i, value.text.data(), static_cast<int>(value.text.size()),
-                              SQLITE_TRANSIENT);
+                              copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
             break;
         default:
             sqlite3_bind_null(m_stmt, i);
@@ -42,6 +42,12 @@ int CSqliteFile::CStatement::ColumnCount() const {
 
 CSqlValue CSqliteFile::CStatement::Column(int i) const {
     CSqlValue v;
+    Column(i, v);
+    return v;
+}
+
+void CSqliteFile::CStatement::Column(int i, CSqlValue& v) const {
+    v.text.clear();
     switch (sqlite3_column_type(m_stmt, i)) {
         case SQLITE_INTEGER:
             v.kind = CSqlValue::kInteger;
@@ -55,13 +61,37 @@ CSqlValue CSqliteFile::CStatement::Column(int i) const {
         case SQLITE_BLOB: {
             v.kind = CSqlValue::kText;
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-            v.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(m_stmt, i)));
+            if (text)
+                v.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, i)));
             break;
         }
         default:
+            v.kind = CSqlValue::kNull;
+            v.integer = 0;
+            v.real = 0;
             break;
     }
-    return v;
+}
+
+CSqlValue::EKind CSqliteFile::CStatement::ColumnKind(int i) const {
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            return CSqlValue::kInteger;
+        case SQLITE_FLOAT:
+            return CSqlValue::kReal;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            return CSqlValue::kText;
+        default:
+            return CSqlValue::kNull;
+    }
+}
+
+std::string_view CSqliteFile::CStatement::ColumnText(int i) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    if (!text)
+        return {};
+    return {text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, i))};
 }
 
 std::string CSqliteFile::CStatement::Error() const {
@@ -78,7 +108,9 @@ bool CSqliteFile::Fail() {
 }
 
 bool CSqliteFile::Open(const std::string& path, bool write) {
-    const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    // One thread uses the connection: SQLite need not lock for every call.
+    const int flags = (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
         return Fail();
     sqlite3_extended_result_codes(m_db, 1);
@@ -110,10 +142,7 @@ bool CSqliteFile::HasTable(std::string_view name, bool& exists) {
                  "COLLATE NOCASE",
                  s))
         return false;
-    CSqlValue v;
-    v.kind = CSqlValue::kText;
-    v.text = std::string(name);
-    s.Bind(1, v);
+    s.Bind(1, CSqlValue::Text(std::string(name)));
     if (!s.Step(exists))
         return Fail();
     return true;

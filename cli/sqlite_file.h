@@ -23,8 +23,10 @@ public:
         CStatement(const CStatement&) = delete;
         CStatement& operator=(const CStatement&) = delete;
 
-        // Binds the value to parameter i (from 1).
-        void Bind(int i, const CSqlValue& value);
+        // Binds the value to parameter i (from 1). With `copy` false the
+        // statement reads the text where it is: it must stay unchanged until
+        // the next Step is done.
+        void Bind(int i, const CSqlValue& value, bool copy = true);
         // Runs an insert or the next step of a query: true for a row (queries)
         // or for success (inserts, with `done`); then Reset() for the next.
         bool Step(bool& row);
@@ -32,6 +34,13 @@ public:
         int ColumnCount() const;
         // The value of result column i (from 0).
         CSqlValue Column(int i) const;
+        // The same into `value`, reusing its storage.
+        void Column(int i, CSqlValue& value) const;
+        // The kind of result column i, and its text where SQLite keeps it
+        // (valid until the next Step or Reset): a text or BLOB as it is,
+        // NULL empty. REQUIRES: the kind is kText or kNull.
+        CSqlValue::EKind ColumnKind(int i) const;
+        std::string_view ColumnText(int i) const;
         // SQLite's message after a failed step.
         std::string Error() const;
 

@@ -1,10 +1,10 @@
 #include "sqlite_import.h"
 
 #include <algorithm>
-#include <map>
 
 #include "field_lookup.h"
 #include "number_text.h"
+#include "record_buffer.h"
 #include "sql_value.h"
 #include "sqlite_file.h"
 #include "sqlite_layout.h"
@@ -76,10 +76,7 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         error = in.Error();
         return false;
     }
-    CSqlValue tableName;
-    tableName.kind = CSqlValue::kText;
-    tableName.text = m_table;
-    s.Bind(1, tableName);
+    s.Bind(1, CSqlValue::Text(m_table));
     while (s.Step(row) && row) {
         tableColumns.push_back(s.Column(0).text);
         declared.push_back(s.Column(1).text);
@@ -173,8 +170,14 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         }
     }
 
-    // Stored texts kept word for word, by record and field.
-    std::map<std::pair<int64_t, int>, std::string> exact;
+    // Stored texts kept word for word, by record and field, in the order the
+    // rows come (by rowid); where a key is met twice the last one holds.
+    struct CKept {
+        int64_t record;
+        int field;
+        std::string text;
+    };
+    std::vector<CKept> exact;
     if (hasFields && hasTexts) {
         if (!in.Prepare("SELECT record, field, text FROM " + CSqliteFile::Quote(names.TextsTable()),
                         s)) {
@@ -182,7 +185,18 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
             return false;
         }
         while (s.Step(row) && row)
-            exact[{s.Column(0).integer, static_cast<int>(s.Column(1).integer)}] = s.Column(2).text;
+            exact.push_back(
+                {s.Column(0).integer, static_cast<int>(s.Column(1).integer), s.Column(2).text});
+        auto before = [](const CKept& a, const CKept& b) {
+            return a.record != b.record ? a.record < b.record : a.field < b.field;
+        };
+        std::stable_sort(exact.begin(), exact.end(), before);
+        auto same = [](const CKept& a, const CKept& b) {
+            return a.record == b.record && a.field == b.field;
+        };
+        std::reverse(exact.begin(), exact.end());
+        exact.erase(std::unique(exact.begin(), exact.end(), same), exact.end());
+        std::reverse(exact.begin(), exact.end());
     }
 
     const int n = db.GetColumnCount();
@@ -199,9 +213,17 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         error = in.Error();
         return false;
     }
-    std::vector<std::u16string> stored(static_cast<size_t>(n));
+    std::vector<int> types(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
     std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
+    auto next = exact.cbegin();
     std::string why;
+    CSqlValue v;
+    CSqlValue marker;
+    std::u16string value;
+    std::string bytes;
+    size_t recordSize = 64;
     int64_t number = 0;
     while (true) {
         if (!s.Step(row)) {
@@ -211,55 +233,77 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         if (!row)
             break;
         ++number;
-        const std::string place = "row " + std::to_string(number);
+        auto place = [&] { return "row " + std::to_string(number); };
         if (!db.CanAddRecords(1)) {
-            error = place + ": " + msg::kDatabaseFull;
+            error = place() + ": " + msg::kDatabaseFull;
             return false;
         }
-        const int64_t rowid = s.Column(0).integer;
+        s.Column(0, v);
+        const int64_t rowid = v.integer;
+        while (next != exact.cend() && next->record < rowid)
+            ++next;
+        CRecordBuilder record(kRecordVisible, recordSize);
         for (int i = 0; i < n; ++i) {
-            const CTBLColumn& column = *db.GetColumn(i);
-            auto& value = stored[static_cast<size_t>(i)];
-            const auto kept = exact.find({rowid, i + 1});
-            const CSqlValue v = s.Column(i + 1);
-            const std::string at =
-                place + ", column \"" + fields[static_cast<size_t>(i)].column + "\"";
-            if (kept != exact.end()) {
-                value = Utf8ToU16(kept->second);
-            } else if (!CSqlValueMapper::FromSql(column.GetType(), v, value, why)) {
-                error = at + ": " + why + ": \"" + v.text + "\"";
+            const auto f = static_cast<size_t>(i);
+            const int type = types[f];
+            auto at = [&] { return place() + ", column \"" + fields[f].column + "\""; };
+            const CKept* kept = nullptr;
+            while (next != exact.cend() && next->record == rowid && next->field < i + 1)
+                ++next;
+            if (next != exact.cend() && next->record == rowid && next->field == i + 1)
+                kept = &*next++;
+            const CSqlValue::EKind kind = kept ? CSqlValue::kText : s.ColumnKind(i + 1);
+            if (kept || (CSqlValueMapper::IsPlainText(type) &&
+                         (kind == CSqlValue::kText || kind == CSqlValue::kNull) &&
+                         (hasFields || type != kFieldList))) {
+                // A text as it is (NULL: empty), straight into the code page.
+                const std::string_view text = kept ? kept->text : s.ColumnText(i + 1);
+                if (!cp.EncodeUtf8Into(text, bytes)) {
+                    Utf8ToU16Into(text, value);
+                    error = at() + ": " + Unstorable(cp, value);
+                    return false;
+                }
+                record.AddTrusted(i, bytes);  // encoded texts hold no 0x00 or 0xFF
+                continue;
+            }
+            s.Column(i + 1, v);
+            if (!CSqlValueMapper::FromSql(type, v, value, why)) {
+                error = at() + ": " + why + ": \"" + v.text + "\"";
                 return false;
             }
             if (!hasFields) {
-                if (column.GetType() == kFieldSequence) {
-                    CSequenceOptions& seq = sequences[static_cast<size_t>(i)];
+                if (type == kFieldSequence) {
+                    CSequenceOptions& seq = sequences[f];
                     if (value.empty())
                         value = FormatInt(seq.m_nextValue);
                     seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
                         int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
                 }
-                if (column.GetType() == kFieldList && !value.empty()) {
+                if (type == kFieldList && !value.empty()) {
                     if (value.find(u';') != std::u16string::npos) {
-                        error = at + ": a List item cannot contain \";\"";
+                        error = at() + ": a List item cannot contain \";\"";
                         return false;
                     }
-                    auto& list = items[static_cast<size_t>(i)];
+                    auto& list = items[f];
                     if (std::find(list.begin(), list.end(), value) == list.end())
                         list.push_back(value);
                 }
             }
-            if (const std::string bad = Unstorable(cp, value); !bad.empty()) {
-                error = at + ": " + bad;
+            if (!cp.CanEncode(value)) {
+                error = at() + ": " + Unstorable(cp, value);
                 return false;
             }
+            cp.EncodeInto(value, bytes);
+            record.AddTrusted(i, bytes);
         }
-        const CSqlValue marker = s.Column(n + 1);
+        s.Column(n + 1, marker);
         const bool hidden = marker.kind == CSqlValue::kInteger && marker.integer == 0;
-        CRecordBuffer record = db.BuildRecord(stored);
+        CRecordBuffer buffer = record.Finish();
+        recordSize = buffer.size() + 32;
         const CStatus added =
-            hidden ? db.AddFilteredOutRecord(std::move(record)) : db.AddRecord(std::move(record));
+            hidden ? db.AddFilteredOutRecord(std::move(buffer)) : db.AddRecord(std::move(buffer));
         if (!added.IsOk()) {
-            error = place + ": " + added.Message();
+            error = place() + ": " + added.Message();
             return false;
         }
     }

@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
-
 #include <mutex>
+
 #include "text_rules.h"
 #include "utf.h"
 
@@ -31,6 +33,22 @@ bool IconvDecodeByte(iconv_t cd, uint8_t b, char16_t& out) {
     return true;
 }
 
+// The number of bytes at the front of s[0, size) from 0x01 to 0x7F: ASCII
+// without U+0000, eight at a time.
+size_t PlainAsciiRun(const char* s, size_t size) {
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s + i, 8);
+        const uint64_t zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+        if ((v & 0x8080808080808080ull) | zero)
+            break;
+    }
+    while (i < size && s[i] > 0)
+        ++i;
+    return i;
+}
+
 }  // namespace
 
 CCodePage::CCodePage(std::string name) : m_name(std::move(name)), m_encode(65536, 0) {}
@@ -46,14 +64,23 @@ bool CCodePage::Build() {
         m_decode[b] = c;
     }
     iconv_close(cd);
-    for (int b = 0; b < 256; ++b)
+    for (int b = 0; b < 256; ++b) {
         m_decodeUpper[b] = ToUpperChar(m_decode[b]);
+        const std::string utf8 = U16ToUtf8(std::u16string_view(&m_decode[b], 1));
+        std::copy(utf8.begin(), utf8.end(), m_utf8[b].begin());  // at most 3: one unit
+        m_utf8[b][3] = static_cast<char>(utf8.size());
+    }
     if (m_decode['A'] != u'A' || m_decode['0'] != u'0')
         return false;  // not an ASCII-compatible single-byte page
     // Reverse map; the lowest byte wins when two bytes decode alike. Bytes 0
     // and 0xFF are never produced.
     for (int b = 254; b >= 1; --b)
         m_encode[m_decode[b]] = static_cast<uint8_t>(b);
+    m_asciiSame = true;
+    for (int b = 1; b < 0x80; ++b) {
+        if (m_decode[b] != b || m_encode[b] != b)
+            m_asciiSame = false;
+    }
     return true;
 }
 
@@ -146,6 +173,53 @@ std::string CCodePage::UnstorableReason(std::u16string_view text) const {
 
 bool CCodePage::CanEncode(std::u16string_view text) const {
     return FirstUnencodable(text) == std::u16string_view::npos;
+}
+
+void CCodePage::DecodeUtf8Into(std::string_view bytes, std::string& out) const {
+    size_t i = m_asciiSame ? PlainAsciiRun(bytes.data(), bytes.size()) : 0;
+    if (i == bytes.size()) {
+        out.assign(bytes);
+        return;
+    }
+    out.resize(i + (bytes.size() - i) * 3);
+    char* const begin = out.data();
+    std::memcpy(begin, bytes.data(), i);
+    char* p = begin + i;
+    for (; i < bytes.size(); ++i) {
+        const std::array<char, 4>& c = m_utf8[static_cast<unsigned char>(bytes[i])];
+        std::memcpy(p, c.data(), 3);
+        p += c[3];
+    }
+    out.resize(static_cast<size_t>(p - begin));
+}
+
+bool CCodePage::EncodeUtf8Into(std::string_view utf8, std::string& out) const {
+    size_t i = m_asciiSame ? PlainAsciiRun(utf8.data(), utf8.size()) : 0;
+    if (i == utf8.size()) {
+        out.assign(utf8);
+        return true;
+    }
+    out.resize(utf8.size());  // one byte for each character, and a character is a byte or more
+    char* const begin = out.data();
+    std::memcpy(begin, utf8.data(), i);
+    char* p = begin + i;
+    bool all = true;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        if (lead < 0x80)
+            ++i;
+        else
+            c = NextUtf8(utf8, i);
+        // A character beyond U+FFFF is a surrogate pair in UTF-16, which no
+        // page stores: one replacement byte, as EncodeInto gives it.
+        const uint8_t b = c < 0x10000 ? EncodeChar(static_cast<char16_t>(c)) : 0;
+        if (!b)
+            all = false;
+        *p++ = b ? static_cast<char>(b) : kReplacementByte;
+    }
+    out.resize(static_cast<size_t>(p - begin));
+    return all;
 }
 
 }  // namespace tabellan

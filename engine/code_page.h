@@ -49,6 +49,14 @@ public:
     std::string EncodeCut(std::u16string_view text, size_t maxBytes) const;
     // True when every character of the text can be stored unchanged.
     bool CanEncode(std::u16string_view text) const;
+
+    // Straight between the code page and UTF-8, without a UTF-16 text in
+    // between (for exchanging many values with UTF-8 formats), into `out`:
+    // DecodeUtf8Into gives what U16ToUtf8(Decode(bytes)) gives, and
+    // EncodeUtf8Into what EncodeInto(Utf8ToU16(utf8)) gives, returning
+    // whether every character could be stored unchanged (as CanEncode).
+    void DecodeUtf8Into(std::string_view bytes, std::string& out) const;
+    bool EncodeUtf8Into(std::string_view utf8, std::string& out) const;
     // The first character that cannot be stored, or npos.
     size_t FirstUnencodable(std::u16string_view text) const;
     // Why the text cannot be stored: "the character "…" cannot be stored in
@@ -69,7 +77,11 @@ private:
     std::string m_name;
     std::array<char16_t, 256> m_decode{};
     std::array<char16_t, 256> m_decodeUpper{};
+    // Each byte's character in UTF-8: up to three bytes, then their count.
+    std::array<std::array<char, 4>, 256> m_utf8{};
     std::vector<uint8_t> m_encode;  // 65536 entries
+    // Bytes 0x01 to 0x7F are ASCII both ways (in every page used in practice).
+    bool m_asciiSame = false;
 };
 
 }  // namespace tabellan

@@ -14,15 +14,68 @@ namespace tabellan {
 
 namespace {
 
+// How the value of a new column is made from a record.
+enum class EOp : uint8_t {
+    kInsert,   // inserted column: "false" for a Checkbox, else empty
+    kCopy,     // kept, stored bytes unchanged (their display text is not stored)
+    kText,     // kept Text or List: the bytes, with a CR put before each bare LF
+    kPhone,    // kept Phone: the phone display form, made on the bytes
+    kConvert,  // new type: through the wide display text of the old type
+};
+
 struct CMapping {
-    const CTBLColumn* column = nullptr;
     int oldIndex = -1;  // -1: inserted
     int newType = kFieldText;
+    EOp op = EOp::kInsert;
     CValueConversion conversion;
-    bool copyBytes = false;  // the stored bytes stay as they are
-    bool copyUnlessLf = false;
-    bool phoneAsBytes = false;  // a kept Phone field
-    size_t run = 0;             // copied columns from here on with consecutive old indexes
+    size_t run = 0;  // kCopy/kText columns from here on with consecutive old indexes
+};
+
+// What the bytes of a code page are to the byte-level paths. A code page
+// decodes each byte to a character of its own and encodes that character back
+// to the same byte, so a text's bytes can be worked on as its characters.
+struct CByteRules {
+    explicit CByteRules(const CCodePage& cp) {
+        for (int b = 1; b < 255; ++b) {
+            const char16_t c = cp.DecodeByte(static_cast<uint8_t>(b));
+            if (c == u'\n')
+                lf = b;
+            else if (c == u'\r')
+                cr = b;
+            else if (c == u' ')
+                phone[static_cast<size_t>(b)] = kPhoneBlank;
+            else if (IsLetterChar(c))
+                phone[static_cast<size_t>(b)] = kPhoneLetter;
+            else if (c >= u'0' && c <= u'9')
+                phone[static_cast<size_t>(b)] = kPhoneDigit;
+        }
+        const std::string marks = cp.Encode(u"() -");
+        phoneBytes = cp.CanEncode(u"() -") && marks.size() == 4;
+        if (phoneBytes)
+            std::memcpy(phoneMarks, marks.data(), 4);
+    }
+    // True when a kept Text or List value can be written from its bytes:
+    // a code page with an LF byte also has a CR byte to put before it.
+    bool TextBytes() const { return lf < 0 || cr >= 0; }
+
+    // The value shows as stored: no bare LF (one without a CR before it).
+    bool NoBareLf(const uint8_t* text, size_t n) const {
+        if (lf < 0)
+            return true;
+        for (const void* p = std::memchr(text, lf, n); p;) {
+            const size_t i = static_cast<size_t>(static_cast<const uint8_t*>(p) - text);
+            if (i == 0 || text[i - 1] != cr)
+                return false;
+            p = i + 1 < n ? std::memchr(text + i + 1, lf, n - i - 1) : nullptr;
+        }
+        return true;
+    }
+
+    static constexpr uint8_t kPhoneOther = 0, kPhoneBlank = 1, kPhoneLetter = 2, kPhoneDigit = 3;
+    std::array<uint8_t, 256> phone{};
+    int lf = -1, cr = -1;  // the bytes of LF and CR; -1: none
+    bool phoneBytes = false;
+    uint8_t phoneMarks[4] = {};  // the bytes of "(", ")", " ", "-"
 };
 
 }  // namespace
@@ -44,23 +97,41 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
     }
     CWaitScope wait(*m_reporter);
     const bool longDates = GetLongDates();
+    const CCodePage& cp = *m_codePage;
+    const CByteRules rules(cp);
     std::vector<CMapping> map;
+    map.reserve(newColumns.size());
     for (const CSchemaColumn& c : newColumns) {
-        const CTBLColumn* column = &c.column;
         CMapping m;
-        m.column = column;
-        m.newType = column->GetType();
+        m.newType = c.column.GetType();
         m.oldIndex = c.keptIndex;
         if (m.oldIndex >= 0) {
             m.conversion = CValueConversion::ForColumn(
-                *column, m_columns[static_cast<size_t>(m.oldIndex)]->GetType(), longDates);
+                c.column, m_columns[static_cast<size_t>(m.oldIndex)]->GetType(), longDates);
+            m.op = EOp::kConvert;
             if (!m.conversion.ChangesType()) {
-                m.copyBytes = m.newType == kFieldNumber || m.newType == kFieldSequence ||
-                              m.newType == kFieldCheckbox || m.newType == kFieldDate ||
-                              m.newType == kFieldTime || m.newType == kFieldEMail ||
-                              m.newType == kFieldWebUrl;
-                m.copyUnlessLf = m.newType == kFieldText || m.newType == kFieldList;
-                m.phoneAsBytes = m.newType == kFieldPhone;
+                switch (m.newType) {
+                    case kFieldNumber:
+                    case kFieldSequence:
+                    case kFieldCheckbox:
+                    case kFieldDate:
+                    case kFieldTime:
+                    case kFieldEMail:
+                    case kFieldWebUrl:
+                        m.op = EOp::kCopy;
+                        break;
+                    case kFieldText:
+                    case kFieldList:
+                        if (rules.TextBytes())
+                            m.op = EOp::kText;
+                        break;
+                    case kFieldPhone:
+                        if (rules.phoneBytes)
+                            m.op = EOp::kPhone;
+                        break;
+                    default:
+                        break;
+                }
             }
         }
         map.push_back(m);
@@ -69,18 +140,13 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
     // run usually lies in the old record as one block of bytes.
     for (size_t j = map.size(); j-- > 0;) {
         CMapping& m = map[j];
-        if (m.oldIndex < 0 || !(m.copyBytes || m.copyUnlessLf))
+        if (m.op != EOp::kCopy && m.op != EOp::kText)
             continue;
         m.run = 1;
         if (j + 1 < map.size() && map[j + 1].run > 0 && map[j + 1].oldIndex == m.oldIndex + 1)
             m.run = map[j + 1].run + 1;
     }
 
-    const CCodePage& cp = *m_codePage;
-    // A kept Phone field shows its digits formatted; when the code page reads
-    // and writes the characters involved as the ASCII bytes themselves, the
-    // formatting is done on the bytes.
-    const bool asciiPhone = cp.Encode(u"0123456789() -") == "0123456789() -";
     const size_t oldCount = m_columns.size();
     // Where each old entry lies in the record being rebuilt (first entry of
     // an index wins, as lookups find it); length kAbsent: no entry.
@@ -89,7 +155,8 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
     std::array<uint32_t, 256> length{};
     std::u16string stored, shown, made;
     std::string encoded;
-    CRecordBuffer out;
+    // The record being built; it keeps its storage from record to record.
+    std::vector<uint8_t> out(4096);
     size_t pos = 0;
     auto room = [&out, &pos](size_t bytes) -> uint8_t* {
         if (out.size() < pos + bytes)
@@ -112,79 +179,96 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         *o = 0;
         pos += text.size() + 2;
     };
-    // The phone display form written straight from ASCII bytes; false when
-    // the bytes hold anything else (the general path handles them).
+    // A Text or List value in its display form: a CR before each bare LF.
+    auto putText = [&](int index, const uint8_t* text, size_t n) {
+        if (rules.NoBareLf(text, n)) {
+            putTrusted(index, text, n);
+            return;
+        }
+        uint8_t* o = room(2 * n + 2);
+        *o++ = static_cast<uint8_t>(index);
+        for (size_t i = 0; i < n; ++i) {
+            if (text[i] == rules.lf && (i == 0 || text[i - 1] != rules.cr))
+                *o++ = static_cast<uint8_t>(rules.cr);
+            *o++ = text[i];
+        }
+        *o++ = 0;
+        pos = static_cast<size_t>(o - out.data());
+    };
+    // The phone display form: blanks dropped, and with no letter left, 7
+    // digits as 555-1234 and 10 as (555) 123-4567; otherwise as stored.
     auto putPhone = [&](int index, const uint8_t* text, size_t n) {
         uint8_t digits[10];
         size_t count = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const uint8_t c = text[i];
-            if (c >= 0x80 || cp.DecodeByte(c) != c)
-                return false;
-            if (c == ' ')
-                continue;
-            if (IsLetterChar(c))
-                return false;  // letters: shown as stored, the general path writes them
-            if (c >= '0' && c <= '9') {
-                if (count >= 10)
-                    count = 11;  // too many digits: shown as stored
-                else
-                    digits[count++] = c;
+        for (size_t i = 0; i < n && count <= 10; ++i) {
+            switch (rules.phone[text[i]]) {
+                case CByteRules::kPhoneLetter:
+                    count = 11;
+                    break;
+                case CByteRules::kPhoneDigit:
+                    if (count < 10)
+                        digits[count] = text[i];
+                    ++count;
+                    break;
+                default:
+                    break;
             }
         }
         if (count != 7 && count != 10) {
-            if (std::memchr(text, 0xFF, n) || std::memchr(text, 0, n))
-                return false;
             putTrusted(index, text, n);
-            return true;
+            return;
         }
-        uint8_t shownBytes[16];
+        const uint8_t* mark = rules.phoneMarks;  // ( ) blank -
+        uint8_t shownBytes[14];
         size_t k = 0;
         if (count == 7) {
             std::memcpy(shownBytes, digits, 3);
-            shownBytes[3] = '-';
+            shownBytes[3] = mark[3];
             std::memcpy(shownBytes + 4, digits + 3, 4);
             k = 8;
         } else {
-            shownBytes[k++] = '(';
+            shownBytes[k++] = mark[0];
             std::memcpy(shownBytes + k, digits, 3);
             k += 3;
-            shownBytes[k++] = ')';
-            shownBytes[k++] = ' ';
+            shownBytes[k++] = mark[1];
+            shownBytes[k++] = mark[2];
             std::memcpy(shownBytes + k, digits + 3, 3);
             k += 3;
-            shownBytes[k++] = '-';
+            shownBytes[k++] = mark[3];
             std::memcpy(shownBytes + k, digits + 6, 4);
             k += 4;
         }
         putTrusted(index, shownBytes, k);
-        return true;
     };
-    // Copies the whole run starting at column j as one block when its old
-    // entries lie one after another in the record; false otherwise.
-    auto copyBlock = [&](size_t& j, const uint8_t* data) {
-        const size_t count = map[j].run;
+    // Copies the longest start of the run at column j whose old entries lie
+    // one after another in the record and show as stored, as one block.
+    // Returns the number of columns copied (0: column j needs its own path).
+    auto copyBlock = [&](size_t j, const uint8_t* data) -> size_t {
         const size_t first = static_cast<size_t>(map[j].oldIndex);
-        for (size_t i = 0; i < count; ++i) {
-            const size_t o = first + i;
+        size_t count = 0;
+        for (; count < map[j].run; ++count) {
+            const size_t o = first + count;
             if (length[o] == kAbsent)
-                return false;
-            if (i + 1 < count && at[o + 1] != at[o] + length[o] + 2)
-                return false;
-            if (map[j + i].copyUnlessLf && std::memchr(data + at[o], '\n', length[o]))
-                return false;
+                break;
+            if (count > 0 && at[o] != at[o - 1] + length[o - 1] + 2)
+                break;
+            if (map[j + count].op == EOp::kText && !rules.NoBareLf(data + at[o], length[o]))
+                break;
         }
+        if (count == 0)
+            return 0;
         const size_t last = first + count - 1;
         const size_t from = at[first] - 1;  // the first index byte
         const size_t size = at[last] + length[last] + 1 - from;
         uint8_t* o = room(size);
         std::memcpy(o, data + from, size);
         // The index bytes take the new column numbers.
-        for (size_t i = 0; i < count; ++i)
-            o[at[first + i] - 1 - from] = static_cast<uint8_t>(j + i);
+        if (j != first) {
+            for (size_t i = 0; i < count; ++i)
+                o[at[first + i] - 1 - from] = static_cast<uint8_t>(j + i);
+        }
         pos += size;
-        j += count - 1;
-        return true;
+        return count;
     };
     auto rebuild = [&](CRecordBuffer& record, uint8_t category) {
         // Index the old entries once.
@@ -210,9 +294,13 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         for (size_t j = 0; j < map.size(); ++j) {
             const CMapping& m = map[j];
             const int index = static_cast<int>(j);
-            if (m.run > 1 && copyBlock(j, data))
-                continue;
-            if (m.oldIndex < 0) {
+            if (m.run > 0) {
+                if (const size_t copied = copyBlock(j, data); copied > 0) {
+                    j += copied - 1;
+                    continue;
+                }
+            }
+            if (m.op == EOp::kInsert) {
                 put(index, m.newType == kFieldCheckbox ? "false" : "");
                 continue;
             }
@@ -220,12 +308,19 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
             const bool present = length[old] != kAbsent;
             const uint8_t* text = present ? data + at[old] : data;
             const size_t size = present ? length[old] : 0;
-            if (m.copyBytes || (m.copyUnlessLf && !std::memchr(text, '\n', size))) {
-                putTrusted(index, text, size);
-                continue;
+            switch (m.op) {
+                case EOp::kCopy:
+                    putTrusted(index, text, size);
+                    continue;
+                case EOp::kText:
+                    putText(index, text, size);
+                    continue;
+                case EOp::kPhone:
+                    putPhone(index, text, size);
+                    continue;
+                default:
+                    break;
             }
-            if (m.phoneAsBytes && asciiPhone && putPhone(index, text, size))
-                continue;
             stored.clear();
             if (present)
                 cp.DecodeAppend(std::string_view(reinterpret_cast<const char*>(text), size),
@@ -237,9 +332,8 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         }
         room(1);
         out[pos++] = kRecordEnd;
-        out.resize(pos);
-        // The record takes the new bytes; its old storage is reused for the next.
-        record.swap(out);
+        // The record takes the new bytes, in its own storage where they fit.
+        record.assign(out.data(), out.data() + pos);
     };
     for (CRecordBuffer& r : m_visible)
         rebuild(r, kRecordVisible);
@@ -249,8 +343,8 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
     // The new list, made of copies of the caller's definitions.
     std::vector<std::unique_ptr<CTBLColumn>> columns;
     columns.reserve(map.size());
-    for (const CMapping& m : map) {
-        columns.push_back(std::make_unique<CTBLColumn>(*m.column));
+    for (const CSchemaColumn& c : newColumns) {
+        columns.push_back(std::make_unique<CTBLColumn>(c.column));
         columns.back()->EndEdit();
         columns.back()->SetRemoved(false);
     }

@@ -10,5 +10,15 @@ namespace tabellan {
 // surrogates in UTF-16 become U+FFFD in the output.
 std::u16string Utf8ToU16(std::string_view utf8);
 std::string U16ToUtf8(std::u16string_view text);
+// The same into `out`, replacing its content and reusing its storage (for
+// converting many values in a row).
+void Utf8ToU16Into(std::string_view utf8, std::u16string& out);
+void U16ToUtf8Into(std::u16string_view text, std::string& out);
+
+// The character that starts at s[i] (i < s.size()), advancing i past it. An
+// invalid lead or continuation byte, an overlong form, a surrogate or a
+// sequence cut short is U+FFFD and consumes its lead byte only, so that what
+// follows is read again on its own.
+char32_t NextUtf8(std::string_view s, size_t& i);
 
 }  // namespace tabellan

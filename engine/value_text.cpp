@@ -12,7 +12,8 @@ namespace tabellan {
 
 namespace {
 
-constexpr const char16_t* kMonthNames[12] = {
+// Views of literals, so each name's length is known without counting.
+constexpr std::u16string_view kMonthNames[12] = {
     u"January", u"February", u"March",     u"April",   u"May",      u"June",
     u"July",    u"August",   u"September", u"October", u"November", u"December",
 };
@@ -65,7 +66,7 @@ int64_t FloorMod(int64_t a, int64_t b) {
 }  // namespace
 
 const char16_t* MonthName(int month) {
-    return month >= 1 && month <= 12 ? kMonthNames[month - 1] : u"";
+    return month >= 1 && month <= 12 ? kMonthNames[month - 1].data() : u"";
 }
 
 bool CheckboxIsTrue(std::u16string_view stored) {

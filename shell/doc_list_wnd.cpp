@@ -1,11 +1,14 @@
 #include "shell/doc_list_wnd.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +17,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "file_io.h"
 #include "shell/command_ids.h"
@@ -40,6 +47,83 @@ public:
     }
 };
 
+// The list of files. Its columns are sized to their contents (the header's
+// ResizeToContents, and SizeFirstColumn). Measuring a cell through the item
+// delegate lays out its text, which for every row of a long list costs more
+// than everything else before the first paint; the rows share one font and
+// one icon, so only the rows whose text is the widest are measured. A
+// column's width is kept until the rows, their texts or the font change.
+class CFileTree : public QTreeWidget {
+public:
+    explicit CFileTree(QWidget* parent) : QTreeWidget(parent) {
+        QAbstractItemModel* rows = model();
+        auto forget = [this] { m_hints.clear(); };
+        connect(rows, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(rows, &QAbstractItemModel::dataChanged, this, forget);
+        connect(rows, &QAbstractItemModel::modelReset, this, forget);
+        connect(rows, &QAbstractItemModel::layoutChanged, this, forget);
+    }
+    // The base class removes the rows after this class's members are gone.
+    ~CFileTree() override { disconnect(model(), nullptr, this, nullptr); }
+
+    int sizeHintForColumn(int column) const override {
+        if (const auto kept = m_hints.constFind(column); kept != m_hints.cend())
+            return *kept;
+        const int count = topLevelItemCount();
+        if (count == 0 || column < 0 || column >= columnCount())
+            return QTreeWidget::sizeHintForColumn(column);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QFontMetricsF metrics(option.font);
+        // As the view does, a long list is measured on a window of rows
+        // around the first one shown.
+        int first = 0;
+        int end = count;
+        const int precision = header()->resizeContentsPrecision();
+        if (precision > 0 && count > precision) {
+            QTreeWidgetItem* top = itemAt(0, 0);
+            const int shown = top ? indexOfTopLevelItem(top) : 0;
+            first = std::clamp(shown - precision / 2, 0, count - precision);
+            end = first + precision;
+        }
+        std::vector<std::pair<qreal, int>> widths;
+        widths.reserve(static_cast<size_t>(end - first));
+        for (int row = first; row < end; ++row)
+            widths.emplace_back(metrics.horizontalAdvance(topLevelItem(row)->text(column)), row);
+        std::sort(widths.begin(), widths.end(), std::greater<>());
+        // Texts within a pixel of the widest, a few of each width, measured
+        // as the view measures them.
+        constexpr int kMeasured = 16;
+        QAbstractItemDelegate* delegate = itemDelegateForColumn(column);
+        if (!delegate)
+            delegate = itemDelegate();
+        QSet<QString> measured;
+        int hint = 0;
+        for (const auto& [width, row] : widths) {
+            if (width < widths.front().first - 1 || measured.size() >= kMeasured)
+                break;
+            QTreeWidgetItem* item = topLevelItem(row);
+            if (measured.contains(item->text(column)))
+                continue;
+            measured.insert(item->text(column));
+            hint = qMax(hint, delegate->sizeHint(option, indexFromItem(item, column)).width());
+        }
+        m_hints.insert(column, hint);
+        return hint;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hints.clear();
+        QTreeWidget::changeEvent(event);
+    }
+
+private:
+    mutable QHash<int, int> m_hints;  // column → width
+};
+
 QString SizeText(qint64 bytes) {
     if (bytes < 1024)
         return QStringLiteral("%1 B").arg(bytes);
@@ -59,7 +143,7 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_folders->setAccessibleName(QStringLiteral("Folder"));
     layout->addWidget(m_folders);
     m_fileIcon = QIcon(QStringLiteral(":/images/database.svg"));
-    m_list = new QTreeWidget(this);
+    m_list = new CFileTree(this);
     m_list->setObjectName(QStringLiteral("documents"));
     m_list->setAccessibleName(QStringLiteral("Databases"));
     // The list is what the user works in: it takes the focus first, the

@@ -86,9 +86,10 @@ void CMyDocListTemplate::CleanUp() {
     CDocListWnd* list = DocList();
     if (!list)
         return;
-    list->SizeFirstColumn();
-    if (!RefreshFlag())
+    if (!RefreshFlag()) {
+        list->SizeFirstColumn();
         return;
+    }
     SetRefreshFlag(false);
     CWaitCursorScope wait;
     SuspendRedraw();
@@ -97,6 +98,7 @@ void CMyDocListTemplate::CleanUp() {
         if (!CTBLDatabase::IsDatabaseFile(QFile::encodeName(list->PathAt(i)).toStdString()))
             list->RemoveAt(i);
     }
+    // Sized once, to the files that are left.
     list->SizeFirstColumn();
     ResumeRedraw();
 }

@@ -1,4 +1,8 @@
 // export --sqlite and import --sqlite, checked with sqlite3 and dump --json.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "cli_test.h"
@@ -55,7 +59,8 @@ protected:
               u"a@b.c", u"http://x"},
              {u"Bob\r\nline 2", u"-.5", u"007", u"8", u"Ja", u"abc", u"0", u"", u"", u"", u""},
              {u"", u"", u"", u"9", u"false", u"", u"", u"Blue", u"", u"", u""},
-             {u"Dee", u"1e3", u"abc", u"10", u"", u"9999999", u"90000", u"Red", u"", u"", u""},
+             {u"D\u00E9e \u20AC", u"1e3", u"abc", u"10", u"", u"9999999", u"90000", u"Red", u"",
+              u"", u""},
              {u"Eve", u"0.25", u"-4", u"11", u"false", u"-5", u" 60", u"", u"", u"", u""}},
             [](CTBLDatabase& db) {
                 db.EditColumnOptions<CListOptions>(7, [](auto& o) {
@@ -124,6 +129,7 @@ TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
         "genre); INSERT INTO t VALUES (1, 'Emma', 9.5, '1815-12-23', 1, '09:30:00', 'Novel'), "
         "(2, 'Odes', 12, '12/31/2003', 0, '9:05 pm', 'Poetry'), (NULL, NULL, NULL, NULL, NULL, "
         "NULL, 'Novel');");
+    Sql("in.db", "CREATE TABLE u (name TEXT); INSERT INTO u VALUES ('Zo\u00EB'), ('a \u65E5');");
     Ok({"import", "--sqlite", "in.db", "--table", "t", "-o", "T.pdb", "--field", "genre:List",
         "--field", "id:Sequence"});
     const ordered_json doc = Json("T.pdb");
@@ -151,6 +157,9 @@ TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
          1,
          "row 1, column \"title\": not a date"},
         {{"--table", "t", "-o", "T.pdb"}, 1, "already exists"},
+        {{"--table", "u", "-o", "N.pdb"},
+         1,
+         "row 2, column \"name\": the character \"\u65E5\" cannot be stored"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"import", "--sqlite", "in.db"};
@@ -186,6 +195,32 @@ TEST_F(SqliteTest, ExportReplacesTablesOnlyWhenForced) {
     WriteFile("bad.db", "not an SQLite file, just text that is long enough to be read as one");
     EXPECT_EQ(Run({"export", "A.pdb", "--sqlite", "bad.db"}, "pw\n").status, 1);
     EXPECT_EQ(ReadFile(Path("bad.db")).substr(0, 3), "not");
+}
+
+TEST_F(SqliteTest, ExportOverItsOwnTablesKeepsTheFilesSettings) {
+    MakeOdd("Odd.pdb");
+    Ok({"export", "Odd.pdb", "--sqlite", "out.db"});
+    Sql("out.db", "PRAGMA user_version = 7; PRAGMA application_id = 99;");
+    ASSERT_EQ(chmod(Path("out.db").c_str(), 0640), 0);
+    Ok({"set", "Odd.pdb", "--record", "1", "--set", "Name=Changed"});
+    Ok({"export", "Odd.pdb", "--sqlite", "out.db", "--force"});
+    EXPECT_EQ(Sql("out.db",
+                  "PRAGMA user_version; PRAGMA application_id; PRAGMA integrity_check; SELECT "
+                  "Name FROM Odd WHERE rowid = 1; SELECT count(*) FROM Odd_texts;"),
+              "7\n99\nok\nChanged\n11\n");
+    struct stat st {};
+    ASSERT_EQ(stat(Path("out.db").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // Nothing is left beside it, after a new file or a replaced one.
+    Ok({"export", "Odd.pdb", "--sqlite", "new.db"});
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(Path("").c_str())) {
+        while (const dirent* e = readdir(dir))
+            names.push_back(e->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{".", "..", "Odd.pdb", "new.db", "out.db"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "code_page.h"
 #include "file_io.h"
 #include "file_lock.h"
 #include "test_support.h"
@@ -399,6 +400,34 @@ TEST(Utf, AnInvalidByteReplacesOnlyItself) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8ToU16(c.in), c.out) << c.in;
+}
+
+TEST(Utf, CodePageBytesGoStraightToUtf8AndBackAsThroughUtf16) {
+    for (const char* name : {CCodePage::kDefaultName, "ISO-8859-5"}) {
+        const auto cp = CCodePage::Get(name);
+        ASSERT_TRUE(cp) << name;
+        std::string every;
+        for (int b = 1; b < 256; ++b)
+            every += static_cast<char>(b);
+        std::string out;
+        for (const std::string& bytes : {every, std::string("Plain ASCII, longer than a word")}) {
+            cp->DecodeUtf8Into(bytes, out);
+            EXPECT_EQ(out, U16ToUtf8(cp->Decode(bytes))) << name;
+        }
+        // Unencodable characters, malformed and cut-short sequences, U+0000,
+        // a character beyond U+FFFF and the whole page read back.
+        for (const std::string& in :
+             {U16ToUtf8(cp->Decode(every)), std::string("caf\xC3\xA9 \xD0\x96 \xE2\x82\xAC"),
+              std::string("a\xF0\x9F\x98\x80z\xE9\xC3"), std::string("x\0y", 3),
+              std::string("\xC3\xBF\xED\xA0\x80"), std::string("Plain ASCII, longer than a word"),
+              std::string()}) {
+            const std::u16string wide = Utf8ToU16(in);
+            std::string expected;
+            cp->EncodeInto(wide, expected);
+            EXPECT_EQ(cp->EncodeUtf8Into(in, out), cp->CanEncode(wide)) << name << ' ' << in;
+            EXPECT_EQ(out, expected) << name << ' ' << in;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "value_text.h"
 
 using namespace tabellan;
 using namespace tabellan::test;
@@ -116,6 +117,48 @@ TEST(Schema, InsertedColumnShiftsKeptOnesWhateverTheirLayout) {
     ASSERT_TRUE(back.Load(dir.File("S.pdb")).IsOk());
     EXPECT_EQ(Column(back, 2), (Texts{u"b\r\n1", u"", u"b3"}));
     EXPECT_EQ(Column(back, 3), (Texts{u"1", u"2", u""}));
+}
+
+// Kept columns take their display text, whether the record's bytes are
+// copied in blocks or value by value.
+TEST(Schema, KeptValuesTakeTheirDisplayTextInEveryLayout) {
+    const std::vector<CFieldDef> fields{{u"T", kFieldText},  {u"L", kFieldList},
+                                        {u"P", kFieldPhone}, {u"N", kFieldNumber},
+                                        {u"U", kFieldText},  {u"Q", kFieldPhone}};
+    const std::vector<std::vector<std::u16string>> rows{
+        {u"a\r\nb\nc", u"x\n", u"5551234", u"12", u"\nstart", u"555 123 4567"},
+        {u"plain", u"x\r\ny", u"call 555 1234", u"", u"a\rb\r\r\nc", u"12345678901"},
+        {u"", u"", u"(555)1234", u"-3", u"\n\n", u"55\u00e91234"},
+        {u"\u00e9t\u00e9\n", u"Red", u"", u"7", u"end\n", u"5 5 5 1 2 3 4"},
+    };
+    struct Layout {
+        const char* name;
+        std::vector<int> kept;  // old index per new column, -1 inserted
+    } layouts[] = {
+        {"unchanged", {0, 1, 2, 3, 4, 5}},
+        {"inserted first", {-1, 0, 1, 2, 3, 4, 5}},
+        {"moved and removed", {4, 3, 0, 1, -1, 5}},
+    };
+    for (const Layout& layout : layouts) {
+        CTempDir dir;
+        auto db = MakeDb(fields, rows);
+        db->SetPath(dir.File("S.pdb"));
+        std::vector<CSchemaColumn> columns;
+        for (int k : layout.kept)
+            columns.push_back({k, k < 0 ? CTBLColumn(u"New") : *db->GetColumn(k)});
+        ASSERT_TRUE(db->ChangeSchema(columns).IsOk());
+        for (size_t j = 0; j < layout.kept.size(); ++j) {
+            const int k = layout.kept[j];
+            Texts expected;
+            for (const auto& r : rows) {
+                const int type = k < 0 ? kFieldText : fields[static_cast<size_t>(k)].type;
+                expected.push_back(k < 0 ? u""
+                                         : DisplayText(r[static_cast<size_t>(k)], type, false));
+            }
+            EXPECT_EQ(Column(*db, static_cast<int>(j)), expected)
+                << layout.name << ", column " << j;
+        }
+    }
 }
 
 }  // namespace

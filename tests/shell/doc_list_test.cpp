@@ -97,3 +97,42 @@ TEST_F(DocumentList, ATapOnAFileOpensIt) {
     ASSERT_TRUE(Frame()->ShowsDatabase());
     EXPECT_EQ(Frame()->windowTitle(), "Inventory");
 }
+
+// The columns are as wide as a plain view's measure of every row makes
+// them, also after the widest row went.
+TEST_F(DocumentList, ColumnsFitTheirWidestTexts) {
+    QDir(TempFolder()).mkpath("A folder with a long name");
+    const std::pair<const char*, int> files[] = {{"iiiiiiiiiiiiiiii", 1},
+                                                 {"WWWWWWW", 1},
+                                                 {"Mid", 2000},
+                                                 {"A folder with a long name/x", 40}};
+    for (const auto& [name, rows] : files) {
+        std::vector<std::vector<std::u16string>> values(rows, {u"some text to fill the file"});
+        test::WriteDatabase(TempFolder() + "/" + name + ".pdb", {{u"Name", kFieldText}}, values);
+    }
+    App().DocTemplate()->ShowDocumentList();
+    CDocListWnd* list = Frame()->DocList();
+    QTreeWidget* tree = list->List();
+    ASSERT_EQ(list->Count(), 4);
+    auto expectPlainWidths = [tree](const char* when) {
+        QTreeWidget plain;
+        plain.setFont(tree->font());
+        plain.setIconSize(tree->iconSize());
+        plain.setRootIsDecorated(false);
+        plain.setColumnCount(tree->columnCount());
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            plain.addTopLevelItem(tree->topLevelItem(i)->clone());
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            EXPECT_EQ(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c),
+                      static_cast<QAbstractItemView&>(plain).sizeHintForColumn(c))
+                << when << ", column " << c;
+        }
+    };
+    expectPlainWidths("filled");
+    for (int i = 0; i < list->Count(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == "WWWWWWW")
+            list->RemoveAt(i);
+    }
+    ASSERT_EQ(list->Count(), 3);
+    expectPlainWidths("a row removed");
+}
