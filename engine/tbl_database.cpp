@@ -597,7 +597,7 @@ void CTBLDatabase::ReorderRecords(const std::vector<int32_t>& order) {
     m_visible = std::move(reordered);
 }
 
-CStatus CTBLDatabase::ToggleCheckbox(int field) {
+CStatus CTBLDatabase::ToggleCheckbox(int field, bool save) {
     const CRecordBuffer* record = GetCurrentRecord();
     if (!record)
         return NoCurrentRecord();
@@ -616,7 +616,7 @@ CStatus CTBLDatabase::ToggleCheckbox(int field) {
     }
     if (CStatus s = ReplaceRecord(builder.Finish()); !s.IsOk())
         return s;
-    return Save();
+    return save ? Save() : CStatus();
 }
 
 // --- Passwords -----------------------------------------------------------

@@ -290,8 +290,9 @@ public:
     // caller can tell whether a command changed anything to save.
     uint64_t ChangeCount() const { return m_changes; }
     // Flips a Checkbox value of the current record and saves (Save()'s
-    // status).
-    CStatus ToggleCheckbox(int field);
+    // status). With `save` false it only flips, for a caller that re-sorts
+    // the records first and then saves once.
+    CStatus ToggleCheckbox(int field, bool save = true);
 
     // --- Filter ----------------------------------------------------------
     int GetFilterCount() const { return static_cast<int>(m_conditions.size()); }

@@ -400,9 +400,6 @@ void CTabellanView::OnRowTapped(int row, int column) {
     const int w = m_header->sectionSize(column);
     const QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
     if (box.contains(m_tapPoint)) {
-        // The toggle writes the file; a sort by the field writes it again in
-        // the new order.
-        const bool toggled = ReportSave(db->ToggleCheckbox(column));
         const std::u16string& name = field->GetName();
         bool sorted = false;
         for (int k = 0; k < db->GetSortKeyCount(); ++k)
@@ -412,17 +409,19 @@ void CTabellanView::OnRowTapped(int row, int column) {
             const CFilterCondition& c = db->GetFilterCondition(k);
             filtered = filtered || c.allFields || c.fieldName == name;
         }
+        // One write: the toggle saves at once, unless the records are sorted
+        // or filtered again, which then saves them as the list shows them.
         // The toggle and the new order or filter make one step of the history.
+        const bool refilter = sorted || filtered;
         SetChangeName(QStringLiteral("Edit Record"));
-        const bool saveAgain = sorted || (filtered && db->GetSortKeyCount() > 0);
-        if (sorted) {
+        const bool toggled = ReportSave(db->ToggleCheckbox(column, !refilter));
+        if (toggled && refilter) {
+            if (filtered)
+                db->ApplyFilter();
             RefreshList(true, true);
-        } else if (filtered) {
-            db->ApplyFilter();
-            RefreshList(true, db->GetSortKeyCount() > 0);
-        }
-        if (toggled && !saveAgain && m_doc)
+        } else if (toggled && m_doc) {
             m_doc->History().Record(*db, "Edit Record");
+        }
         SetChangeName(QString());
     }
     m_list->viewport()->update();

@@ -122,4 +122,49 @@ TEST_F(WriteCount, EditHeaderSortFilterAndShowAllWriteTheFileOnceEach) {
     }
 }
 
+// A check box tapped in the list of a database sorted, or filtered, by that
+// field: the toggle and the new order are written together.
+TEST_F(WriteCount, ACheckBoxTapWritesTheFileOnceInTheListsOrder) {
+    struct CCase {
+        const char* database;
+        std::function<void(CTBLDatabase&)> tweak;
+        std::vector<std::u16string> names;  // the visible records after the tap
+    };
+    const CCase cases[] = {
+        {"ByDone",
+         [](CTBLDatabase& db) {
+             db.SetSortKeys({CSortKey{u"Done"}, CSortKey{u"Name"}});  // unticked first
+         },
+         {u"lime", u"apple", u"fig"}},
+        {"OnlyOpen",
+         [](CTBLDatabase& db) {
+             db.SetFilterConditions({{u"Done", 0, u"F", false}});  // unticked
+             db.ApplyFilter();
+         },
+         {u"lime"}},
+    };
+    for (const CCase& c : cases) {
+        CTabellanView* view = OpenNew(
+            c.database, {{u"Name", kFieldText, 80}, {u"Done", kFieldCheckbox, 40}},
+            {{u"fig", u"false"}, {u"apple", u"true"}, {u"lime", u"false"}}, [&](CTBLDatabase& db) {
+                db.SetEditOnSelect(true);
+                c.tweak(db);
+            });
+        ASSERT_NE(view, nullptr);
+        CWriteCounter writes(PathOf(c.database));
+        ASSERT_TRUE(writes.IsValid());
+        // The first visible record is fig, unticked: tap its box.
+        ASSERT_EQ(Column(*view->Database(), 0).front(), u"fig") << c.database;
+        const QRect cell = List()->visualRect(view->Model()->index(0, 1));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(cell.left() + view->Header()->sectionSize(1) / 2,
+                                 cell.top() + cell.height() / 2));
+        test::ProcessEvents();
+        EXPECT_EQ(writes.Take(), 1) << c.database;
+        EXPECT_EQ(Column(*view->Database(), 0), c.names) << c.database;
+        EXPECT_EQ(Column(*test::LoadDatabase(PathOf(c.database)), 0), c.names)
+            << c.database << ": the file holds the list's order";
+    }
+}
+
 }  // namespace
