@@ -2,13 +2,9 @@
 // each control has a name a screen reader can speak, the password edits
 // keep their input hints, and F1 without a help viewer says what to install.
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSet>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -36,32 +32,6 @@ namespace {
 
 using DialogKeyboard = CCommandsTest;
 
-// The controls a keyboard user must be able to reach: shown, enabled and
-// taking the Tab focus; the inner edit of a combo box or spin box is its
-// owner's.
-QList<QWidget*> Reachable(QWidget* dialog) {
-    QList<QWidget*> out;
-    for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(dialog) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        QWidget* parent = w->parentWidget();
-        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent))
-            continue;
-        if (w->focusProxy())
-            continue;
-        out << w;
-    }
-    return out;
-}
-
-QString Spoken(const QWidget* w) {
-    if (!w->accessibleName().isEmpty())
-        return w->accessibleName();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    return {};
-}
-
 TEST_F(DialogKeyboard, EveryDialogIsWorkedByTabAndNamesItsControls) {
     CTBLDatabase db;
     db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
@@ -79,25 +49,14 @@ TEST_F(DialogKeyboard, EveryDialogIsWorkedByTabAndNamesItsControls) {
     for (QDialog* dialog : dialogs) {
         SCOPED_TRACE(qPrintable(dialog->objectName()));
         test::RunModal(*dialog, [](QDialog& d) {
-            const QList<QWidget*> controls = Reachable(&d);
-            QSet<QWidget*> visited;
-            QApplication::setActiveWindow(&d);
-            d.activateWindow();
-            test::ProcessEvents();
-            QWidget* start = QApplication::focusWidget();
-            ASSERT_NE(start, nullptr) << "a control has the focus when the dialog opens";
-            for (int i = 0; i < controls.size() * 3 + 3; ++i) {
-                QWidget* focus = QApplication::focusWidget();
-                if (!focus)
-                    break;
-                visited << focus;
-                QTest::keyClick(focus, Qt::Key_Tab);
-            }
-            for (QWidget* w : controls) {
-                EXPECT_TRUE(visited.contains(w))
+            ASSERT_NE(test::Activate(&d), nullptr)
+                << "a control has the focus when the dialog opens";
+            const QList<QWidget*> ring = test::TabRing(&d);
+            for (QWidget* w : test::KeyboardControls(&d)) {
+                EXPECT_TRUE(ring.contains(w))
                     << "not reached by Tab: " << qPrintable(w->objectName()) << " "
                     << w->metaObject()->className();
-                EXPECT_FALSE(Spoken(w).isEmpty())
+                EXPECT_FALSE(test::SpokenName(w).isEmpty())
                     << "no accessible name: " << qPrintable(w->objectName()) << " "
                     << w->metaObject()->className();
             }
