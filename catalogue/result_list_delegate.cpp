@@ -18,7 +18,10 @@ QRect CResultListDelegate::BoxRect(const QRect& cell) {
 }
 
 QRect CResultListDelegate::SymbolRect(const QRect& cell) {
-    return QRect(cell.topLeft(),
+    // At the top of a row of the symbol's height; in the middle of a taller
+    // one (a phone's).
+    const int top = cell.center().y() - CCatalogueImages::kSymbolSize / 2;
+    return QRect(QPoint(cell.left(), qMax(cell.top(), top)),
                  QSize(CCatalogueImages::kSymbolSize, CCatalogueImages::kSymbolSize));
 }
 
@@ -62,7 +65,7 @@ void CResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     const QPixmap& pixmap = CCatalogueImages::Image(image);
     // The box is drawn where a tap finds it (BoxRect).
-    painter->drawPixmap(small ? BoxRect(cell).topLeft() : cell.topLeft(), pixmap);
+    painter->drawPixmap(small ? BoxRect(cell).topLeft() : SymbolRect(cell).topLeft(), pixmap);
 }
 
 }  // namespace tabellan

@@ -45,6 +45,9 @@ void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
 CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
     SetTitle(QStringLiteral("Edit Record"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Edit_Record"));
+    // The form keeps its rows to a readable width itself; the toolbar
+    // spans the window.
+    SetReadableWidth(false);
     BodyLayout()->setContentsMargins(0, 0, 0, 0);
     BodyLayout()->setSpacing(0);
 

@@ -38,7 +38,8 @@ public:
             painter->setPen(option.palette.color(QPalette::Text));
             painter->setFont(option.font);
             const QRect text = option.rect.adjusted(2, 0, 0, 0);
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+            // In the middle of the row, as the rows without the colour.
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
                                                             text.width()));
             painter->restore();

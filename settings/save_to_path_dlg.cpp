@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/desktop_storage_locations.h"
@@ -102,10 +103,16 @@ void CSaveToPathDlg::showEvent(QShowEvent* event) {
         m_path.clear();
         FillStorageList();
     }
-    // On a phone the lists and the banner's buttons are touch targets.
+    // On a phone the lists and the banner's buttons are touch targets, and
+    // the dialog takes the screen's width.
     if (CTouchTargets::OnPhone(this)) {
         m_banner->SetTouchSize(true);
         CTouchTargets::Apply(this);
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            const int height = qMax(sizeHint().height(), minimumSizeHint().height());
+            setGeometry(area.x(), area.y() + (area.height() - height) / 2, area.width(), height);
+        }
     }
     QDialog::showEvent(event);
     if (layout())

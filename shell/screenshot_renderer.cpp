@@ -65,8 +65,10 @@ void Settle() {
     }
 }
 
-bool Save(QWidget& widget, const QString& folder, const QString& name) {
-    Settle();
+// Settles pending events first unless `settle` is false.
+bool Save(QWidget& widget, const QString& folder, const QString& name, bool settle = true) {
+    if (settle)
+        Settle();
     const QString path = QDir(folder).filePath(name);
     if (!widget.grab().save(path, "PNG")) {
         std::fprintf(stderr, "tabellan: cannot write %s\n", qPrintable(path));
@@ -90,8 +92,8 @@ struct CShots {
         if (!size.isEmpty())
             dialog.resize(size);
     }
-    bool Save(QWidget& widget, const QString& name) const {
-        return tabellan::Save(widget, folder, Name(name));
+    bool Save(QWidget& widget, const QString& name, bool settle = true) const {
+        return tabellan::Save(widget, folder, Name(name), settle);
     }
 };
 
@@ -144,13 +146,18 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     }
     results.hide();
 
+    // A client with nothing chosen: shown, the dialog runs its (empty)
+    // download and ends as soon as events run, so its picture is taken
+    // before they do.
+    CCatalogueClient idle(CCatalogueSettings::Servers(), CCatalogueSettings::PageSize());
     int count = 0;
     QString lastPath;
-    CDownloadDlg download(client, count, lastPath, frame);
+    CDownloadDlg download(idle, count, lastPath, frame);
+    shots.Show(download);
     download.ShowProgress(QStringLiteral("Downloading:"),
                           QString::fromStdString(client.Items().front()->m_name), 1, 3);
-    shots.Show(download);
-    ok = shots.Save(download, QStringLiteral("catalogue-download.png")) && ok;
+    ok = shots.Save(download, QStringLiteral("catalogue-download.png"), false) && ok;
+    download.hide();
     return ok;
 }
 

@@ -42,6 +42,10 @@ CTBLDialog::CTBLDialog(int resourceId, QWidget* parent)
     m_bodyArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* content = new QWidget(m_bodyArea);
     content->setObjectName(QStringLiteral("content"));
+    // On a wide window (a desktop's) the controls keep a readable width,
+    // in the middle below the banner.
+    content->setMaximumWidth(kMaxBodyWidth);
+    m_bodyArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_body = new QVBoxLayout(content);
     m_body->setContentsMargins(4, 4, 4, 4);
     m_body->setSpacing(4);
@@ -57,6 +61,10 @@ CTBLDialog::CTBLDialog(int resourceId, QWidget* parent)
 }
 
 CTBLDialog::~CTBLDialog() = default;
+
+void CTBLDialog::SetReadableWidth(bool on) {
+    m_bodyArea->widget()->setMaximumWidth(on ? kMaxBodyWidth : QWIDGETSIZE_MAX);
+}
 
 void CTBLDialog::SetTitle(const QString& title) {
     m_banner->SetText(title);

@@ -46,6 +46,10 @@ class CTitleBanner;
 class CTBLDialog : public QDialog {
     Q_OBJECT
 public:
+    // The widest the controls below the banner get; a wider dialog keeps
+    // them in its middle.
+    static constexpr int kMaxBodyWidth = 560;
+
     // `resourceId` becomes the dialog's object name ("139").
     CTBLDialog(int resourceId, QWidget* parent);
     ~CTBLDialog() override;
@@ -97,6 +101,9 @@ protected:
     // it, an area (BodyArea()) holding the controls, which scrolls when the
     // dialog is smaller than they need.
     QVBoxLayout* BodyLayout() const { return m_body; }
+    // Whether the controls keep to kMaxBodyWidth (on at first). A dialog
+    // whose controls keep a readable width of their own turns it off.
+    void SetReadableWidth(bool on);
 
     // Dialog initialisation, at every opening (a dialog run twice is
     // initialised twice, as a new window would be); derived versions call

@@ -37,6 +37,7 @@ CTitleBanner::CTitleBanner(QWidget* parent) : QWidget(parent) {
 void CTitleBanner::SetText(const QString& text) {
     m_text = text;
     setAccessibleName(text);
+    updateGeometry();
     update();
 }
 
@@ -51,7 +52,10 @@ void CTitleBanner::SetTouchSize(bool on) {
 }
 
 QSize CTitleBanner::sizeHint() const {
-    return {240, height()};
+    // Wide enough for the heading beside the buttons (a dialog that sizes
+    // itself shows its whole title), and at least the handheld's width.
+    const int heading = QFontMetrics(HeadingFont()).horizontalAdvance(m_text);
+    return {qMax(240, 3 + heading + 4 + qRound(kButtonsRight * m_zoom)), height()};
 }
 
 QSize CTitleBanner::minimumSizeHint() const {

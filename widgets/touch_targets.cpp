@@ -16,19 +16,21 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "widgets/spin_control.h"
+
 namespace tabellan {
 
 namespace {
 
-// The style of lists on a phone: the application's own, with item rows at
-// least a touch target high. Views with the standard delegates ask their
-// style for the height of a row.
+// The style of lists and tab bars on a phone: the application's own, with
+// item rows and tabs at least a touch target high. Views with the standard
+// delegates, and tab bars, ask their style for those heights.
 class CTouchRowStyle : public QProxyStyle {
 public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_ItemViewItem)
+        if (type == CT_ItemViewItem || type == CT_TabBarTab)
             s.setHeight(qMax(s.height(), CTouchTargets::kMinHeight));
         return s;
     }
@@ -57,7 +59,8 @@ bool IsPart(const QWidget* w) {
     if (!parent)
         return false;
     if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
-        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent))
+        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent) ||
+        qobject_cast<const CSpinControl*>(parent))
         return true;
     const QWidget* view = parent->parentWidget();
     return view && qobject_cast<const QAbstractItemView*>(view) &&
@@ -68,7 +71,7 @@ bool IsTarget(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w))
         return true;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w);
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const CSpinControl*>(w);
 }
 
 }  // namespace
@@ -97,9 +100,9 @@ void CTouchTargets::Apply(QWidget* root) {
             rows->setMinimumSectionSize(qMax(rows->minimumSectionSize(), kMinHeight));
             if (rows->defaultSectionSize() < kMinHeight)
                 rows->setDefaultSectionSize(kMinHeight);
-        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            if (view->style() != RowStyle())
-                view->setStyle(RowStyle());
+        } else if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTabBar*>(w)) {
+            if (w->style() != RowStyle())
+                w->setStyle(RowStyle());
         } else if (IsTarget(w)) {
             RaiseHeight(w);
         }

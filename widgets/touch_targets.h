@@ -8,8 +8,9 @@ namespace tabellan {
 // Room for fingers on phone-sized screens. A screen less than
 // kPhoneWidthLimit logical pixels wide is a phone's: there every control a
 // finger taps (push, tool and link buttons, check boxes, radio buttons,
-// edits, combo boxes, spin boxes, date and time pickers) is at least
-// kMinHeight logical pixels high, and so are the rows of lists. Desktop
+// edits, combo boxes, spin boxes and spin controls, date and time pickers)
+// is at least kMinHeight logical pixels high, and so are the rows of lists
+// and the tabs of tab bars. Desktop
 // screens keep the program's own figures.
 class CTouchTargets {
 public:

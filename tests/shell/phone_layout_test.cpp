@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest/QTest>
@@ -45,6 +46,7 @@
 #include "shell/preferences_command.h"
 #include "shell/sort_dlg.h"
 #include "tests/shell/shell_test.h"
+#include "widgets/spin_control.h"
 #include "widgets/title_banner.h"
 
 namespace tabellan {
@@ -58,7 +60,8 @@ bool IsPart(const QWidget* w) {
     if (!parent)
         return false;
     if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
-        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent))
+        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent) ||
+        qobject_cast<const CSpinControl*>(parent))
         return true;
     const auto* view = qobject_cast<const QAbstractItemView*>(parent->parentWidget());
     return view && view->viewport() == parent;
@@ -66,7 +69,8 @@ bool IsPart(const QWidget* w) {
 
 bool IsTouchTarget(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const CSpinControl*>(w);
 }
 
 std::string Describe(const QWidget* w) {
@@ -109,6 +113,11 @@ void ExpectFitsPhone(QWidget& dialog, const std::string& name, bool settle = tru
             continue;
         if (qobject_cast<const QHeaderView*>(w))
             continue;
+        if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                EXPECT_GE(tabs->tabRect(i).height(), kTouch) << name << ": tab " << i;
+            continue;
+        }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
             const QAbstractItemModel* model = view->model();
             if (model && model->rowCount() > 0) {
