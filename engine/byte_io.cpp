@@ -1,8 +1,40 @@
 #include "byte_io.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tabellan {
+
+namespace {
+
+CStatus OutOfMemory(size_t bytes) {
+    return {CStatus::ECode::kIoError,
+            "Not enough memory to read a file of " + std::to_string(bytes) + " bytes."};
+}
+
+// A new block holding a copy of `bytes`.
+CStatus CopyToBlock(const uint8_t* bytes, size_t size, CByteBlock::CRef& out) {
+    out = CByteBlock::Allocate(size);
+    if (!out)
+        return OutOfMemory(size);
+    if (size)
+        std::memcpy(out->Data(), bytes, size);
+    return {};
+}
+
+}  // namespace
+
+CStatus CByteSource::ReadBlock(size_t maxBytes, CByteBlock::CRef& out) {
+    out = {};
+    std::vector<uint8_t> bytes;
+    if (CStatus s = Read(maxBytes, bytes); !s.IsOk())
+        return s;
+    return CopyToBlock(bytes.data(), bytes.size(), out);
+}
+
+CStatus CMemorySource::ReadBlock(size_t maxBytes, CByteBlock::CRef& out) {
+    return CopyToBlock(m_bytes.data(), std::min(maxBytes, m_bytes.size()), out);
+}
 
 CStatus CByteSink::WriteVector(const CByteSpan* pieces, size_t count) {
     for (size_t i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_block.h"
 #include "status.h"
 
 namespace tabellan {
@@ -19,6 +20,10 @@ public:
     // Reads the first min(maxBytes, size) bytes into `out`. On failure `out`
     // is empty and the status names the reason.
     virtual CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) = 0;
+    // The same into a new block of exactly the bytes read (for loading:
+    // the records view the block). The default reads through Read and
+    // copies; sources override it to fill the block directly.
+    virtual CStatus ReadBlock(size_t maxBytes, CByteBlock::CRef& out);
 };
 
 // A piece of bytes to write.
@@ -46,6 +51,7 @@ class CMemorySource : public CByteSource {
 public:
     explicit CMemorySource(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
     CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) override;
+    CStatus ReadBlock(size_t maxBytes, CByteBlock::CRef& out) override;
 
 private:
     std::vector<uint8_t> m_bytes;

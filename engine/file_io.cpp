@@ -100,35 +100,38 @@ int WriteAll(int fd, const uint8_t* data, size_t size) {
 
 // --- Reading ---------------------------------------------------------------
 
-CStatus CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out) {
-    out.clear();
+CStatus CFileSource::Open(int& fd, size_t& fileSize) {
     m_identity.reset();
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return file_messages::OpenForReading(errno, m_path);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
+        fd = -1;
         return file_messages::OpenForReading(err, m_path);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
+        fd = -1;
         return file_messages::NotRegular(m_path, S_ISDIR(st.st_mode));
     }
     m_identity = IdentityFrom(st);
-    const size_t want = std::min(maxBytes, static_cast<size_t>(st.st_size));
-    out.resize(want);
-    size_t got = 0;
+    fileSize = static_cast<size_t>(st.st_size);
+    return {};
+}
+
+CStatus CFileSource::ReadAll(int fd, uint8_t* data, size_t want, size_t& got) {
+    got = 0;
     while (got < want) {
-        const ssize_t n = ::read(fd, out.data() + got, want - got);
+        const ssize_t n = ::read(fd, data + got, want - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            out.clear();
             m_identity.reset();
             return file_messages::ReadFailed(err, m_path);
         }
@@ -136,8 +139,46 @@ CStatus CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out) {
             break;  // the file shrank meanwhile
         got += static_cast<size_t>(n);
     }
-    out.resize(got);
     ::close(fd);
+    return {};
+}
+
+CStatus CFileSource::Read(size_t maxBytes, std::vector<uint8_t>& out) {
+    out.clear();
+    int fd = -1;
+    size_t fileSize = 0;
+    if (CStatus s = Open(fd, fileSize); !s.IsOk())
+        return s;
+    const size_t want = std::min(maxBytes, fileSize);
+    out.resize(want);
+    size_t got = 0;
+    if (CStatus s = ReadAll(fd, out.data(), want, got); !s.IsOk()) {
+        out.clear();
+        return s;
+    }
+    out.resize(got);
+    return {};
+}
+
+CStatus CFileSource::ReadBlock(size_t maxBytes, CByteBlock::CRef& out) {
+    out = {};
+    int fd = -1;
+    size_t fileSize = 0;
+    if (CStatus s = Open(fd, fileSize); !s.IsOk())
+        return s;
+    const size_t want = std::min(maxBytes, fileSize);
+    // The block is not cleared first: read() fills it.
+    CByteBlock::CRef block = CByteBlock::Allocate(want);
+    if (!block) {
+        ::close(fd);
+        m_identity.reset();
+        return file_messages::ReadFailed(ENOMEM, m_path);
+    }
+    size_t got = 0;
+    if (CStatus s = ReadAll(fd, block->Data(), want, got); !s.IsOk())
+        return s;
+    block->Shrink(got);
+    out = std::move(block);
     return {};
 }
 

@@ -28,11 +28,19 @@ class CFileSource : public CByteSource {
 public:
     explicit CFileSource(std::string path) : m_path(std::move(path)) {}
     CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) override;
+    CStatus ReadBlock(size_t maxBytes, CByteBlock::CRef& out) override;
     // The identity of the file as it was when Read opened it; empty before a
     // successful Read.
     const std::optional<CFileIdentity>& Identity() const { return m_identity; }
 
 private:
+    // Opens the file and checks that it is a regular one: its descriptor
+    // and size, and the identity remembered.
+    CStatus Open(int& fd, size_t& fileSize);
+    // Reads up to `want` bytes into `data` (fewer when the file shrank) and
+    // closes `fd`.
+    CStatus ReadAll(int fd, uint8_t* data, size_t want, size_t& got);
+
     std::string m_path;
     std::optional<CFileIdentity> m_identity;
 };

@@ -63,16 +63,11 @@ size_t CPdbReader::SpanEnd(uint32_t offset, size_t& cursor) const {
 }
 
 bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const {
-    size_t cursor = SIZE_MAX;
-    return Body(i, body, terminated, cursor);
-}
-
-bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated, size_t& cursor) const {
     const uint32_t offset = m_entries[i].offset;
     if (static_cast<size_t>(offset) + kRecordPrefixSize >= m_size)
         return false;
     const size_t begin = offset + kRecordPrefixSize;
-    const size_t end = SpanEnd(offset, cursor);
+    const size_t end = SpanEnd(offset);
     if (end <= begin)
         return false;
     const size_t len = MeasureRecord(m_data + begin, end - begin);
@@ -104,22 +99,25 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     const size_t fit = (size - kHeaderSize) / kEntrySize;
     const size_t count = std::min<size_t>(declared, fit);
     m_entries.reserve(count);
+    m_sortedOffsets.reserve(count + 1);
+    bool increasing = true;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* e = data + kHeaderSize + i * kEntrySize;
-        m_entries.push_back({Get32(e), e[4]});
+        const uint32_t offset = Get32(e);
+        if (i > 0 && offset <= m_entries.back().offset)
+            increasing = false;
+        m_entries.push_back({offset, e[4], 0});
+        m_sortedOffsets.push_back(offset);
     }
     m_skipped += static_cast<int>(declared - count);
 
     const uint32_t appInfoOffset = Get32(data + kHdrAppInfoOffset);
-    m_sortedOffsets.reserve(m_entries.size() + 1);
-    for (const CEntry& e : m_entries)
-        m_sortedOffsets.push_back(e.offset);
     if (appInfoOffset) {
         m_sortedOffsets.insert(
             std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), appInfoOffset),
             appInfoOffset);
     }
-    if (!std::is_sorted(m_sortedOffsets.begin(), m_sortedOffsets.end()))
+    if (!increasing)
         std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
     m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()),
                           m_sortedOffsets.end());
@@ -127,14 +125,9 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     // Roles. A record offset claimed by an earlier entry (or by the app-info
     // block) is not read a second time.
     long labels = -1, types = -1, lengths = -1, prefs = -1;
-    std::vector<size_t> data_entries;
-    data_entries.reserve(m_entries.size());
-    std::vector<bool> duplicate(m_entries.size(), false);
-    const bool increasing = std::adjacent_find(m_entries.begin(), m_entries.end(),
-                                               [](const CEntry& a, const CEntry& b) {
-                                                   return a.offset >= b.offset;
-                                               }) == m_entries.end();
+    std::vector<bool> duplicate;
     if (!increasing) {
+        duplicate.assign(m_entries.size(), false);
         std::vector<std::pair<uint32_t, size_t>> byOffset;
         byOffset.reserve(m_entries.size());
         for (size_t i = 0; i < m_entries.size(); ++i)
@@ -146,11 +139,16 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
                 duplicate[byOffset[k].second] = true;
         }
     }
+    // Data records get their span here (those that have none are skipped);
+    // ForEachDataRecord reads them.
+    size_t cursor = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        const uint8_t cat = CategoryOf(m_entries[i].attribute);
+        CEntry& entry = m_entries[i];
+        const uint8_t cat = CategoryOf(entry.attribute);
         if (cat == 0)
             continue;  // unrecognised: ignored, and lost at the next save
-        if (duplicate[i] || (appInfoOffset && m_entries[i].offset == appInfoOffset)) {
+        if ((!duplicate.empty() && duplicate[i]) ||
+            (appInfoOffset && entry.offset == appInfoOffset)) {
             ++m_skipped;
             continue;
         }
@@ -167,9 +165,18 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
             case kCatPreferences:
                 prefs = static_cast<long>(i);
                 break;
-            default:
-                data_entries.push_back(i);
+            default: {
+                // The span must hold the prefix and at least one byte.
+                const size_t begin = static_cast<size_t>(entry.offset) + kRecordPrefixSize;
+                const size_t end = begin < size ? SpanEnd(entry.offset, cursor) : 0;
+                if (end > begin) {
+                    entry.dataEnd = end;
+                    ++m_dataRecordCount;
+                } else {
+                    ++m_skipped;
+                }
                 break;
+            }
         }
     }
 
@@ -216,19 +223,6 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
         std::string_view hash;
         if (FindBodyEntry(prefsBody, 1, hash))
             m_infoLockHash = ParseLeadingInt32(hash);
-    }
-
-    // Data records, in the order of the entry list.
-    m_dataRecords.reserve(data_entries.size());
-    size_t cursor = 0;
-    for (size_t i : data_entries) {
-        CDataRecord record;
-        record.category = CategoryOf(m_entries[i].attribute);
-        if (!Body(i, record.body, record.terminated, cursor)) {
-            ++m_skipped;
-            continue;
-        }
-        m_dataRecords.push_back(record);
     }
     return true;
 }

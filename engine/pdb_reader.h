@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,9 @@ namespace tabellan {
 // cut short is read as far as it goes and the rest is zero.
 //
 // The views it yields point into the bytes given to Read(): they stay valid
-// as long as those bytes do.
+// as long as those bytes do. The data records are walked after Read
+// (ForEachDataRecord), so that a loader builds its records in the same pass
+// that finds their bodies.
 class CPdbReader {
 public:
     struct CFieldDescription {
@@ -53,7 +56,30 @@ public:
     bool HasPreferences() const { return m_hasPreferences; }
     std::string_view InfoText() const { return m_infoText; }
     int32_t InfoLockHash() const { return m_infoLockHash; }
-    const std::vector<CDataRecord>& DataRecords() const { return m_dataRecords; }
+    // The data records Read found readable, which ForEachDataRecord visits.
+    size_t DataRecordCount() const { return m_dataRecordCount; }
+    // Calls visit(const CDataRecord&) for each readable data record, in the
+    // order of the entry list. REQUIRES: Read succeeded; the bytes given to
+    // it are unchanged, apart from the spans of the records visited so far
+    // (a loader may write into those, its record's prefix included).
+    template <typename Visit>
+    void ForEachDataRecord(Visit&& visit) const {
+        CDataRecord record;
+        for (const CEntry& e : m_entries) {
+            if (e.dataEnd == 0)
+                continue;
+            const size_t begin = e.offset + pdb::kRecordPrefixSize;
+            const size_t span = e.dataEnd - begin;
+            const auto* body = m_data + begin;
+            const void* end = std::memchr(body, 0xFF, span);
+            record.terminated = end != nullptr;
+            const size_t size =
+                end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - body) + 1 : span;
+            record.body = std::string_view(reinterpret_cast<const char*>(body), size);
+            record.category = pdb::CategoryOf(e.attribute);
+            visit(static_cast<const CDataRecord&>(record));
+        }
+    }
     // Entries skipped because they could not be read soundly.
     int SkippedRecords() const { return m_skipped; }
 
@@ -61,13 +87,17 @@ private:
     struct CEntry {
         uint32_t offset;
         uint8_t attribute;
+        // For a data record that can be read, the end of its span (the next
+        // offset or the end of the file); 0 for every other entry.
+        size_t dataEnd;
     };
     // The body of entry i, or false when it cannot be read.
     bool Body(size_t i, std::string_view& body, bool& terminated) const;
-    // The same for entries read in order: `cursor` carries the place in the
-    // sorted offsets from one call to the next.
-    bool Body(size_t i, std::string_view& body, bool& terminated, size_t& cursor) const;
+    // The end of the span that starts at `offset`: the next record or
+    // app-info offset, or the end of the file.
     size_t SpanEnd(uint32_t offset) const;
+    // The same for offsets looked up in increasing order: `cursor` carries
+    // the place in the sorted offsets from one call to the next.
     size_t SpanEnd(uint32_t offset, size_t& cursor) const;
 
     const uint8_t* m_data = nullptr;
@@ -82,7 +112,7 @@ private:
     bool m_hasPreferences = false;
     std::string_view m_infoText;
     int32_t m_infoLockHash = 0;
-    std::vector<CDataRecord> m_dataRecords;
+    size_t m_dataRecordCount = 0;
     int m_skipped = 0;
 };
 

@@ -1,9 +1,126 @@
 #include "record_buffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace tabellan {
+
+// --- CRecordBuffer -----------------------------------------------------------
+
+namespace {
+
+// Room a view gets beyond what it needs when it grows into own storage: a
+// record mostly grows by a field or two.
+constexpr size_t kViewGrowthRoom = 16;
+
+uint8_t* AllocateBytes(size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    return static_cast<uint8_t*>(p);
+}
+
+}  // namespace
+
+size_t CRecordBuffer::Grown(size_t needed) const {
+    if (m_block)
+        return needed + kViewGrowthRoom;
+    return std::max({needed, 2 * m_capacity, size_t{16}});
+}
+
+void CRecordBuffer::Reallocate(size_t capacity) {
+    if (!m_block) {
+        void* p = std::realloc(m_data, capacity ? capacity : 1);
+        if (!p)
+            throw std::bad_alloc();
+        m_data = static_cast<uint8_t*>(p);
+        m_capacity = capacity;
+        return;
+    }
+    // A view moves into own storage; the block loses this reference.
+    uint8_t* own = AllocateBytes(capacity);
+    if (m_size)
+        std::memcpy(own, m_data, m_size);
+    CByteBlock::Release(m_block);
+    m_block = nullptr;
+    m_data = own;
+    m_capacity = capacity;
+}
+
+void CRecordBuffer::AssignBytes(const uint8_t* bytes, size_t count) {
+    if (count <= m_capacity) {
+        if (count)
+            std::memmove(m_data, bytes, count);
+        m_size = count;
+        return;
+    }
+    uint8_t* own = AllocateBytes(count);
+    std::memcpy(own, bytes, count);
+    Free();
+    m_data = own;
+    m_size = m_capacity = count;
+    m_block = nullptr;
+}
+
+CRecordBuffer::iterator CRecordBuffer::InsertBytes(const_iterator pos, const uint8_t* bytes,
+                                                   size_t count) {
+    const auto at = static_cast<size_t>(pos - m_data);
+    if (count == 0)
+        return m_data + at;
+    if (m_size > 0 && bytes >= m_data && bytes < m_data + m_size) {
+        // Bytes of this buffer: copied first, as moving the tail or the
+        // storage would change them.
+        const std::vector<uint8_t> copy(bytes, bytes + count);
+        return InsertBytes(pos, copy.data(), count);
+    }
+    if (m_size + count > m_capacity)
+        Reallocate(Grown(m_size + count));
+    std::memmove(m_data + at + count, m_data + at, m_size - at);
+    std::memcpy(m_data + at, bytes, count);
+    m_size += count;
+    return m_data + at;
+}
+
+CRecordBuffer::iterator CRecordBuffer::erase(const_iterator first, const_iterator last) {
+    const auto at = static_cast<size_t>(first - m_data);
+    const auto count = static_cast<size_t>(last - first);
+    if (count) {
+        std::memmove(m_data + at, m_data + at + count, m_size - at - count);
+        m_size -= count;
+    }
+    return m_data + at;
+}
+
+void CRecordBuffer::resize(size_t size, uint8_t byte) {
+    if (size > m_capacity)
+        Reallocate(Grown(size));
+    if (size > m_size)
+        std::memset(m_data + m_size, byte, size - m_size);
+    m_size = size;
+}
+
+void CRecordBuffer::shrink_to_fit() {
+    if (m_block || m_capacity == m_size)
+        return;
+    if (m_size == 0) {
+        std::free(m_data);
+        m_data = nullptr;
+        m_capacity = 0;
+        return;
+    }
+    Reallocate(m_size);
+}
+
+void CRecordBuffer::Free() noexcept {
+    if (m_block)
+        CByteBlock::Release(m_block);
+    else
+        std::free(m_data);
+}
+
+// --- Entries -----------------------------------------------------------------
 
 bool FindBodyEntry(std::string_view body, int index, std::string_view& text) {
     // body[0] is the lead byte; entries follow.
@@ -74,31 +191,31 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
     }
 }
 
-void CloseRecordEntries(CRecordBuffer& buffer) {
-    const size_t n = buffer.size();
+bool RecordEntriesClosedByWalk(const uint8_t* data, size_t n) {
     if (n <= 2)
-        return;
+        return true;
     // A last byte other than 0x00 is a text's last character or an index
     // byte: either way one 0x00 completes the record.
-    if (buffer[n - 1] != 0) {
-        buffer.push_back(0);
-        return;
-    }
+    if (data[n - 1] != 0)
+        return false;
     // "X 00" with X not 0x00 is a closed text. Only "00 00" is ambiguous (an
     // index 0 after a closed text, or an empty text of index 0): walk.
-    if (n >= 4 && buffer[n - 2] != 0)
-        return;
+    if (n >= 4 && data[n - 2] != 0)
+        return true;
     size_t p = 2;
-    while (p < buffer.size()) {
+    while (p < n) {
         ++p;  // the index byte
-        const void* zero =
-            p < buffer.size() ? std::memchr(buffer.data() + p, 0, buffer.size() - p) : nullptr;
-        if (!zero) {
-            buffer.push_back(0);
-            return;
-        }
-        p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - buffer.data()) + 1;
+        const void* zero = p < n ? std::memchr(data + p, 0, n - p) : nullptr;
+        if (!zero)
+            return false;
+        p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data) + 1;
     }
+    return true;
+}
+
+void CloseRecordEntries(CRecordBuffer& buffer) {
+    if (!RecordEntriesClosed(buffer.data(), buffer.size()))
+        buffer.push_back(0);
 }
 
 bool IsWellFormedRecord(const CRecordBuffer& buffer) {
@@ -118,11 +235,6 @@ bool IsWellFormedRecord(const CRecordBuffer& buffer) {
         p = static_cast<size_t>(static_cast<const uint8_t*>(zero) - buffer.data()) + 1;
     }
     return p == n - 1;
-}
-
-size_t MeasureRecord(const uint8_t* data, size_t size) {
-    const void* end = std::memchr(data, kRecordEnd, size);
-    return end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - data) : size;
 }
 
 CRecordBuilder::CRecordBuilder(uint8_t category, size_t reserve) {

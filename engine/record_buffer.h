@@ -1,10 +1,16 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "byte_block.h"
 
 namespace tabellan {
 
@@ -17,7 +23,192 @@ namespace tabellan {
 // Invariant kept by every producer (the reader, CRecordBuilder): the buffer
 // ends with 00 FF and holds no other 0xFF, so walking the entries never
 // leaves it (IsWellFormedRecord).
-using CRecordBuffer = std::vector<uint8_t>;
+//
+// The bytes lie either in storage of the buffer's own, or in a part of a
+// shared block (the file as it was loaded, CByteBlock) that the buffer
+// views and keeps alive: a buffer never dangles, whatever happens to the
+// database it came from. No two buffers view the same bytes, so a view's
+// bytes are its own to write (the category byte on filter and show-all).
+//
+// Value semantics as a std::vector<uint8_t>: a copy is a deep copy (into
+// own storage, or into the target's storage where the bytes fit), a move
+// takes the storage along, a view included. A view's capacity is the part
+// it views; growing past it first copies the bytes into own storage.
+// Iterators and references are invalidated as a vector's are.
+//
+// Thread-safety: as a std::vector; buffers viewing one block may be used
+// and dropped from different threads.
+class CRecordBuffer {
+public:
+    using value_type = uint8_t;
+    using size_type = size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = uint8_t&;
+    using const_reference = const uint8_t&;
+    using pointer = uint8_t*;
+    using const_pointer = const uint8_t*;
+    using iterator = uint8_t*;
+    using const_iterator = const uint8_t*;
+
+    CRecordBuffer() noexcept = default;
+    CRecordBuffer(std::initializer_list<uint8_t> bytes) {
+        AssignBytes(bytes.begin(), bytes.size());
+    }
+    template <std::input_iterator It>
+    CRecordBuffer(It first, It last) {
+        assign(first, last);
+    }
+    CRecordBuffer(const CRecordBuffer& other) { AssignBytes(other.m_data, other.m_size); }
+    CRecordBuffer(CRecordBuffer&& other) noexcept
+        : m_data(other.m_data),
+          m_size(other.m_size),
+          m_capacity(other.m_capacity),
+          m_block(other.m_block) {
+        other.m_data = nullptr;
+        other.m_size = other.m_capacity = 0;
+        other.m_block = nullptr;
+    }
+    CRecordBuffer& operator=(const CRecordBuffer& other) {
+        if (this != &other)
+            AssignBytes(other.m_data, other.m_size);
+        return *this;
+    }
+    CRecordBuffer& operator=(CRecordBuffer&& other) noexcept {
+        CRecordBuffer taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    CRecordBuffer& operator=(std::initializer_list<uint8_t> bytes) {
+        AssignBytes(bytes.begin(), bytes.size());
+        return *this;
+    }
+    ~CRecordBuffer() {
+        if (m_data || m_block)
+            Free();
+    }
+
+    // A buffer viewing [data, data + size) of `block`, which it keeps alive.
+    // REQUIRES: the bytes lie in the block and no other buffer views any of
+    // them. View takes a reference to the block; AdoptView takes over one
+    // that the caller took for it (CByteBlock::Retain), so that a loader
+    // making thousands of views counts them once.
+    static CRecordBuffer View(CByteBlock& block, uint8_t* data, size_t size) noexcept {
+        block.Retain(1);
+        return AdoptView(block, data, size);
+    }
+    static CRecordBuffer AdoptView(CByteBlock& block, uint8_t* data, size_t size) noexcept {
+        CRecordBuffer view;
+        view.m_data = data;
+        view.m_size = view.m_capacity = size;
+        view.m_block = &block;
+        return view;
+    }
+    // True while the bytes lie in a shared block; the block, or null.
+    bool IsView() const { return m_block != nullptr; }
+    const CByteBlock* Block() const { return m_block; }
+
+    uint8_t* data() { return m_data; }
+    const uint8_t* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    size_t capacity() const { return m_capacity; }
+    // REQUIRES: i < size().
+    uint8_t& operator[](size_t i) { return m_data[i]; }
+    const uint8_t& operator[](size_t i) const { return m_data[i]; }
+    iterator begin() { return m_data; }
+    iterator end() { return m_data + m_size; }
+    const_iterator begin() const { return m_data; }
+    const_iterator end() const { return m_data + m_size; }
+    const_iterator cbegin() const { return m_data; }
+    const_iterator cend() const { return m_data + m_size; }
+    // REQUIRES: not empty.
+    uint8_t& front() { return m_data[0]; }
+    const uint8_t& front() const { return m_data[0]; }
+    uint8_t& back() { return m_data[m_size - 1]; }
+    const uint8_t& back() const { return m_data[m_size - 1]; }
+
+    void push_back(uint8_t byte) {
+        if (m_size == m_capacity)
+            Reallocate(Grown(m_size + 1));
+        m_data[m_size++] = byte;
+    }
+    // REQUIRES: not empty.
+    void pop_back() { --m_size; }
+    // Inserts before `pos` and returns where the first inserted byte is.
+    iterator insert(const_iterator pos, uint8_t byte) { return InsertBytes(pos, &byte, 1); }
+    template <std::input_iterator It>
+    iterator insert(const_iterator pos, It first, It last) {
+        if constexpr (IsByteRange<It>) {
+            const auto count = static_cast<size_t>(std::distance(first, last));
+            return InsertBytes(pos, count ? ToBytes(std::to_address(first)) : nullptr, count);
+        } else {
+            const std::vector<uint8_t> bytes(first, last);
+            return InsertBytes(pos, bytes.data(), bytes.size());
+        }
+    }
+    // Removes [first, last) and returns where the byte after them now is.
+    iterator erase(const_iterator first, const_iterator last);
+    iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
+    // New bytes are `byte` (zero by default).
+    void resize(size_t size, uint8_t byte = 0);
+    void reserve(size_t capacity) {
+        if (capacity > m_capacity)
+            Reallocate(capacity);
+    }
+    // Keeps the storage, as a vector does.
+    void clear() { m_size = 0; }
+    // Own storage of exactly size() bytes (a view stays as it is).
+    void shrink_to_fit();
+    void swap(CRecordBuffer& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+        std::swap(m_block, other.m_block);
+    }
+    friend void swap(CRecordBuffer& a, CRecordBuffer& b) noexcept { a.swap(b); }
+    template <std::input_iterator It>
+    void assign(It first, It last) {
+        if constexpr (IsByteRange<It>) {
+            const auto count = static_cast<size_t>(std::distance(first, last));
+            AssignBytes(count ? ToBytes(std::to_address(first)) : nullptr, count);
+        } else {
+            const std::vector<uint8_t> bytes(first, last);
+            AssignBytes(bytes.data(), bytes.size());
+        }
+    }
+    void assign(std::initializer_list<uint8_t> bytes) { AssignBytes(bytes.begin(), bytes.size()); }
+
+    friend bool operator==(const CRecordBuffer& a, const CRecordBuffer& b) {
+        return a.m_size == b.m_size &&
+               (a.m_size == 0 || std::memcmp(a.m_data, b.m_data, a.m_size) == 0);
+    }
+
+private:
+    // Iterators over contiguous bytes, whose ranges are copied at once.
+    template <typename It>
+    static constexpr bool IsByteRange =
+        std::contiguous_iterator<It> &&
+        sizeof(std::iter_value_t<It>) == 1 && std::is_trivially_copyable_v<std::iter_value_t<It>>;
+    template <typename T>
+    static const uint8_t* ToBytes(const T* p) {
+        return reinterpret_cast<const uint8_t*>(p);
+    }
+
+    // The capacity to grow to for at least `needed` bytes.
+    size_t Grown(size_t needed) const;
+    // Own storage of `capacity` bytes (at least size()) holding the bytes.
+    void Reallocate(size_t capacity);
+    // The bytes become a copy of [bytes, bytes + count), which may lie in
+    // this buffer.
+    void AssignBytes(const uint8_t* bytes, size_t count);
+    iterator InsertBytes(const_iterator pos, const uint8_t* bytes, size_t count);
+    void Free() noexcept;
+
+    uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+    CByteBlock* m_block = nullptr;  // set for a view
+};
 
 constexpr uint8_t kRecordVisible = 2;
 constexpr uint8_t kRecordFilteredOut = 3;
@@ -61,11 +252,24 @@ void SplitRecordEntries(const CRecordBuffer& buffer, int count,
 // but no end marker yet, as a body cut short may leave it: a last text
 // without its 0x00 (or an index byte without a text) gets one.
 void CloseRecordEntries(CRecordBuffer& buffer);
+// True when CloseRecordEntries would leave [data, data + size) as it is.
+// The second form decides by walking the entries; the first decides the
+// usual ends at once.
+bool RecordEntriesClosedByWalk(const uint8_t* data, size_t size);
+inline bool RecordEntriesClosed(const uint8_t* data, size_t size) {
+    // "X 00" with X not 0x00 ends a closed text, the usual end.
+    if (size >= 4 && data[size - 1] == 0 && data[size - 2] != 0)
+        return true;
+    return RecordEntriesClosedByWalk(data, size);
+}
 // True for [category] 00 (index text 00)* FF with no other 0xFF: the shape every
 // buffer held by a database has.
 bool IsWellFormedRecord(const CRecordBuffer& buffer);
 // Number of bytes before the first 0xFF (the whole span when there is none).
-size_t MeasureRecord(const uint8_t* data, size_t size);
+inline size_t MeasureRecord(const uint8_t* data, size_t size) {
+    const void* end = std::memchr(data, kRecordEnd, size);
+    return end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - data) : size;
+}
 
 // Builds a record buffer entry by entry. Bytes 0x00 and 0xFF inside a text
 // are replaced by '?' so that the buffer stays well-formed.

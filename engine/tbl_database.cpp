@@ -78,13 +78,13 @@ CStatus CTBLDatabase::Load(const std::string& path) {
 
 CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
     Clear();
-    std::vector<uint8_t> bytes;
-    if (CStatus s = source.Read(SIZE_MAX, bytes); !s.IsOk())
+    CByteBlock::CRef block;
+    if (CStatus s = source.ReadBlock(SIZE_MAX, block); !s.IsOk())
         return s;
     // The reader's refusal names the precise reason. Its checks include
     // those of IsDatabaseFile (version 0, a field labels record).
     CPdbReader reader;
-    if (!reader.Read(bytes.data(), bytes.size()))
+    if (!reader.Read(block->Data(), block->Size()))
         return InvalidDatabase(reader.LastError());
     m_path = path;
     SetNameFromPath();
@@ -138,32 +138,56 @@ CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
         }
     }
 
-    // Each buffer: the category byte, then the body with its lead byte zero
-    // and exactly one 0xFF, at the end.
-    m_visible.reserve(reader.DataRecords().size());
-    for (const auto& rec : reader.DataRecords()) {
-        uint8_t category = current ? rec.category : kRecordVisible;
+    LoadRecords(reader, *block, current);
+    m_current = -1;
+    return {};
+}
+
+void CTBLDatabase::LoadRecords(const CPdbReader& reader, CByteBlock& block, bool current) {
+    // Every record that reads as it is becomes a view of the block: the
+    // prefix's last byte takes its category, so that the category and the
+    // body lie side by side as a buffer holds them. The block gets one
+    // reference per record at once; those no view took are given back.
+    struct CReferences {
+        CByteBlock& block;
+        size_t unused;
+        ~CReferences() { CByteBlock::Release(&block, unused); }
+    } references{block, reader.DataRecordCount()};
+    block.Retain(references.unused);
+    uint8_t* const bytes = block.Data();
+    m_visible.reserve(reader.DataRecordCount());
+    reader.ForEachDataRecord([&](const CPdbReader::CDataRecord& rec) {
+        const uint8_t category = current ? rec.category : kRecordVisible;
+        std::vector<CRecordBuffer>& list =
+            category == kRecordFilteredOut ? m_filteredOut : m_visible;
+        const auto* body = reinterpret_cast<const uint8_t*>(rec.body.data());
+        const size_t size = rec.body.size();
+        if (rec.terminated && size >= 2 && body[0] == 0 && RecordEntriesClosed(body - 1, size)) {
+            // The record's prefix precedes its body (the reader skips any
+            // body that does not fit after one), so the byte is the record's.
+            uint8_t* start = bytes + (body - bytes) - 1;
+            *start = category;
+            --references.unused;  // the view's, also when the list cannot take it
+            list.push_back(CRecordBuffer::AdoptView(block, start, size + 1));
+            return;
+        }
+        // The rest get own storage: the category byte, then the body with
+        // its lead byte zero and exactly one 0xFF, at the end.
         CRecordBuffer buffer;
-        buffer.reserve(rec.body.size() + 16);  // room for a column or two more
+        buffer.reserve(size + 16);  // room for a column or two more
         buffer.push_back(category);
-        if (rec.body.empty() || static_cast<uint8_t>(rec.body[0]) == kRecordEnd) {
+        if (size == 0 || body[0] == kRecordEnd) {
             buffer.push_back(0);
         } else {
-            const auto* b = reinterpret_cast<const uint8_t*>(rec.body.data());
-            buffer.insert(buffer.end(), b, b + rec.body.size());
+            buffer.insert(buffer.end(), body, body + size);
             buffer[1] = 0;
             if (rec.terminated)
                 buffer.pop_back();  // the 0xFF, appended below
             CloseRecordEntries(buffer);
         }
         buffer.push_back(kRecordEnd);
-        if (category == kRecordFilteredOut)
-            m_filteredOut.push_back(std::move(buffer));
-        else
-            m_visible.push_back(std::move(buffer));
-    }
-    m_current = -1;
-    return {};
+        list.push_back(std::move(buffer));
+    });
 }
 
 void CTBLDatabase::Clear() {

@@ -23,6 +23,7 @@
 namespace tabellan {
 
 struct CPreparedFilter;
+class CPdbReader;
 
 // One filter condition as the database stores it.
 struct CFilterCondition {
@@ -360,6 +361,10 @@ private:
 
     // Writes the container to an opened sink.
     CStatus WriteContainer(CByteSink& sink);
+    // Makes the reader's data records the record lists; those that read as
+    // they are view `block` (the bytes the reader read). With `current`
+    // false every record is visible.
+    void LoadRecords(const CPdbReader& reader, CByteBlock& block, bool current);
     bool EvaluateConditions(const CRecordBuffer& record, const CPreparedFilter& filter) const;
     CPreparedFilter PrepareFilter(const std::vector<CFilterCondition>& conditions,
                                   bool combineOr) const;

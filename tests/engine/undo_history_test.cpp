@@ -38,6 +38,9 @@ protected:
         db->SetPath(dir.File("U.pdb"));
         db->InitNew(true);
         ASSERT_TRUE(db->Save().IsOk());
+        // Opened as a user opens it: the records view the file's bytes.
+        ASSERT_TRUE(db->Load(db->GetPath()).IsOk());
+        ASSERT_TRUE(db->GetRecord(0).IsView());
         history.Reset(*db);
     }
 

@@ -1,0 +1,310 @@
+// Record buffers that view the loaded file: value semantics, growth, and
+// their lifetime against the database they came from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "byte_block.h"
+#include "pdb_format.h"
+#include "record_buffer.h"
+#include "test_support.h"
+
+using namespace tabellan;
+using namespace tabellan::test;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes BytesOf(const CRecordBuffer& r) {
+    return Bytes(r.begin(), r.end());
+}
+
+// A file of two text fields and three sound records, the second filtered out.
+Bytes ThreeRecords() {
+    auto f = CPdbBytes::Minimal({"Name", "City"}, {"T", "T"});
+    f.records.push_back({pdb::kCatDataVisible, CPdbBytes::Body({"Ann", "Oslo"})});
+    f.records.push_back({pdb::kCatDataFilteredOut, CPdbBytes::Body({"Ben", "Rome"})});
+    f.records.push_back({pdb::kCatDataVisible, CPdbBytes::Body({"Cy", "Lima"})});
+    return f.Build();
+}
+
+// A block holding `bytes`, with one reference.
+CByteBlock::CRef BlockOf(const Bytes& bytes) {
+    CByteBlock::CRef block = CByteBlock::Allocate(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), block->Data());
+    return block;
+}
+
+TEST(RecordViews, SoundRecordsViewTheFileAndNoTwoShareAByte) {
+    auto db = Reload(ThreeRecords());
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->GetRecordCount(), 2);
+    ASSERT_EQ(db->GetFilteredOutCount(), 1);
+    std::vector<const CRecordBuffer*> all = {&db->GetRecord(0), &db->GetRecord(1),
+                                             &db->GetFilteredOutRecord(0)};
+    for (const CRecordBuffer* r : all) {
+        EXPECT_TRUE(r->IsView());
+        EXPECT_EQ(r->Block(), all[0]->Block());
+        EXPECT_TRUE(IsWellFormedRecord(*r));
+    }
+    EXPECT_EQ(BytesOf(db->GetRecord(1)),
+              (Bytes{2, 0, 0, 'C', 'y', 0, 1, 'L', 'i', 'm', 'a', 0, 0xFF}));
+    EXPECT_EQ(db->GetFilteredOutRecord(0)[0], kRecordFilteredOut);
+    std::sort(all.begin(), all.end(),
+              [](const CRecordBuffer* a, const CRecordBuffer* b) { return a->data() < b->data(); });
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_LE(all[i - 1]->data() + all[i - 1]->capacity(), all[i]->data());
+    // Saved and read again, the records and the file stay the same.
+    auto again = Reload(Image(*db));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetRecord(0), db->GetRecord(0));
+    EXPECT_EQ(again->GetFilteredOutRecord(0), db->GetFilteredOutRecord(0));
+    EXPECT_EQ(Image(*again), Image(*db));
+}
+
+TEST(RecordViews, ACopyIsIndependentOfTheRecordItCopies) {
+    auto db = Reload(ThreeRecords());
+    ASSERT_TRUE(db);
+    const CRecordBuffer& ann = db->GetRecord(0);
+    CRecordBuffer copy = ann;
+    EXPECT_FALSE(copy.IsView());
+    EXPECT_EQ(copy, ann);
+    EXPECT_NE(copy.data(), ann.data());
+    copy[3] = 'X';
+    EXPECT_EQ(ann[3], 'A');
+
+    // Filter and show-all write the category byte of the record in the
+    // file's bytes; a copy taken before keeps its own.
+    db->SetFilterConditions({{u"Name", 0, u"Cy", false}});  // "Name" is "Cy"
+    db->ApplyFilter();
+    ASSERT_EQ(db->GetRecordCount(), 1);
+    ASSERT_EQ(db->GetFilteredOutCount(), 2);
+    const CRecordBuffer before = db->GetRecord(0);
+    for (int i = 0; i < db->GetFilteredOutCount(); ++i) {
+        EXPECT_EQ(db->GetFilteredOutRecord(i)[0], kRecordFilteredOut);
+        EXPECT_TRUE(db->GetFilteredOutRecord(i).IsView());
+    }
+    EXPECT_EQ(copy[0], kRecordVisible);
+    db->ShowAll();
+    for (int i = 0; i < db->GetRecordCount(); ++i)
+        EXPECT_EQ(db->GetRecord(i)[0], kRecordVisible);
+    EXPECT_EQ(db->GetRecord(0), before);
+}
+
+TEST(RecordViews, ARecordMovedOutOutlivesTheDatabase) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<CTBLDatabase>&)> next;
+    } cases[] = {
+        {"cleared", [](std::unique_ptr<CTBLDatabase>& db) { db->Clear(); }},
+        {"reloaded",
+         [](std::unique_ptr<CTBLDatabase>& db) {
+             CMemorySource other(ThreeRecords());
+             ASSERT_TRUE(db->LoadFrom(other, "/mem/Other.pdb").IsOk());
+         }},
+        {"destroyed", [](std::unique_ptr<CTBLDatabase>& db) { db.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto db = Reload(ThreeRecords());
+        ASSERT_TRUE(db);
+        const Bytes expected = BytesOf(db->GetRecord(1));
+        // Taken out of the list as the undo history takes records out.
+        CRecordBuffer taken = std::move(const_cast<CRecordBuffer&>(db->GetRecord(1)));
+        ASSERT_TRUE(taken.IsView());
+        c.next(db);
+        EXPECT_EQ(BytesOf(taken), expected);
+        EXPECT_TRUE(IsWellFormedRecord(taken));
+        CRecordBuffer moved = std::move(taken);
+        EXPECT_TRUE(moved.IsView());
+        EXPECT_TRUE(taken.empty());
+        EXPECT_EQ(BytesOf(moved), expected);
+    }
+}
+
+TEST(RecordViews, AViewOutlivesEveryOtherReferenceToItsBlock) {
+    CRecordBuffer view;
+    {
+        CByteBlock::CRef block = BlockOf({9, 9, 2, 0, 0, 'a', 0, 0xFF, 9});
+        view = CRecordBuffer::View(*block, block->Data() + 2, 6);
+    }
+    EXPECT_EQ(BytesOf(view), (Bytes{2, 0, 0, 'a', 0, 0xFF}));
+    // Large blocks lie in huge-page memory (unless the sanitizer watches
+    // the heap) and work the same.
+    CByteBlock::CRef large = CByteBlock::Allocate(CByteBlock::kHugePageSize + 5);
+    ASSERT_TRUE(large);
+    large->Data()[CByteBlock::kHugePageSize + 4] = 7;
+    CRecordBuffer tail = CRecordBuffer::View(*large, large->Data() + CByteBlock::kHugePageSize, 5);
+    large = {};
+    EXPECT_EQ(tail.back(), 7);
+}
+
+TEST(RecordViews, GrowingAViewCopiesItAndShrinkingKeepsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(CRecordBuffer&)> change;
+        Bytes after;
+        bool staysView;
+    } cases[] = {
+        {"push_back", [](CRecordBuffer& r) { r.push_back(5); }, {2, 0, 1, 'a', 0, 0xFF, 5}, false},
+        {"insert at end",
+         [](CRecordBuffer& r) {
+             const uint8_t more[] = {3, 'b'};
+             r.insert(r.end(), more, more + 2);
+         },
+         {2, 0, 1, 'a', 0, 0xFF, 3, 'b'},
+         false},
+        {"insert itself",
+         [](CRecordBuffer& r) { r.insert(r.end(), r.begin(), r.begin() + 3); },
+         {2, 0, 1, 'a', 0, 0xFF, 2, 0, 1},
+         false},
+        {"resize up", [](CRecordBuffer& r) { r.resize(8); }, {2, 0, 1, 'a', 0, 0xFF, 0, 0}, false},
+        {"reserve", [](CRecordBuffer& r) { r.reserve(100); }, {2, 0, 1, 'a', 0, 0xFF}, false},
+        {"pop_back", [](CRecordBuffer& r) { r.pop_back(); }, {2, 0, 1, 'a', 0}, true},
+        {"pop and push back",
+         [](CRecordBuffer& r) {
+             r.pop_back();
+             r.push_back(0xFF);
+         },
+         {2, 0, 1, 'a', 0, 0xFF},
+         true},
+        {"assign shorter",
+         [](CRecordBuffer& r) {
+             const uint8_t bytes[] = {3, 0, 0xFF};
+             r.assign(bytes, bytes + 3);
+         },
+         {3, 0, 0xFF},
+         true},
+        {"copy of a shorter record",
+         [](CRecordBuffer& r) {
+             const CRecordBuffer shorter{3, 0, 0xFF};
+             r = shorter;
+         },
+         {3, 0, 0xFF},
+         true},
+        {"assign longer",
+         [](CRecordBuffer& r) {
+             const Bytes bytes(10, 1);
+             r.assign(bytes.begin(), bytes.end());
+         },
+         Bytes(10, 1), false},
+        {"clear", [](CRecordBuffer& r) { r.clear(); }, {}, true},
+        {"erase",
+         [](CRecordBuffer& r) { r.erase(r.begin() + 2, r.begin() + 4); },
+         {2, 0, 0, 0xFF},
+         true},
+        {"swap with own",
+         [](CRecordBuffer& r) {
+             CRecordBuffer own{2, 0, 0xFF};
+             r.swap(own);
+             EXPECT_TRUE(own.IsView());
+         },
+         {2, 0, 0xFF},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = {0xEE, 2, 0, 1, 'a', 0, 0xFF, 0xEE, 2, 0, 0xFF, 0xEE};
+        CByteBlock::CRef block = BlockOf(file);
+        CRecordBuffer first = CRecordBuffer::View(*block, block->Data() + 1, 6);
+        const CRecordBuffer second = CRecordBuffer::View(*block, block->Data() + 8, 3);
+        c.change(first);
+        EXPECT_EQ(BytesOf(first), c.after);
+        EXPECT_EQ(first.IsView(), c.staysView);
+        // Nothing outside the view changed.
+        EXPECT_EQ(BytesOf(second), (Bytes{2, 0, 0xFF}));
+        EXPECT_EQ(block->Data()[0], 0xEE);
+        EXPECT_EQ(block->Data()[7], 0xEE);
+    }
+}
+
+TEST(RecordViews, RecordsThatNeedRepairGetOwnBytesAsBefore) {
+    struct Case {
+        const char* name;
+        Bytes body;  // after the prefix
+        uint8_t attribute;
+        Bytes record;
+        bool view;
+    } cases[] = {
+        {"sound", {0, 0, 'a', 0, 0xFF}, pdb::kCatDataVisible, {2, 0, 0, 'a', 0, 0xFF}, true},
+        {"no entries", {0, 0xFF}, pdb::kCatDataFilteredOut, {3, 0, 0xFF}, true},
+        {"flagged",
+         {0, 1, 'b', 0, 0xFF},
+         pdb::kCatDataVisible | pdb::kCatFlag,
+         {2, 0, 1, 'b', 0, 0xFF},
+         true},
+        {"lead byte not zero",
+         {7, 0, 'a', 0, 0xFF},
+         pdb::kCatDataVisible,
+         {2, 0, 0, 'a', 0, 0xFF},
+         false},
+        {"empty body", {0xFF}, pdb::kCatDataVisible, {2, 0, 0xFF}, false},
+        {"text not closed",
+         {0, 0, 'a', 0xFF},
+         pdb::kCatDataVisible,
+         {2, 0, 0, 'a', 0, 0xFF},
+         false},
+        {"index without text",
+         {0, 1, 'a', 0, 0, 0xFF},
+         pdb::kCatDataVisible,
+         {2, 0, 1, 'a', 0, 0, 0, 0xFF},
+         false},
+        {"no end marker",
+         {0, 0, 'c', 'u', 't'},
+         pdb::kCatDataVisible,
+         {2, 0, 0, 'c', 'u', 't', 0, 0xFF},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
+        f.records.push_back({c.attribute, c.body});  // the last record: no end marker is possible
+        auto db = Reload(f.Build());
+        ASSERT_TRUE(db);
+        ASSERT_EQ(db->GetTotalRecordCount(), 1);
+        const CRecordBuffer& r =
+            db->GetRecordCount() ? db->GetRecord(0) : db->GetFilteredOutRecord(0);
+        EXPECT_EQ(BytesOf(r), c.record);
+        EXPECT_EQ(r.IsView(), c.view);
+        EXPECT_TRUE(IsWellFormedRecord(r));
+    }
+    // A file of old settings shows every record, views included.
+    auto f = CPdbBytes::Minimal({"A"}, {"T"});
+    f.settingsVersion = 2;
+    f.records.push_back({pdb::kCatDataFilteredOut, CPdbBytes::Body({"x"})});
+    auto db = Reload(f.Build());
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->GetRecordCount(), 1);
+    EXPECT_EQ(BytesOf(db->GetRecord(0)), (Bytes{2, 0, 0, 'x', 0, 0xFF}));
+    EXPECT_TRUE(db->GetRecord(0).IsView());
+}
+
+TEST(RecordViews, ALoadedFileReadsIntoOneBlock) {
+    CTempDir dir;
+    const std::string path = dir.File("Views.pdb");
+    const Bytes bytes = ThreeRecords();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    CFileSource source(path);
+    CByteBlock::CRef block;
+    ASSERT_TRUE(source.ReadBlock(SIZE_MAX, block).IsOk());
+    EXPECT_EQ(Bytes(block->Data(), block->Data() + block->Size()), bytes);
+    EXPECT_TRUE(source.Identity().has_value());
+    ASSERT_TRUE(source.ReadBlock(10, block).IsOk());
+    EXPECT_EQ(block->Size(), 10u);
+    CFileSource missing(dir.File("None.pdb"));
+    EXPECT_TRUE(missing.ReadBlock(SIZE_MAX, block).Is(CStatus::ECode::kNotFound));
+    EXPECT_FALSE(block);
+    EXPECT_FALSE(missing.Identity().has_value());
+
+    CTBLDatabase db;
+    ASSERT_TRUE(db.Load(path).IsOk());
+    EXPECT_TRUE(db.GetRecord(0).IsView());
+    EXPECT_EQ(db.MakeFileImage(), Image(*Reload(bytes)));
+}
+
+}  // namespace
