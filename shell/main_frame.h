@@ -111,6 +111,9 @@ private:
     void BuildDatabaseLook();
     void BuildDocListLook();
     void SetLook(bool database);
+    // On a phone-sized screen: the menus, tool buttons, list rows and list
+    // titles of both looks at least a touch target high (CTouchTargets).
+    void FitTouchTargets();
     void OnCommand(int id, bool databaseLook);
 
     QStackedWidget* m_stack;

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -212,7 +212,7 @@ TEST_F(CatalogueDialogsTest, InformationShowsDetailsAndMemberTexts) {
         EXPECT_TRUE(information->isEnabled());
         QString shown;
         auto seen = test::WhenModalShown([&](QDialog& info) {
-            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            shown = test::FindById<QTextEdit>(&info, 1059)->toPlainText();
             info.reject();
         });
         information->trigger();
@@ -221,7 +221,7 @@ TEST_F(CatalogueDialogsTest, InformationShowsDetailsAndMemberTexts) {
         results.List()->setCurrentItem(results.List()->topLevelItem(RowNamed(results, "Entry 01")));
         ASSERT_TRUE(information->isEnabled());
         seen = test::WhenModalShown([&](QDialog& info) {
-            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            shown = test::FindById<QTextEdit>(&info, 1059)->toPlainText();
             info.reject();
         });
         information->trigger();
@@ -282,7 +282,7 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
         QString shown;
         const auto seen = test::WhenModalShown([&](QDialog& info) {
             test::ExpectTabRing(&info, {"1059"});
-            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            shown = test::FindById<QTextEdit>(&info, 1059)->toPlainText();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_FALSE(info.isVisible());
         });
