@@ -5,11 +5,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
-#include <limits>
 
 #include "widgets/line_spacing.h"
 
@@ -21,7 +19,7 @@ namespace {
 // words (a folder's path) break rather than widen the window.
 constexpr int kMinimumChars = 16;
 // A width no text reaches: lines broken only where the text breaks them.
-constexpr int kUnbounded = std::numeric_limits<int>::max() / 4;
+constexpr int kUnbounded = QWIDGETSIZE_MAX;
 
 }  // namespace
 
@@ -130,7 +128,8 @@ QSize CWrappedLabel::sizeHint() const {
 QSize CWrappedLabel::minimumSizeHint() const {
     ensurePolished();
     int underline = -1;
-    const QString shown = ShownText(&underline);
+    QString shown = ShownText(&underline);
+    shown.replace(QChar::LineSeparator, QLatin1Char(' '));
     const QFontMetrics metrics(font());
     int widest = 0;
     for (const QString& word :

@@ -57,7 +57,8 @@ bool InScrollingArea(const QWidget* w, const QWidget* root) {
 
 void ExpectTextLinesApart(QWidget& root, const std::string& what) {
     for (QLabel* label : root.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&root) || !label->wordWrap() || label->text().isEmpty())
+        const bool several = label->wordWrap() || label->text().contains(QLatin1Char('\n'));
+        if (!label->isVisibleTo(&root) || !several || label->text().isEmpty())
             continue;
         const std::string text = label->text().left(40).toStdString();
         const auto* wrapped = qobject_cast<const CWrappedLabel*>(label);
