@@ -372,6 +372,12 @@ void CMainFrame::RestoreWindowPlace() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     resize(DefaultSize(available));
+    if (available.width() < kPhoneWidthLimit) {
+        // The window manager fits a maximised window, title bar and all,
+        // into the screen; a window of the screen's size would run past it.
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     if (screen)
         move(available.center() - rect().center());
 }

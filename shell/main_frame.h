@@ -87,7 +87,7 @@ signals:
 public:
     // The window's size and place are kept in the settings when it closes
     // and come back at the next start; the first start opens at
-    // DefaultSize of the screen, centred.
+    // DefaultSize of the screen, centred (maximised on a phone-sized screen).
     static constexpr const char* kWindowGeometryKey = "WindowGeometry";
     static constexpr int kPhoneWidthLimit = 480;
     static QSize DefaultSize(const QRect& available);

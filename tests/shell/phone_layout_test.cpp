@@ -296,6 +296,12 @@ TEST_F(PhoneLayout, TheMainWindowsListsTitlesBarsAndCheckBoxesAreTouchTargets) {
     ExpectBarsAreTouchTargets(*Frame(), "document list");
 }
 
+TEST_F(PhoneLayout, TheMainWindowOpensMaximisedSoItsFrameFitsTheScreen) {
+    CMainFrame fresh;
+    EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(fresh.size(), QSize(360, 720));
+}
+
 TEST_F(PhoneLayout, TheColourPickersPopupHasTouchTargetsAndFitsTheScreen) {
     CPreferencesDlg dlg(Frame());
     dlg.show();
