@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QStyle>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -170,6 +172,11 @@ TEST_F(CatalogueDialogsTest, ArchivesOpenCheckAndSortWithTheirMembers) {
     test::RunModal(results, [&](QDialog& d) {
         const int archive = RowNamed(results, "Archive");
         ASSERT_EQ(archive, 0);
+        const QHeaderView* header = results.List()->header();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        EXPECT_GE(header->sectionSize(CRemoteResultsDlg::kColumnSize),
+                  header->fontMetrics().horizontalAdvance(QStringLiteral("Size (KB)")) + 2 * margin)
+            << "the size title is shown whole";
         EXPECT_EQ(results.List()->topLevelItem(0)->text(3), "");  // size shown once opened
         TapBox(results, archive);
         EXPECT_TRUE(results.ItemAt(archive)->Selected());
