@@ -10,6 +10,7 @@
 #include "catalogue/desktop_download_choices.h"
 #include "catalogue/gui_download_prompts.h"
 #include "platform/message_box.h"
+#include "widgets/wrapped_label.h"
 
 namespace tabellan {
 
@@ -34,7 +35,7 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
       m_count(count),
       m_lastPath(lastPath),
       m_status(new QLabel(this)),
-      m_detail(new QLabel(this)),
+      m_detail(new CWrappedLabel(QString(), this)),
       m_progress(new QProgressBar(this)) {
     SetTitle(QStringLiteral("Downloading Files"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Results"));
@@ -42,7 +43,6 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
     m_status->setObjectName(QStringLiteral("1061"));
     m_detail->setObjectName(QStringLiteral("1062"));
     m_progress->setObjectName(QStringLiteral("1060"));
-    m_detail->setWordWrap(true);
     m_progress->setTextVisible(false);
     m_progress->setAccessibleName(QStringLiteral("Download progress"));
     BodyLayout()->addWidget(m_status);

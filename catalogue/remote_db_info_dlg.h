@@ -2,13 +2,14 @@
 
 #include "widgets/tbl_dialog.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace tabellan {
 
 // DB Search Info (resource 212): shows the details of a catalogue entry or
 // the text of a member text file, given by the caller, in the read-only
-// text box 1059. Opens without the input panel.
+// text box 1059, its lines apart (CLineSpacing). Opens without the input
+// panel.
 class CRemoteDBInfoDlg : public CTBLDialog {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     QString Text() const;
 
 private:
-    QPlainTextEdit* m_text;
+    QTextEdit* m_text;
 };
 
 }  // namespace tabellan

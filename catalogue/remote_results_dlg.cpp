@@ -103,7 +103,9 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
     m_list->setColumnWidth(kColumnBox, 20);
     m_list->setColumnWidth(kColumnSymbol, 20);
     m_list->setColumnWidth(kColumnName, 100);
-    m_list->setColumnWidth(kColumnSize, 50);
+    // At least as wide as its title, which the program's font may not fit
+    // into the 50 pixels.
+    m_list->setColumnWidth(kColumnSize, qMax(50, m_list->header()->sectionSizeHint(kColumnSize)));
     m_list->header()->setSectionResizeMode(kColumnName, QHeaderView::Stretch);
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);

@@ -21,7 +21,10 @@ void CLinkButton::paintEvent(QPaintEvent*) {
     QPainter g(this);
     // Pressed: the image moves by one pixel, as a bitmap button's face does.
     const int shift = isDown() ? 1 : 0;
-    g.drawPixmap(shift, shift, m_image);
+    // A touch-sized button (on a phone) shows its face in its middle.
+    const QSize face = m_image.deviceIndependentSize().toSize();
+    g.drawPixmap(qMax(0, (width() - face.width()) / 2) + shift,
+                 qMax(0, (height() - face.height()) / 2) + shift, m_image);
 }
 
 void CLinkButton::OnClicked() {

@@ -28,6 +28,7 @@
 #include "widgets/tbl_button.h"
 #include "widgets/tbl_combo_box.h"
 #include "widgets/touch_targets.h"
+#include "widgets/wrapped_label.h"
 
 namespace tabellan {
 
@@ -86,12 +87,11 @@ void CRecordForm::AddRow(int field) {
     QWidget* page = viewport();
     const int id = m_nextControlId;
 
-    row.label = new QLabel(Q(column->GetName()), page);
+    // A long field name wraps, its lines apart.
+    row.label = new CWrappedLabel(Q(column->GetName()), page);
     row.label->setObjectName(QString::number(kLabelId));
     row.label->setFont(m_labelFont);
-    row.label->setWordWrap(true);
     row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row.label->setTextFormat(Qt::PlainText);
 
     bool canDial = false;
     if (row.type == kFieldPhone)

@@ -31,6 +31,7 @@
 #include "widgets/spin_control.h"
 #include "widgets/tbl_button.h"
 #include "widgets/tbl_combo_box.h"
+#include "widgets/wrapped_label.h"
 
 namespace tabellan {
 
@@ -40,10 +41,10 @@ QString Key(const char* key) {
     return QString::fromLatin1(key);
 }
 
-// A note under a control, in the program's small grey text.
+// A note under a control, in the program's small grey text, its lines
+// apart.
 QLabel* Note(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
+    auto* label = new CWrappedLabel(text, parent);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     label->setFont(font);

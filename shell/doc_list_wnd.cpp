@@ -24,6 +24,7 @@
 
 #include "file_io.h"
 #include "shell/command_ids.h"
+#include "widgets/wrapped_label.h"
 
 namespace tabellan {
 
@@ -168,9 +169,8 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_list->setIconSize(QSize(16, 16));
     layout->addWidget(m_list, 1);
     QWidget::setTabOrder(m_list, m_folders);
-    m_emptyNote = new QLabel(this);
+    m_emptyNote = new CWrappedLabel(QString(), this);
     m_emptyNote->setObjectName(QStringLiteral("emptyNote"));
-    m_emptyNote->setWordWrap(true);
     m_emptyNote->setAlignment(Qt::AlignCenter);
     m_emptyNote->setContentsMargins(12, 12, 12, 12);
     m_emptyNote->hide();

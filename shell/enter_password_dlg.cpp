@@ -1,11 +1,11 @@
 #include "shell/enter_password_dlg.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/message_box.h"
 #include "tbl_database.h"
 #include "widgets/password_edit.h"
+#include "widgets/wrapped_label.h"
 
 namespace tabellan {
 
@@ -15,10 +15,9 @@ CEnterPasswordDlg::CEnterPasswordDlg(CTBLDatabase* db, QWidget* parent)
     setWindowTitle(QStringLiteral("Password"));
     SetTitle(QStringLiteral("Enter Password"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Enter_Password"));
-    auto* text = new QLabel(
+    auto* text = new CWrappedLabel(
         QStringLiteral("This database is locked. Please enter the password to view its contents."),
         this);
-    text->setWordWrap(true);
     BodyLayout()->addWidget(text);
     m_edit = new CPasswordEdit(this);
     m_edit->setObjectName(QString::number(kPasswordEdit));

@@ -26,6 +26,7 @@
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -48,6 +49,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     BuildDatabaseLook();
     BuildDocListLook();
     SetLook(false);
+    FitTouchTargets();
     // A .pdb dropped on the window opens; a .csv starts Import CSV.
     setAcceptDrops(true);
     RestoreWindowPlace();
@@ -313,6 +315,7 @@ void CMainFrame::ShowDocument(std::unique_ptr<CTabellanDoc> doc) {
     connect(m_doc.get(), &CTabellanDoc::updated, m_view, &CTabellanView::OnUpdate);
     connect(m_view, &CTabellanView::commandStateChanged, this, &CMainFrame::UpdateCommandUI);
     m_stack->addWidget(m_view);
+    FitTouchTargets();
     // The document list is about to be hidden: the database look.
     SetLook(true);
     m_stack->setCurrentWidget(m_view);
@@ -342,6 +345,12 @@ void CMainFrame::ShowDocumentListLook() {
         emit documentListShown();
 }
 
+void CMainFrame::FitTouchTargets() {
+    // Decided on the screen the window opens on.
+    if (CTouchTargets::OnPhone(this))
+        CTouchTargets::Apply(this);
+}
+
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     emit resized();
@@ -363,6 +372,12 @@ void CMainFrame::RestoreWindowPlace() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     resize(DefaultSize(available));
+    if (available.width() < kPhoneWidthLimit) {
+        // The window manager fits a maximised window, title bar and all,
+        // into the screen; a window of the screen's size would run past it.
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     if (screen)
         move(available.center() - rect().center());
 }

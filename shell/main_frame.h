@@ -87,7 +87,7 @@ signals:
 public:
     // The window's size and place are kept in the settings when it closes
     // and come back at the next start; the first start opens at
-    // DefaultSize of the screen, centred.
+    // DefaultSize of the screen, centred (maximised on a phone-sized screen).
     static constexpr const char* kWindowGeometryKey = "WindowGeometry";
     static constexpr int kPhoneWidthLimit = 480;
     static QSize DefaultSize(const QRect& available);
@@ -111,6 +111,9 @@ private:
     void BuildDatabaseLook();
     void BuildDocListLook();
     void SetLook(bool database);
+    // On a phone-sized screen: the menus, tool buttons, list rows and list
+    // titles of both looks at least a touch target high (CTouchTargets).
+    void FitTouchTargets();
     void OnCommand(int id, bool databaseLook);
 
     QStackedWidget* m_stack;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -161,6 +163,60 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     return ok;
 }
 
+// `under` with `popup` (a window of its own) drawn onto it where it stands,
+// saved as `name` in `folder`.
+bool SaveWithPopup(QWidget& under, QWidget& popup, const QString& folder, const QString& name) {
+    const QPixmap base = under.grab();
+    const QPixmap over = popup.grab();
+    const QPoint at = popup.mapToGlobal(QPoint(0, 0)) - under.mapToGlobal(QPoint(0, 0));
+    const QRect canvas = QRect(QPoint(0, 0), under.size()).united(QRect(at, popup.size()));
+    const qreal ratio = base.devicePixelRatio();
+    QImage image(canvas.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(-canvas.topLeft(), base);
+        painter.drawPixmap(at - canvas.topLeft(), over);
+    }
+    const QString path = QDir(folder).filePath(name);
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "tabellan: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The shown database's list scrolled to its last columns (check boxes
+// among them), then back with the Record menu open.
+bool SaveRecordsScrolledAndMenu(CMainFrame& frame, const QString& folder, const QString& prefix) {
+    bool ok = true;
+    QScrollBar* bar = frame.ActiveView()->List()->horizontalScrollBar();
+    if (bar->maximum() > 0) {
+        bar->setValue(bar->maximum());
+        ok = Save(frame, folder, prefix + QStringLiteral("records-right.png")) && ok;
+        bar->setValue(0);
+    }
+    QMenu* menu = nullptr;
+    QAction* title = nullptr;
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->isVisible() && action->menu() && action->text() == QLatin1String("&Record"))
+            title = action;
+    }
+    if (title)
+        menu = title->menu();
+    if (!menu)
+        return false;
+    const QRect at = frame.menuBar()->actionGeometry(title);
+    menu->popup(frame.menuBar()->mapToGlobal(at.bottomLeft() + QPoint(0, 1)));
+    Settle();
+    ok = SaveWithPopup(frame, *menu, folder, prefix + QStringLiteral("records-menu.png")) && ok;
+    menu->hide();
+    Settle();
+    return ok;
+}
+
 // The Preferences dialog, its second page, and the dialog with the colour
 // picker's popup open over it (the popup is a window of its own: it is
 // drawn onto the dialog's picture where it stands).
@@ -187,27 +243,9 @@ bool SavePreferences(QWidget* parent, const CShots& shots) {
     picker->click();
     Settle();
     if (CColourPopup* popup = picker->Popup()) {
-        const QPixmap under = dialog.grab();
-        const QPixmap over = popup->grab();
-        const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - dialog.mapToGlobal(QPoint(0, 0));
-        const QRect canvas = QRect(QPoint(0, 0), dialog.size()).united(QRect(at, popup->size()));
-        const qreal ratio = under.devicePixelRatio();
-        QImage image(canvas.size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.drawPixmap(-canvas.topLeft(), under);
-            painter.drawPixmap(at - canvas.topLeft(), over);
-        }
-        const QString path =
-            QDir(shots.folder).filePath(shots.Name(QStringLiteral("preferences-picker.png")));
-        if (image.save(path, "PNG")) {
-            std::printf("%s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "tabellan: cannot write %s\n", qPrintable(path));
-            ok = false;
-        }
+        ok = SaveWithPopup(dialog, *popup, shots.folder,
+                           shots.Name(QStringLiteral("preferences-picker.png"))) &&
+             ok;
         popup->Cancel();
         Settle();
     } else {
@@ -420,8 +458,10 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
                 }
                 frame->CloseActiveView();
             }
-            if (withRecords && !size.prefix.isEmpty())
+            if (withRecords && !size.prefix.isEmpty()) {
                 ok = Save(*frame, outFolder, size.prefix + QStringLiteral("records.png")) && ok;
+                ok = SaveRecordsScrolledAndMenu(*frame, outFolder, size.prefix) && ok;
+            }
             CTBLDatabase datedDb;
             CTBLDatabase* dated = nullptr;
             for (const QString& path : paths) {

@@ -24,6 +24,7 @@
 #include "shell/record_list_model.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -59,7 +60,11 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 3);
+    // The handheld's rows: the font's height and 3 (the header's own
+    // minimum, the font and its margins, would make them taller).
+    const int rowHeight = m_list->fontMetrics().height() + 3;
+    m_list->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_list->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_list->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_list);
     m_list->viewport()->installEventFilter(this);
@@ -398,7 +403,13 @@ void CTabellanView::OnRowTapped(int row, int column) {
     db->GoToRecord(row);
     const QRect cell = m_list->visualRect(m_model->index(row, column));
     const int w = m_header->sectionSize(column);
-    const QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
+    QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
+    if (CTouchTargets::OnPhone(this)) {
+        // A finger's tap: a touch target around the box, within the cell.
+        QRect target(0, 0, CTouchTargets::kMinHeight, CTouchTargets::kMinHeight);
+        target.moveCenter(box.center());
+        box = target.intersected(cell);
+    }
     if (box.contains(m_tapPoint)) {
         const std::u16string& name = field->GetName();
         bool sorted = false;

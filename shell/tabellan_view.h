@@ -28,10 +28,11 @@ class CTBLDatabase;
 //
 // A tap on a row opens the record editor on that record (or, with the
 // database's option "On select, go to Edit View", toggles a tapped check
-// box). A tap on a column title sorts by that column (the database's sort,
-// saved with the file), a second tap on the same title reverses it. The end
-// of a border drag stores the column's width in the file. The selection
-// follows the row index: after a rebuild the same row number is selected.
+// box; on a phone-sized screen a tap within a touch target around the box
+// counts, where the rows and titles are a touch target high). A tap on a column title sorts by that
+// column (the database's sort, saved with the file), a second tap on the same title reverses it.
+// The end of a border drag stores the column's width in the file. The selection follows the row
+// index: after a rebuild the same row number is selected.
 //
 // The view owns the commands of the open database's menus and toolbar
 // (CRecordListCommands), which work on it.

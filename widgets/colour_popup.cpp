@@ -10,6 +10,7 @@
 
 #include "platform/program_fonts.h"
 #include "widgets/colour_table.h"
+#include "widgets/touch_targets.h"
 
 namespace tabellan {
 
@@ -65,17 +66,22 @@ CColourPopup::CColourPopup(const QRect& pickerGlobal, const QRect& screen, uint3
     m_highlighted = m_initialCell;
     Describe();
 
-    Layout();
+    Layout(CTouchTargets::IsPhoneArea(screen));
     setGeometry(Place(m_windowRect.size(), pickerGlobal, screen));
 }
 
-void CColourPopup::Layout() {
+void CColourPopup::Layout(bool phone) {
     // Boxes too small to hold a colour rectangle grow.
     if (kBoxSize - 2 * (kMargin + 1) < 5)
         m_boxSize = 2 * kMargin + 7;
+    // A finger's tap needs more than the pen's.
+    if (phone)
+        m_boxSize = qMax(m_boxSize, CTouchTargets::kMinHeight);
     const QFontMetrics metrics(m_font);
     const int gridWidth = kColumns * m_boxSize;
-    const int textBoxHeight = metrics.height() + 2 * kMargin;
+    int textBoxHeight = metrics.height() + 2 * kMargin;
+    if (phone)
+        textBoxHeight = qMax(textBoxHeight, CTouchTargets::kMinHeight);
     int top = kMargin;
     if (HasDefaultBox()) {
         m_defaultRect = QRect(kMargin, top, gridWidth, textBoxHeight);
@@ -98,6 +104,8 @@ QRect CColourPopup::Place(const QSize& size, const QRect& picker, const QRect& s
         r.moveLeft(screen.left());
     if (r.bottom() > screen.bottom())
         r.moveBottom(picker.top() - 1);
+    if (r.top() < screen.top())
+        r.moveTop(screen.top());
     return r;
 }
 

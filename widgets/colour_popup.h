@@ -12,7 +12,9 @@ namespace tabellan {
 // colours of colours::kColourTable (8 columns, 5 rows of 18-pixel boxes), an
 // optional default box above the grid (offers colours::kDefaultColour) and
 // an optional custom box below it (offers the initial colour), each shown
-// when its text is not empty.
+// when its text is not empty. On a phone-sized screen (CTouchTargets) the
+// boxes and the two text boxes are a touch target high (8 x 40 pixels fit
+// the narrowest phone).
 //
 // Cells 0-39 are the colours, kCustomBox and kDefaultBox the two boxes,
 // kNoCell nothing. The popup grabs the pointer and the keyboard while it is
@@ -44,12 +46,17 @@ public:
     static constexpr int kDefaultBox = -3;
 
     // Lays the popup out below-left of `pickerGlobal` (the picker's
-    // rectangle in screen coordinates), kept on `screen` (see Place()).
+    // rectangle in screen coordinates), kept on `screen`, the available
+    // area of the picker's screen (see Place()); the box size follows that
+    // screen's size.
     // `parent` is the picker; the popup is a top-level window of its own.
     CColourPopup(const QRect& pickerGlobal, const QRect& screen, uint32_t initial,
                  const QString& defaultText, const QString& customText, QWidget* parent);
 
     void SetCustomOpensDialog(bool on) { m_customOpensDialog = on; }
+
+    // The side of a colour box: kBoxSize, a touch target on a phone.
+    int BoxSize() const { return m_boxSize; }
 
     int Highlighted() const { return m_highlighted; }
     // The cell matching the initial colour: a colour cell, the custom box
@@ -72,7 +79,8 @@ public:
     // Where a window of `size` opens for a picker at `picker` (both in
     // screen coordinates): at the picker's lower-left corner, moved left so
     // as not to pass the right edge of `screen`, right so as not to pass
-    // its left edge, and above the picker when it would pass its bottom.
+    // its left edge, and above the picker when it would pass its bottom;
+    // where above it would pass the top, at the top (over the picker).
     static QRect Place(const QSize& size, const QRect& picker, const QRect& screen);
 
     // Ends the popup as the keys do (accept the highlighted cell, or cancel).
@@ -97,7 +105,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void Layout();
+    // `phone`: boxes a touch target high.
+    void Layout(bool phone);
     void SetHighlight(int cell);
     // The highlighted cell's name as the accessible description.
     void Describe();

@@ -3,12 +3,11 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSignalBlocker>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "widgets/field_edit_menu.h"
+#include "widgets/line_spacing.h"
 
 namespace tabellan {
 
@@ -83,28 +82,11 @@ void CFieldMultiLineEdit::SetText(const QString& text) {
 }
 
 int CFieldMultiLineEdit::LineDistance() const {
-    const QFontMetrics metrics(font());
-    return metrics.height() + qMax(3, metrics.descent() + 1);
+    return CLineSpacing::LineDistance(QFontMetrics(font()));
 }
 
 void CFieldMultiLineEdit::ApplyLineDistance() {
-    QTextDocument* doc = document();
-    const QFontMetrics metrics(font());
-    QTextBlockFormat format;
-    format.setLineHeight(LineDistance() - metrics.height(), QTextBlockFormat::LineDistanceHeight);
-    // Neither a change of the text (textChanged, modified) nor a step of
-    // the undo history.
-    const QSignalBlocker quiet(this);
-    const bool modified = doc->isModified();
-    const bool undo = doc->isUndoRedoEnabled();
-    const QTextCursor caret = textCursor();
-    doc->setUndoRedoEnabled(false);
-    QTextCursor all(doc);
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(modified);
-    setTextCursor(caret);
+    CLineSpacing::Apply(this);
 }
 
 void CFieldMultiLineEdit::changeEvent(QEvent* event) {

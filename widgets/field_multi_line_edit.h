@@ -13,9 +13,9 @@ namespace tabellan {
 // same flags, focus, tap and edit-menu rules; Enter makes a new line and the
 // text scrolls vertically as it is typed.
 //
-// The lines stand apart by the font's height, its descent and a pixel, so that
-// descenders (g, j) keep clear of the next line at every scale: the text
-// is laid out as a QTextEdit lays out plain text, with that line distance.
+// The lines stand apart by CLineSpacing::LineDistance() (the font's height,
+// its descent and a pixel), so that descenders (g, j) keep clear of the next
+// line at every scale.
 //
 // Text() and SetText() use CR LF line breaks, the form that stored Text
 // values and the record list use; the widget itself keeps plain LF. What

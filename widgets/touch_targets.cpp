@@ -8,12 +8,17 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include "widgets/spin_control.h"
@@ -22,17 +27,40 @@ namespace tabellan {
 
 namespace {
 
-// The style of lists and tab bars on a phone: the application's own, with
-// item rows and tabs at least a touch target high. Views with the standard
-// delegates, and tab bars, ask their style for those heights.
+// The style of lists, tab bars and menus on a phone: the application's
+// own, with item rows, the titles of lists that sort when tapped, tabs and
+// menu items at least a touch target high. Views with the standard
+// delegates, headers, tab bars, menu bars and menus ask their style for
+// those heights (and draw their texts in the middle of them).
 class CTouchRowStyle : public QProxyStyle {
 public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_ItemViewItem || type == CT_TabBarTab)
+        if (IsTapped(type, option, widget))
             s.setHeight(qMax(s.height(), CTouchTargets::kMinHeight));
         return s;
+    }
+
+private:
+    static bool IsTapped(ContentsType type, const QStyleOption* option, const QWidget* widget) {
+        switch (type) {
+            case CT_ItemViewItem:
+            case CT_TabBarTab:
+            case CT_MenuBarItem:
+                return true;
+            case CT_HeaderSection: {
+                // Titles only show what a column holds, unless a tap sorts.
+                const auto* header = qobject_cast<const QHeaderView*>(widget);
+                return header && header->sectionsClickable();
+            }
+            case CT_MenuItem: {
+                const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+                return item && item->menuItemType != QStyleOptionMenuItem::Separator;
+            }
+            default:
+                return false;
+        }
     }
 };
 
@@ -50,6 +78,18 @@ void RaiseHeight(QWidget* w) {
         w->setMaximumHeight(CTouchTargets::kMinHeight);
     if (w->minimumHeight() < CTouchTargets::kMinHeight)
         w->setMinimumHeight(CTouchTargets::kMinHeight);
+}
+
+void RaiseWidth(QWidget* w) {
+    if (w->maximumWidth() < CTouchTargets::kMinHeight)
+        w->setMaximumWidth(CTouchTargets::kMinHeight);
+    if (w->minimumWidth() < CTouchTargets::kMinHeight)
+        w->setMinimumWidth(CTouchTargets::kMinHeight);
+}
+
+void SetRowStyle(QWidget* w) {
+    if (w->style() != RowStyle())
+        w->setStyle(RowStyle());
 }
 
 // Parts of compound controls (a combo box's edit, a spin box's edit, a tab
@@ -76,10 +116,14 @@ bool IsTarget(const QWidget* w) {
 
 }  // namespace
 
+bool CTouchTargets::IsPhoneArea(const QRect& available) {
+    return available.width() < kPhoneWidthLimit;
+}
+
 bool CTouchTargets::IsPhoneScreen(const QScreen* screen) {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen && screen->availableGeometry().width() < kPhoneWidthLimit;
+    return screen && IsPhoneArea(screen->availableGeometry());
 }
 
 bool CTouchTargets::OnPhone(const QWidget* widget) {
@@ -92,6 +136,13 @@ void CTouchTargets::Apply(QWidget* root) {
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
     const QWidget* window = root->window();
     for (QWidget* w : widgets) {
+        // A menu bar's menus are windows of their own, opened from it.
+        if (auto* bar = qobject_cast<QMenuBar*>(w); bar && bar->window() == window) {
+            SetRowStyle(bar);
+            for (QMenu* menu : bar->findChildren<QMenu*>())
+                SetRowStyle(menu);
+            continue;
+        }
         // Popups (a picker's calendar) are windows of their own.
         if (w->window() != window || IsPart(w))
             continue;
@@ -101,10 +152,12 @@ void CTouchTargets::Apply(QWidget* root) {
             if (rows->defaultSectionSize() < kMinHeight)
                 rows->setDefaultSectionSize(kMinHeight);
         } else if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTabBar*>(w)) {
-            if (w->style() != RowStyle())
-                w->setStyle(RowStyle());
+            SetRowStyle(w);
         } else if (IsTarget(w)) {
             RaiseHeight(w);
+            // A tool bar's buttons show a picture alone: square targets.
+            if (qobject_cast<QToolButton*>(w) && qobject_cast<QToolBar*>(w->parentWidget()))
+                RaiseWidth(w);
         }
     }
     // Deepest first: a container of a fixed height (the content of a

@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -170,6 +172,11 @@ TEST_F(CatalogueDialogsTest, ArchivesOpenCheckAndSortWithTheirMembers) {
     test::RunModal(results, [&](QDialog& d) {
         const int archive = RowNamed(results, "Archive");
         ASSERT_EQ(archive, 0);
+        const QHeaderView* header = results.List()->header();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        EXPECT_GE(header->sectionSize(CRemoteResultsDlg::kColumnSize),
+                  header->fontMetrics().horizontalAdvance(QStringLiteral("Size (KB)")) + 2 * margin)
+            << "the size title is shown whole";
         EXPECT_EQ(results.List()->topLevelItem(0)->text(3), "");  // size shown once opened
         TapBox(results, archive);
         EXPECT_TRUE(results.ItemAt(archive)->Selected());
@@ -212,7 +219,7 @@ TEST_F(CatalogueDialogsTest, InformationShowsDetailsAndMemberTexts) {
         EXPECT_TRUE(information->isEnabled());
         QString shown;
         auto seen = test::WhenModalShown([&](QDialog& info) {
-            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            shown = test::FindById<QTextEdit>(&info, 1059)->toPlainText();
             info.reject();
         });
         information->trigger();
@@ -221,7 +228,7 @@ TEST_F(CatalogueDialogsTest, InformationShowsDetailsAndMemberTexts) {
         results.List()->setCurrentItem(results.List()->topLevelItem(RowNamed(results, "Entry 01")));
         ASSERT_TRUE(information->isEnabled());
         seen = test::WhenModalShown([&](QDialog& info) {
-            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            shown = test::FindById<QTextEdit>(&info, 1059)->toPlainText();
             info.reject();
         });
         information->trigger();
@@ -282,7 +289,7 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
         QString shown;
         const auto seen = test::WhenModalShown([&](QDialog& info) {
             test::ExpectTabRing(&info, {"1059"});
-            shown = test::FindById<QPlainTextEdit>(&info, 1059)->toPlainText();
+            shown = test::FindById<QTextEdit>(&info, 1059)->toPlainText();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_FALSE(info.isVisible());
         });

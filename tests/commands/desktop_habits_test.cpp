@@ -312,6 +312,7 @@ TEST_F(DesktopHabits, TheWindowOpensComfortablyAndKeepsItsPlace) {
                      .isEmpty());
     CMainFrame again;
     EXPECT_EQ(again.size(), QSize(700, 500));
+    EXPECT_FALSE(again.windowState() & Qt::WindowMaximized) << "a desktop window keeps its size";
 }
 
 }  // namespace

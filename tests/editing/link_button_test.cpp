@@ -65,6 +65,29 @@ TEST_F(LinkButtonTest, MailButtonOpensTheAddressOnly) {
     }
 }
 
+TEST_F(LinkButtonTest, ATouchSizedButtonShowsItsFaceInItsMiddle) {
+    auto* button = Add<CMailLinkButton>();
+    const QSize face = button->sizeHint();
+    button->setFixedSize(face.width() + 16, 40);  // a phone's touch target
+    const QImage shot = button->grab().toImage();
+    const QRgb background = shot.pixel(0, shot.height() - 1);
+    int top = -1, bottom = -1, left = shot.width(), right = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == background)
+                continue;
+            if (top < 0)
+                top = y;
+            bottom = y;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+    }
+    ASSERT_GE(top, 0) << "the face is drawn";
+    EXPECT_LE(qAbs(top - (shot.height() - 1 - bottom)), 1) << top << ".." << bottom;
+    EXPECT_LE(qAbs(left - (shot.width() - 1 - right)), 1) << left << ".." << right;
+}
+
 TEST_F(LinkButtonTest, WebButtonOpensOnlyHttpAddresses) {
     auto* edit = Add<CFieldEdit>();
     auto* button = Add<CWebLinkButton>();

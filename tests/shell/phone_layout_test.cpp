@@ -1,5 +1,6 @@
-// Every dialog on a phone-sized screen (360 x 720 logical pixels): it fits
-// the screen or scrolls, and what a finger taps is at least 40 pixels high.
+// Every dialog and the main window on a phone-sized screen (360 x 720
+// logical pixels): it fits the screen or scrolls, what a finger taps is at
+// least 40 pixels high, and texts on several lines keep their lines apart.
 // The test program runs on an offscreen screen of that size
 // (phone_screen.json, given by CTest).
 #include <QAbstractButton>
@@ -7,7 +8,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +19,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
@@ -38,14 +45,19 @@
 #include "shell/about_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/database_info_dlg.h"
+#include "shell/doc_list_wnd.h"
 #include "shell/enter_lock_password_dlg.h"
 #include "shell/enter_password_dlg.h"
 #include "shell/filter_dlg.h"
 #include "shell/find_dlg.h"
 #include "shell/import_csv_dlg.h"
 #include "shell/preferences_command.h"
+#include "shell/record_list_delegate.h"
+#include "shell/record_list_header.h"
 #include "shell/sort_dlg.h"
 #include "tests/shell/shell_test.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_table.h"
 #include "widgets/spin_control.h"
 #include "widgets/title_banner.h"
 
@@ -140,6 +152,60 @@ void ExpectFitsPhone(QWidget& dialog, const std::string& name, bool settle = tru
                 << name << ": " << Describe(w) << " is out of reach below";
         }
     }
+    test::ExpectTextLinesApart(dialog, name);
+}
+
+// The rows of text painted in `image` within `area` that differ clearly
+// from the area's background (its top-left pixel): the first and the last.
+std::pair<int, int> InkRows(const QImage& image, const QRect& area) {
+    const QColor background = image.pixelColor(area.topLeft());
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.lightness() - background.lightness()) > 100) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The tool buttons, menu bar items and menu items of the shown look.
+void ExpectBarsAreTouchTargets(CMainFrame& frame, const std::string& look) {
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (!action->isVisible() || !qobject_cast<QToolButton*>(button))
+                continue;
+            // Every button stands in the bar: none behind its extension.
+            EXPECT_TRUE(button->isVisible()) << look << ": " << Describe(button) << " is hidden";
+            EXPECT_GE(button->height(), kTouch) << look << ": " << Describe(button);
+            EXPECT_GE(button->width(), kTouch) << look << ": " << Describe(button);
+        }
+    }
+    QMenuBar* bar = frame.menuBar();
+    for (QAction* title : bar->actions()) {
+        if (!title->isVisible())
+            continue;
+        EXPECT_GE(bar->actionGeometry(title).height(), kTouch)
+            << look << ": menu " << title->text().toStdString();
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        menu->ensurePolished();
+        for (QAction* item : menu->actions()) {
+            if (item->isVisible() && !item->isSeparator()) {
+                EXPECT_GE(menu->actionGeometry(item).height(), kTouch)
+                    << look << ": " << item->text().toStdString();
+            }
+        }
+    }
 }
 
 class PhoneLayout : public CShellTest {
@@ -188,6 +254,93 @@ protected:
 
     CTBLDatabase* m_db = nullptr;
 };
+
+TEST_F(PhoneLayout, TheMainWindowsListsTitlesBarsAndCheckBoxesAreTouchTargets) {
+    const QString path = test::WriteDatabase(
+        TempFolder() + "/Tasks.pdb", {{u"Task", kFieldText, 120}, {u"Done", kFieldCheckbox, 60}},
+        {{u"Pay rent", u"false"}, {u"Buy eggs", u"false"}, {u"Paint gate", u"false"}},
+        [](CTBLDatabase& db) { db.SetEditOnSelect(true); });
+    ASSERT_NE(Open(path), nullptr);
+    test::ProcessEvents();
+    QTableView* list = List();
+    CRecordListModel* model = View()->Model();
+    const QRect cell = list->visualRect(model->index(2, 0));
+    EXPECT_GE(cell.height(), kTouch) << "the record list's rows";
+    EXPECT_GE(View()->Header()->height(), kTouch) << "the titles tapped to sort";
+    // The text sits in the middle of its row, the check box too.
+    const QImage image = list->viewport()->grab().toImage();
+    const auto [top, bottom] = InkRows(image, cell.adjusted(1, 1, -1, -1));
+    ASSERT_GE(top, 0) << "no text painted";
+    EXPECT_NEAR((top + bottom) / 2.0, cell.center().y(), 4.0) << top << " .. " << bottom;
+    const QRect boxCell = list->visualRect(model->index(1, 1));
+    const QRect box = CRecordListDelegate::BoxRect(boxCell);
+    EXPECT_NEAR(box.center().y(), boxCell.center().y(), 1);
+    // A finger's tap beside the small box still toggles it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box.center() + QPoint(12, 8));
+    test::ProcessEvents();
+    std::u16string value;
+    auto stored = test::LoadDatabase(path);
+    stored->GetValue(stored->GetRecord(1), 1, value, false);
+    EXPECT_EQ(value, u"true");
+    ExpectBarsAreTouchTargets(*Frame(), "database");
+
+    // The document list: its rows, its titles (a tap sorts), its folder list.
+    Frame()->CloseActiveView();
+    test::ProcessEvents();
+    QTreeWidget* files = Frame()->DocList()->List();
+    ASSERT_GT(files->topLevelItemCount(), 0);
+    EXPECT_GE(files->visualItemRect(files->topLevelItem(0)).height(), kTouch);
+    EXPECT_GE(files->header()->height(), kTouch);
+    EXPECT_GE(Frame()->DocList()->Folders()->height(), kTouch);
+    ExpectBarsAreTouchTargets(*Frame(), "document list");
+}
+
+TEST_F(PhoneLayout, TheMainWindowOpensMaximisedSoItsFrameFitsTheScreen) {
+    CMainFrame fresh;
+    EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(fresh.size(), QSize(360, 720));
+}
+
+TEST_F(PhoneLayout, TheColourPickersPopupHasTouchTargetsAndFitsTheScreen) {
+    CPreferencesDlg dlg(Frame());
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    test::ProcessEvents();
+    auto* picker = test::FindById<CColourPicker>(&dlg, CPreferencesDlg::kColourPicker);
+    ASSERT_NE(picker, nullptr);
+    const uint32_t before = picker->GetColour();
+    for (const bool byKeys : {true, false}) {
+        picker->click();
+        test::ProcessEvents();
+        CColourPopup* popup = picker->Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->geometry()))
+            << popup->width() << " x " << popup->height() << " at " << popup->x() << ","
+            << popup->y();
+        for (int cell = 0; cell < colours::kColourCount; ++cell) {
+            EXPECT_GE(popup->CellRect(cell).height(), kTouch) << cell;
+            EXPECT_GE(popup->CellRect(cell).width(), kTouch) << cell;
+        }
+        EXPECT_GE(popup->CellRect(CColourPopup::kCustomBox).height(), kTouch);
+        if (byKeys) {
+            // The keys walk the larger cells as before; Escape leaves the
+            // colour as it was.
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Right);
+            EXPECT_NE(popup->Highlighted(), CColourPopup::kNoCell);
+            QTest::keyClick(popup, Qt::Key_Escape);
+            test::ProcessEvents();
+            EXPECT_EQ(picker->GetColour(), before);
+        } else {
+            QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->CellRect(13).center());
+            test::ProcessEvents();
+            EXPECT_EQ(picker->GetColour(), colours::kColourTable[13].colour);
+        }
+        EXPECT_EQ(picker->Popup(), nullptr);
+    }
+    dlg.hide();
+}
 
 TEST_F(PhoneLayout, ShellDialogsFitAndHaveTouchTargets) {
     {

@@ -55,6 +55,8 @@ TEST_F(RecordList, OpeningASampleShowsItsColumnsRowsCounterAndTitle) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]) << c;
     EXPECT_EQ(model->rowCount(), 36);
     EXPECT_EQ(Counter(Frame()), "1 of 36");
+    // On a desktop the rows keep the handheld's height: the font's and 3.
+    EXPECT_EQ(List()->visualRect(model->index(1, 0)).height(), List()->fontMetrics().height() + 3);
     // Number fields are right-aligned, the others left-aligned.
     const auto align = [&](int c) {
         return Qt::Alignment(View()->Model()->index(0, c).data(Qt::TextAlignmentRole).toInt());

@@ -31,6 +31,13 @@ QString WriteDatabase(const QString& path, const std::vector<CField>& fields,
 // Loads a database file afresh (what is stored on disk).
 std::unique_ptr<CTBLDatabase> LoadDatabase(const QString& path);
 
+// Checks the texts on several lines shown in `root` (a dialog or window,
+// shown): every label that wraps or holds a line break is a CWrappedLabel whose lines stand at
+// least the font's height and 3 pixels apart, is as high as its lines need at its width, and lies
+// within the window or an area that scrolls to it; the lines of every shown text box stand as far
+// apart. Failures name `what`.
+void ExpectTextLinesApart(QWidget& root, const std::string& what);
+
 }  // namespace tabellan::test
 
 namespace tabellan {

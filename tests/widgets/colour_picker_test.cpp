@@ -313,6 +313,9 @@ TEST_F(ColourPicker, PlacementKeepsThePopupOnTheScreen) {
         EXPECT_EQ(placed.topLeft(), c.topLeft) << c.picker.x() << "," << c.picker.y();
         EXPECT_EQ(placed.size(), size);
     }
+    // Room neither below nor above: at the screen's top, over the picker.
+    EXPECT_EQ(CColourPopup::Place(QSize(148, 400), QRect(100, 300, 200, 20), screen).topLeft(),
+              QPoint(100, 0));
 
     // A real picker near the lower screen edge opens its popup above itself.
     const QRect available = m_window->screen()->availableGeometry();
@@ -326,6 +329,32 @@ TEST_F(ColourPicker, PlacementKeepsThePopupOnTheScreen) {
     EXPECT_TRUE(available.contains(popup->geometry()));
     popup->Cancel();
     Settle();
+}
+
+TEST_F(ColourPicker, OnAPhoneTheBoxesAreTouchTargetsAndTheGridFitsTheScreen) {
+    // A desktop screen keeps the 18-pixel boxes; a phone's gets 40-pixel
+    // ones, which every pointer and key path finds as before.
+    struct CCase {
+        QRect screen;
+        int box;
+    };
+    for (const CCase& c : {CCase{QRect(0, 0, 1280, 800), CColourPopup::kBoxSize},
+                           CCase{QRect(0, 0, 360, 720), 40}}) {
+        CColourPopup popup(QRect(5, 100, 200, 40), c.screen, kRed, QStringLiteral("Automatic"),
+                           QStringLiteral("Cancel"), m_picker);
+        EXPECT_EQ(popup.BoxSize(), c.box);
+        EXPECT_TRUE(c.screen.contains(popup.geometry())) << c.screen.width();
+        for (int cell = 0; cell < colours::kColourCount; ++cell) {
+            EXPECT_EQ(popup.CellRect(cell).size(), QSize(c.box, c.box)) << cell;
+            EXPECT_EQ(popup.CellAt(popup.CellRect(cell).center()), cell) << cell;
+        }
+        for (const int box : {CColourPopup::kDefaultBox, CColourPopup::kCustomBox}) {
+            EXPECT_GE(popup.CellRect(box).height(), c.box == 40 ? 40 : 1);
+            EXPECT_EQ(popup.CellAt(popup.CellRect(box).center()), box);
+        }
+        EXPECT_EQ(popup.Move(16, Qt::Key_Down), 24);
+        EXPECT_EQ(popup.Move(39, Qt::Key_Right), CColourPopup::kCustomBox);
+    }
 }
 
 TEST_F(ColourPicker, TheCustomBoxCanAskTheDesktopColourDialog) {
