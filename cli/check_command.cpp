@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "cli_context.h"
 #include "database_opener.h"
 #include "tbl_database.h"
@@ -16,7 +18,7 @@ void CCheckCommand::AddOptions(CLI::App& command) {
 }
 
 int CCheckCommand::Run(CCliContext& context) {
-    CTBLDatabase db;
+    CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     if (const CStatus status = db.Load(m_file); !status.IsOk())
         return context.FileError(m_file, status.Message());
     const std::string refusal = CDatabaseOpener::Refusal(db);

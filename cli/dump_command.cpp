@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "cli_context.h"
 #include "csv_exporter.h"
 #include "database_opener.h"
@@ -24,7 +26,7 @@ void CDumpCommand::AddOptions(CLI::App& command) {
 }
 
 int CDumpCommand::Run(CCliContext& context) {
-    CTBLDatabase db;
+    CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     const int status = CDatabaseOpener(context).Open(m_file, db);
     if (status != kExitOk)
         return status;

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "cli_context.h"
 #include "database_opener.h"
 #include "field_lookup.h"
@@ -36,7 +38,7 @@ void CFindCommand::AddOptions(CLI::App& command) {
 }
 
 int CFindCommand::Run(CCliContext& context) {
-    CTBLDatabase db;
+    CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     const int status = CDatabaseOpener(context).Open(m_file, db);
     if (status != kExitOk)
         return status;

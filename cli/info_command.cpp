@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "cli_context.h"
 #include "condition_parser.h"
 #include "database_opener.h"
@@ -133,7 +135,7 @@ void CInfoCommand::AddOptions(CLI::App& command) {
 }
 
 int CInfoCommand::Run(CCliContext& context) {
-    CTBLDatabase db;
+    CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     const int status = CDatabaseOpener(context).Open(m_file, db);
     if (status != kExitOk)
         return status;
