@@ -3,17 +3,16 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -307,35 +306,39 @@ CStatus CAtomicFileSink::Write(const uint8_t* data, size_t size) {
 CStatus CAtomicFileSink::WriteVector(const CByteSpan* pieces, size_t count) {
     if (m_fd < 0)
         return {ECode::kInvalidArgument, "Internal error: write before the file was opened."};
-    std::vector<struct iovec> iov;
-    iov.reserve(std::min<size_t>(count, IOV_MAX));
-    size_t i = 0;
-    while (i < count) {
-        iov.clear();
-        for (; i < count && iov.size() < IOV_MAX; ++i) {
-            if (pieces[i].size)
-                iov.push_back({const_cast<uint8_t*>(pieces[i].data), pieces[i].size});
+    // Small pieces (records of a few hundred bytes) are copied together and
+    // written a staging buffer at a time: the system takes one large write
+    // faster than thousands of small pieces in a writev. Large pieces go to
+    // the file as they are.
+    constexpr size_t kStagingBytes = size_t{256} << 10;
+    constexpr size_t kDirectBytes = kStagingBytes / 4;
+    std::unique_ptr<uint8_t[]> staging;
+    size_t staged = 0;
+    auto flush = [&]() -> int {
+        const int err = staged ? WriteAll(m_fd, staging.get(), staged) : 0;
+        staged = 0;
+        return err;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const CByteSpan& piece = pieces[i];
+        int err = 0;
+        if (piece.size >= kDirectBytes) {
+            err = flush();
+            if (!err)
+                err = WriteAll(m_fd, piece.data, piece.size);
+        } else if (piece.size) {
+            if (!staging)
+                staging.reset(new uint8_t[kStagingBytes]);  // not cleared: filled before use
+            if (staged + piece.size > kStagingBytes)
+                err = flush();
+            std::memcpy(staging.get() + staged, piece.data, piece.size);
+            staged += piece.size;
         }
-        // Write this batch, resuming after short writes.
-        size_t first = 0;
-        while (first < iov.size()) {
-            const ssize_t n =
-                ::writev(m_fd, iov.data() + first, static_cast<int>(iov.size() - first));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return file_messages::WriteFailed(n < 0 ? errno : EIO, m_path);
-            size_t done = static_cast<size_t>(n);
-            while (first < iov.size() && done >= iov[first].iov_len) {
-                done -= iov[first].iov_len;
-                ++first;
-            }
-            if (first < iov.size() && done) {
-                iov[first].iov_base = static_cast<uint8_t*>(iov[first].iov_base) + done;
-                iov[first].iov_len -= done;
-            }
-        }
+        if (err)
+            return file_messages::WriteFailed(err, m_path);
     }
+    if (const int err = flush())
+        return file_messages::WriteFailed(err, m_path);
     return {};
 }
 

@@ -76,7 +76,8 @@ public:
 
     CStatus Open() override;
     CStatus Write(const uint8_t* data, size_t size) override;
-    // Gathers the pieces into as few writev calls as the system allows.
+    // Copies small pieces together and writes them in large writes; large
+    // pieces are written as they are.
     CStatus WriteVector(const CByteSpan* pieces, size_t count) override;
     CStatus Commit() override;
     void Abort() override;

@@ -2,7 +2,9 @@
 // and owners, non-regular files, leftovers, precise messages.
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +71,64 @@ void GiveAway(const std::string& path) {
     if (geteuid() == 0) {
         ASSERT_EQ(chown(path.c_str(), kNobody, kNogroup), 0);
     }
+}
+
+TEST(SafeSave, PiecesOfEverySizeArriveInOrder) {
+    // Many small pieces, empty ones, and pieces around and above the sizes
+    // at which the sink stops gathering and writes a piece as it is.
+    std::vector<std::vector<uint8_t>> data;
+    for (size_t size : {0u, 1u, 6u, 350u, 0u, 65535u, 65536u, 7u, 262143u, 262144u, 300000u, 3u})
+        data.emplace_back(size);
+    for (int i = 0; i < 3000; ++i)
+        data.emplace_back(1 + i % 97);
+    std::vector<CByteSpan> pieces;
+    std::vector<uint8_t> expected;
+    uint8_t next = 0;
+    for (auto& piece : data) {
+        for (uint8_t& b : piece)
+            b = next++;
+        pieces.push_back({piece.data(), piece.size()});
+        expected.insert(expected.end(), piece.begin(), piece.end());
+    }
+    CTempDir dir;
+    const std::string path = dir.File("Pieces.pdb");
+    CAtomicFileSink sink(path, CAtomicFileSink::EMode::kCreateNew);
+    ASSERT_TRUE(sink.Open().IsOk());
+    const uint8_t head[] = {'T', 'b', 'l', '1', 0};
+    ASSERT_TRUE(sink.Write(head, sizeof(head)).IsOk());
+    ASSERT_TRUE(sink.WriteVector(pieces.data(), pieces.size()).IsOk());
+    ASSERT_TRUE(sink.Commit().IsOk());
+    expected.insert(expected.begin(), head, head + sizeof(head));
+    EXPECT_EQ(ReadAll(path), expected);
+}
+
+TEST(SafeSave, AWriteFailingPartWayLeavesTheFileAsItWas) {
+    CTempDir dir;
+    const std::string path = dir.File("Limit.pdb");
+    MakeFile(path);
+    const std::vector<uint8_t> before = ReadAll(path);
+    // In a child whose files may not grow past 100 kB, as on a full disk:
+    // the save of a larger database fails in the middle of its records.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {100000, 100000};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(99);
+        CTBLDatabase db;
+        if (!db.Load(path).IsOk())
+            _exit(98);
+        for (int i = 0; i < 2000; ++i)
+            db.AddRecord(db.BuildRecord({u"a longer name " + std::u16string(60, u'x')}))
+                .IgnoreError();
+        const CStatus status = db.Save();
+        _exit(status.IsOk() ? 1 : status.Is(ECode::kIoError) ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 TEST(SafeSave, ARefusedSaveOverAFileChangedOnDiskLeavesTheOtherChange) {
