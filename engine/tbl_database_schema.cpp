@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "byte_block.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_conversion.h"
@@ -270,6 +271,26 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         pos += size;
         return count;
     };
+    // The block that grown records view: sized for the records still to
+    // come at the size of the first one that needed it; memory never
+    // written is never made resident.
+    CByteBlock::CRef block;
+    size_t blockUsed = 0;
+    const size_t total = m_visible.size() + m_filteredOut.size();
+    size_t rebuilt = 0;
+    auto placeInBlock = [&](CRecordBuffer& record) {
+        if (!block || block->Size() - blockUsed < pos) {
+            block = CByteBlock::Allocate(std::max(2 * pos, (total - rebuilt) * (pos + 32)));
+            blockUsed = 0;
+            if (!block)
+                return false;
+        }
+        uint8_t* place = block->Data() + blockUsed;
+        std::memcpy(place, out.data(), pos);
+        blockUsed += pos;
+        record = CRecordBuffer::View(*block, place, pos);
+        return true;
+    };
     auto rebuild = [&](CRecordBuffer& record, uint8_t category) {
         // Index the old entries once.
         std::fill_n(length.begin(), oldCount, kAbsent);
@@ -332,8 +353,12 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         }
         room(1);
         out[pos++] = kRecordEnd;
-        // The record takes the new bytes, in its own storage where they fit.
-        record.assign(out.data(), out.data() + pos);
+        // The record takes the new bytes in its own storage (or the part of
+        // the file it views) where they fit; records that grow go to a block
+        // shared by the rebuilt records, in place of an allocation each.
+        if (pos <= record.capacity() || !placeInBlock(record))
+            record.assign(out.data(), out.data() + pos);
+        ++rebuilt;
     };
     for (CRecordBuffer& r : m_visible)
         rebuild(r, kRecordVisible);

@@ -119,6 +119,34 @@ TEST(Schema, InsertedColumnShiftsKeptOnesWhateverTheirLayout) {
     EXPECT_EQ(Column(back, 3), (Texts{u"1", u"2", u""}));
 }
 
+// Records that grow are rebuilt into one shared block; each stays its own.
+TEST(Schema, GrownRecordsShareABlockYetStayIndependent) {
+    CTempDir dir;
+    auto made = MakeDb({{u"A", kFieldText}, {u"B", kFieldNumber}},
+                       {{u"a1", u"1"}, {u"a2", u"2"}, {u"a3", u"3"}});
+    ASSERT_TRUE(made->SaveAs(dir.File("S.pdb")).IsOk());
+    CTBLDatabase db;
+    ASSERT_TRUE(db.Load(dir.File("S.pdb")).IsOk());  // records view the file's bytes
+    std::vector<CSchemaColumn> columns{
+        {0, *db.GetColumn(0)}, {-1, CTBLColumn(u"New")}, {1, *db.GetColumn(1)}};
+    ASSERT_TRUE(db.ChangeSchema(columns).IsOk());
+    ASSERT_TRUE(db.GetRecord(0).IsView());
+    EXPECT_EQ(db.GetRecord(0).Block(), db.GetRecord(2).Block());
+    const CRecordBuffer copy = db.GetRecord(1);
+    db.SetFilterConditions({{u"A", 0, u"a2", false}});
+    db.ApplyFilter();  // writes the category bytes of the others in place
+    EXPECT_EQ(Column(db, 0), (Texts{u"a2"}));
+    EXPECT_EQ(FilteredColumn(db, 2), (Texts{u"3", u"1"}));
+    db.ShowAll();
+    EXPECT_EQ(Column(db, 0), (Texts{u"a2", u"a3", u"a1"}));
+    EXPECT_EQ(Column(db, 1), (Texts{u"", u"", u""}));
+    EXPECT_EQ(copy, db.GetRecord(0));
+    // The records outlive the database's lists that made them.
+    const CRecordBuffer moved = db.GetRecord(2);
+    db.Clear();
+    EXPECT_TRUE(IsWellFormedRecord(moved));
+}
+
 // Kept columns take their display text, whether the record's bytes are
 // copied in blocks or value by value.
 TEST(Schema, KeptValuesTakeTheirDisplayTextInEveryLayout) {
