@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -73,15 +74,21 @@ void BM_Load(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Resident memory added by one Load, measured in a new process so that
-    // memory freed by earlier work does not hide it.
+    // memory freed by earlier work does not hide it. Beside it the time of
+    // that Load: the loop above loads into memory that earlier loads gave
+    // back, a new process into memory fresh from the system (which clears
+    // it first).
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof(self) - 1) <= 0)
         return;
     const std::string command = std::string(self) + " --load-rss '" + path + "'";
     if (FILE* p = popen(command.c_str(), "r")) {
         long added = 0;
-        if (std::fscanf(p, "%ld", &added) == 1)
+        double ms = 0;
+        if (std::fscanf(p, "%ld %lf", &added, &ms) == 2) {
             state.counters["RSS_MB_added"] = static_cast<double>(added) / 1e6;
+            state.counters["new_process_ms"] = ms;
+        }
         pclose(p);
     }
     struct stat st {};
@@ -236,8 +243,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load-rss") {
         const long before = ResidentBytes();
         CTBLDatabase db;
+        const auto start = std::chrono::steady_clock::now();
         db.Load(argv[2]).IgnoreError();
-        std::printf("%ld\n", ResidentBytes() - before);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        std::printf("%ld %.3f\n", ResidentBytes() - before, took.count());
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "--save-floor") {

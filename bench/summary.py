@@ -108,6 +108,10 @@ def main():
             rows.append(("Load, resident memory added", "%.1f MB" % added,
                          "at most 1.2 x file + 10 MB", "limit %.1f MB (file %.1f MB)" % (limit, size),
                          judge(added <= limit)))
+        fresh = counters.get("new_process_ms")
+        if fresh is not None:
+            rows.append(("Load, the first in a new process", fmt(fresh), "(no goal)",
+                         "one run; memory fresh from the system", ""))
     else:
         rows.append(("Load", fmt(load), "at most 1.5 x reading the bytes", "", ""))
     save, save_floor = ms("BM_Save"), ms("BM_SaveFloor")

@@ -9,6 +9,9 @@ namespace tabellan {
 
 // --- CRecordBuffer -----------------------------------------------------------
 
+// Sorts and filters move tens of thousands of buffers: they stay small.
+static_assert(sizeof(CRecordBuffer) <= 32);
+
 namespace {
 
 // Room a view gets beyond what it needs when it grows into own storage: a
