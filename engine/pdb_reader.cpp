@@ -48,7 +48,7 @@ size_t CPdbReader::SpanEnd(uint32_t offset) const {
     return std::min<size_t>(*next, m_size);
 }
 
-size_t CPdbReader::SpanEnd(uint32_t offset, size_t& cursor) const {
+inline size_t CPdbReader::SpanEnd(uint32_t offset, size_t& cursor) const {
     // Offsets before the cursor are at most the previous offset; going back
     // needs a search, going forward a few steps.
     if (cursor > m_sortedOffsets.size() || (cursor > 0 && m_sortedOffsets[cursor - 1] > offset))
@@ -98,29 +98,35 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     const int declared = RecordCountOf(data);
     const size_t fit = (size - kHeaderSize) / kEntrySize;
     const size_t count = std::min<size_t>(declared, fit);
-    m_entries.reserve(count);
-    m_sortedOffsets.reserve(count + 1);
+    m_entries.resize(count);
+    m_sortedOffsets.resize(count);
     bool increasing = true;
+    uint32_t previous = 0;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* e = data + kHeaderSize + i * kEntrySize;
         const uint32_t offset = Get32(e);
-        if (i > 0 && offset <= m_entries.back().offset)
-            increasing = false;
-        m_entries.push_back({offset, e[4], 0});
-        m_sortedOffsets.push_back(offset);
+        increasing &= i == 0 || offset > previous;
+        previous = offset;
+        m_entries[i] = {offset, e[4], 0};
+        m_sortedOffsets[i] = offset;
     }
     m_skipped += static_cast<int>(declared - count);
 
     const uint32_t appInfoOffset = Get32(data + kHdrAppInfoOffset);
-    if (appInfoOffset) {
-        m_sortedOffsets.insert(
-            std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), appInfoOffset),
-            appInfoOffset);
-    }
-    if (!increasing)
+    if (!increasing) {
+        if (appInfoOffset)
+            m_sortedOffsets.push_back(appInfoOffset);
         std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
-    m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()),
-                          m_sortedOffsets.end());
+        m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()),
+                              m_sortedOffsets.end());
+    } else if (appInfoOffset) {
+        // Distinct and in order already: the app-info offset joins them
+        // unless a record has it too.
+        const auto at =
+            std::lower_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), appInfoOffset);
+        if (at == m_sortedOffsets.end() || *at != appInfoOffset)
+            m_sortedOffsets.insert(at, appInfoOffset);
+    }
 
     // Roles. A record offset claimed by an earlier entry (or by the app-info
     // block) is not read a second time.
@@ -142,6 +148,7 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     // Data records get their span here (those that have none are skipped);
     // ForEachDataRecord reads them.
     size_t cursor = 0;
+    size_t dataRecords = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         CEntry& entry = m_entries[i];
         const uint8_t cat = CategoryOf(entry.attribute);
@@ -171,7 +178,7 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
                 const size_t end = begin < size ? SpanEnd(entry.offset, cursor) : 0;
                 if (end > begin) {
                     entry.dataEnd = end;
-                    ++m_dataRecordCount;
+                    ++dataRecords;
                 } else {
                     ++m_skipped;
                 }
@@ -179,6 +186,8 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
             }
         }
     }
+
+    m_dataRecordCount = dataRecords;
 
     // App-info block: 428 bytes, or as many as lie before the next record and
     // the end of the file; the rest stays zero.
