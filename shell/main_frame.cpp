@@ -359,7 +359,7 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 QSize CMainFrame::DefaultSize(const QRect& available) {
     // A phone-sized screen: the whole of it, as the handheld had. A desktop:
     // a comfortable window of 900 x 680, within four fifths of the screen.
-    if (available.width() < kPhoneWidthLimit)
+    if (CTouchTargets::IsPhoneArea(available))
         return available.size();
     return QSize(qMin(900, available.width() * 4 / 5), qMin(680, available.height() * 4 / 5));
 }
@@ -372,7 +372,7 @@ void CMainFrame::RestoreWindowPlace() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     resize(DefaultSize(available));
-    if (available.width() < kPhoneWidthLimit) {
+    if (CTouchTargets::IsPhoneArea(available)) {
         // The window manager fits a maximised window, title bar and all,
         // into the screen; a window of the screen's size would run past it.
         setWindowState(windowState() | Qt::WindowMaximized);

@@ -89,7 +89,6 @@ public:
     // and come back at the next start; the first start opens at
     // DefaultSize of the screen, centred (maximised on a phone-sized screen).
     static constexpr const char* kWindowGeometryKey = "WindowGeometry";
-    static constexpr int kPhoneWidthLimit = 480;
     static QSize DefaultSize(const QRect& available);
     void SaveWindowPlace();
 
