@@ -70,10 +70,7 @@ bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const 
     const size_t end = SpanEnd(offset);
     if (end <= begin)
         return false;
-    const size_t len = MeasureRecord(m_data + begin, end - begin);
-    terminated = len < end - begin;
-    body =
-        std::string_view(reinterpret_cast<const char*>(m_data) + begin, terminated ? len + 1 : len);
+    SpanBody(begin, end, body, terminated);
     return true;
 }
 

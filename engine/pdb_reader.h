@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pdb_format.h"
+#include "record_buffer.h"
 
 namespace tabellan {
 
@@ -68,14 +68,7 @@ public:
         for (const CEntry& e : m_entries) {
             if (e.dataEnd == 0)
                 continue;
-            const size_t begin = e.offset + pdb::kRecordPrefixSize;
-            const size_t span = e.dataEnd - begin;
-            const auto* body = m_data + begin;
-            const void* end = std::memchr(body, 0xFF, span);
-            record.terminated = end != nullptr;
-            const size_t size =
-                end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - body) + 1 : span;
-            record.body = std::string_view(reinterpret_cast<const char*>(body), size);
+            SpanBody(e.offset + pdb::kRecordPrefixSize, e.dataEnd, record.body, record.terminated);
             record.category = pdb::CategoryOf(e.attribute);
             visit(static_cast<const CDataRecord&>(record));
         }
@@ -93,6 +86,15 @@ private:
     };
     // The body of entry i, or false when it cannot be read.
     bool Body(size_t i, std::string_view& body, bool& terminated) const;
+    // The body in the span [begin, end) (REQUIRES: begin < end): up to and
+    // with its first 0xFF, or the whole span when it has none (not
+    // terminated).
+    void SpanBody(size_t begin, size_t end, std::string_view& body, bool& terminated) const {
+        const size_t len = MeasureRecord(m_data + begin, end - begin);
+        terminated = len < end - begin;
+        body = std::string_view(reinterpret_cast<const char*>(m_data) + begin,
+                                terminated ? len + 1 : len);
+    }
     // The end of the span that starts at `offset`: the next record or
     // app-info offset, or the end of the file.
     size_t SpanEnd(uint32_t offset) const;
