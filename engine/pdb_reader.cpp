@@ -42,6 +42,17 @@ bool CPdbReader::QuickCheck(const uint8_t* data, size_t size) {
 }
 
 size_t CPdbReader::SpanEnd(uint32_t offset) const {
+    if (m_inOrder) {
+        size_t lo = 0, hi = m_entryCount;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (Get32(EntryAt(mid)) <= offset)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return InOrderSpanEnd(lo, offset);
+    }
     const auto next = std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), offset);
     if (next == m_sortedOffsets.end())
         return m_size;
@@ -63,7 +74,7 @@ inline size_t CPdbReader::SpanEnd(uint32_t offset, size_t& cursor) const {
 }
 
 bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const {
-    const uint32_t offset = m_entries[i].offset;
+    const uint32_t offset = OffsetOf(i);
     if (static_cast<size_t>(offset) + kRecordPrefixSize >= m_size)
         return false;
     const size_t begin = offset + kRecordPrefixSize;
@@ -72,6 +83,99 @@ bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const 
         return false;
     SpanBody(begin, end, body, terminated);
     return true;
+}
+
+// Where the definition records are (the last entry of each kind wins), how
+// many data records can be read and how many entries are skipped.
+struct CPdbReader::CRoles {
+    long labels = -1, types = -1, lengths = -1, prefs = -1;
+    size_t data = 0;
+    int skipped = 0;
+
+    // Takes entry i of category `cat` when it is a definition record.
+    bool Assign(uint8_t cat, size_t i) {
+        long* role = cat == kCatFieldLabels    ? &labels
+                     : cat == kCatFieldTypes   ? &types
+                     : cat == kCatFieldLengths ? &lengths
+                     : cat == kCatPreferences  ? &prefs
+                                               : nullptr;
+        if (role)
+            *role = static_cast<long>(i);
+        return role != nullptr;
+    }
+};
+
+bool CPdbReader::FindRolesInOrder(CRoles& roles) const {
+    const size_t listEnd = kHeaderSize + m_entryCount * kEntrySize;
+    for (size_t i = 0; i < m_entryCount; ++i) {
+        const uint8_t* e = EntryAt(i);
+        const uint32_t offset = Get32(e);
+        if (i == 0 ? offset < listEnd : offset <= Get32(e - kEntrySize))
+            return false;
+        const uint8_t cat = CategoryOf(e[4]);
+        if (cat == 0)
+            continue;                     // unrecognised: ignored, and lost at the next save
+        if (offset == m_appInfoOffset) {  // never 0: records follow the entry list
+            ++roles.skipped;
+        } else if (!roles.Assign(cat, i)) {
+            if (InOrderDataEnd(i, offset))
+                ++roles.data;
+            else
+                ++roles.skipped;
+        }
+    }
+    return true;
+}
+
+void CPdbReader::FindRolesOutOfOrder(CRoles& roles) {
+    const size_t count = m_entryCount;
+    m_entries.resize(count);
+    m_sortedOffsets.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* e = EntryAt(i);
+        m_entries[i] = {Get32(e), e[4], 0};
+        m_sortedOffsets[i] = m_entries[i].offset;
+    }
+    if (m_appInfoOffset)
+        m_sortedOffsets.push_back(m_appInfoOffset);
+    std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
+    m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()),
+                          m_sortedOffsets.end());
+    // A record offset claimed by an earlier entry is not read a second time.
+    std::vector<bool> duplicate(count, false);
+    std::vector<std::pair<uint32_t, size_t>> byOffset;
+    byOffset.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        byOffset.emplace_back(m_entries[i].offset, i);
+    std::stable_sort(byOffset.begin(), byOffset.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 1; k < byOffset.size(); ++k) {
+        if (byOffset[k].first == byOffset[k - 1].first)
+            duplicate[byOffset[k].second] = true;
+    }
+
+    size_t cursor = 0;
+    for (size_t i = 0; i < count; ++i) {
+        CEntry& entry = m_entries[i];
+        const uint8_t cat = CategoryOf(entry.attribute);
+        if (cat == 0)
+            continue;
+        if (duplicate[i] || (m_appInfoOffset && entry.offset == m_appInfoOffset)) {
+            ++roles.skipped;
+            continue;
+        }
+        if (roles.Assign(cat, i))
+            continue;
+        // The span must hold the prefix and at least one byte.
+        const size_t begin = size_t{entry.offset} + kRecordPrefixSize;
+        const size_t end = begin < m_size ? SpanEnd(entry.offset, cursor) : 0;
+        if (end > begin) {
+            entry.dataEnd = end;
+            ++roles.data;
+        } else {
+            ++roles.skipped;
+        }
+    }
 }
 
 bool CPdbReader::Read(const uint8_t* data, size_t size) {
@@ -95,94 +199,23 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     const int declared = RecordCountOf(data);
     const size_t fit = (size - kHeaderSize) / kEntrySize;
     const size_t count = std::min<size_t>(declared, fit);
-    m_entries.resize(count);
-    m_sortedOffsets.resize(count);
-    bool increasing = true;
-    uint32_t previous = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* e = data + kHeaderSize + i * kEntrySize;
-        const uint32_t offset = Get32(e);
-        increasing &= i == 0 || offset > previous;
-        previous = offset;
-        m_entries[i] = {offset, e[4], 0};
-        m_sortedOffsets[i] = offset;
-    }
+    m_entryCount = count;
     m_skipped += static_cast<int>(declared - count);
-
     const uint32_t appInfoOffset = Get32(data + kHdrAppInfoOffset);
-    if (!increasing) {
-        if (appInfoOffset)
-            m_sortedOffsets.push_back(appInfoOffset);
-        std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
-        m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()),
-                              m_sortedOffsets.end());
-    } else if (appInfoOffset) {
-        // Distinct and in order already: the app-info offset joins them
-        // unless a record has it too.
-        const auto at =
-            std::lower_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), appInfoOffset);
-        if (at == m_sortedOffsets.end() || *at != appInfoOffset)
-            m_sortedOffsets.insert(at, appInfoOffset);
-    }
+    m_appInfoOffset = appInfoOffset;
 
-    // Roles. A record offset claimed by an earlier entry (or by the app-info
-    // block) is not read a second time.
-    long labels = -1, types = -1, lengths = -1, prefs = -1;
-    std::vector<bool> duplicate;
-    if (!increasing) {
-        duplicate.assign(m_entries.size(), false);
-        std::vector<std::pair<uint32_t, size_t>> byOffset;
-        byOffset.reserve(m_entries.size());
-        for (size_t i = 0; i < m_entries.size(); ++i)
-            byOffset.emplace_back(m_entries[i].offset, i);
-        std::stable_sort(byOffset.begin(), byOffset.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t k = 1; k < byOffset.size(); ++k) {
-            if (byOffset[k].first == byOffset[k - 1].first)
-                duplicate[byOffset[k].second] = true;
-        }
+    // Roles, in one pass for the usual layout; a file whose records are not
+    // in order gets its entries copied and walked again.
+    CRoles roles;
+    m_inOrder = FindRolesInOrder(roles);
+    if (!m_inOrder) {
+        roles = CRoles();
+        FindRolesOutOfOrder(roles);
     }
-    // Data records get their span here (those that have none are skipped);
-    // ForEachDataRecord reads them.
-    size_t cursor = 0;
-    size_t dataRecords = 0;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        CEntry& entry = m_entries[i];
-        const uint8_t cat = CategoryOf(entry.attribute);
-        if (cat == 0)
-            continue;  // unrecognised: ignored, and lost at the next save
-        if ((!duplicate.empty() && duplicate[i]) ||
-            (appInfoOffset && entry.offset == appInfoOffset)) {
-            ++m_skipped;
-            continue;
-        }
-        switch (cat) {
-            case kCatFieldLabels:
-                labels = static_cast<long>(i);
-                break;
-            case kCatFieldTypes:
-                types = static_cast<long>(i);
-                break;
-            case kCatFieldLengths:
-                lengths = static_cast<long>(i);
-                break;
-            case kCatPreferences:
-                prefs = static_cast<long>(i);
-                break;
-            default: {
-                // The span must hold the prefix and at least one byte.
-                const size_t begin = static_cast<size_t>(entry.offset) + kRecordPrefixSize;
-                const size_t end = begin < size ? SpanEnd(entry.offset, cursor) : 0;
-                if (end > begin) {
-                    entry.dataEnd = end;
-                    ++dataRecords;
-                } else {
-                    ++m_skipped;
-                }
-                break;
-            }
-        }
-    }
+    m_skipped += roles.skipped;
+    const long labels = roles.labels, types = roles.types, lengths = roles.lengths,
+               prefs = roles.prefs;
+    const size_t dataRecords = roles.data;
 
     m_dataRecordCount = dataRecords;
 

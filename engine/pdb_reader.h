@@ -65,6 +65,22 @@ public:
     template <typename Visit>
     void ForEachDataRecord(Visit&& visit) const {
         CDataRecord record;
+        if (m_inOrder) {
+            for (size_t i = 0; i < m_entryCount; ++i) {
+                const uint8_t* e = EntryAt(i);
+                const uint8_t category = pdb::CategoryOf(e[4]);
+                if (category != pdb::kCatDataVisible && category != pdb::kCatDataFilteredOut)
+                    continue;
+                const uint32_t offset = pdb::Get32(e);
+                const size_t end = InOrderDataEnd(i, offset);
+                if (end == 0)
+                    continue;
+                SpanBody(offset + pdb::kRecordPrefixSize, end, record.body, record.terminated);
+                record.category = category;
+                visit(static_cast<const CDataRecord&>(record));
+            }
+            return;
+        }
         for (const CEntry& e : m_entries) {
             if (e.dataEnd == 0)
                 continue;
@@ -77,6 +93,8 @@ public:
     int SkippedRecords() const { return m_skipped; }
 
 private:
+    // A copy of an entry, kept only for files whose records are not in the
+    // usual order (see m_inOrder).
     struct CEntry {
         uint32_t offset;
         uint8_t attribute;
@@ -84,6 +102,37 @@ private:
         // offset or the end of the file); 0 for every other entry.
         size_t dataEnd;
     };
+    const uint8_t* EntryAt(size_t i) const {
+        return m_data + pdb::kHeaderSize + i * pdb::kEntrySize;
+    }
+    uint32_t OffsetOf(size_t i) const {
+        return m_inOrder ? pdb::Get32(EntryAt(i)) : m_entries[i].offset;
+    }
+    // In order: the end of the span that starts at `offset`, given the first
+    // entry whose offset lies past it: that entry's offset or the app-info
+    // block's, whichever comes first, or the end of the file.
+    size_t InOrderSpanEnd(size_t following, uint32_t offset) const {
+        size_t next = following < m_entryCount ? pdb::Get32(EntryAt(following)) : m_size;
+        if (m_appInfoOffset > offset && m_appInfoOffset < next)
+            next = m_appInfoOffset;
+        return next < m_size ? next : m_size;
+    }
+    // In order: the span end of data entry i when it can be read (it holds
+    // the prefix and at least one byte and is not the app-info block), else 0.
+    size_t InOrderDataEnd(size_t i, uint32_t offset) const {
+        const size_t begin = size_t{offset} + pdb::kRecordPrefixSize;
+        if (begin >= m_size || offset == m_appInfoOffset)
+            return 0;
+        const size_t end = InOrderSpanEnd(i + 1, offset);
+        return end > begin ? end : 0;
+    }
+    struct CRoles;
+    // The roles of the entries when the records are in order (m_inOrder),
+    // or false as soon as they are not.
+    bool FindRolesInOrder(CRoles& roles) const;
+    // The same for any order: copies the entries and gives each data record
+    // its span end.
+    void FindRolesOutOfOrder(CRoles& roles);
     // The body of entry i, or false when it cannot be read.
     bool Body(size_t i, std::string_view& body, bool& terminated) const;
     // The body in the span [begin, end) (REQUIRES: begin < end): up to and
@@ -108,6 +157,13 @@ private:
     std::array<uint8_t, pdb::kHeaderSize> m_header{};
     bool m_hasAppInfo = false;
     std::array<uint8_t, pdb::kAppInfoSize> m_appInfo{};
+    size_t m_entryCount = 0;  // entries the file holds
+    uint32_t m_appInfoOffset = 0;
+    // True for the usual layout: record offsets strictly increasing, all
+    // after the entry list. Spans are then found from the next entry in the
+    // file's own bytes, which a loader writing into record prefixes cannot
+    // reach. Otherwise the entries are copied and their offsets sorted.
+    bool m_inOrder = true;
     std::vector<CEntry> m_entries;
     std::vector<uint32_t> m_sortedOffsets;  // distinct record and app-info offsets
     std::vector<CFieldDescription> m_fields;

@@ -259,6 +259,120 @@ TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
     EXPECT_EQ(Column(*again, 0), Column(*db, 0));
 }
 
+// What a load yields, for comparing two loads.
+std::string Summary(const CTBLDatabase& db) {
+    std::string out;
+    for (int c = 0; c < db.GetColumnCount(); ++c)
+        out += U16ToUtf8(db.GetColumn(c)->GetName()) + "|";
+    auto bytes = [&out](const CRecordBuffer& r) {
+        out += "\n" + std::to_string(r[0]) + ":";
+        for (size_t i = 1; i < r.size(); ++i)
+            out += std::to_string(r[i]) + " ";
+    };
+    for (int i = 0; i < db.GetRecordCount(); ++i)
+        bytes(db.GetRecord(i));
+    out += "\nfiltered out:";
+    for (int i = 0; i < db.GetFilteredOutCount(); ++i)
+        bytes(db.GetFilteredOutRecord(i));
+    out += "\ndamaged " + std::to_string(db.DamagedRecordCount());
+    out += " password " + std::to_string(db.HasPassword());
+    return out;
+}
+
+TEST(Reader, EntryOrderDoesNotChangeWhatIsRead) {
+    // Files whose records follow the entry list in order are read from the
+    // entry list itself, others from a copy of it. One more entry at the
+    // end, of an unknown kind (ignored) and at offset 0, puts a file out of
+    // order: what is read must stay the same. `shift` is what that entry
+    // adds to every offset.
+    using Patch = void (*)(std::vector<uint8_t>&);
+    struct Case {
+        const char* name;
+        std::vector<CPdbBytes::CRecord> (*records)(int64_t shift);
+        Patch patch;
+        bool first = false;  // the records come before the definitions
+    };
+    const Case cases[] = {
+        {"visible, filtered out and flagged records",
+         [](int64_t) {
+             return std::vector<CPdbBytes::CRecord>{{2, CPdbBytes::Body({"a", "1"})},
+                                                    {3, CPdbBytes::Body({"hidden", "2"})},
+                                                    {0x42, CPdbBytes::Body({"flagged"})}};
+         },
+         nullptr},
+        {"a record at the app-info block's offset",
+         [](int64_t shift) {
+             // Five entries and the gap come before the app-info block.
+             const int64_t appInfo = pdb::kHeaderSize + 5 * pdb::kEntrySize + 2 + shift;
+             return std::vector<CPdbBytes::CRecord>{{2, {}, appInfo}, {2, CPdbBytes::Body({"b"})}};
+         },
+         nullptr, true},
+        {"a record without a body and a cut last record",
+         [](int64_t) {
+             return std::vector<CPdbBytes::CRecord>{
+                 {2, {}}, {2, CPdbBytes::Body({"kept"})}, {2, {0x00, 0x00, 'c', 'u', 't'}}};
+         },
+         nullptr},
+        {"a last record past the end",
+         [](int64_t) {
+             return std::vector<CPdbBytes::CRecord>{{2, CPdbBytes::Body({"kept"})},
+                                                    {2, {}, int64_t{1} << 30}};
+         },
+         nullptr},
+        {"the app-info block inside a record",
+         [](int64_t) {
+             return std::vector<CPdbBytes::CRecord>{{2, CPdbBytes::Body({"first", "x"})},
+                                                    {2, CPdbBytes::Body({"second"})}};
+         },
+         [](std::vector<uint8_t>& f) {
+             // Into the body of entry 3 (the first data record), three bytes in.
+             const uint32_t record = pdb::Get32(f.data() + pdb::kHeaderSize + 3 * pdb::kEntrySize);
+             pdb::Put32(f.data() + pdb::kHdrAppInfoOffset, record + pdb::kRecordPrefixSize + 3);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string summaries[2];
+        for (int outOfOrder = 0; outOfOrder < 2; ++outOfOrder) {
+            auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
+            const auto records = c.records(outOfOrder * int64_t{pdb::kEntrySize});
+            f.records.insert(c.first ? f.records.begin() : f.records.end(), records.begin(),
+                             records.end());
+            if (outOfOrder)
+                f.records.push_back({0x07, {}, 0});
+            auto bytes = f.Build();
+            if (c.patch)
+                c.patch(bytes);
+            auto db = Reload(bytes);
+            ASSERT_TRUE(db);
+            summaries[outOfOrder] = Summary(*db);
+        }
+        EXPECT_EQ(summaries[0], summaries[1]);
+        EXPECT_NE(summaries[0].find("\n2:0 "), std::string::npos) << summaries[0];
+    }
+}
+
+TEST(Reader, ARecordOverTheEntryListCannotChangeTheEntries) {
+    // Entry 0 is a data record whose span starts inside the entry list, so
+    // that its prefix's last byte is the attribute of entry 4, a filtered-out
+    // record. Loading writes a record's category into that byte; the entry
+    // must still be read as it was.
+    auto f = CPdbBytes::Minimal({"A"}, {"T"});
+    f.appInfo = false;
+    const uint32_t attribute4 = pdb::kHeaderSize + 4 * pdb::kEntrySize + 4;
+    f.records.insert(f.records.begin(), {2, {}, attribute4 - (pdb::kRecordPrefixSize - 1)});
+    f.records.push_back({3, CPdbBytes::Body({"hidden"})});
+    auto bytes = f.Build();
+    // Entry 0's body: the rest of entry 4 and the gap, "00 01 x 00 FF".
+    const uint8_t body[] = {0x00, 0x01, 'x', 0x00, 0xFF};
+    std::copy(std::begin(body), std::end(body), bytes.begin() + attribute4 + 1);
+    auto db = Reload(bytes);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->GetFilteredOutCount(), 1);
+    EXPECT_EQ(FilteredColumn(*db, 0), (std::vector<std::u16string>{u"hidden"}));
+    EXPECT_EQ(db->GetRecordCount(), 1);
+}
+
 TEST(Reader, AnIndexByteRightBeforeTheEndMarkerGetsItsText) {
     // Entry 1 "A", then an index byte 0 with no text before the 0xFF.
     auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
