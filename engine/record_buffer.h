@@ -97,12 +97,13 @@ public:
         return AdoptView(block, data, size);
     }
     static CRecordBuffer AdoptView(CByteBlock& block, uint8_t* data, size_t size) noexcept {
-        CRecordBuffer view;
-        view.m_data = data;
-        view.m_size = view.m_capacity = size;
-        view.m_block = &block;
-        return view;
+        return CRecordBuffer(kAdoptView, block, data, size);
     }
+    // The same as a constructor, for building views in place (emplace_back).
+    struct CAdoptView {};
+    static constexpr CAdoptView kAdoptView{};
+    CRecordBuffer(CAdoptView, CByteBlock& block, uint8_t* data, size_t size) noexcept
+        : m_data(data), m_size(size), m_capacity(size), m_block(&block) {}
     // True while the bytes lie in a shared block; the block, or null.
     bool IsView() const { return m_block != nullptr; }
     const CByteBlock* Block() const { return m_block; }

@@ -143,7 +143,8 @@ CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
     return {};
 }
 
-void CTBLDatabase::LoadRecords(const CPdbReader& reader, CByteBlock& block, bool current) {
+[[gnu::flatten]] void CTBLDatabase::LoadRecords(const CPdbReader& reader, CByteBlock& block,
+                                                bool current) {
     // Every record that reads as it is becomes a view of the block: the
     // prefix's last byte takes its category, so that the category and the
     // body lie side by side as a buffer holds them. The block gets one
@@ -168,7 +169,7 @@ void CTBLDatabase::LoadRecords(const CPdbReader& reader, CByteBlock& block, bool
             uint8_t* start = bytes + (body - bytes) - 1;
             *start = category;
             --references.unused;  // the view's, also when the list cannot take it
-            list.push_back(CRecordBuffer::AdoptView(block, start, size + 1));
+            list.emplace_back(CRecordBuffer::kAdoptView, block, start, size + 1);
             return;
         }
         // The rest get own storage: the category byte, then the body with
