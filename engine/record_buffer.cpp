@@ -25,7 +25,48 @@ uint8_t* AllocateBytes(size_t size) {
     return static_cast<uint8_t*>(p);
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TABELLAN_AVX2_SCAN 1
+// 64 bytes a step, with no branch on what they hold: where a record's bytes
+// are checked as a whole, the early stop of memchr only costs a mispredicted
+// branch per record. The last 32 bytes are looked at once more, so that no
+// byte needs a step of its own.
+using V32 = uint8_t __attribute__((vector_size(32)));
+
+__attribute__((target("avx2"), always_inline)) inline V32 RecordEnds32(const uint8_t* at) {
+    V32 v;
+    std::memcpy(&v, at, sizeof(v));
+    return (V32)(v == kRecordEnd);
+}
+
+__attribute__((target("avx2"))) bool HasRecordEndAvx2(const uint8_t* data, size_t size) {
+    V32 seen = RecordEnds32(data + size - 32);
+    size_t i = 0;
+    for (; i + 64 <= size; i += 64)
+        seen |= RecordEnds32(data + i) | RecordEnds32(data + i + 32);
+    if (i + 32 <= size)
+        seen |= RecordEnds32(data + i);
+    uint64_t words[4];
+    std::memcpy(words, &seen, sizeof(words));
+    return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+bool CpuHasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+#endif
+
 }  // namespace
+
+bool HasRecordEnd(const uint8_t* data, size_t size) {
+#ifdef TABELLAN_AVX2_SCAN
+    static const bool avx2 = CpuHasAvx2();
+    if (avx2 && size >= 32)
+        return HasRecordEndAvx2(data, size);
+#endif
+    return std::memchr(data, kRecordEnd, size) != nullptr;
+}
 
 size_t CRecordBuffer::Grown(size_t needed) const {
     if (m_block)

@@ -266,8 +266,14 @@ inline bool RecordEntriesClosed(const uint8_t* data, size_t size) {
 // True for [category] 00 (index text 00)* FF with no other 0xFF: the shape every
 // buffer held by a database has.
 bool IsWellFormedRecord(const CRecordBuffer& buffer);
+// True when any of [data, data + size) is 0xFF.
+bool HasRecordEnd(const uint8_t* data, size_t size);
 // Number of bytes before the first 0xFF (the whole span when there is none).
+// A record in a file as written ends its span with its only 0xFF: that is
+// checked first, by a look at every byte that does not stop at the first.
 inline size_t MeasureRecord(const uint8_t* data, size_t size) {
+    if (size > 0 && data[size - 1] == kRecordEnd && !HasRecordEnd(data, size - 1))
+        return size - 1;
     const void* end = std::memchr(data, kRecordEnd, size);
     return end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - data) : size;
 }

@@ -308,3 +308,21 @@ TEST(RecordViews, ALoadedFileReadsIntoOneBlock) {
 }
 
 }  // namespace
+
+TEST(RecordViews, TheEndOfARecordIsItsFirstEndMarker) {
+    // Every length around the 32- and 64-byte steps of the check, with no
+    // 0xFF, one only at the end, and one more at each place before it.
+    for (size_t size = 1; size <= 140; ++size) {
+        std::vector<uint8_t> bytes(size, 'a');
+        EXPECT_FALSE(HasRecordEnd(bytes.data(), size)) << size;
+        EXPECT_EQ(MeasureRecord(bytes.data(), size), size) << size;
+        bytes.back() = kRecordEnd;
+        EXPECT_EQ(MeasureRecord(bytes.data(), size), size - 1) << size;
+        for (size_t at = 0; at + 1 < size; ++at) {
+            bytes[at] = kRecordEnd;
+            ASSERT_TRUE(HasRecordEnd(bytes.data(), size - 1)) << size << " " << at;
+            ASSERT_EQ(MeasureRecord(bytes.data(), size), at) << size << " " << at;
+            bytes[at] = 'a';
+        }
+    }
+}
