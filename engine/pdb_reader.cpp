@@ -51,7 +51,7 @@ size_t CPdbReader::SpanEnd(uint32_t offset) const {
             else
                 hi = mid;
         }
-        return InOrderSpanEnd(lo, offset);
+        return Spans().End(lo, offset);
     }
     const auto next = std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), offset);
     if (next == m_sortedOffsets.end())
@@ -81,7 +81,7 @@ bool CPdbReader::Body(size_t i, std::string_view& body, bool& terminated) const 
     const size_t end = SpanEnd(offset);
     if (end <= begin)
         return false;
-    SpanBody(begin, end, body, terminated);
+    SpanBody(m_data, begin, end, body, terminated);
     return true;
 }
 
@@ -106,24 +106,34 @@ struct CPdbReader::CRoles {
 };
 
 bool CPdbReader::FindRolesInOrder(CRoles& roles) const {
-    const size_t listEnd = kHeaderSize + m_entryCount * kEntrySize;
-    for (size_t i = 0; i < m_entryCount; ++i) {
-        const uint8_t* e = EntryAt(i);
+    const CSpans spans = Spans();
+    const size_t count = spans.count;
+    size_t data = 0;
+    int skipped = 0;
+    // The first record lies after the entry list, each next one after the last.
+    uint32_t previous = static_cast<uint32_t>(kHeaderSize + count * kEntrySize - 1);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* e = spans.entries + i * kEntrySize;
         const uint32_t offset = Get32(e);
-        if (i == 0 ? offset < listEnd : offset <= Get32(e - kEntrySize))
+        if (offset <= previous)
             return false;
+        previous = offset;
         const uint8_t cat = CategoryOf(e[4]);
         if (cat == 0)
-            continue;                     // unrecognised: ignored, and lost at the next save
-        if (offset == m_appInfoOffset) {  // never 0: records follow the entry list
-            ++roles.skipped;
-        } else if (!roles.Assign(cat, i)) {
-            if (InOrderDataEnd(i, offset))
-                ++roles.data;
+            continue;                         // unrecognised: ignored, and lost at the next save
+        if (offset == spans.appInfoOffset) {  // never 0: records follow the entry list
+            ++skipped;
+        } else if (cat == kCatDataVisible || cat == kCatDataFilteredOut) {
+            if (spans.DataEnd(i, offset))
+                ++data;
             else
-                ++roles.skipped;
+                ++skipped;
+        } else {
+            roles.Assign(cat, i);
         }
     }
+    roles.data += data;
+    roles.skipped += skipped;
     return true;
 }
 

@@ -66,16 +66,20 @@ public:
     void ForEachDataRecord(Visit&& visit) const {
         CDataRecord record;
         if (m_inOrder) {
-            for (size_t i = 0; i < m_entryCount; ++i) {
-                const uint8_t* e = EntryAt(i);
+            // The visitor may write anywhere: what the loop needs is read once.
+            const CSpans spans = Spans();
+            const uint8_t* const data = m_data;
+            for (size_t i = 0; i < spans.count; ++i) {
+                const uint8_t* e = spans.entries + i * pdb::kEntrySize;
                 const uint8_t category = pdb::CategoryOf(e[4]);
                 if (category != pdb::kCatDataVisible && category != pdb::kCatDataFilteredOut)
                     continue;
                 const uint32_t offset = pdb::Get32(e);
-                const size_t end = InOrderDataEnd(i, offset);
+                const size_t end = spans.DataEnd(i, offset);
                 if (end == 0)
                     continue;
-                SpanBody(offset + pdb::kRecordPrefixSize, end, record.body, record.terminated);
+                SpanBody(data, offset + pdb::kRecordPrefixSize, end, record.body,
+                         record.terminated);
                 record.category = category;
                 visit(static_cast<const CDataRecord&>(record));
             }
@@ -84,7 +88,8 @@ public:
         for (const CEntry& e : m_entries) {
             if (e.dataEnd == 0)
                 continue;
-            SpanBody(e.offset + pdb::kRecordPrefixSize, e.dataEnd, record.body, record.terminated);
+            SpanBody(m_data, e.offset + pdb::kRecordPrefixSize, e.dataEnd, record.body,
+                     record.terminated);
             record.category = pdb::CategoryOf(e.attribute);
             visit(static_cast<const CDataRecord&>(record));
         }
@@ -108,24 +113,35 @@ private:
     uint32_t OffsetOf(size_t i) const {
         return m_inOrder ? pdb::Get32(EntryAt(i)) : m_entries[i].offset;
     }
-    // In order: the end of the span that starts at `offset`, given the first
-    // entry whose offset lies past it: that entry's offset or the app-info
-    // block's, whichever comes first, or the end of the file.
-    size_t InOrderSpanEnd(size_t following, uint32_t offset) const {
-        size_t next = following < m_entryCount ? pdb::Get32(EntryAt(following)) : m_size;
-        if (m_appInfoOffset > offset && m_appInfoOffset < next)
-            next = m_appInfoOffset;
-        return next < m_size ? next : m_size;
-    }
-    // In order: the span end of data entry i when it can be read (it holds
-    // the prefix and at least one byte and is not the app-info block), else 0.
-    size_t InOrderDataEnd(size_t i, uint32_t offset) const {
-        const size_t begin = size_t{offset} + pdb::kRecordPrefixSize;
-        if (begin >= m_size || offset == m_appInfoOffset)
-            return 0;
-        const size_t end = InOrderSpanEnd(i + 1, offset);
-        return end > begin ? end : 0;
-    }
+    // The spans of a file in order (m_inOrder), found from its entry list;
+    // a copy of what that takes, for loops that keep it in registers.
+    struct CSpans {
+        const uint8_t* entries;
+        size_t count;
+        size_t size;
+        uint32_t appInfoOffset;
+
+        uint32_t Offset(size_t i) const { return pdb::Get32(entries + i * pdb::kEntrySize); }
+        // The end of the span that starts at `offset`, given the first entry
+        // whose offset lies past it: that entry's offset or the app-info
+        // block's, whichever comes first, or the end of the file.
+        size_t End(size_t following, uint32_t offset) const {
+            size_t next = following < count ? Offset(following) : size;
+            if (appInfoOffset > offset && appInfoOffset < next)
+                next = appInfoOffset;
+            return next < size ? next : size;
+        }
+        // The span end of data entry i when it can be read (it holds the
+        // prefix and at least one byte and is not the app-info block), else 0.
+        size_t DataEnd(size_t i, uint32_t offset) const {
+            const size_t begin = size_t{offset} + pdb::kRecordPrefixSize;
+            if (begin >= size || offset == appInfoOffset)
+                return 0;
+            const size_t end = End(i + 1, offset);
+            return end > begin ? end : 0;
+        }
+    };
+    CSpans Spans() const { return {EntryAt(0), m_entryCount, m_size, m_appInfoOffset}; }
     struct CRoles;
     // The roles of the entries when the records are in order (m_inOrder),
     // or false as soon as they are not.
@@ -138,10 +154,11 @@ private:
     // The body in the span [begin, end) (REQUIRES: begin < end): up to and
     // with its first 0xFF, or the whole span when it has none (not
     // terminated).
-    void SpanBody(size_t begin, size_t end, std::string_view& body, bool& terminated) const {
-        const size_t len = MeasureRecord(m_data + begin, end - begin);
+    static void SpanBody(const uint8_t* data, size_t begin, size_t end, std::string_view& body,
+                         bool& terminated) {
+        const size_t len = MeasureRecord(data + begin, end - begin);
         terminated = len < end - begin;
-        body = std::string_view(reinterpret_cast<const char*>(m_data) + begin,
+        body = std::string_view(reinterpret_cast<const char*>(data) + begin,
                                 terminated ? len + 1 : len);
     }
     // The end of the span that starts at `offset`: the next record or
