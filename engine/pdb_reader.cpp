@@ -43,15 +43,17 @@ bool CPdbReader::QuickCheck(const uint8_t* data, size_t size) {
 
 size_t CPdbReader::SpanEnd(uint32_t offset) const {
     if (m_inOrder) {
-        size_t lo = 0, hi = m_entryCount;
+        // Bisection for the first entry past `offset`.
+        const CSpans spans = Spans();
+        size_t lo = 0, hi = spans.count;
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
-            if (Get32(EntryAt(mid)) <= offset)
+            if (spans.Offset(mid) <= offset)
                 lo = mid + 1;
             else
                 hi = mid;
         }
-        return Spans().End(lo, offset);
+        return spans.End(lo, offset);
     }
     const auto next = std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), offset);
     if (next == m_sortedOffsets.end())
@@ -132,8 +134,8 @@ bool CPdbReader::FindRolesInOrder(CRoles& roles) const {
             roles.Assign(cat, i);
         }
     }
-    roles.data += data;
-    roles.skipped += skipped;
+    roles.data = data;
+    roles.skipped = skipped;
     return true;
 }
 
@@ -223,11 +225,7 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
         FindRolesOutOfOrder(roles);
     }
     m_skipped += roles.skipped;
-    const long labels = roles.labels, types = roles.types, lengths = roles.lengths,
-               prefs = roles.prefs;
-    const size_t dataRecords = roles.data;
-
-    m_dataRecordCount = dataRecords;
+    m_dataRecordCount = roles.data;
 
     // App-info block: 428 bytes, or as many as lie before the next record and
     // the end of the file; the rest stays zero.
@@ -242,15 +240,15 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     // Definitions.
     std::string_view labelsBody, typesBody, lengthsBody, prefsBody;
     bool terminated = true;
-    if (labels < 0 || !Body(static_cast<size_t>(labels), labelsBody, terminated)) {
+    if (roles.labels < 0 || !Body(static_cast<size_t>(roles.labels), labelsBody, terminated)) {
         m_lastError = "No Field Labels Record.";
         return false;
     }
-    if (types < 0 || !Body(static_cast<size_t>(types), typesBody, terminated)) {
+    if (roles.types < 0 || !Body(static_cast<size_t>(roles.types), typesBody, terminated)) {
         m_lastError = "No Data Type Record.";
         return false;
     }
-    if (lengths < 0 || !Body(static_cast<size_t>(lengths), lengthsBody, terminated)) {
+    if (roles.lengths < 0 || !Body(static_cast<size_t>(roles.lengths), lengthsBody, terminated)) {
         m_lastError = "No Field Length Record.";
         return false;
     }
@@ -266,7 +264,7 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
             field.width = ParseLeadingInt32(width);
         m_fields.push_back(field);
     }
-    if (prefs >= 0 && Body(static_cast<size_t>(prefs), prefsBody, terminated)) {
+    if (roles.prefs >= 0 && Body(static_cast<size_t>(roles.prefs), prefsBody, terminated)) {
         m_hasPreferences = true;
         FindBodyEntry(prefsBody, 0, m_infoText);
         std::string_view hash;

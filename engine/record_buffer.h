@@ -89,17 +89,14 @@ public:
 
     // A buffer viewing [data, data + size) of `block`, which it keeps alive.
     // REQUIRES: the bytes lie in the block and no other buffer views any of
-    // them. View takes a reference to the block; AdoptView takes over one
-    // that the caller took for it (CByteBlock::Retain), so that a loader
-    // making thousands of views counts them once.
+    // them. View takes a reference to the block; the constructor with
+    // kAdoptView takes over one that the caller took for it
+    // (CByteBlock::Retain), so that a loader making thousands of views counts
+    // them once, and builds each in place.
     static CRecordBuffer View(CByteBlock& block, uint8_t* data, size_t size) noexcept {
         block.Retain(1);
-        return AdoptView(block, data, size);
-    }
-    static CRecordBuffer AdoptView(CByteBlock& block, uint8_t* data, size_t size) noexcept {
         return CRecordBuffer(kAdoptView, block, data, size);
     }
-    // The same as a constructor, for building views in place (emplace_back).
     struct CAdoptView {};
     static constexpr CAdoptView kAdoptView{};
     CRecordBuffer(CAdoptView, CByteBlock& block, uint8_t* data, size_t size) noexcept
