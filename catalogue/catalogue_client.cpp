@@ -32,10 +32,11 @@ bool IsPlainPath(const std::string& path) {
 }  // namespace
 
 CCatalogueClient::CCatalogueClient(CCatalogueServers servers, int pageSize,
-                                   std::shared_ptr<const CCodePage> codePage)
+                                   std::shared_ptr<const CCodePage> codePage, CNetSettings net)
     : m_servers(std::move(servers)),
       m_pageSize(pageSize < 1 ? 1 : (pageSize > 100 ? 100 : pageSize)),
-      m_codePage(codePage ? std::move(codePage) : CCodePage::Default()) {}
+      m_codePage(codePage ? std::move(codePage) : CCodePage::Default()),
+      m_session(std::move(net)) {}
 
 CCatalogueClient::~CCatalogueClient() = default;
 
@@ -56,6 +57,7 @@ void CCatalogueClient::StartNewSearch(const std::string& text, const std::string
     m_nextStart = 1;
     m_lastPageCount = 0;
     m_total = 0;
+    m_pagingStopped = false;
     m_searchText = text;
     m_category = category;
 }
@@ -98,16 +100,51 @@ std::string CCatalogueClient::FileUrl(const CCatalogueItem& item) const {
            "file_id=" + Query(item.m_fileId);
 }
 
-bool CCatalogueClient::FetchNextPage(std::string& error) {
-    error.clear();
+CStatus CCatalogueClient::FetchNextPage() {
     if (AllFetched())
-        return false;
+        return CStatus::Ok();
+    const int requested = m_nextStart;
     std::string reply;
-    if (!m_session.GetAll(SearchUrl(), CatalogueLabel(), kMaxReplyBytes, reply, error))
-        return false;
-    if (!reply.empty())
-        ParseSearchReply(reply);
-    return true;
+    if (CStatus s = m_session.GetAll(SearchUrl(), CatalogueLabel(), kMaxReplyBytes, reply);
+        !s.IsOk())
+        return s;
+    if (reply.empty())
+        return CStatus::Ok();
+    const size_t from = m_items.size();
+    const int total = m_total;
+    ParseSearchReply(reply);
+    CStatus check = CheckPage(from, requested);
+    if (!check.IsOk()) {
+        // The page is dropped and the search ends with what came before it.
+        m_items.resize(from);
+        m_nextStart = requested;
+        m_total = total != 0 ? total : m_total;
+        m_pagingStopped = true;
+    }
+    return check;
+}
+
+CStatus CCatalogueClient::CheckPage(size_t from, int requested) const {
+    const auto refuse = [&](const std::string& why) {
+        return CStatus(CStatus::ECode::kRefused, "The " + CatalogueLabel() + " sent a page of "
+                                                     "results that " + why +
+                                                     "; the search stops here.");
+    };
+    const size_t added = m_items.size() - from;
+    if (m_nextStart <= requested && (added > 0 || m_total >= requested))
+        return refuse("does not go on from result " + std::to_string(requested));
+    for (size_t i = from; i < m_items.size(); ++i) {
+        const CCatalogueItem& item = *m_items[i];
+        for (size_t j = 0; j < i; ++j) {
+            const CCatalogueItem& other = *m_items[j];
+            if (other.m_idOrPath == item.m_idOrPath && other.m_fileId == item.m_fileId &&
+                other.m_name == item.m_name)
+                return refuse("lists \"" + item.m_name + "\" again");
+        }
+    }
+    if (m_total > 0 && (m_items.size() > static_cast<size_t>(m_total) || m_nextStart - 1 > m_total))
+        return refuse("goes beyond the " + std::to_string(m_total) + " results it announced");
+    return CStatus::Ok();
 }
 
 void CCatalogueClient::ParseSearchReply(std::string_view reply) {
@@ -132,17 +169,17 @@ void CCatalogueClient::ParseSearchReply(std::string_view reply) {
     }
 }
 
-bool CCatalogueClient::FetchDetails(CCatalogueItem& item, std::string& error) {
-    error.clear();
+CStatus CCatalogueClient::FetchDetails(CCatalogueItem& item) {
     if (!item.IsFile())
-        return false;
+        return {CStatus::ECode::kInvalidArgument, "\"" + item.m_name + "\" has no details."};
     if (item.m_details)
-        return true;
+        return CStatus::Ok();
     std::string reply;
-    if (!m_session.GetAll(DetailsUrl(item), CatalogueLabel(), kMaxReplyBytes, reply, error))
-        return false;
+    if (CStatus s = m_session.GetAll(DetailsUrl(item), CatalogueLabel(), kMaxReplyBytes, reply);
+        !s.IsOk())
+        return s;
     ParseDetailsReply(reply, item);
-    return true;
+    return CStatus::Ok();
 }
 
 void CCatalogueClient::ParseDetailsReply(std::string_view reply, CCatalogueItem& item) const {
@@ -162,14 +199,14 @@ void CCatalogueClient::ParseDetailsReply(std::string_view reply, CCatalogueItem&
     item.m_details = std::move(details);
 }
 
-bool CCatalogueClient::FetchMembers(CCatalogueItem& item, std::string& error) {
-    error.clear();
+CStatus CCatalogueClient::FetchMembers(CCatalogueItem& item) {
     std::string reply;
-    if (!m_session.GetAll(MembersUrl(item), CatalogueLabel(), kMaxReplyBytes, reply, error))
-        return false;
+    if (CStatus s = m_session.GetAll(MembersUrl(item), CatalogueLabel(), kMaxReplyBytes, reply);
+        !s.IsOk())
+        return s;
     ParseMembersReply(reply, item);
     item.m_membersFetched = true;
-    return true;
+    return CStatus::Ok();
 }
 
 void CCatalogueClient::ParseMembersReply(std::string_view reply, CCatalogueItem& item) const {
@@ -183,65 +220,52 @@ void CCatalogueClient::ParseMembersReply(std::string_view reply, CCatalogueItem&
     }
 }
 
-bool CCatalogueClient::FetchMemberText(const CCatalogueItem& item, std::string& text,
-                                       std::string& error) {
-    error.clear();
+CStatus CCatalogueClient::FetchMemberText(const CCatalogueItem& item, std::string& text) {
     const std::string url = MemberUrl(item);
-    if (url.empty()) {
-        error = "The " + CatalogueLabel() + " named the file \"" + item.m_idOrPath +
-                "\" with a path that is not allowed.";
-        return false;
-    }
+    if (url.empty())
+        return {CStatus::ECode::kRefused, "The " + CatalogueLabel() + " named the file \"" +
+                                              item.m_idOrPath +
+                                              "\" with a path that is not allowed."};
     std::string reply;
-    if (!m_session.GetAll(url, CatalogueLabel(), kMaxReplyBytes, reply, error))
-        return false;
+    if (CStatus s = m_session.GetAll(url, CatalogueLabel(), kMaxReplyBytes, reply); !s.IsOk())
+        return s;
     text += U16ToUtf8(m_codePage->Decode(reply));
-    return true;
+    return CStatus::Ok();
 }
 
-CCatalogueClient::EDownload CCatalogueClient::Download(const CCatalogueItem& item,
-                                                       const std::string& path, bool replace,
-                                                       std::string& error) {
-    error.clear();
+CStatus CCatalogueClient::Download(const CCatalogueItem& item, const std::string& path,
+                                   bool replace) {
     const std::string url = item.IsMember() ? MemberUrl(item) : FileUrl(item);
-    if (url.empty()) {
-        error = "the " + CatalogueLabel() + " named it with a path that is not allowed";
-        return EDownload::kFailed;
-    }
+    if (url.empty())
+        return {CStatus::ECode::kRefused,
+                "The " + CatalogueLabel() + " named it with a path that is not allowed."};
     const std::string label = item.IsMember() ? CatalogueLabel() : DownloadLabel();
     // The sink opens on the first byte, so an empty reply creates nothing.
     CAtomicFileSink sink(
         path, replace ? CAtomicFileSink::EMode::kReplace : CAtomicFileSink::EMode::kCreateNew);
     bool opened = false;
-    std::string sinkError;
     const CHttpSession::CReceiver write = [&](std::string_view piece) {
         if (!opened) {
-            if (const CStatus s = sink.Open(); !s.IsOk()) {
-                sinkError = s.Message();
-                return false;
-            }
+            if (CStatus s = sink.Open(); !s.IsOk())
+                return s;
             opened = true;
         }
-        const CStatus s = sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size());
-        if (!s.IsOk())
-            sinkError = s.Message();
-        return s.IsOk();
+        return sink.Write(reinterpret_cast<const uint8_t*>(piece.data()), piece.size());
     };
-    if (!m_session.Get(url, label, kMaxDownloadBytes, write, error)) {
+    const CStatus got =
+        m_session.Get(url, label, kMaxDownloadBytes, write, CHttpRequest::EDeadline::kStall);
+    if (!got.IsOk()) {
         if (opened)
             sink.Abort();
-        if (error.empty())
-            error = sinkError;
-        return EDownload::kFailed;
+        return got;
     }
     if (!opened)
-        return EDownload::kEmpty;
-    if (const CStatus s = sink.Commit(); !s.IsOk()) {
-        error = s.Message();
+        return {CStatus::ECode::kRefused, "The " + label + " sent no data."};
+    if (CStatus s = sink.Commit(); !s.IsOk()) {
         sink.Abort();
-        return EDownload::kFailed;
+        return s;
     }
-    return EDownload::kSaved;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan

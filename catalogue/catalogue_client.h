@@ -6,7 +6,8 @@
 
 #include "catalogue_item.h"
 #include "catalogue_servers.h"
-#include "http_session.h"
+#include "net/http_session.h"
+#include "status.h"
 
 namespace tabellan {
 
@@ -21,8 +22,11 @@ class CCodePage;
 // category percent-encoded. The client owns the result tree; pointers to
 // items stay valid until the next StartNewSearch or the client's end.
 //
-// Not thread-safe: one thread at a time uses a client (the download worker
-// while it runs, the UI thread otherwise).
+// Requests go through one HTTP session (deadlines, CA file, cancel flag and
+// progress: Session()); failures are CStatus values naming the server.
+//
+// Not thread-safe: one thread at a time uses a client (a worker thread while
+// a request of the window runs, the UI thread otherwise).
 class CCatalogueClient {
 public:
     // Reply bodies of searches, details, listings and texts are capped.
@@ -31,11 +35,9 @@ public:
     static constexpr size_t kMaxDownloadBytes = 256 * 1024 * 1024;
     static constexpr int kDefaultPageSize = 25;
 
-    enum class EDownload { kSaved, kEmpty, kFailed };
-
     // REQUIRES: pageSize from 1 to 100 (MaxRemoteResults).
     CCatalogueClient(CCatalogueServers servers, int pageSize,
-                     std::shared_ptr<const CCodePage> codePage = {});
+                     std::shared_ptr<const CCodePage> codePage = {}, CNetSettings net = {});
     virtual ~CCatalogueClient();
     CCatalogueClient(const CCatalogueClient&) = delete;
     CCatalogueClient& operator=(const CCatalogueClient&) = delete;
@@ -43,27 +45,34 @@ public:
     // Empties the result list, restarts at position 1 and keeps the text
     // and the category (already lower-cased, empty for "any").
     void StartNewSearch(const std::string& text, const std::string& category);
-    // True when the total is known and every page has been fetched: the
-    // next FetchNextPage would not ask the server.
-    bool AllFetched() const { return m_total != 0 && m_nextStart > m_total; }
-    // Requests and parses the next page. Returns false without a request
-    // (error left empty) when AllFetched(); false with a message when the
-    // request failed. An empty reply is a success that adds nothing.
-    bool FetchNextPage(std::string& error);
-    // Fetches the details of a single-file entry once. True when they are
-    // there afterwards (fetched now or before).
-    bool FetchDetails(CCatalogueItem& item, std::string& error);
+    // True when the total is known and every page has been fetched, or when
+    // the server's paging went wrong: the next FetchNextPage would not ask
+    // the server.
+    bool AllFetched() const {
+        return m_pagingStopped || (m_total != 0 && m_nextStart > m_total);
+    }
+    // Requests and parses the next page; Ok without a request when
+    // AllFetched(). An empty reply is a success that adds nothing. A page
+    // that does not advance, repeats an entry already listed or goes beyond
+    // the announced total is not taken: the search ends there (AllFetched())
+    // with a kRefused status that says so.
+    CStatus FetchNextPage();
+    // Fetches the details of a single-file entry once (Ok when they are
+    // there afterwards, fetched now or before; kInvalidArgument for an item
+    // that has none).
+    CStatus FetchDetails(CCatalogueItem& item);
     // Requests the member list of an archive entry and appends the members.
-    bool FetchMembers(CCatalogueItem& item, std::string& error);
+    CStatus FetchMembers(CCatalogueItem& item);
     // Appends the text of a member file (decoded from the code page).
-    bool FetchMemberText(const CCatalogueItem& item, std::string& text, std::string& error);
+    CStatus FetchMemberText(const CCatalogueItem& item, std::string& text);
     // Downloads an entry (from the download server by file id) or a member
     // (from the catalogue server by path) to the path. The body goes to a
     // temporary file in the target's folder that is renamed over the
-    // target only when it is complete; an empty body writes nothing. With
-    // replace false an existing target is never overwritten.
-    EDownload Download(const CCatalogueItem& item, const std::string& path, bool replace,
-                       std::string& error);
+    // target only when it is complete, so a failed or cancelled download
+    // leaves nothing; an empty body writes nothing and fails (kRefused).
+    // With replace false an existing target is never overwritten. The
+    // session's progress callback hears the bytes.
+    CStatus Download(const CCatalogueItem& item, const std::string& path, bool replace);
 
     // Appends an entry known from elsewhere (a script naming a file id) to
     // the result list; returns it.
@@ -91,9 +100,13 @@ public:
     void ParseMembersReply(std::string_view reply, CCatalogueItem& item) const;
 
 private:
+    // "catalogue server URL", "download server URL": the server in messages.
     std::string CatalogueLabel() const;
     std::string DownloadLabel() const;
     std::string Query(const std::string& text) const;
+    // The paging rule for the page parsed after `from` items, asked at
+    // `requested`; Ok, or why the page is not taken.
+    CStatus CheckPage(size_t from, int requested) const;
 
     CCatalogueServers m_servers;
     int m_pageSize;
@@ -105,6 +118,7 @@ private:
     int m_nextStart = 1;
     int m_lastPageCount = 0;
     int m_total = 0;
+    bool m_pagingStopped = false;
 };
 
 }  // namespace tabellan

@@ -83,10 +83,10 @@ CCatalogueServers CCatalogueServers::FromSettingsFile() {
     return FromSettingsFile(SettingsFilePath());
 }
 
-CCatalogueServers CCatalogueServers::FromSettingsFile(const std::string& path) {
-    CCatalogueServers servers;
+std::map<std::string, std::string> CCatalogueServers::ReadPreferences(const std::string& path) {
+    std::map<std::string, std::string> values;
     if (path.empty())
-        return servers;
+        return values;
     std::ifstream in(path);
     std::string line;
     bool inPreferences = false;
@@ -101,14 +101,19 @@ CCatalogueServers CCatalogueServers::FromSettingsFile(const std::string& path) {
         const size_t equals = line.find('=');
         if (!inPreferences || equals == std::string::npos)
             continue;
-        const std::string key = Trimmed(line.substr(0, equals));
-        const std::string value = IniValue(line.substr(equals + 1));
-        if (value.empty())
-            continue;
-        if (key == kCatalogueKey)
-            servers.catalogue = value;
-        else if (key == kDownloadKey)
-            servers.download = value;
+        values[Trimmed(line.substr(0, equals))] = IniValue(line.substr(equals + 1));
+    }
+    return values;
+}
+
+CCatalogueServers CCatalogueServers::FromSettingsFile(const std::string& path) {
+    CCatalogueServers servers;
+    const auto values = ReadPreferences(path);
+    for (auto [key, target] : {std::pair{kCatalogueKey, &servers.catalogue},
+                               std::pair{kDownloadKey, &servers.download}}) {
+        const auto it = values.find(key);
+        if (it != values.end() && !it->second.empty())
+            *target = it->second;
     }
     return servers;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace tabellan {
@@ -30,6 +31,9 @@ struct CCatalogueServers {
     static CCatalogueServers FromSettingsFile();
     static CCatalogueServers FromSettingsFile(const std::string& path);
     static std::string SettingsFilePath();
+    // Every key of the settings file's section "Preferences" with its text
+    // (empty when the file cannot be read).
+    static std::map<std::string, std::string> ReadPreferences(const std::string& path);
 };
 
 }  // namespace tabellan

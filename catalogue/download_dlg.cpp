@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QLabel>
+#include <QLocale>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QThread>
@@ -17,6 +18,15 @@ namespace tabellan {
 namespace {
 
 IDownloadChoices* g_choices = nullptr;
+
+// The bar's steps per file: files done and the part of the one in progress.
+constexpr int kStepsPerFile = 1000;
+constexpr int kMaxFiles = 0xFFFF;
+
+QString Size(uint64_t bytes) {
+    return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1,
+                                       QLocale::DataSizeTraditionalFormat);
+}
 
 }  // namespace
 
@@ -36,18 +46,21 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
       m_lastPath(lastPath),
       m_status(new QLabel(this)),
       m_detail(new CWrappedLabel(QString(), this)),
+      m_bytes(new QLabel(this)),
       m_progress(new QProgressBar(this)) {
     SetTitle(QStringLiteral("Downloading Files"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Results"));
     SetShowInputPanel(0);
     m_status->setObjectName(QStringLiteral("1061"));
     m_detail->setObjectName(QStringLiteral("1062"));
+    m_bytes->setObjectName(QStringLiteral("1063"));
     m_progress->setObjectName(QStringLiteral("1060"));
     m_progress->setTextVisible(false);
     m_progress->setAccessibleName(QStringLiteral("Download progress"));
     BodyLayout()->addWidget(m_status);
     BodyLayout()->addWidget(m_detail);
     BodyLayout()->addWidget(m_progress);
+    BodyLayout()->addWidget(m_bytes);
     BodyLayout()->addStretch(1);
 }
 
@@ -74,15 +87,39 @@ QString CDownloadDlg::DetailText() const {
     return m_detail->text();
 }
 
+QString CDownloadDlg::BytesText() const {
+    return m_bytes->text();
+}
+
+int CDownloadDlg::ProgressValue() const {
+    return m_progress->value();
+}
+
+int CDownloadDlg::ProgressMaximum() const {
+    return m_progress->maximum();
+}
+
 bool CDownloadDlg::IsWorking() const {
     return m_worker && !m_finished;
 }
 
-void CDownloadDlg::ShowProgress(const QString& status, const QString& detail, int value,
-                                int maximum) {
-    m_progress->setRange(0, maximum);
-    m_progress->setValue(value);
+void CDownloadDlg::ShowProgress(const QString& status, const QString& detail, int file, int files,
+                                uint64_t received, uint64_t expected) {
+    OnDownloadCounted(files);
+    m_file = file;
     ShowTexts(status, detail);
+    ShowBytes(received, expected);
+}
+
+void CDownloadDlg::ShowBytes(uint64_t received, uint64_t expected) {
+    const int done = qMax(0, m_file - 1);
+    int part = 0;
+    if (expected > 0)
+        part = static_cast<int>(qMin<uint64_t>(received, expected) * kStepsPerFile / expected);
+    m_progress->setValue(qMin(done * kStepsPerFile + part, m_progress->maximum()));
+    const QString bytes = expected > 0 ? tr("%1 of %2").arg(Size(received), Size(expected))
+                                       : Size(received);
+    m_bytes->setText(tr("%1, file %2 of %3").arg(bytes).arg(m_file).arg(m_files));
 }
 
 void CDownloadDlg::ShowTexts(const QString& status, const QString& detail) {
@@ -91,15 +128,12 @@ void CDownloadDlg::ShowTexts(const QString& status, const QString& detail) {
 }
 
 bool CDownloadDlg::OnInitDialog() {
-    ShowTexts(QStringLiteral("Initializing"), QString());
+    ShowTexts(tr("Initializing"), QString());
     if (!CTBLDialog::OnInitDialog())
         return false;
-    // Archives chosen without being opened are listed now, on this thread,
-    // before the worker takes over the client.
     m_failures.clear();
-    const int files = CDownloadRun::PrepareAndCount(m_client, &m_failures);
-    m_progress->setRange(0, qMin(files, 0xFFFF));
-    m_progress->setValue(0);
+    m_bytes->clear();
+    OnDownloadCounted(0);
 
     if (m_worker) {  // a second run of the same dialog
         m_worker->wait();
@@ -110,10 +144,23 @@ bool CDownloadDlg::OnInitDialog() {
     m_finished = false;
     m_cancelling = false;
     m_prompts = std::make_unique<CGuiDownloadPrompts>(this, m_cancel);
+    m_run.reset();
     m_run = std::make_unique<CDownloadRun>(m_client, *m_prompts, m_cancel);
     m_worker = QThread::create([this] {
         QMetaObject::invokeMethod(
             this, [this] { OnDownloadStarted(); }, Qt::QueuedConnection);
+        // Archives chosen without being opened are listed first, here, off
+        // the window's thread.
+        auto failures = std::make_shared<std::vector<CDownloadRun::SFailure>>();
+        m_client.Session().SetCancelFlag(&m_cancel);
+        const int files = CDownloadRun::PrepareAndCount(m_client, failures.get());
+        QMetaObject::invokeMethod(
+            this,
+            [this, files, failures] {
+                m_failures.insert(m_failures.end(), failures->begin(), failures->end());
+                OnDownloadCounted(files);
+            },
+            Qt::QueuedConnection);
         m_run->Run();
         QMetaObject::invokeMethod(
             this, [this] { OnDownloadFinished(); }, Qt::QueuedConnection);
@@ -128,11 +175,24 @@ void CDownloadDlg::OnDownloadStarted() {
     // No visible effect: the worker is running.
 }
 
+void CDownloadDlg::OnDownloadCounted(int files) {
+    m_files = qMin(files, kMaxFiles);
+    m_file = 0;
+    m_progress->setRange(0, qMax(1, m_files) * kStepsPerFile);
+    m_progress->setValue(0);
+}
+
 void CDownloadDlg::OnDownloadFile(int, const QString& name) {
     if (m_cancelling)
         return;
-    m_progress->setValue(qMin(m_progress->value() + 1, m_progress->maximum()));
-    ShowTexts(QStringLiteral("Downloading:"), name);
+    ++m_file;
+    ShowTexts(tr("Downloading:"), name);
+    ShowBytes(0, 0);
+}
+
+void CDownloadDlg::OnDownloadBytes(uint64_t received, uint64_t expected) {
+    if (!m_cancelling)
+        ShowBytes(received, expected);
 }
 
 void CDownloadDlg::CollectResults() {
@@ -146,14 +206,20 @@ void CDownloadDlg::CollectResults() {
 }
 
 void CDownloadDlg::ReportFailures() {
-    if (m_failures.empty())
+    const int missing = m_run ? m_run->Planned() - m_run->Count() : 0;
+    if (m_failures.empty() && missing <= 0)
         return;
-    QString text = QStringLiteral("These files were not saved:");
+    QString text = tr("These files were not saved:");
     for (const auto& failure : m_failures) {
         text +=
             QStringLiteral("\n\n%1: %2")
                 .arg(QString::fromStdString(failure.name), QString::fromStdString(failure.reason));
     }
+    if (missing > 0)
+        text += QStringLiteral("\n\n") +
+                (m_run->Cancelled() ? tr("%n more not downloaded: the download was cancelled.",
+                                         nullptr, missing)
+                                    : tr("%n more not downloaded.", nullptr, missing));
     ShowMessage(this, text);
 }
 
@@ -164,8 +230,14 @@ void CDownloadDlg::OnDownloadFinished() {
     if (m_cancelling)
         return;  // OnCancel is waiting for the worker and closes the dialog
     CollectResults();
-    ShowTexts(QStringLiteral("Download Complete."), QString());
-    ReportFailures();
+    if (m_run->AllSaved() && m_failures.empty())
+        ShowTexts(tr("Download Complete."), QString());
+    else if (m_run->FolderCancelled())
+        ShowTexts(tr("Nothing was downloaded."), QString());
+    else
+        ShowTexts(tr("Saved %1 of %n files.", nullptr, m_run->Planned()).arg(m_saved), QString());
+    if (!m_run->FolderCancelled())
+        ReportFailures();
     done(QDialog::Accepted);
 }
 
@@ -179,13 +251,13 @@ void CDownloadDlg::OnCancel() {
             CTBLDialog::OnCancel();
         return;
     }
-    if (!AskYesNo(this, QStringLiteral("Are you sure you want to cancel the download?")))
+    if (!AskYesNo(this, tr("Are you sure you want to cancel the download?")))
         return;
     if (m_finished)
         return;  // it ended while the question was open; the finish closes
     m_cancelling = true;
     m_cancel = true;
-    ShowTexts(QStringLiteral("Cancelling download."), QStringLiteral("Please stand by."));
+    ShowTexts(tr("Cancelling download."), tr("Please stand by."));
     repaint();
     // Wait for the worker, serving its blocking calls meanwhile (they answer
     // "cancelled" at once), so that it can reach its end.

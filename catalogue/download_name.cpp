@@ -26,8 +26,13 @@ std::optional<std::string> DownloadFileName(const std::string& name, const std::
         else
             clean += static_cast<char>(c);
     }
+    // A leading dot would hide the file (and "." and ".." name folders).
+    const size_t visible = clean.find_first_not_of(". ");
+    clean.erase(0, visible == std::string::npos ? clean.size() : visible);
+    if (clean.empty())
+        return std::nullopt;
     clean += suffix;
-    if (clean.empty() || clean == "." || clean == ".." || clean.size() > kMaxFileNameBytes)
+    if (clean.size() > kMaxFileNameBytes)
         return std::nullopt;
     return clean;
 }

@@ -7,8 +7,9 @@ namespace tabellan {
 
 // File names for downloads. A name from the server never leaves the chosen
 // folder: "\" and "/" become "-", ":" becomes "_", control characters
-// become "_"; a name that is then empty, "." or ".." (with its suffix
-// counted in), or longer than a file name may be, is refused.
+// become "_"; leading dots and blanks are dropped, so that a file is never
+// hidden; a name that is then empty (before its suffix), or longer than a
+// file name may be, is refused.
 
 // The file name for a downloaded entry or member: the cleaned name and the
 // suffix (".pdb" for a single database file, "" for a member). nullopt when

@@ -20,9 +20,8 @@ int CDownloadRun::PrepareAndCount(CCatalogueClient& client, std::vector<SFailure
             continue;
         }
         if (item.Selected() && !item.m_membersFetched) {
-            std::string error;
-            if (!client.FetchMembers(item, error) && failures)
-                failures->push_back({item.m_name, error});
+            if (const CStatus s = client.FetchMembers(item); !s.IsOk() && failures)
+                failures->push_back({item.m_name, s.Message()});
         }
         for (const auto& member : item.Members())
             count += member->Selected() ? 1 : 0;
@@ -45,13 +44,33 @@ bool CDownloadRun::EnsureFolder() {
 }
 
 void CDownloadRun::Run() {
+    CHttpSession& session = m_client.Session();
+    session.SetCancelFlag(&m_cancel);
+    session.SetProgress(
+        [this](uint64_t received, uint64_t expected) { m_prompts.OnBytes(received, expected); });
+    RunFiles();
+    session.SetCancelFlag(nullptr);
+    session.SetProgress({});
+    m_cancelled = m_cancel.load() && m_saved < m_planned;
+}
+
+void CDownloadRun::RunFiles() {
     const auto& items = m_client.Items();
-    for (size_t i = 0; i < items.size() && !m_cancel.load(); ++i) {
+    m_planned = 0;
+    for (const auto& item : items) {
+        if (item->IsFile())
+            m_planned += item->Selected() ? 1 : 0;
+        for (const auto& member : item->Members())
+            m_planned += member->Selected() ? 1 : 0;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
         const CCatalogueItem& item = *items[i];
         const int position = static_cast<int>(i);
         if (item.IsFile()) {
             if (!item.Selected())
                 continue;
+            if (m_cancel.load())
+                break;
             if (!EnsureFolder())
                 return;
             DownloadOne(item, position, item.m_name, ".pdb");
@@ -60,11 +79,17 @@ void CDownloadRun::Run() {
         for (const auto& member : item.Members()) {
             if (!member->Selected())
                 continue;
+            if (m_cancel.load())
+                break;
             if (!EnsureFolder())
                 return;
             DownloadOne(*member, position, item.m_name, "");
         }
     }
+}
+
+const std::string& CDownloadRun::ServerOf(const CCatalogueItem& item) const {
+    return item.IsMember() ? m_client.Servers().catalogue : m_client.Servers().download;
 }
 
 void CDownloadRun::DownloadOne(const CCatalogueItem& item, int position,
@@ -98,18 +123,21 @@ void CDownloadRun::DownloadOne(const CCatalogueItem& item, int position,
                 return;
         }
     }
-    std::string error;
-    switch (m_client.Download(item, path, replace, error)) {
-        case CCatalogueClient::EDownload::kSaved:
-            ++m_saved;
-            break;
-        case CCatalogueClient::EDownload::kEmpty:
-            m_failures.push_back({item.m_name, "the server sent no data"});
-            break;
-        case CCatalogueClient::EDownload::kFailed:
-            m_failures.push_back({item.m_name, error});
-            break;
+    const std::string& server = ServerOf(item);
+    for (const auto& [down, why] : m_unreachable) {
+        if (down == server) {
+            m_failures.push_back({item.m_name, "not tried: " + why});
+            return;
+        }
     }
+    const CStatus s = m_client.Download(item, path, replace);
+    if (s.IsOk()) {
+        ++m_saved;
+        return;
+    }
+    m_failures.push_back({item.m_name, s.Message()});
+    if (s.Is(CStatus::ECode::kUnreachable))
+        m_unreachable.emplace_back(server, s.Message());
 }
 
 }  // namespace tabellan

@@ -43,4 +43,11 @@ void CGuiDownloadPrompts::OnFile(int position, const std::string& name) {
         Qt::QueuedConnection);
 }
 
+void CGuiDownloadPrompts::OnBytes(uint64_t received, uint64_t expected) {
+    QMetaObject::invokeMethod(
+        m_dialog,
+        [dialog = m_dialog, received, expected] { dialog->OnDownloadBytes(received, expected); },
+        Qt::QueuedConnection);
+}
+
 }  // namespace tabellan

@@ -15,7 +15,7 @@ class CDownloadDlg;
 // Qt::BlockingQueuedConnection on the dialog), which shows the dialog's
 // choices there while the worker waits for the answer; once the user has
 // asked to cancel they answer "cancelled" / "skip" without showing
-// anything. OnFile posts the step to the dialog and does not wait.
+// anything. OnFile and OnBytes post the step to the dialog and do not wait.
 class CGuiDownloadPrompts : public IDownloadPrompts {
 public:
     CGuiDownloadPrompts(CDownloadDlg* dialog, const std::atomic<bool>& cancel)
@@ -24,6 +24,7 @@ public:
     std::optional<std::string> AskFolder() override;
     EExisting AskExisting(const std::string& path) override;
     void OnFile(int position, const std::string& name) override;
+    void OnBytes(uint64_t received, uint64_t expected) override;
 
 private:
     CDownloadDlg* m_dialog;  // outlives the worker: it waits for it

@@ -13,6 +13,7 @@
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_images.h"
+#include "catalogue/catalogue_request.h"
 #include "catalogue/download_dlg.h"
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/reply_tokens.h"
@@ -261,14 +262,11 @@ void CRemoteResultsDlg::TapAt(QPoint pos) {
 void CRemoteResultsDlg::OpenArchive(CCatalogueItem& item) {
     if (item.m_expanded || !item.IsOpenableArchive())
         return;
-    CWaitCursorScope wait;
     if (!item.m_membersFetched) {
-        std::string error;
-        if (!m_client.FetchMembers(item, error)) {
-            wait.End();
-            ShowMessage(this, Q(error));
+        const CStatus status = RunCatalogueRequest(this, m_client, tr("Opening the archive..."),
+                                                   [&] { return m_client.FetchMembers(item); });
+        if (!ReportCatalogueStatus(this, status))
             return;
-        }
     }
     item.m_expanded = true;
     double sum = 0;
@@ -316,20 +314,19 @@ void CRemoteResultsDlg::SortBy(int column) {
 }
 
 void CRemoteResultsDlg::OnGetNextResults() {
-    CWaitCursorScope wait;
     if (!m_client.AllFetched()) {
         const size_t from = m_client.Items().size();
-        std::string error;
-        if (m_client.FetchNextPage(error)) {
-            for (size_t i = from; i < m_client.Items().size(); ++i) {
-                CCatalogueItem* item = m_client.Items()[i].get();
-                m_order.push_back(item);
-                AddRow(*item);
-            }
-        } else if (!error.empty()) {
-            wait.End();
-            ShowMessage(this, Q(error));
+        const CStatus status =
+            RunCatalogueRequest(this, m_client, tr("Getting the next results..."),
+                                [this] { return m_client.FetchNextPage(); });
+        for (size_t i = from; i < m_client.Items().size(); ++i) {
+            CCatalogueItem* item = m_client.Items()[i].get();
+            m_order.push_back(item);
+            AddRow(*item);
         }
+        UpdateStatus();
+        ReportCatalogueStatus(this, status);
+        return;
     }
     UpdateStatus();
 }
@@ -340,26 +337,22 @@ void CRemoteResultsDlg::OnInformation() {
         current ? CResultListDelegate::ItemOf(m_list->indexFromItem(current)) : nullptr;
     if (!item || !item->CanShowInformation())
         return;
-    CWaitCursorScope wait;
     QString text;
-    std::string error;
     if (item->IsFile()) {
-        if (!m_client.FetchDetails(*item, error)) {
-            wait.End();
-            ShowMessage(this, Q(error));
+        const CStatus status = RunCatalogueRequest(this, m_client, tr("Getting the information..."),
+                                                   [&] { return m_client.FetchDetails(*item); });
+        if (!ReportCatalogueStatus(this, status))
             return;
-        }
         text = DetailsText(*item->m_details);
     } else {
         std::string body;
-        if (!m_client.FetchMemberText(*item, body, error)) {
-            wait.End();
-            ShowMessage(this, Q(error));
+        const CStatus status =
+            RunCatalogueRequest(this, m_client, tr("Getting the information..."),
+                                [&] { return m_client.FetchMemberText(*item, body); });
+        if (!ReportCatalogueStatus(this, status))
             return;
-        }
         text = Q(body);
     }
-    wait.End();
     CRemoteDBInfoDlg info(this);
     info.SetText(text);
     info.exec();

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "catalogue/catalogue_client.h"
+#include "catalogue/catalogue_request.h"
 #include "platform/message_box.h"
-#include "platform/wait_cursor.h"
 #include "widgets/field_multi_line_edit.h"
 #include "widgets/tbl_combo_box.h"
 
@@ -65,21 +65,18 @@ bool CRemoteSearchDlg::OnInitDialog() {
 }
 
 void CRemoteSearchDlg::OnOK() {
-    CWaitCursorScope wait;
     UpdateData(true);
     QString category = m_category.toLower();
     if (category == QLatin1String("any"))
         category.clear();
     m_client.StartNewSearch(m_searchText.toStdString(), category.toStdString());
-    std::string error;
-    if (!m_client.FetchNextPage(error) && !error.empty()) {
-        wait.End();
-        ShowMessage(this, QString::fromStdString(error));
+    const CStatus status = RunCatalogueRequest(this, m_client, tr("Searching the catalogue..."),
+                                               [this] { return m_client.FetchNextPage(); });
+    // A page the paging rule refused still leaves what came before it.
+    if (!ReportCatalogueStatus(this, status) && m_client.Items().empty())
         return;
-    }
     if (m_client.Items().empty()) {
-        wait.End();
-        ShowMessage(this, QStringLiteral("No results returned."));
+        ShowMessage(this, tr("No results returned."));
         return;
     }
     accept();

@@ -5,17 +5,58 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_servers.h"
+#include "catalogue/download_name.h"
 #include "catalogue/download_run.h"
 #include "cli_context.h"
+#include "exit_status.h"
+#include "terminal_text.h"
 
 namespace tabellan::cli {
 
 namespace {
 
 constexpr const char* kCommand = "catalogue";
+// The exit status of a run stopped by Ctrl+C, as shells report it.
+constexpr int kExitInterrupted = 130;
+
+// Set by Ctrl+C while a request runs; the session looks at it.
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) {
+    g_interrupted = true;
+}
+
+// Ctrl+C sets g_interrupted instead of ending the process at once, so that
+// the request in progress is cancelled and nothing partial is left; a
+// second one ends it. The session given (if any) watches the flag.
+class CInterruptScope {
+public:
+    explicit CInterruptScope(CHttpSession* session) : m_session(session) {
+        g_interrupted = false;
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &m_previous);
+        if (m_session)
+            m_session->SetCancelFlag(&g_interrupted);
+    }
+    ~CInterruptScope() {
+        if (m_session)
+            m_session->SetCancelFlag(nullptr);
+        ::sigaction(SIGINT, &m_previous, nullptr);
+    }
+    CInterruptScope(const CInterruptScope&) = delete;
+    CInterruptScope& operator=(const CInterruptScope&) = delete;
+
+private:
+    CHttpSession* m_session;
+    struct sigaction m_previous {};
+};
 
 // The prompts of a download run on the command line: the folder is given,
 // an existing file is replaced only with --replace.
@@ -34,8 +75,30 @@ private:
     bool m_replace;
 };
 
+// A number the server sent as text, as a JSON number; null when the text
+// is empty or not wholly a number.
+nlohmann::json NumberJson(const std::string& text) {
+    if (text.empty())
+        return nullptr;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || text.find_first_of("xXnN") != std::string::npos)
+        return nullptr;
+    if (value == static_cast<double>(static_cast<long long>(value)) && text.find('.') == std::string::npos)
+        return static_cast<long long>(value);
+    return value;
+}
+
 nlohmann::json MemberJson(const CCatalogueItem& member) {
-    return {{"name", member.m_name}, {"path", member.m_idOrPath}, {"size", member.m_size}};
+    return {{"name", member.m_name}, {"path", member.m_idOrPath}, {"size", NumberJson(member.m_size)}};
+}
+
+// The text a download run saves a file given by name under: a member's
+// name gets ".pdb" as a file's does, unless it has an extension of its own.
+std::string MemberFileName(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0 && dot + 1 < name.size();
+    return hasExtension ? name : name + ".pdb";
 }
 
 }  // namespace
@@ -51,6 +114,24 @@ void CCatalogueCommand::AddOptions(CLI::App& command) {
     command.add_option("--download", m_downloadUrl,
                        "Base URL of the download server (default: the settings, else " +
                            std::string(CCatalogueServers::kDefaultUrl) + ")");
+    const auto seconds = CLI::Range(CNetSettings::kMinSeconds, CNetSettings::kMaxSeconds);
+    command.add_option("--connect-timeout", m_connectSeconds,
+                       "Seconds to wait for a connection (default: the settings, else " +
+                           std::to_string(CNetSettings::kDefaultConnectSeconds) + ")")
+        ->check(seconds);
+    command.add_option("--reply-timeout", m_replySeconds,
+                       "Seconds a search or details reply may take in all (default: the "
+                       "settings, else " +
+                           std::to_string(CNetSettings::kDefaultReplySeconds) + ")")
+        ->check(seconds);
+    command.add_option("--stall-timeout", m_stallSeconds,
+                       "Seconds a download may go without data (default: the settings, else " +
+                           std::to_string(CNetSettings::kDefaultStallSeconds) + ")")
+        ->check(seconds);
+    command.add_option("--cacert", m_caFile,
+                       "PEM file of the certificates trusted for https, instead of the "
+                       "system's (default: the settings, SSL_CERT_FILE, CURL_CA_BUNDLE)")
+        ->check(CLI::ExistingFile);
 
     m_search = command.add_subcommand("search", "List the entries whose title holds TEXT.");
     m_search->add_option("TEXT", m_text, "Part of the title (any case); empty lists all");
@@ -60,6 +141,7 @@ void CCatalogueCommand::AddOptions(CLI::App& command) {
         ->capture_default_str();
     m_search->add_flag("--all", m_all, "Fetch every page, not only the first");
     m_search->add_flag("--json", m_json, "Print JSON");
+    m_search->add_flag("--quiet,-q", m_quiet, "Leave out the count line");
 
     m_details = command.add_subcommand("details", "Show the details of an entry.");
     m_details->add_option("DOC_ID", m_docId, "The entry's document id")->required();
@@ -107,12 +189,27 @@ bool ResolveServers(CCliContext& context, const std::string& catalogueUrl,
     return true;
 }
 
-int Failure(CCliContext& context, const std::string& message) {
-    context.Err() << CCliContext::kProgram << " " << kCommand << ": " << message << "\n";
-    return kExitInvalid;
+int Failure(CCliContext& context, const CStatus& status) {
+    context.Err() << CCliContext::kProgram << " " << kCommand << ": "
+                  << TerminalText(status.Message()) << "\n";
+    return status.Is(CStatus::ECode::kCancelled) ? kExitInterrupted : kExitInvalid;
 }
 
 }  // namespace
+
+CNetSettings CCatalogueCommand::NetSettings() const {
+    CNetSettings net = CNetSettings::FromValues(
+        CCatalogueServers::ReadPreferences(CCatalogueServers::SettingsFilePath()), "Catalogue");
+    if (m_connectSeconds > 0)
+        net.connectSeconds = m_connectSeconds;
+    if (m_replySeconds > 0)
+        net.replySeconds = m_replySeconds;
+    if (m_stallSeconds > 0)
+        net.stallSeconds = m_stallSeconds;
+    if (!m_caFile.empty())
+        net.caFile = m_caFile;
+    return net;
+}
 
 int CCatalogueCommand::RunSearch(CCliContext& context) {
     CCatalogueServers servers;
@@ -123,25 +220,28 @@ int CCatalogueCommand::RunSearch(CCliContext& context) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (category == "any")
         category.clear();
-    CCatalogueClient client(servers, m_pageSize);
+    CCatalogueClient client(servers, m_pageSize, {}, NetSettings());
+    CInterruptScope interrupt(&client.Session());
     client.StartNewSearch(m_text, category);
-    std::string error;
+    // A failure after some pages still prints what came before it.
+    CStatus failure;
     do {
         const size_t before = client.Items().size();
-        if (!client.FetchNextPage(error)) {
-            if (!error.empty())
-                return Failure(context, error);
-            break;
-        }
+        failure = client.FetchNextPage();
         // A page that adds nothing ends the walk, whatever its header says.
-        if (client.Items().size() == before)
+        if (!failure.IsOk() || client.Items().size() == before)
             break;
-    } while (m_all);
+    } while (m_all && !client.AllFetched());
 
     for (const auto& item : client.Items()) {
-        if (item->IsOpenableArchive() && !client.FetchMembers(*item, error))
-            return Failure(context, error);
+        if (!failure.IsOk())
+            break;
+        if (item->IsOpenableArchive())
+            failure = client.FetchMembers(*item);
     }
+    if (failure.Is(CStatus::ECode::kCancelled) ||
+        (!failure.IsOk() && client.Items().empty()))
+        return Failure(context, failure);
     if (m_json) {
         nlohmann::json items = nlohmann::json::array();
         for (const auto& item : client.Items()) {
@@ -152,38 +252,45 @@ int CCatalogueCommand::RunSearch(CCliContext& context) {
                              {"docId", item->m_idOrPath},
                              {"fileId", item->m_fileId},
                              {"kind", item->m_kind},
-                             {"size", item->m_size},
+                             {"size", NumberJson(item->m_size)},
                              {"members", members}});
         }
         nlohmann::json out = {{"total", client.Total()}, {"items", items}};
         context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-        return context.FinishOutput();
+    } else {
+        if (!m_quiet)
+            context.Out() << "Downloaded " << client.Items().size() << " of " << client.Total()
+                          << " results.\n";
+        for (const auto& item : client.Items()) {
+            context.Out() << (item->IsFile() ? "file" : "archive") << "\t"
+                          << TerminalText(item->m_name) << "\t" << TerminalText(item->m_idOrPath)
+                          << "\t" << TerminalText(item->m_fileId) << "\t"
+                          << TerminalText(item->m_size) << "\n";
+            for (const auto& m : item->Members())
+                context.Out() << "  member\t" << TerminalText(m->m_name) << "\t"
+                              << TerminalText(m->m_idOrPath) << "\t" << TerminalText(m->m_size)
+                              << "\n";
+        }
     }
-    context.Out() << "Downloaded " << client.Items().size() << " of " << client.Total()
-                  << " results.\n";
-    for (const auto& item : client.Items()) {
-        context.Out() << (item->IsFile() ? "file" : "archive") << "\t" << item->m_name << "\t"
-                      << item->m_idOrPath << "\t" << item->m_fileId << "\t" << item->m_size << "\n";
-        for (const auto& m : item->Members())
-            context.Out() << "  member\t" << m->m_name << "\t" << m->m_idOrPath << "\t" << m->m_size
-                          << "\n";
-    }
-    return context.FinishOutput();
+    const int written = context.FinishOutput();
+    if (!failure.IsOk())
+        return Failure(context, failure);
+    return written;
 }
 
 int CCatalogueCommand::RunDetails(CCliContext& context) {
     CCatalogueServers servers;
     if (!ResolveServers(context, m_catalogueUrl, m_downloadUrl, servers))
         return kExitUsage;
-    CCatalogueClient client(servers, m_pageSize);
+    CCatalogueClient client(servers, m_pageSize, {}, NetSettings());
+    CInterruptScope interrupt(&client.Session());
     auto owned = std::make_unique<CCatalogueItem>();
     owned->m_idOrPath = m_docId;
     owned->m_fileId = m_fileId;
     owned->m_kind = CCatalogueItem::kKindFile;
     CCatalogueItem& item = client.AddItem(std::move(owned));
-    std::string error;
-    if (!client.FetchDetails(item, error))
-        return Failure(context, error);
+    if (const CStatus s = client.FetchDetails(item); !s.IsOk())
+        return Failure(context, s);
     const CCatalogueDetails& d = *item.m_details;
     const std::pair<const char*, const std::string*> fields[] = {{"Author", &d.author},
                                                                  {"Rating", &d.rating},
@@ -194,28 +301,35 @@ int CCatalogueCommand::RunDetails(CCliContext& context) {
                                                                  {"Last Updated", &d.lastUpdated},
                                                                  {"Notes", &d.notes}};
     if (m_json) {
-        nlohmann::json out = {{"author", d.author},           {"category", d.category},
-                              {"description", d.description}, {"language", d.language},
-                              {"lastUpdated", d.lastUpdated}, {"notes", d.notes},
-                              {"rating", d.rating},           {"downloads", d.downloads}};
+        nlohmann::json out = {{"author", d.author},
+                              {"category", d.category},
+                              {"description", d.description},
+                              {"language", d.language},
+                              {"lastUpdated", d.lastUpdated},
+                              {"notes", d.notes},
+                              {"rating", NumberJson(d.rating)},
+                              {"downloads", NumberJson(d.downloads)}};
         context.Out() << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return context.FinishOutput();
     }
     for (const auto& [label, value] : fields) {
         if (!value->empty())
-            context.Out() << label << ": " << *value << "\n";
+            context.Out() << label << ": " << TerminalText(*value) << "\n";
     }
     return context.FinishOutput();
 }
 
 int CCatalogueCommand::RunDownload(CCliContext& context) {
+    const std::string download = kCommand + std::string(" download");
     if (m_fileId.empty() == m_memberPath.empty())
-        return context.UsageError(kCommand + std::string(" download"),
-                                  "give either --file FILE_ID or --member PATH");
+        return context.UsageError(download, "give either --file FILE_ID or --member PATH");
+    if (!DownloadFileName(m_name, "").has_value())
+        return context.UsageError(download, "--name \"" + TerminalText(m_name) +
+                                                "\" cannot name a file (it is empty or only dots)");
     CCatalogueServers servers;
     if (!ResolveServers(context, m_catalogueUrl, m_downloadUrl, servers))
         return kExitUsage;
-    CCatalogueClient client(servers, m_pageSize);
+    CCatalogueClient client(servers, m_pageSize, {}, NetSettings());
     auto owned = std::make_unique<CCatalogueItem>();
     if (!m_fileId.empty()) {
         owned->m_name = m_name;
@@ -227,17 +341,23 @@ int CCatalogueCommand::RunDownload(CCliContext& context) {
         owned->m_kind = "2";  // stands for an archive that holds the member
         owned->m_membersFetched = true;
         auto member = std::make_unique<CCatalogueItem>();
-        member->m_name = m_name;
+        member->m_name = MemberFileName(m_name);
         member->m_idOrPath = m_memberPath;
         owned->AddMember(std::move(member)).SetSelected(true, false);
         client.AddItem(std::move(owned));
     }
-    const std::atomic<bool> cancel{false};
     CCliPrompts prompts(m_folder, m_replace);
-    CDownloadRun run(client, prompts, cancel);
-    run.Run();
-    if (!run.Failures().empty())
-        return Failure(context, m_name + ": " + run.Failures().front().reason);
+    CDownloadRun run(client, prompts, g_interrupted);  // hands the flag to the session
+    {
+        CInterruptScope interrupt(nullptr);
+        run.Run();
+    }
+    if (!run.Failures().empty()) {
+        context.Err() << CCliContext::kProgram << " " << kCommand << ": "
+                      << TerminalText(m_name) << ": "
+                      << TerminalText(run.Failures().front().reason) << "\n";
+        return run.Cancelled() || g_interrupted ? kExitInterrupted : kExitInvalid;
+    }
     context.Out() << run.LastPath() << "\n";
     return context.FinishOutput();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command.h"
+#include "net/net_settings.h"
 
 namespace CLI {
 class App;
@@ -11,11 +12,16 @@ class App;
 namespace tabellan::cli {
 
 // catalogue search|details|download: the online catalogue from scripts.
-//   search [TEXT] [--category C] [--all] [--json]
+//   search [TEXT] [--category C] [--all] [--json] [--quiet]
 //   details DOC_ID FILE_ID [--json]
 //   download (--file FILE_ID | --member PATH) --name NAME --to DIR [--replace]
 // The servers come from --catalogue and --download, else from the
-// program's settings file, else http://127.0.0.1:8470.
+// program's settings file, else http://127.0.0.1:8470; the deadlines and
+// the CA file from --connect-timeout, --reply-timeout, --stall-timeout and
+// --cacert, else from the settings file, else the defaults. Text from the
+// server is printed with control characters escaped; --json prints it as
+// JSON strings, numbers as numbers. Ctrl+C cancels a request in progress
+// (nothing partial is saved) and exits with 130.
 class CCatalogueCommand : public CCommand {
 public:
     CCatalogueCommand();
@@ -28,12 +34,19 @@ private:
     int RunSearch(CCliContext& context);
     int RunDetails(CCliContext& context);
     int RunDownload(CCliContext& context);
+    // The deadlines and the CA file: the options, else the settings file's.
+    CNetSettings NetSettings() const;
 
     CLI::App* m_search = nullptr;
     CLI::App* m_details = nullptr;
     CLI::App* m_download = nullptr;
     std::string m_catalogueUrl;
     std::string m_downloadUrl;
+    std::string m_caFile;
+    int m_connectSeconds = 0;
+    int m_replySeconds = 0;
+    int m_stallSeconds = 0;
+    bool m_quiet = false;
     int m_pageSize = 25;
     std::string m_text;
     std::string m_category;

@@ -30,6 +30,14 @@ const char* CStatus::CodeName(ECode code) {
             return "No space";
         case ECode::kIoError:
             return "I/O error";
+        case ECode::kCancelled:
+            return "Cancelled";
+        case ECode::kUnreachable:
+            return "Unreachable";
+        case ECode::kUnauthorized:
+            return "Unauthorized";
+        case ECode::kRefused:
+            return "Refused";
     }
     return "Unknown";
 }

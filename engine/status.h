@@ -30,6 +30,10 @@ public:
         kInvalidArgument,     // a value or index the call cannot take
         kNoSpace,             // the disk or the user's quota is full
         kIoError,             // any other failure of the system
+        kCancelled,           // the user stopped it
+        kUnreachable,         // a server could not be reached, did not answer in time, or broke off
+        kUnauthorized,        // a server refused the user name or password
+        kRefused,             // a server refused a request, or sent a reply that is not accepted
     };
 
     // Success.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "curl_library.h"
+#include "net/curl_library.h"
 
 namespace tabellan {
 

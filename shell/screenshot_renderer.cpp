@@ -114,10 +114,10 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     search.hide();
 
     client.StartNewSearch("", "");
-    std::string error;
-    if (!client.FetchNextPage(error) || client.Items().empty()) {
+    const CStatus page = client.FetchNextPage();
+    if (!page.IsOk() || client.Items().empty()) {
         std::fprintf(stderr, "tabellan: the catalogue at %s: %s\n", qPrintable(url),
-                     error.empty() ? "no entries" : error.c_str());
+                     page.IsOk() ? "no entries" : page.Message().c_str());
         return false;
     }
     CRemoteResultsDlg results(client, frame);
@@ -136,7 +136,7 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
 
     for (const auto& item : client.Items()) {
         // An entry with a rating shows the most.
-        if (!item->IsFile() || !client.FetchDetails(*item, error) ||
+        if (!item->IsFile() || !client.FetchDetails(*item).IsOk() ||
             item->m_details->rating.empty())
             continue;
         CRemoteDBInfoDlg info(frame);
@@ -157,7 +157,8 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     CDownloadDlg download(idle, count, lastPath, frame);
     shots.Show(download);
     download.ShowProgress(QStringLiteral("Downloading:"),
-                          QString::fromStdString(client.Items().front()->m_name), 1, 3);
+                          QString::fromStdString(client.Items().front()->m_name), 2, 3,
+                          1258291, 18874368);
     ok = shots.Save(download, QStringLiteral("catalogue-download.png"), false) && ok;
     download.hide();
     return ok;

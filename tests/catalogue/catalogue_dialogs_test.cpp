@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -29,11 +32,13 @@
 #include "catalogue/remote_search_dlg.h"
 #include "catalogue/result_list_delegate.h"
 #include "catalogue_fixtures.h"
+#include "scripted_server.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/platform.h"
 #include "tests/support/gui_test.h"
 #include "widgets/field_multi_line_edit.h"
 #include "widgets/tbl_combo_box.h"
+#include "widgets/wait_dlg.h"
 
 namespace tabellan {
 
@@ -89,8 +94,7 @@ protected:
 
     void Search(const std::string& text = "") {
         m_client->StartNewSearch(text, "");
-        std::string error;
-        ASSERT_TRUE(m_client->FetchNextPage(error)) << error;
+        ASSERT_EQ(m_client->FetchNextPage().ToString(), "OK");
     }
 
     // A tap on the check box (or the symbol) of a row.
@@ -338,7 +342,7 @@ TEST_F(CatalogueDialogsTest, DownloadSavesTheChosenFilesAndSaysWhichWereNot) {
             test::ProcessEvents(10);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(download.StatusText(), "Download Complete.");
+    EXPECT_EQ(download.StatusText(), "Saved 4 of 5 files.");  // not "Download Complete."
     EXPECT_EQ(count, 5);
     EXPECT_EQ(download.Saved(), 4);
     EXPECT_EQ(m_choices.folderQuestions, 1);
@@ -352,78 +356,168 @@ TEST_F(CatalogueDialogsTest, DownloadSavesTheChosenFilesAndSaysWhichWereNot) {
     EXPECT_TRUE(Messages().LastText().contains("Entry 02")) << Messages().LastText().toStdString();
 }
 
-TEST_F(CatalogueDialogsTest, CancelAsksThenFinishesTheFileInProgressAndStops) {
-    // A download server that holds the first file until the test lets it go.
-    std::mutex mutex;
-    std::condition_variable released;
-    bool go = false;
-    test::CFixtureServer fixture([&](const httplib::Request& request, httplib::Response& r) {
-        if (request.get_param_value("screen") == "tbl_search") {
-            r.set_content("1:3:3:A^!1^!1^!0^!1^!B^!2^!2^!0^!1^!C^!3^!3^!0^!1^!", "text/plain");
+// The network's side: requests run off the window's thread, can be
+// cancelled at once and say what happened.
+class CatalogueNetworkTest : public CatalogueDialogsTest {
+protected:
+    static constexpr uint64_t kBig = 18 * 1024 * 1024;
+    static constexpr uint64_t kPart = 1258291;  // 1.2 MB
+
+    // A catalogue whose search lists `files` single files; the handler
+    // answers their downloads (file ids 1, 2 …).
+    std::unique_ptr<test::CScriptedServer> Catalogue(
+        int files, std::function<void(test::CScriptedConnection&, int file)> download) {
+        return std::make_unique<test::CScriptedServer>([files, download](
+                                                           test::CScriptedConnection& c) {
+            const std::string request = c.ReadRequest();
+            if (request.find("screen=tbl_search") != std::string::npos) {
+                std::string reply = "1:" + std::to_string(files) + ":" + std::to_string(files) + ":";
+                for (int i = 1; i <= files; ++i)
+                    reply += "File " + std::to_string(i) + "^!" + std::to_string(i) + "^!" +
+                             std::to_string(i) + "^!0^!18432^!";
+                c.Send(test::CScriptedServer::Reply(200, "OK", reply));
+                return;
+            }
+            const size_t id = request.find("file_id=");
+            download(c, id == std::string::npos ? 0 : std::atoi(request.c_str() + id + 8));
+        });
+    }
+    static void SendPart(test::CScriptedConnection& c, uint64_t length, uint64_t sent) {
+        c.Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n");
+        c.Send(std::string(sent, 'x'));
+    }
+    void UseClient(const test::CScriptedServer& server) {
+        m_client = std::make_unique<CCatalogueClient>(
+            CCatalogueServers{server.Url(), server.Url()}, 25);
+    }
+    // Nothing but what the test expects is in the download folder (no
+    // partial file, no temporary one).
+    QStringList Saved() const {
+        return QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+};
+
+TEST_F(CatalogueNetworkTest, AHangingSearchKeepsTheWindowAliveAndCancelEndsItWithinASecond) {
+    test::CScriptedServer hanging([](test::CScriptedConnection& c) {
+        c.ReadRequest();
+        c.WaitForStop(120);
+    });
+    UseClient(hanging);
+    CRemoteSearchDlg search(*m_client, nullptr);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    int ticksWhenShown = -1;
+    QElapsedTimer sinceCancel;
+    QString waitText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        CWaitDlg* wait = CWaitDlg::Current();
+        if (!wait || !wait->isVisible() || sinceCancel.isValid())
+            return;
+        if (ticksWhenShown < 0)
+            ticksWhenShown = ticks;
+        if (ticks < ticksWhenShown + 10)
+            return;  // the timer goes on firing while the dialog waits
+        waitText = wait->Text();
+        sinceCancel.start();
+        QTest::keyClick(wait, Qt::Key_Escape);
+    });
+    watch.start(5);
+    const int result = test::RunModal(search, [&](QDialog& d) {
+        test::PressOk(d);  // returns when the search has ended
+        EXPECT_TRUE(sinceCancel.isValid());
+        EXPECT_LT(sinceCancel.elapsed(), 1000);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Messages().Count(), 0);  // a cancel says nothing
+        d.reject();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(waitText, "Searching the catalogue...");
+    EXPECT_GE(ticksWhenShown, CWaitDlg::kShowAfterMs / 10 / 2);
+    EXPECT_EQ(CWaitDlg::Current(), nullptr);
+}
+
+TEST_F(CatalogueNetworkTest, ADownloadShowsItsBytesAndCancelLeavesNoPartialFile) {
+    std::atomic<bool> hang{true};
+    auto server = Catalogue(1, [&](test::CScriptedConnection& c, int) {
+        if (!hang) {
+            c.Send(test::CScriptedServer::Reply(200, "OK", "whole file"));
             return;
         }
-        if (request.get_param_value("file_id") == "1") {
-            std::unique_lock lock(mutex);
-            released.wait(lock, [&] { return go; });
-        }
-        r.set_content("bytes", "application/octet-stream");
+        SendPart(c, kBig, kPart);
+        c.WaitForStop(120);
     });
-    CCatalogueClient client(CCatalogueServers{fixture.Url(), fixture.Url()}, 25);
-    client.StartNewSearch("", "");
-    std::string error;
-    ASSERT_TRUE(client.FetchNextPage(error)) << error;
-    for (const auto& item : client.Items())
-        item->SetSelected(true, false);
-
-    auto release = [&] {
-        std::lock_guard lock(mutex);
-        go = true;
-        released.notify_all();
-    };
+    UseClient(*server);
+    Search();
+    m_client->Item(0).SetSelected(true, false);
     int count = 0;
     QString lastPath;
-    CDownloadDlg download(client, count, lastPath, nullptr);
-    Messages().SetNextAnswer(EMessageAnswer::No);
+    CDownloadDlg download(*m_client, count, lastPath, nullptr);
+    QElapsedTimer sinceYes;
     const int result = test::RunModal(download, [&](QDialog& d) {
-        auto downloading = [&] {
-            for (const auto& target : fixture.Requests()) {
-                if (target.find("file_id=1") != std::string::npos)
-                    return true;
-            }
-            return false;
-        };
-        while (!downloading())
-            test::ProcessEvents(10);
-        d.reject();  // No: the download goes on
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(Messages().LastText(), "Are you sure you want to cancel the download?");
-        Messages().SetHook([&](const CMessageBoxDouble::CShown&) {
-            // Let the file go once the cancel request is set.
-            QMetaObject::invokeMethod(&d, release, Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return download.BytesText().contains("1.2 MB of 18"); },
+                                    10000))
+            << download.BytesText().toStdString();
+        EXPECT_EQ(download.BytesText(), "1.2 MB of 18.0 MB, file 1 of 1");
+        EXPECT_GT(download.ProgressValue(), 0);
+        EXPECT_LT(download.ProgressValue(), download.ProgressMaximum() / 10);
+        Messages().SetHook([&](const CMessageBoxDouble::CShown& shown) {
+            if (shown.text == "Are you sure you want to cancel the download?")
+                sinceYes.start();
             return EMessageAnswer::Yes;
         });
         d.reject();
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(download.StatusText(), "Cancelling download.");
-    EXPECT_EQ(download.DetailText(), "Please stand by.");
-    EXPECT_EQ(count, 1);
-    EXPECT_TRUE(QFile::exists(TempFolder() + "/A.pdb"));
-    EXPECT_FALSE(QFile::exists(TempFolder() + "/B.pdb"));
-    release();
+    EXPECT_LT(sinceYes.elapsed(), 1000);
+    EXPECT_TRUE(Saved().isEmpty()) << Saved().join(", ").toStdString();
+    EXPECT_EQ(Messages().LastText(), "These files were not saved:\n\nFile 1: The request to the "
+                                     "download server " +
+                                         QString::fromStdString(server->Url()) +
+                                         " was cancelled.");
 
     // A download started afterwards runs normally.
     Messages().SetHook(nullptr);
-    m_choices.existing = IDownloadPrompts::EExisting::kReplace;
-    CDownloadDlg again(client, count, lastPath, nullptr);
+    hang = false;
+    CDownloadDlg again(*m_client, count, lastPath, nullptr);
     EXPECT_EQ(test::RunModal(again,
                              [&](QDialog& d) {
-                                 while (d.isVisible())
-                                     test::ProcessEvents(10);
+                                 EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
                              }),
               QDialog::Accepted);
-    EXPECT_EQ(count, 3);
-    EXPECT_TRUE(QFile::exists(TempFolder() + "/C.pdb"));
+    EXPECT_EQ(again.StatusText(), "Download Complete.");
+    EXPECT_EQ(Saved(), QStringList{"File 1.pdb"});
+}
+
+TEST_F(CatalogueNetworkTest, AServerThatDiesMidDownloadEndsWithASummaryNotDownloadComplete) {
+    auto server = Catalogue(2, [&](test::CScriptedConnection& c, int) {
+        SendPart(c, kBig, kPart);
+        c.WaitForStop(0.3);  // the client reads what came; then the server dies
+        c.Reset();
+    });
+    UseClient(*server);
+    Search();
+    for (const auto& item : m_client->Items())
+        item->SetSelected(true, false);
+    int count = 0;
+    QString lastPath;
+    CDownloadDlg download(*m_client, count, lastPath, nullptr);
+    EXPECT_EQ(test::RunModal(download,
+                             [&](QDialog& d) {
+                                 EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+                             }),
+              QDialog::Accepted);
+    EXPECT_EQ(download.StatusText(), "Saved 0 of 2 files.");
+    const QString url = QString::fromStdString(server->Url());
+    EXPECT_EQ(Messages().LastText(),
+              "These files were not saved:\n\nFile 1: The download server " + url +
+                  " closed the connection after 1.2 of 18 MB.\n\nFile 2: not tried: The download "
+                  "server " +
+                  url + " closed the connection after 1.2 of 18 MB.");
+    EXPECT_EQ(server->Connections(), 2);  // the search and the first file
+    EXPECT_TRUE(Saved().isEmpty());
 }
 
 TEST_F(CatalogueDialogsTest, ThePreferencesPageKeepsTheTwoServers) {

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue_fixtures.h"
+#include "scripted_server.h"
 
 namespace tabellan::test {
 
@@ -50,13 +51,12 @@ TEST_F(CatalogueClientTest, PagesOfSixtyAreRequestedAtOneTwentySixAndFiftyOneThe
     std::string error;
     std::vector<size_t> rows;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(client.FetchNextPage(error)) << error;
+        ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
         rows.push_back(client.Items().size());
     }
     EXPECT_EQ(rows, (std::vector<size_t>{25, 50, 60}));
     EXPECT_TRUE(client.AllFetched());
-    EXPECT_FALSE(client.FetchNextPage(error));
-    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(client.FetchNextPage().IsOk());
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);  // the fourth page was never asked for
     EXPECT_EQ(requests[0], "/wireless/?screen=tbl_search&start=1&size=25");
@@ -75,13 +75,13 @@ TEST_F(CatalogueClientTest, CategoryAndTextReachTheServerAsTyped) {
     std::string error;
 
     client.StartNewSearch("", "business");
-    ASSERT_TRUE(client.FetchNextPage(error)) << error;
+    ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
     EXPECT_EQ(client.Items().size(), 5u);
     EXPECT_EQ(server.Requests().back(),
               "/wireless/?screen=tbl_search&start=1&size=25&category=business");
 
     client.StartNewSearch("chips = g", "");
-    ASSERT_TRUE(client.FetchNextPage(error)) << error;
+    ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
     ASSERT_EQ(client.Items().size(), 1u);
     EXPECT_EQ(client.Items()[0]->m_name, "Fish & Chips = Good");
 
@@ -90,7 +90,7 @@ TEST_F(CatalogueClientTest, CategoryAndTextReachTheServerAsTyped) {
         [](const httplib::Request&, httplib::Response& r) { r.set_content("", "text/plain"); });
     CCatalogueClient fixtureClient(Servers(fixture.Url()), 25);
     fixtureClient.StartNewSearch("a b&size=1=\nx", "caf\xC3\xA9");
-    ASSERT_TRUE(fixtureClient.FetchNextPage(error)) << error;
+    ASSERT_EQ(fixtureClient.FetchNextPage().ToString(), "OK");
     const std::string target = fixture.Requests().at(0);
     EXPECT_EQ(Param(target, "title"), "a b&size=1=\nx");
     EXPECT_EQ(Param(target, "size"), "25");
@@ -206,32 +206,61 @@ TEST(CatalogueFailureTest, BadRepliesAndUnreachableServersFailWithTheServersName
             response.set_content("", "text/plain");
         }
     });
-    CCatalogueClient client(CCatalogueServers{fixture.Url(), fixture.Url()}, 25);
-    client.Session().SetTimeouts(5, 1);
-    std::string error;
-    for (const char* text : {"500", "big", "cut", "slow"}) {
+    CNetSettings net;
+    net.replySeconds = 1;
+    CCatalogueClient client(CCatalogueServers{fixture.Url(), fixture.Url()}, 25, {}, net);
+    for (const auto& [text, said] :
+         {std::pair{"500", "refused the request (HTTP status 500"},
+          std::pair{"big", "sent a reply larger than 4.0 MB"},
+          std::pair{"cut", "closed the connection after 8 of 100 bytes"},
+          std::pair{"slow", "did not answer within 1 second"}}) {
         client.StartNewSearch(text, "");
-        EXPECT_FALSE(client.FetchNextPage(error)) << text;
-        EXPECT_NE(error.find("catalogue server " + fixture.Url()), std::string::npos) << error;
+        const CStatus status = client.FetchNextPage();
+        EXPECT_NE(status.Message().find("The catalogue server " + fixture.Url() + " " + said),
+                  std::string::npos)
+            << status.Message();
         EXPECT_TRUE(client.Items().empty()) << text;
     }
     client.StartNewSearch("empty", "");
-    EXPECT_TRUE(client.FetchNextPage(error)) << error;  // an empty reply is no error
+    EXPECT_EQ(client.FetchNextPage().ToString(), "OK");  // an empty reply is no error
     EXPECT_TRUE(client.Items().empty());
 
     const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort());
     CCatalogueClient unreachable(CCatalogueServers{refused, refused}, 25);
     unreachable.StartNewSearch("", "");
-    EXPECT_FALSE(unreachable.FetchNextPage(error));
-    EXPECT_NE(error.find("The catalogue server " + refused + " cannot be reached"),
-              std::string::npos)
-        << error;
+    EXPECT_EQ(unreachable.FetchNextPage().ToString(),
+              "Unreachable: The catalogue server " + refused +
+                  " cannot be reached: it refused the connection.");
+}
 
-    CCatalogueClient unknown(
-        CCatalogueServers{"http://no-such-host.invalid", "http://no-such-host.invalid"}, 25);
-    unknown.StartNewSearch("", "");
-    EXPECT_FALSE(unknown.FetchNextPage(error));
-    EXPECT_NE(error.find("no-such-host.invalid"), std::string::npos) << error;
+TEST(CataloguePagingTest, APageThatDoesNotAdvanceRepeatsOrOvershootsEndsTheSearch) {
+    // The second page of each case; the first is "1:2:TOTAL:" with A and B.
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"1:2:40:C^!3^!3^!0^!1^!D^!4^!4^!0^!1^!", 40, "does not go on from result 3"},
+        {"3:4:40:C^!3^!3^!0^!1^!A^!1^!1^!0^!1^!", 40, "lists \"A\" again"},
+        {"3:4:3:C^!3^!3^!0^!1^!D^!4^!4^!0^!1^!", 3, "goes beyond the 3 results it announced"},
+        {"3:2:40:", 40, "does not go on from result 3"},
+    };
+    for (const auto& [second, total, said] : cases) {
+        const std::string first = "1:2:" + std::to_string(total) + ":A^!1^!1^!0^!1^!B^!2^!2^!0^!1^!";
+        CScriptedServer server([&, second = std::string(second)](CScriptedConnection& c) {
+            const std::string request = c.ReadRequest();
+            c.Send(CScriptedServer::Reply(
+                200, "OK", request.find("start=1&") != std::string::npos ? first : second));
+        });
+        CCatalogueClient client(Servers(server.Url()), 2);
+        client.StartNewSearch("", "");
+        ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
+        const CStatus status = client.FetchNextPage();
+        EXPECT_EQ(status.Message(), "The catalogue server " + server.Url() +
+                                        " sent a page of results that " + said +
+                                        "; the search stops here.");
+        // The results before the page stay; nothing more is asked.
+        EXPECT_EQ(client.Items().size(), 2u) << second;
+        EXPECT_TRUE(client.AllFetched());
+        EXPECT_EQ(client.FetchNextPage().ToString(), "OK");
+        EXPECT_EQ(server.Connections(), 2);
+    }
 }
 
 TEST(CatalogueServersTest, OnlyPlainHttpAndHttpsAddressesAreAccepted) {

@@ -26,8 +26,7 @@ protected:
         m_client = std::make_unique<CCatalogueClient>(
             CCatalogueServers{m_server->Url(), m_server->Url()}, 25);
         m_client->StartNewSearch("", "");
-        std::string error;
-        ASSERT_TRUE(m_client->FetchNextPage(error)) << error;
+        ASSERT_EQ(m_client->FetchNextPage().ToString(), "OK");
         ASSERT_EQ(m_client->Items().size(), 3u);  // Games, Recipes, Wine: Cellar
         m_prompts.folder = m_target.Path();
     }
@@ -96,22 +95,29 @@ TEST_F(DownloadTest, NothingSelectedAsksNothingAndCancelledFolderStopsTheRun) {
     EXPECT_TRUE(m_target.Names().empty());
 }
 
-TEST_F(DownloadTest, CancelDuringTheFirstFileFinishesItAndDownloadsNothingMore) {
+TEST_F(DownloadTest, CancelDuringTheFirstFileAbandonsItAndDownloadsNothingMore) {
     Item("Games").SetSelected(true, true);
     Item("Recipes").SetSelected(true, false);
     Item("Wine: Cellar").SetSelected(true, false);
     CDownloadRun::PrepareAndCount(*m_client, nullptr);
     m_prompts.onFile = [this](int, const std::string&) { m_cancel = true; };
-    const CDownloadRun run = Run();
-    // The archive in progress is finished; the next entries are not begun.
-    EXPECT_EQ(run.Count(), 3);
-    EXPECT_EQ(m_target.Names(), (std::vector<std::string>{"Chess.pdb", "Go.pdb", "README.txt"}));
+    {
+        const CDownloadRun run = Run();
+        EXPECT_EQ(run.Count(), 1);
+        EXPECT_EQ(run.Planned(), 5);
+        EXPECT_TRUE(run.Cancelled());
+        EXPECT_FALSE(run.AllSaved());
+        ASSERT_EQ(run.Failures().size(), 1u);
+        EXPECT_NE(run.Failures()[0].reason.find("was cancelled"), std::string::npos);
+        EXPECT_TRUE(m_target.Names().empty());
+    }
 
     m_cancel = false;
     m_prompts.onFile = nullptr;
     m_prompts.existing = IDownloadPrompts::EExisting::kReplace;
     const CDownloadRun again = Run();
     EXPECT_EQ(again.Saved(), 5);
+    EXPECT_TRUE(again.AllSaved());
     EXPECT_TRUE(m_target.Exists("Recipes.pdb"));
 }
 
@@ -138,16 +144,19 @@ TEST_F(DownloadTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(m_target.Names(), (std::vector<std::string>{"Recipes (2).pdb", "Recipes.pdb"}));
 }
 
-TEST(DownloadNameTest, NamesNeverLeaveTheFolder) {
+TEST(DownloadNameTest, NamesNeverLeaveTheFolderNorHide) {
     const std::pair<const char*, const char*> cases[] = {
-        {"../escape", "..-escape.pdb"}, {"/etc/passwd", "-etc-passwd.pdb"},
-        {"a\\b:c", "a-b_c.pdb"},        {"Wine: Cellar", "Wine_ Cellar.pdb"},
-        {"new\nline", "new_line.pdb"},
+        {"../escape", "-escape.pdb"},  {"/etc/passwd", "-etc-passwd.pdb"},
+        {"a\\b:c", "a-b_c.pdb"},       {"Wine: Cellar", "Wine_ Cellar.pdb"},
+        {"new\nline", "new_line.pdb"}, {"..-escape", "-escape.pdb"},
+        {".Hidden", "Hidden.pdb"},     {" . x", "x.pdb"},
     };
     for (const auto& [name, file] : cases)
         EXPECT_EQ(DownloadFileName(name, ".pdb").value_or("(refused)"), file) << name;
-    for (const char* refused : {"", ".", ".."})
+    for (const char* refused : {"", ".", "..", " . "}) {
         EXPECT_FALSE(DownloadFileName(refused, "").has_value()) << refused;
+        EXPECT_FALSE(DownloadFileName(refused, ".pdb").has_value()) << refused;
+    }
     EXPECT_FALSE(DownloadFileName(std::string(300, 'a'), ".pdb").has_value());
 }
 
@@ -186,8 +195,7 @@ TEST(DownloadServerRepliesTest, HostileNamesBinaryBytesEmptyAndCutRepliesAreHand
     std::filesystem::create_directory(target);
     CCatalogueClient client(CCatalogueServers{fixture.Url(), fixture.Url()}, 25);
     client.StartNewSearch("", "");
-    std::string error;
-    ASSERT_TRUE(client.FetchNextPage(error)) << error;
+    ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
     for (const auto& item : client.Items())
         item->SetSelected(true, true);
     EXPECT_EQ(CDownloadRun::PrepareAndCount(client, nullptr), 6);
@@ -202,8 +210,8 @@ TEST(DownloadServerRepliesTest, HostileNamesBinaryBytesEmptyAndCutRepliesAreHand
     for (const auto& entry : std::filesystem::directory_iterator(target))
         saved.push_back(entry.path().filename().string());
     std::sort(saved.begin(), saved.end());
-    EXPECT_EQ(saved, (std::vector<std::string>{"-abs-path.pdb", "..-escape.pdb", "..-up.pdb"}));
-    std::ifstream in(target + "/..-escape.pdb", std::ios::binary);
+    EXPECT_EQ(saved, (std::vector<std::string>{"-abs-path.pdb", "-escape.pdb", "-up.pdb"}));
+    std::ifstream in(target + "/-escape.pdb", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, binary);
     EXPECT_GT(bytes.size(), 4096u);

@@ -55,24 +55,21 @@ TEST(CatalogueServerTest, DetailsCarryTheMetadataAndTheDownloadCountSurvivesARes
                "Description: Two lines\n of text\nLanguage: English\nUpdated: 2026-01-02\n"
                "Notes: none\nRating: 4\n");
     const std::string stateFile = state.File("downloads");
-    std::string error;
     {
         CRunningCatalogue server(root.Path(), stateFile);
         CCatalogueClient client(CCatalogueServers{server.Url(), server.Url()}, 25);
         client.StartNewSearch("FAMILY", "food");
-        ASSERT_TRUE(client.FetchNextPage(error)) << error;
+        ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
         ASSERT_EQ(client.Items().size(), 1u);
         CScratchFolder target;
-        EXPECT_EQ(client.Download(client.Item(0), target.File("r.pdb"), false, error),
-                  CCatalogueClient::EDownload::kSaved)
-            << error;
+        EXPECT_EQ(client.Download(client.Item(0), target.File("r.pdb"), false).ToString(), "OK");
     }
     CRunningCatalogue restarted(root.Path(), stateFile);
     CCatalogueClient client(CCatalogueServers{restarted.Url(), restarted.Url()}, 25);
     client.StartNewSearch("", "");
-    ASSERT_TRUE(client.FetchNextPage(error)) << error;
+    ASSERT_EQ(client.FetchNextPage().ToString(), "OK");
     CCatalogueItem& item = client.Item(0);
-    ASSERT_TRUE(client.FetchDetails(item, error)) << error;
+    ASSERT_EQ(client.FetchDetails(item).ToString(), "OK");
     const CCatalogueDetails& d = *item.m_details;
     EXPECT_EQ(d.author, "Ann");
     EXPECT_EQ(d.category, "Food");
@@ -93,10 +90,10 @@ TEST(CatalogueServerTest, ServesManyClientsAtOnce) {
         threads.emplace_back([&server, &good] {
             CCatalogueClient client(CCatalogueServers{server.Url(), server.Url()}, 3);
             client.StartNewSearch("db", "");
-            std::string error;
-            while (client.FetchNextPage(error)) {
-            }
-            if (error.empty() && client.Items().size() == 10)
+            CStatus status;
+            while (status.IsOk() && !client.AllFetched())
+                status = client.FetchNextPage();
+            if (status.IsOk() && client.Items().size() == 10)
                 ++good;
         });
     }

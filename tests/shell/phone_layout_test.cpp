@@ -479,7 +479,8 @@ TEST_F(PhoneLayout, ExportAndCatalogueDialogsFitAndHaveTouchTargets) {
         // With nothing to download it ends as soon as events run: checked
         // as it opens.
         dlg.show();
-        dlg.ShowProgress(QStringLiteral("Downloading:"), QStringLiteral("People.pdb"), 1, 3);
+        dlg.ShowProgress(QStringLiteral("Downloading:"), QStringLiteral("People.pdb"), 1, 3,
+                         1258291, 18874368);
         ExpectFitsPhone(dlg, "Download", false);
     }
 }

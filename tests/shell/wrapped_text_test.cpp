@@ -99,7 +99,7 @@ TEST_F(WrappedText, DialogsAndTheDocumentListKeepTheirLinesApartAndWhole) {
             dlg.ShowProgress(QStringLiteral("Downloading:"),
                              QStringLiteral("Walking guides of the jagged gorges and quiet glades "
                                             "of the highlands.pdb"),
-                             1, 3);
+                             1, 3, 1258291, 18874368);
             for (QLayout* layout : dlg.findChildren<QLayout*>())
                 layout->activate();
             test::ExpectTextLinesApart(dlg, "Download" + at);

@@ -109,9 +109,13 @@ std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& intera
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, ran, interact, elapsed, timeoutMs] {
+    // The dialog open now is not the next one, even while it waits for a
+    // worker (its event loop runs timers); nor is the wait itself (CWaitDlg).
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, ran, interact, elapsed, timeoutMs, before] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
+        if (dialog && dialog->isVisible() && dialog != before &&
+            dialog->objectName() != QLatin1String("wait")) {
             poll->stop();
             poll->deleteLater();
             *ran = true;

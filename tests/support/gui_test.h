@@ -90,7 +90,8 @@ void ProcessEvents(int milliseconds = 0);
 int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& interact);
 
 // Calls `interact` with the next modal dialog that opens (for dialogs that
-// the code under test creates and runs itself), within `timeoutMs`. The
+// the code under test creates and runs itself), within `timeoutMs`; the
+// wait for work on a worker thread (CWaitDlg) does not count. The
 // returned flag turns true when it ran.
 std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact,
                                      int timeoutMs = 5000);

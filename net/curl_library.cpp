@@ -38,7 +38,14 @@ bool CCurlLibrary::Resolve(void* handle, std::string& error) {
            Symbol(handle, "curl_free", m_free, error) && Symbol(handle, "curl_url", m_url, error) &&
            Symbol(handle, "curl_url_cleanup", m_urlCleanup, error) &&
            Symbol(handle, "curl_url_set", m_urlSet, error) &&
-           Symbol(handle, "curl_url_get", m_urlGet, error);
+           Symbol(handle, "curl_url_get", m_urlGet, error) &&
+           Symbol(handle, "curl_multi_init", m_multiInit, error) &&
+           Symbol(handle, "curl_multi_cleanup", m_multiCleanup, error) &&
+           Symbol(handle, "curl_multi_add_handle", m_multiAdd, error) &&
+           Symbol(handle, "curl_multi_remove_handle", m_multiRemove, error) &&
+           Symbol(handle, "curl_multi_perform", m_multiPerform, error) &&
+           Symbol(handle, "curl_multi_poll", m_multiPoll, error) &&
+           Symbol(handle, "curl_multi_info_read", m_multiInfoRead, error);
 }
 
 const CCurlLibrary* CCurlLibrary::Get() {

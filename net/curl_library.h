@@ -7,7 +7,7 @@
 namespace tabellan {
 
 // libcurl, loaded when a program first goes online rather than linked into
-// it. Linked, it and its dependencies (TLS, Kerberos, LDAP, IDN …) are
+// it (only the net room includes this header). Linked, it and its dependencies (TLS, Kerberos, LDAP, IDN …) are
 // loaded and initialised at every start, which costs a short command-line
 // run more than its work; most runs never go online.
 //
@@ -47,6 +47,17 @@ public:
     CURLUcode UrlGet(const CURLU* url, CURLUPart part, char** text, unsigned int flags) const {
         return m_urlGet(url, part, text, flags);
     }
+    CURLM* MultiInit() const { return m_multiInit(); }
+    void MultiCleanup(CURLM* multi) const { m_multiCleanup(multi); }
+    CURLMcode MultiAddHandle(CURLM* multi, CURL* curl) const { return m_multiAdd(multi, curl); }
+    CURLMcode MultiRemoveHandle(CURLM* multi, CURL* curl) const {
+        return m_multiRemove(multi, curl);
+    }
+    CURLMcode MultiPerform(CURLM* multi, int* running) const { return m_multiPerform(multi, running); }
+    CURLMcode MultiPoll(CURLM* multi, int timeoutMs) const {
+        return m_multiPoll(multi, nullptr, 0, timeoutMs, nullptr);
+    }
+    CURLMsg* MultiInfoRead(CURLM* multi, int* left) const { return m_multiInfoRead(multi, left); }
 
     CCurlLibrary(const CCurlLibrary&) = delete;
     CCurlLibrary& operator=(const CCurlLibrary&) = delete;
@@ -71,6 +82,13 @@ private:
     void (*m_urlCleanup)(CURLU*) = nullptr;
     CURLUcode (*m_urlSet)(CURLU*, CURLUPart, const char*, unsigned int) = nullptr;
     CURLUcode (*m_urlGet)(const CURLU*, CURLUPart, char**, unsigned int) = nullptr;
+    CURLM* (*m_multiInit)() = nullptr;
+    CURLMcode (*m_multiCleanup)(CURLM*) = nullptr;
+    CURLMcode (*m_multiAdd)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*m_multiRemove)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*m_multiPerform)(CURLM*, int*) = nullptr;
+    CURLMcode (*m_multiPoll)(CURLM*, curl_waitfd*, unsigned int, int, int*) = nullptr;
+    CURLMsg* (*m_multiInfoRead)(CURLM*, int*) = nullptr;
 };
 
 }  // namespace tabellan
