@@ -5,11 +5,16 @@
 #include <QVBoxLayout>
 
 #include "catalogue/catalogue_settings.h"
+#include "widgets/network_settings_box.h"
 
 namespace tabellan {
 
 CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
-    : CPreferencesPage(parent), m_catalogue(new QLineEdit(this)), m_download(new QLineEdit(this)) {
+    : CPreferencesPage(parent),
+      m_catalogue(new QLineEdit(this)),
+      m_download(new QLineEdit(this)),
+      m_network(new CNetworkSettingsBox(CNetSettings::kMinSeconds, CNetSettings::kMaxSeconds, true,
+                                        this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* catalogueLabel = new QLabel(QStringLiteral("Catalogue server:"), this);
@@ -20,6 +25,7 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
     layout->addWidget(m_catalogue);
     layout->addWidget(downloadLabel);
     layout->addWidget(m_download);
+    layout->addWidget(m_network);
     layout->addStretch(1);
     m_catalogue->setObjectName(QStringLiteral("1101"));
     m_download->setObjectName(QStringLiteral("1102"));
@@ -30,6 +36,9 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
     const CCatalogueServers servers = CCatalogueSettings::Servers();
     m_catalogue->setText(QString::fromStdString(servers.catalogue));
     m_download->setText(QString::fromStdString(servers.download));
+    const CNetSettings net = CCatalogueSettings::Net();
+    m_network->SetValues({net.connectSeconds, net.replySeconds, net.stallSeconds,
+                          QString::fromStdString(net.caFile)});
 }
 
 QString CCataloguePreferencesPage::Title() const {
@@ -48,7 +57,7 @@ bool CCataloguePreferencesPage::Validate(QString* message) {
             return false;
         }
     }
-    return true;
+    return m_network->Validate(message);
 }
 
 void CCataloguePreferencesPage::Apply() {
@@ -60,6 +69,13 @@ void CCataloguePreferencesPage::Apply() {
     if (!download.isEmpty())
         servers.download = download.toStdString();
     CCatalogueSettings::SetServers(servers);
+    const CNetworkSettingsBox::SValues values = m_network->Values();
+    CNetSettings net;
+    net.connectSeconds = values.connectSeconds;
+    net.replySeconds = values.replySeconds;
+    net.stallSeconds = values.stallSeconds;
+    net.caFile = values.caFile.toStdString();
+    CCatalogueSettings::SetNet(net);
 }
 
 }  // namespace tabellan

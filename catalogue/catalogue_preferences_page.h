@@ -6,9 +6,13 @@ class QLineEdit;
 
 namespace tabellan {
 
+class CNetworkSettingsBox;
+
 // The Preferences page of the catalogue: the base URLs of the catalogue
 // server (edit 1101) and of the download server (edit 1102), each http or
-// https. A URL that is not one keeps the dialog open with a message.
+// https, and the deadlines and CA file of its requests
+// (CNetworkSettingsBox). A URL that is not one, or a CA file that cannot be
+// read, keeps the dialog open with a message.
 class CCataloguePreferencesPage : public CPreferencesPage {
     Q_OBJECT
 public:
@@ -21,6 +25,7 @@ public:
 private:
     QLineEdit* m_catalogue;
     QLineEdit* m_download;
+    CNetworkSettingsBox* m_network;
 };
 
 }  // namespace tabellan

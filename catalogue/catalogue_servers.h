@@ -14,6 +14,10 @@ struct CCatalogueServers {
     // Setting keys (section "Preferences", texts).
     static constexpr const char* kCatalogueKey = "CatalogueServer";
     static constexpr const char* kDownloadKey = "DownloadServer";
+    // The prefix of the catalogue's deadlines and CA file (CNetSettings):
+    // CatalogueConnectTimeout, CatalogueReplyTimeout, CatalogueStallTimeout,
+    // CatalogueCaFile.
+    static constexpr const char* kNetPrefix = "Catalogue";
 
     std::string catalogue = kDefaultUrl;
     std::string download = kDefaultUrl;

@@ -25,6 +25,24 @@ void CCatalogueSettings::SetServers(const CCatalogueServers& servers) {
     store.WriteString(CCatalogueServers::kDownloadKey, QString::fromStdString(servers.download));
 }
 
+CNetSettings CCatalogueSettings::Net() {
+    ISettingsStore& store = CPlatform::Settings();
+    return CNetSettings::Read(
+        [&store](const std::string& key) {
+            return store.ReadString(QString::fromStdString(key), {}).trimmed().toStdString();
+        },
+        CCatalogueServers::kNetPrefix);
+}
+
+void CCatalogueSettings::SetNet(const CNetSettings& net) {
+    ISettingsStore& store = CPlatform::Settings();
+    net.Write(
+        [&store](const std::string& key, const std::string& value) {
+            store.WriteString(QString::fromStdString(key), QString::fromStdString(value));
+        },
+        CCatalogueServers::kNetPrefix);
+}
+
 int CCatalogueSettings::PageSize() {
     const int size = CPlatform::Settings().ReadInt(settings::kMaxRemoteResults,
                                                    CCatalogueClient::kDefaultPageSize);

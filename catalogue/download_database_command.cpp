@@ -10,7 +10,8 @@
 namespace tabellan {
 
 CDownloadDatabaseCommand::EOutcome CDownloadDatabaseCommand::Run(const COpenFile& openFile) {
-    CCatalogueClient client(CCatalogueSettings::Servers(), CCatalogueSettings::PageSize());
+    CCatalogueClient client(CCatalogueSettings::Servers(), CCatalogueSettings::PageSize(), {},
+                            CCatalogueSettings::Net());
     CRemoteSearchDlg search(client, m_parent);
     while (search.exec() == QDialog::Accepted) {
         CRemoteResultsDlg results(client, m_parent);

@@ -84,13 +84,15 @@ nlohmann::json NumberJson(const std::string& text) {
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || text.find_first_of("xXnN") != std::string::npos)
         return nullptr;
-    if (value == static_cast<double>(static_cast<long long>(value)) && text.find('.') == std::string::npos)
+    if (value == static_cast<double>(static_cast<long long>(value)) &&
+        text.find('.') == std::string::npos)
         return static_cast<long long>(value);
     return value;
 }
 
 nlohmann::json MemberJson(const CCatalogueItem& member) {
-    return {{"name", member.m_name}, {"path", member.m_idOrPath}, {"size", NumberJson(member.m_size)}};
+    return {
+        {"name", member.m_name}, {"path", member.m_idOrPath}, {"size", NumberJson(member.m_size)}};
 }
 
 // The text a download run saves a file given by name under: a member's
@@ -115,22 +117,26 @@ void CCatalogueCommand::AddOptions(CLI::App& command) {
                        "Base URL of the download server (default: the settings, else " +
                            std::string(CCatalogueServers::kDefaultUrl) + ")");
     const auto seconds = CLI::Range(CNetSettings::kMinSeconds, CNetSettings::kMaxSeconds);
-    command.add_option("--connect-timeout", m_connectSeconds,
-                       "Seconds to wait for a connection (default: the settings, else " +
-                           std::to_string(CNetSettings::kDefaultConnectSeconds) + ")")
+    command
+        .add_option("--connect-timeout", m_connectSeconds,
+                    "Seconds to wait for a connection (default: the settings, else " +
+                        std::to_string(CNetSettings::kDefaultConnectSeconds) + ")")
         ->check(seconds);
-    command.add_option("--reply-timeout", m_replySeconds,
-                       "Seconds a search or details reply may take in all (default: the "
-                       "settings, else " +
-                           std::to_string(CNetSettings::kDefaultReplySeconds) + ")")
+    command
+        .add_option("--reply-timeout", m_replySeconds,
+                    "Seconds a search or details reply may take in all (default: the "
+                    "settings, else " +
+                        std::to_string(CNetSettings::kDefaultReplySeconds) + ")")
         ->check(seconds);
-    command.add_option("--stall-timeout", m_stallSeconds,
-                       "Seconds a download may go without data (default: the settings, else " +
-                           std::to_string(CNetSettings::kDefaultStallSeconds) + ")")
+    command
+        .add_option("--stall-timeout", m_stallSeconds,
+                    "Seconds a download may go without data (default: the settings, else " +
+                        std::to_string(CNetSettings::kDefaultStallSeconds) + ")")
         ->check(seconds);
-    command.add_option("--cacert", m_caFile,
-                       "PEM file of the certificates trusted for https, instead of the "
-                       "system's (default: the settings, SSL_CERT_FILE, CURL_CA_BUNDLE)")
+    command
+        .add_option("--cacert", m_caFile,
+                    "PEM file of the certificates trusted for https, instead of the "
+                    "system's (default: the settings, SSL_CERT_FILE, CURL_CA_BUNDLE)")
         ->check(CLI::ExistingFile);
 
     m_search = command.add_subcommand("search", "List the entries whose title holds TEXT.");
@@ -198,8 +204,13 @@ int Failure(CCliContext& context, const CStatus& status) {
 }  // namespace
 
 CNetSettings CCatalogueCommand::NetSettings() const {
-    CNetSettings net = CNetSettings::FromValues(
-        CCatalogueServers::ReadPreferences(CCatalogueServers::SettingsFilePath()), "Catalogue");
+    const auto values = CCatalogueServers::ReadPreferences(CCatalogueServers::SettingsFilePath());
+    CNetSettings net = CNetSettings::Read(
+        [&values](const std::string& key) {
+            const auto it = values.find(key);
+            return it == values.end() ? std::string() : it->second;
+        },
+        CCatalogueServers::kNetPrefix);
     if (m_connectSeconds > 0)
         net.connectSeconds = m_connectSeconds;
     if (m_replySeconds > 0)
@@ -239,8 +250,7 @@ int CCatalogueCommand::RunSearch(CCliContext& context) {
         if (item->IsOpenableArchive())
             failure = client.FetchMembers(*item);
     }
-    if (failure.Is(CStatus::ECode::kCancelled) ||
-        (!failure.IsOk() && client.Items().empty()))
+    if (failure.Is(CStatus::ECode::kCancelled) || (!failure.IsOk() && client.Items().empty()))
         return Failure(context, failure);
     if (m_json) {
         nlohmann::json items = nlohmann::json::array();
@@ -353,9 +363,8 @@ int CCatalogueCommand::RunDownload(CCliContext& context) {
         run.Run();
     }
     if (!run.Failures().empty()) {
-        context.Err() << CCliContext::kProgram << " " << kCommand << ": "
-                      << TerminalText(m_name) << ": "
-                      << TerminalText(run.Failures().front().reason) << "\n";
+        context.Err() << CCliContext::kProgram << " " << kCommand << ": " << TerminalText(m_name)
+                      << ": " << TerminalText(run.Failures().front().reason) << "\n";
         return run.Cancelled() || g_interrupted ? kExitInterrupted : kExitInvalid;
     }
     context.Out() << run.LastPath() << "\n";

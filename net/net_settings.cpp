@@ -16,18 +16,21 @@ int CNetSettings::ReadSeconds(const std::string& text, int fallback) {
     return IsValidSeconds(seconds) ? seconds : fallback;
 }
 
-CNetSettings CNetSettings::FromValues(const std::map<std::string, std::string>& values,
-                                      const std::string& prefix) {
+CNetSettings CNetSettings::Read(const CRead& read, const std::string& prefix) {
     CNetSettings settings;
-    const auto value = [&](const char* key) {
-        const auto it = values.find(prefix + key);
-        return it == values.end() ? std::string() : it->second;
-    };
+    const auto value = [&](const char* key) { return read(prefix + key); };
     settings.connectSeconds = ReadSeconds(value(kConnectKey), kDefaultConnectSeconds);
     settings.replySeconds = ReadSeconds(value(kReplyKey), kDefaultReplySeconds);
     settings.stallSeconds = ReadSeconds(value(kStallKey), kDefaultStallSeconds);
     settings.caFile = value(kCaFileKey);
     return settings;
+}
+
+void CNetSettings::Write(const CWrite& write, const std::string& prefix) const {
+    write(prefix + kConnectKey, std::to_string(connectSeconds));
+    write(prefix + kReplyKey, std::to_string(replySeconds));
+    write(prefix + kStallKey, std::to_string(stallSeconds));
+    write(prefix + kCaFileKey, caFile);
 }
 
 std::string CNetSettings::EffectiveCaFile() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 
 namespace tabellan {
@@ -44,10 +44,13 @@ struct CNetSettings {
     // of seconds in range.
     static int ReadSeconds(const std::string& text, int fallback);
 
-    // The settings of a room from the values of a settings section (key to
-    // text), keeping the defaults for what is absent or out of range.
-    static CNetSettings FromValues(const std::map<std::string, std::string>& values,
-                                   const std::string& prefix);
+    // The settings of a room read from a settings store (`read` gives the
+    // text of a key, empty when absent), keeping the defaults for what is
+    // absent or out of range; and written to one.
+    using CRead = std::function<std::string(const std::string& key)>;
+    using CWrite = std::function<void(const std::string& key, const std::string& value)>;
+    static CNetSettings Read(const CRead& read, const std::string& prefix);
+    void Write(const CWrite& write, const std::string& prefix) const;
 
     // The CA file a request uses: caFile, else $SSL_CERT_FILE, else
     // $CURL_CA_BUNDLE; empty for the system's store.

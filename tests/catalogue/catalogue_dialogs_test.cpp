@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTextEdit>
 #include <QThread>
@@ -32,9 +33,9 @@
 #include "catalogue/remote_search_dlg.h"
 #include "catalogue/result_list_delegate.h"
 #include "catalogue_fixtures.h"
-#include "scripted_server.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/platform.h"
+#include "scripted_server.h"
 #include "tests/support/gui_test.h"
 #include "widgets/field_multi_line_edit.h"
 #include "widgets/tbl_combo_box.h"
@@ -367,28 +368,29 @@ protected:
     // answers their downloads (file ids 1, 2 …).
     std::unique_ptr<test::CScriptedServer> Catalogue(
         int files, std::function<void(test::CScriptedConnection&, int file)> download) {
-        return std::make_unique<test::CScriptedServer>([files, download](
-                                                           test::CScriptedConnection& c) {
-            const std::string request = c.ReadRequest();
-            if (request.find("screen=tbl_search") != std::string::npos) {
-                std::string reply = "1:" + std::to_string(files) + ":" + std::to_string(files) + ":";
-                for (int i = 1; i <= files; ++i)
-                    reply += "File " + std::to_string(i) + "^!" + std::to_string(i) + "^!" +
-                             std::to_string(i) + "^!0^!18432^!";
-                c.Send(test::CScriptedServer::Reply(200, "OK", reply));
-                return;
-            }
-            const size_t id = request.find("file_id=");
-            download(c, id == std::string::npos ? 0 : std::atoi(request.c_str() + id + 8));
-        });
+        return std::make_unique<test::CScriptedServer>(
+            [files, download](test::CScriptedConnection& c) {
+                const std::string request = c.ReadRequest();
+                if (request.find("screen=tbl_search") != std::string::npos) {
+                    std::string reply =
+                        "1:" + std::to_string(files) + ":" + std::to_string(files) + ":";
+                    for (int i = 1; i <= files; ++i)
+                        reply += "File " + std::to_string(i) + "^!" + std::to_string(i) + "^!" +
+                                 std::to_string(i) + "^!0^!18432^!";
+                    c.Send(test::CScriptedServer::Reply(200, "OK", reply));
+                    return;
+                }
+                const size_t id = request.find("file_id=");
+                download(c, id == std::string::npos ? 0 : std::atoi(request.c_str() + id + 8));
+            });
     }
     static void SendPart(test::CScriptedConnection& c, uint64_t length, uint64_t sent) {
         c.Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n");
         c.Send(std::string(sent, 'x'));
     }
     void UseClient(const test::CScriptedServer& server) {
-        m_client = std::make_unique<CCatalogueClient>(
-            CCatalogueServers{server.Url(), server.Url()}, 25);
+        m_client =
+            std::make_unique<CCatalogueClient>(CCatalogueServers{server.Url(), server.Url()}, 25);
     }
     // Nothing but what the test expects is in the download folder (no
     // partial file, no temporary one).
@@ -457,8 +459,8 @@ TEST_F(CatalogueNetworkTest, ADownloadShowsItsBytesAndCancelLeavesNoPartialFile)
     CDownloadDlg download(*m_client, count, lastPath, nullptr);
     QElapsedTimer sinceYes;
     const int result = test::RunModal(download, [&](QDialog& d) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return download.BytesText().contains("1.2 MB of 18"); },
-                                    10000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return download.BytesText().contains("1.2 MB of 18"); }, 10000))
             << download.BytesText().toStdString();
         EXPECT_EQ(download.BytesText(), "1.2 MB of 18.0 MB, file 1 of 1");
         EXPECT_GT(download.ProgressValue(), 0);
@@ -473,10 +475,10 @@ TEST_F(CatalogueNetworkTest, ADownloadShowsItsBytesAndCancelLeavesNoPartialFile)
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_LT(sinceYes.elapsed(), 1000);
     EXPECT_TRUE(Saved().isEmpty()) << Saved().join(", ").toStdString();
-    EXPECT_EQ(Messages().LastText(), "These files were not saved:\n\nFile 1: The request to the "
-                                     "download server " +
-                                         QString::fromStdString(server->Url()) +
-                                         " was cancelled.");
+    EXPECT_EQ(Messages().LastText(),
+              "These files were not saved:\n\nFile 1: The request to the "
+              "download server " +
+                  QString::fromStdString(server->Url()) + " was cancelled.");
 
     // A download started afterwards runs normally.
     Messages().SetHook(nullptr);
@@ -520,8 +522,33 @@ TEST_F(CatalogueNetworkTest, AServerThatDiesMidDownloadEndsWithASummaryNotDownlo
     EXPECT_TRUE(Saved().isEmpty());
 }
 
-TEST_F(CatalogueDialogsTest, ThePreferencesPageKeepsTheTwoServers) {
+TEST_F(CatalogueDialogsTest, ThePreferencesPageKeepsTheServersDeadlinesAndCaFile) {
+    {
+        // The defaults, then values of the user's, which the next opening shows.
+        CCataloguePreferencesPage first;
+        EXPECT_EQ(first.findChild<QSpinBox*>("ConnectTimeout")->value(), 10);
+        EXPECT_EQ(first.findChild<QSpinBox*>("ReplyTimeout")->value(), 30);
+        EXPECT_EQ(first.findChild<QSpinBox*>("StallTimeout")->value(), 30);
+        auto* caFile = first.findChild<QLineEdit*>("CaFile");
+        caFile->setText(TempFolder() + "/missing.pem");
+        QString message;
+        EXPECT_FALSE(first.Validate(&message));
+        EXPECT_EQ(message, "The CA file \"" + TempFolder() + "/missing.pem\" cannot be read.");
+        QFile pem(TempFolder() + "/ca.pem");
+        ASSERT_TRUE(pem.open(QIODevice::WriteOnly));
+        pem.close();
+        caFile->setText(pem.fileName());
+        first.findChild<QSpinBox*>("ReplyTimeout")->setValue(5);
+        ASSERT_TRUE(first.Validate(&message));
+        first.Apply();
+        const CNetSettings net = CCatalogueSettings::Net();
+        EXPECT_EQ(net.replySeconds, 5);
+        EXPECT_EQ(net.connectSeconds, 10);
+        EXPECT_EQ(net.caFile, pem.fileName().toStdString());
+        EXPECT_EQ(Settings().ReadString("CatalogueReplyTimeout", {}), "5");
+    }
     CCataloguePreferencesPage page;
+    EXPECT_EQ(page.findChild<QSpinBox*>("ReplyTimeout")->value(), 5);
     auto* catalogue = page.findChild<QLineEdit*>("1101");
     auto* download = page.findChild<QLineEdit*>("1102");
     EXPECT_EQ(catalogue->text(), "http://127.0.0.1:8470");

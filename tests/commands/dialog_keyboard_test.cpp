@@ -166,7 +166,8 @@ TEST_F(DialogKeyboard, EveryPreferencesPageIsWalkedByTab) {
             {"1009", "1005", "1003", "1006", tabs},
             {"1201", "1202", "1203", "1204", "1205", tabs},
             {"ExportStore", "ContactsFolder", "CalendarFolder", tabs},
-            {"1101", "1102", tabs},
+            {"1101", "1102", "ConnectTimeout", "ReplyTimeout", "StallTimeout", "CaFile",
+             "CaFileBrowse", tabs},
         };
         ASSERT_EQ(pages->count(), static_cast<int>(std::size(rings)));
         for (int page = 0; page < pages->count(); ++page) {
