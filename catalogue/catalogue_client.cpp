@@ -126,9 +126,10 @@ CStatus CCatalogueClient::FetchNextPage() {
 
 CStatus CCatalogueClient::CheckPage(size_t from, int requested) const {
     const auto refuse = [&](const std::string& why) {
-        return CStatus(CStatus::ECode::kRefused, "The " + CatalogueLabel() + " sent a page of "
-                                                     "results that " + why +
-                                                     "; the search stops here.");
+        return CStatus(CStatus::ECode::kRefused, "The " + CatalogueLabel() +
+                                                     " sent a page of "
+                                                     "results that " +
+                                                     why + "; the search stops here.");
     };
     const size_t added = m_items.size() - from;
     if (m_nextStart <= requested && (added > 0 || m_total >= requested))

@@ -48,9 +48,7 @@ public:
     // True when the total is known and every page has been fetched, or when
     // the server's paging went wrong: the next FetchNextPage would not ask
     // the server.
-    bool AllFetched() const {
-        return m_pagingStopped || (m_total != 0 && m_nextStart > m_total);
-    }
+    bool AllFetched() const { return m_pagingStopped || (m_total != 0 && m_nextStart > m_total); }
     // Requests and parses the next page; Ok without a request when
     // AllFetched(). An empty reply is a success that adds nothing. A page
     // that does not advance, repeats an entry already listed or goes beyond

@@ -117,8 +117,8 @@ void CDownloadDlg::ShowBytes(uint64_t received, uint64_t expected) {
     if (expected > 0)
         part = static_cast<int>(qMin<uint64_t>(received, expected) * kStepsPerFile / expected);
     m_progress->setValue(qMin(done * kStepsPerFile + part, m_progress->maximum()));
-    const QString bytes = expected > 0 ? tr("%1 of %2").arg(Size(received), Size(expected))
-                                       : Size(received);
+    const QString bytes =
+        expected > 0 ? tr("%1 of %2").arg(Size(received), Size(expected)) : Size(received);
     m_bytes->setText(tr("%1, file %2 of %3").arg(bytes).arg(m_file).arg(m_files));
 }
 
@@ -217,9 +217,9 @@ void CDownloadDlg::ReportFailures() {
     }
     if (missing > 0)
         text += QStringLiteral("\n\n") +
-                (m_run->Cancelled() ? tr("%n more not downloaded: the download was cancelled.",
-                                         nullptr, missing)
-                                    : tr("%n more not downloaded.", nullptr, missing));
+                (m_run->Cancelled()
+                     ? tr("%n more not downloaded: the download was cancelled.", nullptr, missing)
+                     : tr("%n more not downloaded.", nullptr, missing));
     ShowMessage(this, text);
 }
 

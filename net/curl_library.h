@@ -7,9 +7,9 @@
 namespace tabellan {
 
 // libcurl, loaded when a program first goes online rather than linked into
-// it (only the net room includes this header). Linked, it and its dependencies (TLS, Kerberos, LDAP, IDN …) are
-// loaded and initialised at every start, which costs a short command-line
-// run more than its work; most runs never go online.
+// it (only the net room includes this header). Linked, it and its dependencies (TLS, Kerberos,
+// LDAP, IDN …) are loaded and initialised at every start, which costs a short command-line run more
+// than its work; most runs never go online.
 //
 // Get() loads the library once (dlopen of libcurl.so.4, then
 // curl_global_init) and returns it, or null when it cannot be loaded;
@@ -53,7 +53,9 @@ public:
     CURLMcode MultiRemoveHandle(CURLM* multi, CURL* curl) const {
         return m_multiRemove(multi, curl);
     }
-    CURLMcode MultiPerform(CURLM* multi, int* running) const { return m_multiPerform(multi, running); }
+    CURLMcode MultiPerform(CURLM* multi, int* running) const {
+        return m_multiPerform(multi, running);
+    }
     CURLMcode MultiPoll(CURLM* multi, int timeoutMs) const {
         return m_multiPoll(multi, nullptr, 0, timeoutMs, nullptr);
     }

@@ -73,8 +73,8 @@ struct STransfer {
         if (!progress || !*progress)
             return;
         const auto now = CClock::now();
-        if (!always && (reply->received == reported ||
-                        now - lastReport < std::chrono::milliseconds(100)))
+        if (!always &&
+            (reply->received == reported || now - lastReport < std::chrono::milliseconds(100)))
             return;
         reported = reply->received;
         lastReport = now;
@@ -94,7 +94,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         t.reply->reason.clear();
         const size_t code = line.find(' ');
         if (code != std::string_view::npos) {
-            t.reply->status = std::strtol(std::string(line.substr(code + 1, 3)).c_str(), nullptr, 10);
+            t.reply->status =
+                std::strtol(std::string(line.substr(code + 1, 3)).c_str(), nullptr, 10);
             const size_t reason = line.find(' ', code + 1);
             if (reason != std::string_view::npos)
                 t.reply->reason = Printable(Trim(line.substr(reason + 1)), 100);
@@ -120,7 +121,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     if (status < 200 || status > 299) {
         // An error page is never handed on; its start is kept.
         std::string& body = t.reply->body;
-        body.append(data, std::min(bytes, kErrorBodyBytes - std::min(kErrorBodyBytes, body.size())));
+        body.append(data,
+                    std::min(bytes, kErrorBodyBytes - std::min(kErrorBodyBytes, body.size())));
         t.reply->received += bytes;
         return bytes;
     }
@@ -199,10 +201,11 @@ CStatus TransportFailure(const CCurlLibrary& lib, CURL* curl, CURLcode code,
         case CURLE_WEIRD_SERVER_REPLY:
             return {CStatus::ECode::kUnreachable, server + " did not answer in HTTP."};
         case CURLE_GOT_NOTHING:
-            return {CStatus::ECode::kUnreachable, server + " closed the connection without answering."};
+            return {CStatus::ECode::kUnreachable,
+                    server + " closed the connection without answering."};
         case CURLE_ABORTED_BY_CALLBACK:
-            return {CStatus::ECode::kCancelled, "The request to the " + request.server +
-                                                    " was cancelled."};
+            return {CStatus::ECode::kCancelled,
+                    "The request to the " + request.server + " was cancelled."};
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
         case CURLE_PARTIAL_FILE:
@@ -244,8 +247,8 @@ CStatus CHttpSession::Perform(const CHttpRequest& request, CHttpReply& reply) {
     reply = CHttpReply();
     const std::string server = "The " + request.server;
     if (m_cancel && m_cancel->load())
-        return {CStatus::ECode::kCancelled, "The request to the " + request.server +
-                                                " was cancelled."};
+        return {CStatus::ECode::kCancelled,
+                "The request to the " + request.server + " was cancelled."};
     const CCurlLibrary* lib = CCurlLibrary::Get();
     if (!lib) {
         return {CStatus::ECode::kUnreachable,
@@ -261,9 +264,9 @@ CStatus CHttpSession::Perform(const CHttpRequest& request, CHttpReply& reply) {
                 server + " cannot be reached: the network library did not start."};
     const std::string caFile = m_settings.EffectiveCaFile();
     if (!caFile.empty() && ::access(caFile.c_str(), R_OK) != 0)
-        return {CStatus::ECode::kInvalidArgument,
-                "The CA file \"" + caFile + "\" cannot be read; " + request.server +
-                    " was not contacted."};
+        return {CStatus::ECode::kInvalidArgument, "The CA file \"" + caFile +
+                                                      "\" cannot be read; " + request.server +
+                                                      " was not contacted."};
 
     CURL* curl = static_cast<CURL*>(m_easy);
     CURLM* multi = static_cast<CURLM*>(m_multi);
@@ -361,21 +364,19 @@ CStatus CHttpSession::Perform(const CHttpRequest& request, CHttpReply& reply) {
         case EEnd::kDone:
             break;
         case EEnd::kCancelled:
-            return {CStatus::ECode::kCancelled, "The request to the " + request.server +
-                                                    " was cancelled."};
+            return {CStatus::ECode::kCancelled,
+                    "The request to the " + request.server + " was cancelled."};
         case EEnd::kReplyDeadline:
             if (nothing)
-                return {CStatus::ECode::kUnreachable,
-                        server + " did not answer within " + Seconds(m_settings.replySeconds) +
-                            "."};
+                return {CStatus::ECode::kUnreachable, server + " did not answer within " +
+                                                          Seconds(m_settings.replySeconds) + "."};
             return {CStatus::ECode::kUnreachable,
                     server + " sent only " + FormatByteProgress(reply.received, reply.expected) +
                         " of its reply within " + Seconds(m_settings.replySeconds) + "."};
         case EEnd::kStalled:
             if (nothing)
-                return {CStatus::ECode::kUnreachable,
-                        server + " did not answer within " + Seconds(m_settings.stallSeconds) +
-                            "."};
+                return {CStatus::ECode::kUnreachable, server + " did not answer within " +
+                                                          Seconds(m_settings.stallSeconds) + "."};
             return {CStatus::ECode::kUnreachable,
                     server + " stopped sending for " + Seconds(m_settings.stallSeconds) +
                         " after " + FormatByteProgress(reply.received, reply.expected) + "."};
@@ -397,9 +398,8 @@ CStatus CHttpSession::Perform(const CHttpRequest& request, CHttpReply& reply) {
 CStatus CHttpSession::StatusOf(const CHttpRequest& request, const CHttpReply& reply) {
     if (reply.IsSuccess())
         return CStatus::Ok();
-    const std::string status =
-        "HTTP status " + std::to_string(reply.status) + (reply.reason.empty() ? "" : " ") +
-        reply.reason;
+    const std::string status = "HTTP status " + std::to_string(reply.status) +
+                               (reply.reason.empty() ? "" : " ") + reply.reason;
     if (reply.status == 401)
         return {CStatus::ECode::kUnauthorized,
                 "The " + request.server + " refused the user name or password (" + status + ")."};

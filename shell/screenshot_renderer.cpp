@@ -157,8 +157,8 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     CDownloadDlg download(idle, count, lastPath, frame);
     shots.Show(download);
     download.ShowProgress(QStringLiteral("Downloading:"),
-                          QString::fromStdString(client.Items().front()->m_name), 2, 3,
-                          1258291, 18874368);
+                          QString::fromStdString(client.Items().front()->m_name), 2, 3, 1258291,
+                          18874368);
     ok = shots.Save(download, QStringLiteral("catalogue-download.png"), false) && ok;
     download.hide();
     return ok;

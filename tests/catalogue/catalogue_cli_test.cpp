@@ -74,8 +74,8 @@ TEST_F(CatalogueCliTest, DetailsAndDownloadsWork) {
     CCliResult details = CCliRunner::Run({"catalogue", "details", docId, fileId});
     ASSERT_EQ(details.status, 0) << details.err;
     EXPECT_NE(details.out.find("# Downloads: 0"), std::string::npos) << details.out;
-    const auto json =
-        nlohmann::json::parse(CCliRunner::Run({"catalogue", "details", docId, fileId, "--json"}).out);
+    const auto json = nlohmann::json::parse(
+        CCliRunner::Run({"catalogue", "details", docId, fileId, "--json"}).out);
     EXPECT_EQ(json["downloads"], 0);
 
     // A name never makes a hidden file, and an empty one none at all.
@@ -97,8 +97,8 @@ TEST_F(CatalogueCliTest, DetailsAndDownloadsWork) {
         nlohmann::json::parse(CCliRunner::Run({"catalogue", "search", "games", "--json"}).out);
     const std::string path = all["items"][0]["members"][0]["path"];
     // A member's name gets ".pdb" as a file's does.
-    CCliResult kept = CCliRunner::Run({"catalogue", "download", "--member", path, "--name",
-                                       "Chess", "--to", m_target.Path()});
+    CCliResult kept = CCliRunner::Run(
+        {"catalogue", "download", "--member", path, "--name", "Chess", "--to", m_target.Path()});
     EXPECT_EQ(kept.status, 1);
     EXPECT_NE(kept.err.find("exists"), std::string::npos) << kept.err;
     EXPECT_EQ(m_target.Read("Chess.pdb"), "mine");
@@ -135,7 +135,8 @@ TEST_F(CatalogueCliTest, ServerTextIsEscapedPagingThatDoesNotAdvanceStopsAndDead
         c.Send(CScriptedServer::Reply(
             200, "OK", "1:2:40:Evil\x1b]0;owned\x07\nname^!1^!1^!0^!1.5^!B\tC^!2^!2^!0^!1^!"));
     });
-    CCliResult all = CCliRunner::Run({"catalogue", "--catalogue", looping.Url(), "search", "--all"});
+    CCliResult all =
+        CCliRunner::Run({"catalogue", "--catalogue", looping.Url(), "search", "--all"});
     EXPECT_EQ(all.status, 1);
     EXPECT_NE(all.err.find("does not go on from result 3; the search stops here."),
               std::string::npos)
@@ -154,9 +155,9 @@ TEST_F(CatalogueCliTest, ServerTextIsEscapedPagingThatDoesNotAdvanceStopsAndDead
     CCliResult hung = CCliRunner::Run(
         {"catalogue", "--catalogue", hanging.Url(), "--reply-timeout", "1", "search"});
     EXPECT_EQ(hung.status, 1);
-    EXPECT_NE(hung.err.find("The catalogue server " + hanging.Url() +
-                            " did not answer within 1 second."),
-              std::string::npos)
+    EXPECT_NE(
+        hung.err.find("The catalogue server " + hanging.Url() + " did not answer within 1 second."),
+        std::string::npos)
         << hung.err;
     m_config.Write("Vantorel/Tabellan.conf", "[Preferences]\nCatalogueServer=" + hanging.Url() +
                                                  "\nCatalogueReplyTimeout=1\n");

@@ -209,11 +209,10 @@ TEST(CatalogueFailureTest, BadRepliesAndUnreachableServersFailWithTheServersName
     CNetSettings net;
     net.replySeconds = 1;
     CCatalogueClient client(CCatalogueServers{fixture.Url(), fixture.Url()}, 25, {}, net);
-    for (const auto& [text, said] :
-         {std::pair{"500", "refused the request (HTTP status 500"},
-          std::pair{"big", "sent a reply larger than 4.0 MB"},
-          std::pair{"cut", "closed the connection after 8 of 100 bytes"},
-          std::pair{"slow", "did not answer within 1 second"}}) {
+    for (const auto& [text, said] : {std::pair{"500", "refused the request (HTTP status 500"},
+                                     std::pair{"big", "sent a reply larger than 4.0 MB"},
+                                     std::pair{"cut", "closed the connection after 8 of 100 bytes"},
+                                     std::pair{"slow", "did not answer within 1 second"}}) {
         client.StartNewSearch(text, "");
         const CStatus status = client.FetchNextPage();
         EXPECT_NE(status.Message().find("The catalogue server " + fixture.Url() + " " + said),
@@ -242,7 +241,8 @@ TEST(CataloguePagingTest, APageThatDoesNotAdvanceRepeatsOrOvershootsEndsTheSearc
         {"3:2:40:", 40, "does not go on from result 3"},
     };
     for (const auto& [second, total, said] : cases) {
-        const std::string first = "1:2:" + std::to_string(total) + ":A^!1^!1^!0^!1^!B^!2^!2^!0^!1^!";
+        const std::string first =
+            "1:2:" + std::to_string(total) + ":A^!1^!1^!0^!1^!B^!2^!2^!0^!1^!";
         CScriptedServer server([&, second = std::string(second)](CScriptedConnection& c) {
             const std::string request = c.ReadRequest();
             c.Send(CScriptedServer::Reply(

@@ -69,12 +69,13 @@ TEST(HttpSessionTest, ServersThatHangDripOrStallEndAtTheirDeadlineWithWhatHappen
     CHttpSession session(Quick());
     const auto get = [&](const CScriptedServer& server, CHttpRequest::EDeadline deadline) {
         std::string body;
-        return session.Get(server.Url() + "/x", Label(server), kMB,
-                           [&](std::string_view piece) {
-                               body.append(piece);
-                               return CStatus::Ok();
-                           },
-                           deadline);
+        return session.Get(
+            server.Url() + "/x", Label(server), kMB,
+            [&](std::string_view piece) {
+                body.append(piece);
+                return CStatus::Ok();
+            },
+            deadline);
     };
     const CStatus hung = get(hanging, CHttpRequest::EDeadline::kReply);
     EXPECT_EQ(hung.ToString(),
@@ -232,8 +233,9 @@ TEST(HttpSessionTest, HttpsTrustsACertificateOnlyWhenTheCaFileOrTheEnvironmentNa
         ::unsetenv(variable);
     }
     settings.caFile = certificate.CertFile() + ".missing";
-    EXPECT_EQ(get(settings), "The CA file \"" + settings.caFile + "\" cannot be read; test server " +
-                                 server.Url() + " was not contacted.");
+    EXPECT_EQ(get(settings), "The CA file \"" + settings.caFile +
+                                 "\" cannot be read; test server " + server.Url() +
+                                 " was not contacted.");
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ std::string CScriptedConnection::ReadRequest() {
 
 bool CScriptedConnection::Send(std::string_view bytes) {
     while (!bytes.empty()) {
-        const int n = m_ssl ? SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size()))
-                            : static_cast<int>(::send(m_fd, bytes.data(), bytes.size(),
-                                                      MSG_NOSIGNAL));
+        const int n =
+            m_ssl ? SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size()))
+                  : static_cast<int>(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL));
         if (n <= 0)
             return false;
         bytes.remove_prefix(static_cast<size_t>(n));
