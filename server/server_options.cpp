@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tabellan_version.h"
+
 namespace tabellan::server {
 
 std::optional<int> SServerOptions::Parse(int argc, const char* const* argv, std::ostream& out,

@@ -9,6 +9,7 @@
 #include "catalogue_fixtures.h"
 #include "http_probe.h"
 #include "server_process.h"
+#include "tabellan_version.h"
 
 namespace tabellan::test {
 
