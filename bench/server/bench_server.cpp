@@ -274,7 +274,7 @@ void BM_ServerSearchAmongSlowConnections(benchmark::State& state) {
     }
     std::sort(times.begin(), times.end());
     state.counters["slowest_ms"] = times.empty() ? 0 : times.back();
-    state.counters["p99_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100];
+    state.counters["p99_ms"] = times.empty() ? 0 : times[(times.size() - 1) * 99 / 100];
     state.counters["slow_connections_open"] = open;
 }
 BENCHMARK(BM_ServerSearchAmongSlowConnections)
