@@ -32,6 +32,7 @@
 #include "shell/record_clipboard.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
+#include "shell/record_printer.h"
 #include "shell/sort_dlg.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
@@ -96,6 +97,8 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kCopy,
         cmd::kPaste,
         cmd::kQuickSearch,
+        cmd::kPrint,
+        cmd::kExportPdf,
     };
     return ids;
 }
@@ -189,6 +192,8 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
         case cmd::kPaste:
             return db->GetColumnCount() > 0;
         case cmd::kQuickSearch:
+        case cmd::kPrint:
+        case cmd::kExportPdf:
             return true;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
@@ -313,6 +318,12 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kQuickSearch:
             m_view.FocusSearch();
+            break;
+        case cmd::kPrint:
+            CRecordPrinter::Print(m_view);
+            break;
+        case cmd::kExportPdf:
+            CRecordPrinter::ExportPdf(m_view);
             break;
         default:
             break;
