@@ -2,9 +2,14 @@
 // the configuration file, the health check, the access log, signals.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "catalogue_fixtures.h"
 #include "http_probe.h"
@@ -164,6 +169,62 @@ TEST(ServerOperationsTest, TerminateFinishesTheDownloadsInFlightAndRefusesNewCon
     EXPECT_TRUE(rest.compare(bodyStart + 4, std::string::npos, big) == 0);
     EXPECT_EQ(rest.size() - bodyStart - 4, big.size());
     EXPECT_EQ(server.Wait(), 0);
+}
+
+TEST(ServerOperationsTest, TheShippedUnitStartsTheServerWithTheShippedConfiguration) {
+    std::ifstream unitFile(TABELLAN_CATALOGUE_UNIT);
+    std::stringstream unit;
+    unit << unitFile.rdbuf();
+    for (const char* line : {"Type=notify", "DynamicUser=yes", "StateDirectory=tabellan-catalogue",
+                             "ProtectSystem=strict", "ExecReload=/bin/kill -HUP $MAINPID",
+                             "RestartPreventExitStatus=2"})
+        EXPECT_NE(unit.str().find(std::string("\n") + line + "\n"), std::string::npos) << line;
+    const std::regex exec(
+        R"(\nExecStart=(\S+)/tabellan-catalogue --config (\S+)/tabellan-catalogue\.conf\n)");
+    EXPECT_TRUE(std::regex_search(unit.str(), exec)) << unit.str();
+
+    // Every key of the shipped configuration is one the server knows; the
+    // folder and the state file are the ones the unit may read and write.
+    std::ifstream confFile(TABELLAN_CATALOGUE_CONF);
+    std::stringstream conf;
+    conf << confFile.rdbuf();
+    EXPECT_NE(conf.str().find("root = \"/srv/tabellan-catalogue\""), std::string::npos);
+    EXPECT_NE(conf.str().find("state = \"/var/lib/tabellan-catalogue/downloads\""),
+              std::string::npos);
+    CScratchFolder root;
+    root.Write("One.pdb", "one");
+    CServerProcess server({"--config", TABELLAN_CATALOGUE_CONF, "--root", root.Path(), "--state",
+                           root.File("counts"), "--port", "0"});
+    ASSERT_TRUE(server.WaitUntilServing())
+        << (server.ErrLines().empty() ? "" : server.ErrLines()[0]);
+    EXPECT_EQ(CHttpProbe::Get(server.Port(), "/health").status, 200);
+}
+
+TEST(ServerOperationsTest, SystemdHearsWhenItIsReadyReloadingAndStopping) {
+    CScratchFolder root;
+    const std::string path = root.File("notify");
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{30, 0};  // a server that never says fails the test, not hangs it
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    auto next = [fd] {
+        char buffer[256];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+    };
+    CServerProcess server({"--root", root.Path(), "--port", "0", "--quiet"},
+                          {"NOTIFY_SOCKET=" + path});
+    EXPECT_EQ(next(), "READY=1");
+    server.Signal(SIGHUP);
+    EXPECT_EQ(next(), "RELOADING=1");
+    EXPECT_EQ(next(), "READY=1");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(next(), "STOPPING=1");
+    EXPECT_EQ(server.Wait(), 0);
+    ::close(fd);
 }
 
 }  // namespace
