@@ -105,8 +105,9 @@ TEST_F(ViewCommands, TheDesktopTrashKeepsTheFileToGetItBack) {
     for (const bool dataFolderExists : {true, false}) {
         SCOPED_TRACE(dataFolderExists);
         const QString dataHome = TempFolder() + (dataFolderExists ? "/data" : "/new/.local/share");
-        if (dataFolderExists)
+        if (dataFolderExists) {
             ASSERT_TRUE(QDir().mkpath(dataHome));
+        }
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
         const QString name = dataFolderExists ? "Binned" : "Binned Too";
         ASSERT_NE(OpenNew(name, {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
