@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -40,10 +40,8 @@
 #include "settings/preferences_dlg.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/about_dlg.h"
-#include "shell/chart_dlg.h"
-#include "shell/record_list_model.h"
-#include "shell/record_printer.h"
 #include "shell/change_password_dlg.h"
+#include "shell/chart_dlg.h"
 #include "shell/database_info_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
@@ -52,6 +50,8 @@
 #include "shell/import_csv_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/preferences_command.h"
+#include "shell/record_list_model.h"
+#include "shell/record_printer.h"
 #include "shell/sort_dlg.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_app.h"
@@ -418,8 +418,8 @@ bool SaveTableHabits(CMainFrame& frame, const QString& folder, const QString& pr
 
     std::unique_ptr<QMenu> menu(view->MakeHeaderMenu());
     const QHeaderView* header = view->List()->horizontalHeader();
-    menu->popup(header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10,
-                                           header->height())));
+    menu->popup(
+        header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10, header->height())));
     Settle();
     ok = SaveWithPopup(frame, *menu, folder, prefix + QStringLiteral("header-menu.png")) && ok;
     menu->hide();
