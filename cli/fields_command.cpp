@@ -232,8 +232,9 @@ int CFieldsCommand::Run(CCliContext& context) {
             continue;
         std::string changes;
         for (const CConversionSample& sample : ConversionSamples(db, c.keptIndex, c.column)) {
-            changes += (changes.empty() ? "" : ", ") + Quoted(sample.before) +
-                       (sample.after.empty() ? " becomes empty" : " becomes " + Quoted(sample.after));
+            changes +=
+                (changes.empty() ? "" : ", ") + Quoted(sample.before) +
+                (sample.after.empty() ? " becomes empty" : " becomes " + Quoted(sample.after));
         }
         if (!changes.empty())
             context.Warning(m_file, "\"" + U16ToUtf8(c.column.GetName()) + "\", " +
