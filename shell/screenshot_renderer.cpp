@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
