@@ -21,6 +21,7 @@
 #include <QtTest/QTest>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_images.h"
@@ -55,9 +56,13 @@ public:
     IDownloadPrompts::EExisting existing = IDownloadPrompts::EExisting::kSkip;
     int folderQuestions = 0;
     bool onGuiThread = true;
+    // Called with the dialog that asks (the download, while it runs).
+    std::function<void(QWidget* asking)> onFolder;
 
-    QString ChooseFolder(QWidget*) override {
+    QString ChooseFolder(QWidget* asking) override {
         ++folderQuestions;
+        if (onFolder)
+            onFolder(asking);
         onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
         return folder;
     }
@@ -327,15 +332,17 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
         EXPECT_TRUE(*seen);
         EXPECT_TRUE(shown.startsWith("Author: Ann")) << shown.toStdString();
         QTest::keyClick(list, Qt::Key_Space);
-        // Return downloads what is chosen; the download closes itself.
-        const auto progress = test::WhenModalShown([](QDialog& download) {
-            EXPECT_TRUE(test::KeyboardControls(&download).isEmpty());
-            EXPECT_EQ(test::FindById(&download, 1060)->accessibleName(), "Download progress");
-            while (download.isVisible())
-                test::ProcessEvents(10);
-        });
+        // Return downloads what is chosen; the download closes itself. It
+        // is seen when it asks for the folder.
+        bool progress = false;
+        m_choices.onFolder = [&](QWidget* download) {
+            progress = download->isVisible();
+            EXPECT_TRUE(test::KeyboardControls(download).isEmpty());
+            EXPECT_EQ(test::FindById(download, 1060)->accessibleName(), "Download progress");
+        };
         QTest::keyClick(list, Qt::Key_Return);
-        EXPECT_TRUE(*progress);
+        EXPECT_TRUE(progress);
+        m_choices.onFolder = nullptr;
     });
     EXPECT_EQ(downloaded, QDialog::Accepted);
     EXPECT_EQ(results.DownloadedFiles(), 3);
