@@ -106,9 +106,9 @@ bool HandOverServed(CSingleInstance& instance, const QString& socket, const QStr
     QSignalSpy received(&instance, &CSingleInstance::handOverReceived);
     bool handed = false;
     std::thread client([&] { handed = CSingleInstance(socket).HandOver(path, 2000); });
-    QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000);
+    const bool got = QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000);
     client.join();
-    return handed && received.size() == 1 && received.at(0).at(0).toString() == path;
+    return got && handed && received.size() == 1 && received.at(0).at(0).toString() == path;
 }
 
 }  // namespace
