@@ -1,8 +1,11 @@
 #include "shell/record_list_commands.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTableView>
 #include "platform/desktop_storage_locations.h"
 #include "platform/platform.h"
@@ -26,6 +29,7 @@
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/preferences_command.h"
+#include "shell/record_clipboard.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
@@ -89,6 +93,9 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kUndo,
         cmd::kRedo,
         cmd::kExportCsv,
+        cmd::kCopy,
+        cmd::kPaste,
+        cmd::kQuickSearch,
     };
     return ids;
 }
@@ -177,6 +184,12 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return m_view.Model()->rowCount() >= 2;
         case cmd::kRepeatFind:
             return m_findField != kNoSearch;
+        case cmd::kCopy:
+            return !m_view.SelectedRows().empty() && !m_view.ShownFields().empty();
+        case cmd::kPaste:
+            return db->GetColumnCount() > 0;
+        case cmd::kQuickSearch:
+            return true;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
         case cmd::kExportCalendar:
@@ -223,6 +236,9 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kOptions:
             m_view.SetChangeName(QStringLiteral("Options"));
+            break;
+        case cmd::kPaste:
+            m_view.SetChangeName(tr("Paste"));
             break;
         default:
             m_view.SetChangeName(QString());
@@ -288,6 +304,15 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kRedo:
             OnRedo();
+            break;
+        case cmd::kCopy:
+            OnCopy();
+            break;
+        case cmd::kPaste:
+            OnPaste();
+            break;
+        case cmd::kQuickSearch:
+            m_view.FocusSearch();
             break;
         default:
             break;
@@ -416,6 +441,49 @@ void CRecordListCommands::OnExportCsv() {
     CCsvTransfer::Export(Parent(), *db, path, all);
 }
 
+void CRecordListCommands::OnCopy() {
+    const CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    std::vector<int> records;
+    for (int row : m_view.SelectedRows())
+        records.push_back(m_view.Model()->RecordOfRow(row));
+    QGuiApplication::clipboard()->setMimeData(
+        CRecordClipboard::MakeMimeData(*db, records, m_view.ShownFields()).release());
+}
+
+void CRecordListCommands::OnPaste() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        ShowMessage(Parent(), tr("The clipboard holds no text to paste as records."));
+        return;
+    }
+    const int before = db->GetRecordCount();
+    QString error;
+    const int added = CRecordClipboard::Paste(*db, text, error);
+    if (added == 0) {
+        ShowMessage(Parent(), error.isEmpty()
+                                  ? tr("The clipboard holds only the field names: there are no "
+                                       "records to paste.")
+                                  : tr("Nothing was pasted: %1.").arg(error));
+        return;
+    }
+    // The new records fall into the stored order; the one write is the undo step.
+    const bool sorted = db->GetSortKeyCount() > 0;
+    m_view.RefreshList(true, true);
+    if (!sorted) {
+        QItemSelection selection(m_view.Model()->index(before, 0),
+                                 m_view.Model()->index(before + added - 1, 0));
+        m_view.List()->selectionModel()->select(
+            selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view.List()->scrollTo(m_view.Model()->index(before + added - 1, 0));
+    }
+    m_view.UpdateRecordCounter();
+}
+
 void CRecordListCommands::OnBottom() {
     m_view.SelectRow(m_view.Model()->rowCount() - 1, true);
     m_view.UpdateRecordCounter();
@@ -452,11 +520,20 @@ void CRecordListCommands::FindFrom(int start) {
     if (!db)
         return;
     const std::u16string needle = m_findTextUpper.toStdU16String();
+    const CRecordListModel& model = *m_view.Model();
     for (;;) {
         int row = -1;
         {
             CWaitCursorScope wait;
-            row = db->FindFrom(start, m_findField, needle);
+            // Among the rows shown: a quick search shows some records only.
+            int from = start < model.rowCount() ? model.RecordOfRow(start) : db->GetRecordCount();
+            for (;;) {
+                const int record = db->FindFrom(from, m_findField, needle);
+                row = record < 0 ? -1 : model.RowOfRecord(record);
+                if (record < 0 || row >= 0)
+                    break;
+                from = record + 1;
+            }
         }
         if (row >= 0 && row < m_view.Model()->rowCount()) {
             m_view.SelectRow(row);

@@ -6,17 +6,24 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "editing/edit_record_dlg.h"
+#include "editing/field_controls.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/file_change_watcher.h"
+#include "shell/hidden_columns.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
@@ -24,6 +31,7 @@
 #include "shell/record_list_model.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
+#include "text_rules.h"
 #include "widgets/touch_targets.h"
 
 namespace tabellan {
@@ -41,6 +49,15 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     : QWidget(parent), m_doc(doc), m_frame(frame) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("quickSearch"));
+    m_search->setPlaceholderText(tr("Search"));
+    m_search->setAccessibleName(tr("Quick search"));
+    m_search->setClearButtonEnabled(true);
+    layout->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, &CTabellanView::ApplySearch);
+    m_search->installEventFilter(this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("recordList"));
     m_header = new CRecordListHeader(m_list);
@@ -52,7 +69,9 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     // Shift and Ctrl select several rows, by pointer and by keyboard.
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 and typing edit the current cell in place; Enter and a double click
+    // are the view's own (eventFilter, the tap timer).
+    m_list->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_list->setShowGrid(false);
     m_list->setWordWrap(false);
     m_list->setTabKeyNavigation(false);
@@ -82,7 +101,27 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
 
     connect(m_list, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OnRowTapped(index.row(), index.column()); });
+    m_tapTimer = new QTimer(this);
+    m_tapTimer->setSingleShot(true);
+    connect(m_tapTimer, &QTimer::timeout, this, [this] {
+        if (m_tappedRow >= 0 && m_tappedRow < m_model->rowCount())
+            OpenRecordEditor(false, m_tappedRow);
+    });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const CTBLDatabase* db = Database();
+        if (!db || db->GetEditOnSelect())
+            return;
+        m_tapTimer->stop();
+        EditCell(index.row(), index.column());
+    });
+    connect(m_delegate, &CRecordListDelegate::cellCommitted, this, &CTabellanView::CommitCell,
+            Qt::QueuedConnection);
     connect(m_header, &QHeaderView::sectionClicked, this, &CTabellanView::OnHeaderClicked);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_header, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        std::unique_ptr<QMenu> menu(MakeHeaderMenu());
+        menu->exec(m_header->mapToGlobal(pos));
+    });
     connect(m_header, &CRecordListHeader::resizeFinished, this, &CTabellanView::OnColumnResized);
     connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int section) { OnColumnResized(section, m_header->sectionSize(section)); });
@@ -140,9 +179,13 @@ void CTabellanView::RefreshList(bool resort, bool save) {
         db->SortRecords();
     }
     m_header->ClearMarkers();
-    m_model->Rebuild(db);
+    if (m_searchUpper.empty())
+        m_model->Rebuild(db);
+    else
+        m_model->Rebuild(db, db->FindAll(-1, m_searchUpper));
     for (int i = 0; i < db->GetColumnCount(); ++i)
         m_header->resizeSection(i, qMax(0, db->GetColumn(i)->GetWidth()));
+    ApplyHiddenColumns();
     LayoutFiller();
     setUpdatesEnabled(true);
 
@@ -171,7 +214,10 @@ void CTabellanView::UpdateRecordCounter() {
     if (!m_frame)
         return;
     const int rows = m_model->rowCount();
-    if (rows > 0)
+    if (m_model->IsNarrowed() && Database())
+        m_frame->SetCounterText(
+            tr("%1 of %2 (search)").arg(rows).arg(Database()->GetRecordCount()));
+    else if (rows > 0)
         m_frame->SetCounter(GetSelectedRow() + 1, rows);
     else
         m_frame->SetCounter(0, 0);
@@ -184,7 +230,7 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_editorOpen = true;
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
-        db->GoToRecord(row);
+        db->GoToRecord(m_model->RecordOfRow(row));
     // Named after what the editor did to the records when it saves.
     SetChangeName(QString());
     const uint64_t changes = db->ChangeCount();
@@ -332,7 +378,7 @@ void CTabellanView::DeleteSelectedRecords() {
         return;
     // From the last row up, so that the rows still to go keep their numbers.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (db->GoToRecord(*it))
+        if (db->GoToRecord(m_model->RecordOfRow(*it)))
             db->DeleteRecord().IgnoreError();  // the current record: cannot be refused
     }
     const int next = qMin(rows.front(), db->GetRecordCount() - 1);
@@ -358,23 +404,138 @@ void CTabellanView::SelectRow(int row, bool focus) {
     }
 }
 
+void CTabellanView::ApplyHiddenColumns() {
+    const QStringList hidden =
+        m_doc ? CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName()) : QStringList();
+    for (int i = 0; i < m_model->FieldCount(); ++i)
+        m_list->setColumnHidden(i, hidden.contains(m_model->ColumnTitle(i)));
+}
+
+void CTabellanView::SetColumnShown(int field, bool shown) {
+    if (!m_doc || field < 0 || field >= m_model->FieldCount())
+        return;
+    QStringList hidden = CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName());
+    // Names of fields that are gone are dropped on the way.
+    QStringList kept;
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        const QString name = m_model->ColumnTitle(i);
+        const bool hide = i == field ? !shown : hidden.contains(name);
+        if (hide && !kept.contains(name))
+            kept << name;
+    }
+    CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), kept);
+    ApplyHiddenColumns();
+    LayoutFiller();
+}
+
+QMenu* CTabellanView::MakeHeaderMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("headerMenu"));
+    const std::vector<int> shown = ShownFields();
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        QAction* action = menu->addAction(m_model->ColumnTitle(i));
+        action->setObjectName(QStringLiteral("column%1").arg(i));
+        action->setCheckable(true);
+        action->setChecked(!m_list->isColumnHidden(i));
+        // The last shown column stays.
+        action->setEnabled(m_list->isColumnHidden(i) || shown.size() > 1);
+        connect(action, &QAction::toggled, this, [this, i](bool on) { SetColumnShown(i, on); });
+    }
+    menu->addSeparator();
+    QAction* all = menu->addAction(tr("Show All Columns"));
+    all->setObjectName(QStringLiteral("showAllColumns"));
+    all->setEnabled(static_cast<int>(shown.size()) < m_model->FieldCount());
+    connect(all, &QAction::triggered, this, [this] {
+        if (!m_doc)
+            return;
+        CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), {});
+        ApplyHiddenColumns();
+        LayoutFiller();
+    });
+    QAction* reset = menu->addAction(tr("Reset Column Widths"));
+    reset->setObjectName(QStringLiteral("resetColumnWidths"));
+    connect(reset, &QAction::triggered, this, [this] {
+        CTBLDatabase* db = Database();
+        if (!db)
+            return;
+        bool changed = false;
+        for (int i = 0; i < db->GetColumnCount(); ++i) {
+            if (db->GetColumn(i)->GetWidth() != CTBLColumn::kDefaultWidth) {
+                db->SetColumnWidth(i, CTBLColumn::kDefaultWidth).IgnoreError();  // i in range
+                changed = true;
+            }
+        }
+        SetChangeName(tr("Column Widths"));
+        RefreshList(false, changed);
+        SetChangeName(QString());
+    });
+    return menu;
+}
+
+std::vector<int> CTabellanView::ShownFields() const {
+    std::vector<int> fields;
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        if (!m_list->isColumnHidden(i))
+            fields.push_back(i);
+    }
+    return fields;
+}
+
 int CTabellanView::ColumnOfFieldName(const QString& name) const {
     return m_model->ColumnOfTitle(name);
 }
 
+QString CTabellanView::SearchText() const {
+    return m_search->text();
+}
+
+void CTabellanView::FocusSearch() {
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void CTabellanView::ApplySearch() {
+    m_searchUpper = ToUpper(m_search->text().toStdU16String());
+    const int marker = m_header->MarkerSection();
+    const bool descending = m_header->MarkerDescending();
+    RefreshList(false, false);
+    if (marker >= 0)
+        m_header->SetMarker(marker, descending);
+}
+
 bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (watched == m_search && escape) {
+        // Escape clears the search and goes back to the list.
+        m_search->clear();
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == m_list && escape && !m_search->text().isEmpty() && !CellEditor()) {
+        m_search->clear();
+        return true;
+    }
     if (watched == m_list->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             m_tapPoint = static_cast<QMouseEvent*>(event)->position().toPoint();
         else if (event->type() == QEvent::Resize)
             LayoutFiller();
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
-        // Return opens the selected record in the editor, as a tap does.
+        // Enter edits the current cell in place; Shift+Enter opens the
+        // selected record in the editor, as a tap does.
         auto* key = static_cast<QKeyEvent*>(event);
         CTBLDatabase* db = Database();
+        // Keys an open cell editor passes on are its own (Enter commits it).
+        if (CellEditor())
+            return QWidget::eventFilter(watched, event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && db &&
             GetSelectedRow() >= 0) {
-            OpenRecordEditor(false, GetSelectedRow());
+            const QModelIndex current = m_list->currentIndex();
+            const bool onRow = current.isValid() && current.row() == GetSelectedRow();
+            if ((key->modifiers() & Qt::ShiftModifier) ||
+                !EditCell(GetSelectedRow(), onRow ? current.column() : 0))
+                OpenRecordEditor(false, GetSelectedRow());
             return true;
         }
         if (key->key() == Qt::Key_Delete && db && key->modifiers() == Qt::NoModifier) {
@@ -394,13 +555,19 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
     const CTBLColumn* field = db->GetColumn(column);
-    if (!db->GetEditOnSelect() || !field || field->GetType() != kFieldCheckbox) {
+    if (!db->GetEditOnSelect()) {
+        // A second tap soon after makes it a double click (in-place edit).
+        m_tappedRow = row;
+        m_tapTimer->start(QApplication::doubleClickInterval());
+        return;
+    }
+    if (!field || field->GetType() != kFieldCheckbox) {
         OpenRecordEditor(false, row);
         return;
     }
     // A tap on a check box toggles it; elsewhere in the cell it only makes
     // the record current.
-    db->GoToRecord(row);
+    db->GoToRecord(m_model->RecordOfRow(row));
     const QRect cell = m_list->visualRect(m_model->index(row, column));
     const int w = m_header->sectionSize(column);
     QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
@@ -436,6 +603,59 @@ void CTabellanView::OnRowTapped(int row, int column) {
         SetChangeName(QString());
     }
     m_list->viewport()->update();
+}
+
+bool CTabellanView::EditCell(int row, int column) {
+    if (!Database() || m_editorOpen || row < 0 || row >= m_model->rowCount() || column < 0 ||
+        column >= m_model->FieldCount() || m_list->isColumnHidden(column))
+        return false;
+    const QModelIndex index = m_model->index(row, column);
+    m_list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->scrollTo(index);
+    m_list->edit(index);
+    return CellEditor() != nullptr;
+}
+
+QWidget* CTabellanView::CellEditor() const {
+    // A closed editor may wait hidden to be deleted: the open one is shown.
+    for (QWidget* editor : m_list->viewport()->findChildren<QWidget*>(QStringLiteral("cellEditor"),
+                                                                      Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+void CTabellanView::CommitCell(int record, int field, const QString& value, const QString& loaded,
+                               const QString& stored) {
+    CTBLDatabase* db = Database();
+    if (!db || value == loaded || record < 0 || record >= db->GetRecordCount() ||
+        field >= db->GetColumnCount())
+        return;
+    const std::u16string typed = value.toStdU16String();
+    if (!CFieldControls::CheckStorable(*db, field, typed, this))
+        return;
+    std::vector<std::u16string> values(static_cast<size_t>(db->GetColumnCount()));
+    for (int i = 0; i < db->GetColumnCount(); ++i)
+        db->GetValue(db->GetRecord(record), i, values[static_cast<size_t>(i)], false);
+    // The record changed since the editor loaded it (a reload): not over it.
+    if (values[static_cast<size_t>(field)] != stored.toStdU16String())
+        return;
+    values[static_cast<size_t>(field)] = typed;
+    db->GoToRecord(record);
+    if (const CStatus replaced = db->ReplaceRecord(db->BuildRecord(values)); !replaced.IsOk()) {
+        ShowMessage(this, QString::fromStdString(replaced.Message()));
+        return;
+    }
+    // The same cell stays current for the keyboard, as the list re-sorts.
+    const QModelIndex current = m_list->currentIndex();
+    SetChangeName(QStringLiteral("Edit Record"));
+    RefreshList(true, true);
+    if (current.isValid() && current.row() < m_model->rowCount())
+        m_list->selectionModel()->setCurrentIndex(
+            m_model->index(current.row(), current.column()),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void CTabellanView::OnHeaderClicked(int section) {

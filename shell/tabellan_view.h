@@ -7,7 +7,10 @@
 
 #include "status.h"
 
+class QLineEdit;
+class QMenu;
 class QTableView;
+class QTimer;
 
 namespace tabellan {
 
@@ -91,6 +94,19 @@ public:
     // saves (once). Nothing without keys.
     void SortRecords();
 
+    // Edits the cell at `row`, `column` in place with the field's own
+    // control (F2, Enter or typing on the current cell; a double click when
+    // "On select, go to Edit View" is off). False when it cannot be edited.
+    bool EditCell(int row, int column);
+    // The open in-place editor, or null.
+    QWidget* CellEditor() const;
+    // Stores a committed in-place edit of field `field` of the record at
+    // `record` through the record form's checks, unless the value is the one
+    // loaded (then the record keeps its stored text): one write, one undo
+    // step. A refused value is said in a message and nothing changes.
+    void CommitCell(int record, int field, const QString& value, const QString& loaded,
+                    const QString& stored);
+
     // The first selected row, or -1.
     int GetSelectedRow() const;
     // Every selected row, in ascending order (Shift and Ctrl with a tap or
@@ -108,6 +124,29 @@ public:
     // Selects `row` (nothing when out of range: clears the selection);
     // with `focus` it also becomes the current row and is scrolled to.
     void SelectRow(int row, bool focus = false);
+    // The quick search box above the list: as the user types, the list
+    // shows only the records one of whose shown cells contains the text,
+    // ignoring case, as Find matches them; the counter then reads "12 of 36
+    // (search)" (rows shown of visible records). Escape (in the box or the
+    // list) clears it. Nothing of it is stored in the file.
+    QLineEdit* SearchBox() const { return m_search; }
+    // The search text now (empty: no search).
+    QString SearchText() const;
+    // Gives the box the keyboard focus, its text selected (Ctrl+K).
+    void FocusSearch();
+
+    // The menu of the list's titles (a right click on them): one checkable
+    // entry per field that hides or shows its column (the last shown one
+    // cannot be hidden), "Show All Columns" and "Reset Column Widths"
+    // (every field back to the default width, saved in the file as one
+    // step). Hidden columns are kept per database in the settings
+    // (CHiddenColumns). The caller owns the menu.
+    QMenu* MakeHeaderMenu();
+    // Hides or shows the column of field `field` and keeps that in the settings.
+    void SetColumnShown(int field, bool shown);
+
+    // The fields whose columns are shown (not hidden), in field order.
+    std::vector<int> ShownFields() const;
     // The first column titled exactly `name`, or -1.
     int ColumnOfFieldName(const QString& name) const;
     // Watches the open file for changes by other programs.
@@ -142,14 +181,26 @@ private:
     // its own is lost); with a dialog open it looks again later.
     void OnFileChangedOnDisk();
 
+    // Hides the columns the settings name for this database.
+    void ApplyHiddenColumns();
+    // Narrows the rows to the search box's text (RefreshList, keeping the
+    // sort marker).
+    void ApplySearch();
+
     CTabellanDoc* m_doc;
     CMainFrame* m_frame;
+    QLineEdit* m_search;
+    std::u16string m_searchUpper;
     CFileChangeWatcher* m_fileWatcher;
     QTableView* m_list;
     CRecordListHeader* m_header;
     CRecordListModel* m_model;
     CRecordListDelegate* m_delegate;
     QPoint m_tapPoint;
+    // With "On select, go to Edit View" off, a tap opens the record editor
+    // once no second tap has made it a double click.
+    QTimer* m_tapTimer;
+    int m_tappedRow = -1;
     bool m_editorOpen = false;
     QString m_shownPath;
     QString m_changeName;
