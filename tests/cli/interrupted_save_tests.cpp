@@ -154,7 +154,7 @@ TEST_F(InterruptedSaveTest, AFileCutShortIsReportedDamagedAndAChangeKeepsItsCopy
         WriteFile("Books.pdb", whole.substr(0, whole.size() - cut));
         const CCliResult check = Run({"check", "Books.pdb"});
         EXPECT_EQ(check.err,
-                  "tabellan-cli: warning: Books.pdb: 1 damaged records could not be read and were "
+                  "tabellan-cli: warning: Books.pdb: 1 damaged record could not be read and was "
                   "left out.\n")
             << cut;
     }
