@@ -80,6 +80,7 @@ TEST_F(ExportWiring, EditRecordExportsTheRecordItShows) {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       List()->visualRect(View()->Model()->index(1, 0)).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return *shown; }));  // after the double-click time
+    ASSERT_TRUE(*shown);
     EXPECT_TRUE(enabled);
     EXPECT_EQ(position, 1);
     EXPECT_EQ(Messages().LastText(), "1 appointment added.");
