@@ -108,11 +108,12 @@ _tabellan_cli_complete() {
         add) options="--set" ;;
         set) options="--record --where --any --set" ;;
         delete) options="--record --where --any" ;;
-        fields) options="--add --at --rename --remove --type --move --to" ;;
+        check) options="--quiet" ;;
+        fields) options="--add --at --rename --remove --type --move --to --quiet" ;;
         info-text) options="--set --lock --unlock" ;;
-        export) options="--sqlite --table --force" ;;
-        export-contacts) options="--map --to --user" ;;
-        export-calendar) options="--date --start --end --notes --to --user" ;;
+        export) options="--sqlite --pdf --landscape --portrait --table --force" ;;
+        export-contacts) options="--map --to --user --quiet" ;;
+        export-calendar) options="--date --start --end --notes --to --user --quiet" ;;
         catalogue)
             case "$sub" in
                 "") options="--catalogue --download" ;;
@@ -128,6 +129,10 @@ _tabellan_cli_complete() {
     case "$command:$prev" in
         import:-o | import:--output | export:--sqlite | import:--sqlite)
             _filedir '@(pdb|db|sqlite|sqlite3)'
+            return
+            ;;
+        export:--pdf)
+            _filedir pdf
             return
             ;;
         import:--encoding)

@@ -124,6 +124,7 @@ $c -n '__tabellan_cli_command info dump check sort filter show-all password find
     -k -a '(__fish_complete_suffix .pdb)'
 
 $c -n '__tabellan_cli_command info' -l json -d 'The same facts as one JSON object'
+$c -n '__tabellan_cli_command check fields export-contacts export-calendar' -s q -l quiet -d 'Print no counts and no warnings'
 
 $c -n '__tabellan_cli_command dump' -l json -d 'The whole database as one JSON object'
 $c -n '__tabellan_cli_command dump' -l csv -d 'Comma-separated values'
@@ -175,6 +176,9 @@ $c -n '__tabellan_cli_command info-text' -l lock -d 'Lock the info text with a p
 $c -n '__tabellan_cli_command info-text' -l unlock -d 'Unlock the info text'
 
 $c -n '__tabellan_cli_command export' -l sqlite -r -F -d 'The SQLite database to write'
+$c -n '__tabellan_cli_command export' -l pdf -r -F -d 'The PDF to write: the list as the window prints it'
+$c -n '__tabellan_cli_command export' -l landscape -d 'PDF pages in landscape'
+$c -n '__tabellan_cli_command export' -l portrait -d 'PDF pages in portrait'
 $c -n '__tabellan_cli_command export' -l table -x -d 'The table to make'
 $c -n '__tabellan_cli_command export' -l force -d 'Replace tables of the same names'
 
