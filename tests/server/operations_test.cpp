@@ -118,8 +118,11 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
     ASSERT_TRUE(server.WaitUntilServing());
     const int fd = CHttpProbe::Connect(server.Port());
     const std::string request = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
-    CHttpProbe::Send(fd, request);
-    EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":1}\n");
+    // Twice: the first is surely logged once the second is answered.
+    for (int i = 0; i < 2; ++i) {
+        CHttpProbe::Send(fd, request);
+        EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":1}\n");
+    }
 
     // A log rotation: the file is moved away, SIGHUP opens a new one.
     ASSERT_EQ(std::rename(logs.File("access.log").c_str(), logs.File("access.log.1").c_str()), 0);
