@@ -1,9 +1,13 @@
 #include "shell/screenshot_renderer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -12,9 +16,11 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <sstream>
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_settings.h"
@@ -22,6 +28,7 @@
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
+#include "csv_exporter.h"
 #include "editing/edit_record_dlg.h"
 #include "editing/field_defs_dlg.h"
 #include "editing/field_type_dlg.h"
@@ -38,6 +45,8 @@
 #include "settings/save_to_path_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/change_password_dlg.h"
+#include "shell/chart_dlg.h"
+#include "shell/csv_import_source.h"
 #include "shell/database_info_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
@@ -46,6 +55,8 @@
 #include "shell/import_csv_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/preferences_command.h"
+#include "shell/record_list_model.h"
+#include "shell/record_printer.h"
 #include "shell/sort_dlg.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_app.h"
@@ -297,12 +308,38 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
         ok = shots.Save(change, QStringLiteral("change-password.png")) && ok;
     }
     {
-        std::vector<std::u16string> fields;
-        for (int i = 0; i < db->GetColumnCount(); ++i)
-            fields.push_back(db->GetColumn(i)->GetName());
-        CImportCsvDlg import(fields, QStringLiteral("Imported"), frame);
-        shots.Show(import);
-        ok = shots.Save(import, QStringLiteral("import-csv.png")) && ok;
+        // A real file: the sample database written as CSV, as a table
+        // program would have written it.
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("Imported.csv"));
+        std::ostringstream text;
+        CCsvExporter::Write(text, *db, ',', false);
+        const std::string bytes = std::move(text).str();
+        CTBLDatabase target;
+        CTabellanDoc::PrepareDatabase(target);
+        std::unique_ptr<CCsvImportSource> source;
+        const auto read = [&] {
+            QFile file(csv);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                    static_cast<qint64>(bytes.size()))
+                return false;
+            file.close();
+            if (!CCsvImportSource::Open(QFile::encodeName(csv).toStdString(), target, source)
+                     .IsOk())
+                return false;
+            std::string encoding;
+            char16_t delimiter = u',';
+            source->Guess(encoding, delimiter);
+            return source->Read(encoding, delimiter, true).IsOk();
+        };
+        if (read()) {
+            CImportCsvDlg import(*source, QStringLiteral("Imported"), frame);
+            shots.Show(import);
+            ok = shots.Save(import, QStringLiteral("import-csv.png")) && ok;
+        } else {
+            ok = false;
+        }
     }
     {
         CExportContactsDlg contacts(db, frame);
@@ -376,6 +413,92 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
     const QString catalogueUrl = qEnvironmentVariable("TABELLAN_SCREENSHOT_CATALOGUE");
     if (!catalogueUrl.isEmpty())
         ok = RenderCatalogue(frame, catalogueUrl, shots) && ok;
+    return ok;
+}
+
+// The desktop table's habits on the shown database: the quick search in
+// use, a cell edited in place, the titles' menu, a printed page and a chart
+// of each kind.
+bool SaveTableHabits(CMainFrame& frame, const QString& folder, const QString& prefix) {
+    CTabellanView* view = frame.ActiveView();
+    CTBLDatabase* db = view ? view->Database() : nullptr;
+    if (!db || db->GetRecordCount() == 0)
+        return true;
+    bool ok = true;
+    // The search: the first two letters of the first cell.
+    const QString first = view->Model()->CellText(0, 0);
+    view->SearchBox()->setText(first.left(2).toLower());
+    ok = Save(frame, folder, prefix + QStringLiteral("search.png")) && ok;
+    view->SearchBox()->clear();
+
+    // A Date cell (a picker) edited in place, else the first cell.
+    int dateField = -1;
+    for (int i = 0; i < db->GetColumnCount() && dateField < 0; ++i) {
+        if (db->GetColumn(i)->GetType() == kFieldDate)
+            dateField = i;
+    }
+    view->List()->setFocus();
+    if (view->EditCell(1, dateField >= 0 ? dateField : 0)) {
+        ok = Save(frame, folder, prefix + QStringLiteral("edit-in-place.png")) && ok;
+        if (QWidget* editor = view->CellEditor()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &escape);
+        }
+        Settle();
+    }
+
+    std::unique_ptr<QMenu> menu(view->MakeHeaderMenu());
+    const QHeaderView* header = view->List()->horizontalHeader();
+    menu->popup(
+        header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10, header->height())));
+    Settle();
+    ok = SaveWithPopup(frame, *menu, folder, prefix + QStringLiteral("header-menu.png")) && ok;
+    menu->hide();
+
+    // The first printed page at 1.5 pixels per point.
+    const CPrintDocument printed =
+        CRecordPrinter::LayoutShown(*view, CPrintLayout::EOrientation::kAuto);
+    if (!printed.pages.empty()) {
+        constexpr double kScale = 1.5;
+        QImage page(QSize(qRound(printed.width * kScale), qRound(printed.height * kScale)),
+                    QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            CRecordPrinter::PaintPage(painter, printed.pages.front(), kScale);
+        }
+        const QString path = QDir(folder).filePath(prefix + QStringLiteral("printed-page.png"));
+        ok = page.save(path, "PNG") && ok;
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    // A chart of each kind: per value, per range of values, per year.
+    std::vector<int> records;
+    for (int row = 0; row < view->Model()->rowCount(); ++row)
+        records.push_back(view->Model()->RecordOfRow(row));
+    const struct {
+        std::vector<int> types;
+        const char* name;
+    } kinds[] = {{{kFieldList, kFieldCheckbox}, "chart-values.png"},
+                 {{kFieldNumber, kFieldSequence}, "chart-histogram.png"},
+                 {{kFieldDate}, "chart-dates.png"}};
+    for (const auto& kind : kinds) {
+        int field = -1;
+        for (int type : kind.types) {
+            for (int i = 0; i < db->GetColumnCount() && field < 0; ++i) {
+                if (db->GetColumn(i)->GetType() == type)
+                    field = i;
+            }
+        }
+        if (field < 0)
+            continue;
+        CChartDlg chart(db, records, &frame);
+        chart.SelectField(field);
+        chart.show();
+        ok = Save(chart, folder, prefix + QString::fromLatin1(kind.name)) && ok;
+        chart.hide();
+    }
     return ok;
 }
 
@@ -461,6 +584,7 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             if (withRecords && !size.prefix.isEmpty()) {
                 ok = Save(*frame, outFolder, size.prefix + QStringLiteral("records.png")) && ok;
                 ok = SaveRecordsScrolledAndMenu(*frame, outFolder, size.prefix) && ok;
+                ok = SaveTableHabits(*frame, outFolder, size.prefix) && ok;
             }
             CTBLDatabase datedDb;
             CTBLDatabase* dated = nullptr;
