@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
             // Read the folder again; the connections stay open and requests
             // in flight finish with the entries they started with.
             notifier.Notify("RELOADING=1");
+            // The log first, so that every request answered after the
+            // reload's message lands in the new file.
             if (!log.Reopen(error))
                 Warn(error);
             if (auto fresh = LoadIndex(options.root, error)) {

@@ -133,7 +133,8 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
     ASSERT_TRUE(CHttpProbe::Send(fd, request));
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":2}\n");
     // A request on a connection is logged when it ends, before the next one
-    // on it is answered.
+    // on it is answered: the one just read is in the new file, the first in
+    // the old one.
     CHttpProbe::Send(fd, request);
     EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
     ::close(fd);
@@ -151,6 +152,16 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
               "{\"status\":\"ok\",\"entries\":2}\n");
     server.Signal(SIGTERM);
     EXPECT_EQ(server.Wait(), 0);
+    // Stopped, every request has ended: each of the five is logged once, in
+    // one of the two files.
+    size_t logged = 0;
+    for (const char* name : {"access.log", "access.log.1"}) {
+        const std::string text = logs.Read(name);
+        for (size_t at = text.find("\"GET /health "); at != std::string::npos;
+             at = text.find("\"GET /health ", at + 1))
+            ++logged;
+    }
+    EXPECT_EQ(logged, 5u);
 }
 
 TEST(ServerOperationsTest, TerminateFinishesTheDownloadsInFlightAndRefusesNewConnections) {
