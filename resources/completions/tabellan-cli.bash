@@ -116,8 +116,8 @@ _tabellan_cli_complete() {
         export-calendar) options="--date --start --end --notes --to --user --quiet" ;;
         catalogue)
             case "$sub" in
-                "") options="--catalogue --download" ;;
-                search) options="--category --page-size --all --json" ;;
+                "") options="--catalogue --download --connect-timeout --reply-timeout --stall-timeout --cacert" ;;
+                search) options="--category --page-size --all --json --quiet" ;;
                 details) options="--json" ;;
                 download) options="--file --member --name --to --replace" ;;
             esac
@@ -186,7 +186,8 @@ _tabellan_cli_complete() {
             ;;
         *:--where | *:--record | *:--at | *:--to | *:--from | *:--table | *:--user | \
             *:--category | *:--page-size | *:--file | *:--member | *:--name | *:--catalogue | \
-            *:--download | info-text:--set)
+            *:--download | *:--connect-timeout | *:--reply-timeout | *:--stall-timeout | \
+            info-text:--set)
             return
             ;;
     esac
