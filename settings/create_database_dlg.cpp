@@ -9,11 +9,11 @@
 namespace tabellan {
 
 CCreateDatabaseDlg::CCreateDatabaseDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Create Database"));
+    SetTitle(tr("Create Database"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Create_Database"));
     m_edit = new CFieldEdit(this);
     m_edit->setObjectName(QString::number(kNameEdit));
-    auto* label = new QLabel(QStringLiteral("New Database Name:"), this);
+    auto* label = new QLabel(tr("New Database Name:"), this);
     label->setBuddy(m_edit);
     BodyLayout()->addSpacing(4);
     BodyLayout()->addWidget(label);

@@ -68,6 +68,29 @@ void CTBLDialog::SetReadableWidth(bool on) {
 
 void CTBLDialog::SetTitle(const QString& title) {
     m_banner->SetText(title);
+    // A screen reader names the dialog by its heading; the window's title
+    // (what a task switcher shows) stays the program's name.
+    setAccessibleName(title);
+}
+
+void CTBLDialog::FocusFirstControl() {
+    // The banner's buttons come first in the focus chain, so Tab reaches
+    // them after the dialog's last control; the focus starts on the first
+    // control below the banner, or on OK when there is none.
+    // A late activation of a dialog already closed moves nothing.
+    const QList<QWidget*> buttons = m_banner->Buttons();
+    QWidget* focus = focusWidget();
+    if (!isVisible() || (focus && !buttons.contains(focus)))
+        return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && !buttons.contains(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(this) && w->isEnabled() && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (!focus)
+        buttons.first()->setFocus(Qt::TabFocusReason);
 }
 
 QString CTBLDialog::Title() const {
@@ -171,6 +194,20 @@ void CTBLDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+bool CTBLDialog::focusNextPrevChild(bool next) {
+    if (!QDialog::focusNextPrevChild(next))
+        return false;
+    // Tab from the banner into the controls: each scrolling area around the
+    // control shows it, as it does for Tab among its own controls.
+    QWidget* focus = focusWidget();
+    for (QWidget* w = focus ? focus->parentWidget() : nullptr; w && w != this;
+         w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(focus);
+    }
+    return true;
+}
+
 void CTBLDialog::CoverMainWindow() {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     if (!main || main == this) {
@@ -207,7 +244,11 @@ bool CTBLDialog::event(QEvent* event) {
     // in) get their room too.
     if (event->type() == QEvent::LayoutRequest && isVisible())
         FitTouchTargets();
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // Qt gives a newly active window's focus to the first of its chain.
+    if (event->type() == QEvent::WindowActivate)
+        FocusFirstControl();
+    return handled;
 }
 
 void CTBLDialog::SuspendWordCompletion(QWidget* edit) {
