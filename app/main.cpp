@@ -22,6 +22,7 @@
 #include "resources/resources.h"
 #include "shell/screenshot_renderer.h"
 #include "shell/tabellan_app.h"
+#include "tabellan_version.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     tabellan::scale::ReleaseEnvironment();
     QApplication::setApplicationName(QStringLiteral("Tabellan"));
     QApplication::setOrganizationName(QStringLiteral("Vantorel"));
-    QApplication::setApplicationVersion(QStringLiteral("4.1"));
+    QApplication::setApplicationVersion(QStringLiteral(TABELLAN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tabellan"));
     // The desktop's language, for every text from here on.
     tabellan::CProgramTranslator translator;
