@@ -30,10 +30,14 @@ struct CToolbarEntry {
 
 // Toolbar 174, in button order.
 constexpr CToolbarEntry kToolbar[] = {
-    {CEditRecordDlg::kNew, "New"},       {CEditRecordDlg::kDuplicate, "Duplicate"},
-    {CEditRecordDlg::kDelete, "Delete"}, {CEditRecordDlg::kPrevious, "Previous"},
-    {CEditRecordDlg::kNext, "Next"},     {CEditRecordDlg::kExportToCalendar, "Export to Calendar"},
-    {CEditRecordDlg::kDial, "Dial"},
+    {CEditRecordDlg::kNew, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "New")},
+    {CEditRecordDlg::kDuplicate, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Duplicate")},
+    {CEditRecordDlg::kDelete, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Delete")},
+    {CEditRecordDlg::kPrevious, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Previous")},
+    {CEditRecordDlg::kNext, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Next")},
+    {CEditRecordDlg::kExportToCalendar,
+     QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Export to Calendar")},
+    {CEditRecordDlg::kDial, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Dial")},
 };
 
 }  // namespace
@@ -43,7 +47,7 @@ void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
 }
 
 CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Edit Record"));
+    SetTitle(tr("Edit Record"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Edit_Record"));
     // The form keeps its rows to a readable width itself; the toolbar
     // spans the window.
@@ -63,9 +67,9 @@ CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent
     int position = 0;
     for (const CToolbarEntry& entry : kToolbar) {
         QAction* action = m_toolbar->addAction(QIcon(CEditingImages::ToolbarImage(position++)),
-                                               QString::fromUtf8(entry.tooltip));
+                                               tr(entry.tooltip));
         action->setObjectName(QString::number(entry.id));
-        action->setToolTip(QString::fromUtf8(entry.tooltip));
+        action->setToolTip(tr(entry.tooltip));
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] {
             switch (id) {

@@ -16,11 +16,12 @@
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_conversion.h"
+#include "widgets/field_type_names.h"
 
 namespace tabellan {
 
 CFieldDefsDlg::CFieldDefsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Field Definitions"));
+    SetTitle(tr("Field Definitions"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Field_Definitions"));
     SetShowInputPanel(0);
 
@@ -30,23 +31,23 @@ CFieldDefsDlg::CFieldDefsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    auto add = [this](CFieldToolbarImages::EImage image, const char* tip, int id) {
-        QAction* action =
-            m_toolBar->addAction(CFieldToolbarImages::Icon(image), QString::fromUtf8(tip));
+    auto add = [this](CFieldToolbarImages::EImage image, const QString& tip, int id) {
+        QAction* action = m_toolBar->addAction(CFieldToolbarImages::Icon(image), tip);
         action->setObjectName(QString::number(id));
-        action->setToolTip(QString::fromUtf8(tip));
+        action->setToolTip(tip);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         return action;
     };
-    add(CFieldToolbarImages::kInsert, "Insert Field", CMenuListCtrl::kInsertField);
-    m_removeAction = add(CFieldToolbarImages::kRemove, "Remove Field", CMenuListCtrl::kRemoveField);
+    add(CFieldToolbarImages::kInsert, tr("Insert Field"), CMenuListCtrl::kInsertField);
+    m_removeAction =
+        add(CFieldToolbarImages::kRemove, tr("Remove Field"), CMenuListCtrl::kRemoveField);
     m_toolBar->addSeparator();
-    m_moveUpAction = add(CFieldToolbarImages::kMoveUp, "Move Up", CMenuListCtrl::kMoveFieldUp);
+    m_moveUpAction = add(CFieldToolbarImages::kMoveUp, tr("Move Up"), CMenuListCtrl::kMoveFieldUp);
     m_moveDownAction =
-        add(CFieldToolbarImages::kMoveDown, "Move Down", CMenuListCtrl::kMoveFieldDown);
+        add(CFieldToolbarImages::kMoveDown, tr("Move Down"), CMenuListCtrl::kMoveFieldDown);
 
     m_list = new CMenuListCtrl(this);
-    m_list->setAccessibleName(QStringLiteral("Fields"));
+    m_list->setAccessibleName(tr("Fields"));
     // Tab leaves the list as it leaves any control; the arrows move
     // between its cells.
     m_list->setTabKeyNavigation(false);
@@ -172,8 +173,8 @@ void CFieldDefsDlg::OnCommand(int id) {
 void CFieldDefsDlg::InsertField() {
     m_list->FinishEdit();
     if (m_list->rowCount() >= CTBLDatabase::kMaxColumns) {
-        ShowMessage(this, QStringLiteral("A database can have at most %1 fields.")
-                              .arg(CTBLDatabase::kMaxColumns));
+        ShowMessage(this,
+                    tr("A database can have at most %1 fields.").arg(CTBLDatabase::kMaxColumns));
         return;
     }
     m_removeAction->setEnabled(true);
@@ -234,17 +235,17 @@ void CFieldDefsDlg::OnEditFieldType(int row) {
 QMenu* CFieldDefsDlg::OpenMenu(QPoint viewportPos, bool onRow) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](const char* text, int id, bool enabled) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+    auto add = [&](const QString& text, int id, bool enabled) {
+        QAction* action = menu->addAction(text);
         action->setObjectName(QString::number(id));
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     };
-    add("Insert", CMenuListCtrl::kInsertField, true);
-    add("Remove", CMenuListCtrl::kRemoveField, onRow);
+    add(tr("&Insert"), CMenuListCtrl::kInsertField, true);
+    add(tr("&Remove"), CMenuListCtrl::kRemoveField, onRow);
     menu->addSeparator();
-    add("Move Up", CMenuListCtrl::kMoveFieldUp, onRow);
-    add("Move Down", CMenuListCtrl::kMoveFieldDown, onRow);
+    add(tr("Move &Up"), CMenuListCtrl::kMoveFieldUp, onRow);
+    add(tr("Move &Down"), CMenuListCtrl::kMoveFieldDown, onRow);
     menu->popup(m_list->viewport()->mapToGlobal(viewportPos));
     return menu;
 }
@@ -273,17 +274,17 @@ QString CFieldDefsDlg::EmptiedValuesQuestion() const {
         QString reading;
         switch (column->GetType()) {
             case kFieldDate:
-                reading = QStringLiteral("cannot be read as dates");
+                reading = tr("cannot be read as dates");
                 break;
             case kFieldTime:
-                reading = QStringLiteral("cannot be read as times");
+                reading = tr("cannot be read as times");
                 break;
             default:
-                reading = QStringLiteral("cannot be converted to %1")
-                              .arg(QString::fromUtf8(FieldTypeName(column->GetType())));
+                reading =
+                    tr("cannot be converted to %1").arg(CFieldTypeNames::Name(column->GetType()));
                 break;
         }
-        lines << QStringLiteral("%1 of %2 values of %3 %4 and will be emptied.")
+        lines << tr("%1 of %2 values of %3 %4 and will be emptied.")
                      .arg(emptied)
                      .arg(total)
                      .arg(name, reading);

@@ -121,9 +121,9 @@ void CRecordForm::AddRow(int field) {
     }
     if (row.link) {
         row.link->setObjectName(QString::number(m_nextLinkId++));
-        const QString action = row.type == kFieldPhone   ? QStringLiteral("Dial %1")
-                               : row.type == kFieldEMail ? QStringLiteral("Write to %1")
-                                                         : QStringLiteral("Open %1");
+        const QString action = row.type == kFieldPhone   ? tr("Dial %1")
+                               : row.type == kFieldEMail ? tr("Write to %1")
+                                                         : tr("Open %1");
         row.link->setAccessibleName(action.arg(Q(column->GetName())));
         row.link->SetEdit(linkedEdit);
     }

@@ -17,9 +17,9 @@ CSequenceOptionsPage::CSequenceOptionsPage(QWidget* parent) : CFieldTypePage(kTe
     m_incrementEdit->setObjectName(QString::number(kIncrementEdit));
     for (CNumberEdit* edit : {m_firstValueEdit, m_incrementEdit})
         edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhDigitsOnly);
-    auto* first = new QLabel(QStringLiteral("First Value:"), this);
+    auto* first = new QLabel(tr("First Value:"), this);
     first->setBuddy(m_firstValueEdit);
-    auto* increment = new QLabel(QStringLiteral("Value Increment:"), this);
+    auto* increment = new QLabel(tr("Value Increment:"), this);
     increment->setBuddy(m_incrementEdit);
     grid->addWidget(first, 0, 0);
     grid->addWidget(m_firstValueEdit, 0, 1);

@@ -11,7 +11,7 @@ namespace tabellan {
 
 CWebLinkButton::CWebLinkButton(QWidget* parent)
     : CLinkButton(CEditingImages::LinkImage(CEditingImages::kWebLink), parent) {
-    setToolTip(QStringLiteral("Open in browser"));
+    setToolTip(tr("Open in browser"));
 }
 
 std::optional<QUrl> CWebLinkButton::WebUrl(const QString& text, bool* otherScheme) {

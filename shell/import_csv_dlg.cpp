@@ -7,6 +7,7 @@
 
 #include "field_options.h"
 #include "platform/message_box.h"
+#include "widgets/field_type_names.h"
 #include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
@@ -44,7 +45,7 @@ CImportCsvDlg::CImportCsvDlg(const std::vector<std::u16string>& fields,
         auto* types = new CTBLComboBox(page);
         types->setObjectName(QString::number(id + 1));
         for (int t = 0; t < kFieldTypeCount; ++t)
-            types->addItem(QString::fromLatin1(FieldTypeName(t)), t);
+            types->addItem(CFieldTypeNames::Name(t), t);
         types->setAccessibleName(QStringLiteral("Type of field %1").arg(i + 1));
         form->addRow(edit, types);
         m_fieldEdits.push_back(edit);

@@ -29,6 +29,56 @@
     </message>
 </context>
 <context>
+    <name>CFieldTypeNames</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordForm</name>
+    <message>
+        <source>The field &quot;%1&quot; cannot hold %2: the database&apos;s code page (%3) has no place for them. Change them to store the record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>colours</name>
     <message>
         <source>Black</source>
@@ -219,6 +269,13 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CCheckboxOptionsPage</name>
+    <message>
+        <source>Default as checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CColourPicker</name>
     <message>
         <source>Cancel</source>
@@ -252,6 +309,209 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CDateOptionsPage</name>
+    <message>
+        <source>Default as current date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert from</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CDialNumberDlg</name>
+    <message>
+        <source>Dial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Phone Column to Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CEditRecordDlg</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CFieldDefsDlg</name>
+    <message>
+        <source>Field Definitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A database can have at most %1 fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read as dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read as times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be converted to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 values of %3 %4 and will be emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CFieldTypeDlg</name>
+    <message>
+        <source>Field Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CListItemsPage</name>
+    <message>
+        <source>List Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CMailLinkButton</name>
+    <message>
+        <source>Send e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CMainFrame</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CMenuListCtrl</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::COptionsDlg</name>
     <message>
         <source>Options</source>
@@ -263,6 +523,13 @@
     </message>
     <message>
         <source>On select, go to Edit View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CPhoneLinkButton</name>
+    <message>
+        <source>Dial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -382,6 +649,40 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CRecordForm</name>
+    <message>
+        <source>Dial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRecordListCommands</name>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste as records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds only the field names: there are no records to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CSaveToPathDlg</name>
     <message>
         <source>Save to Path</source>
@@ -401,6 +702,17 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CSequenceOptionsPage</name>
+    <message>
+        <source>First Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Increment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CSpinControl</name>
     <message>
         <source>Up</source>
@@ -408,6 +720,20 @@
     </message>
     <message>
         <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CTextOptionsPage</name>
+    <message>
+        <source>Auto capitalize first word</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CTimeOptionsPage</name>
+    <message>
+        <source>Default as current time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -423,6 +749,13 @@
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CWebLinkButton</name>
+    <message>
+        <source>Open in browser</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
