@@ -6,6 +6,7 @@
 // one, only the request to come to the front) to that instance and ends.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -143,8 +144,9 @@ int main(int argc, char** argv) {
             // Not a second instance beside one that hangs: both would
             // write the same files.
             std::fprintf(stderr, "tabellan: %s\n", tabellan::CSingleInstance::kNotAnswering);
-            tabellan::ShowMessage(nullptr,
-                                  QString::fromUtf8(tabellan::CSingleInstance::kNotAnswering));
+            tabellan::ShowMessage(
+                nullptr, QCoreApplication::translate("tabellan::CSingleInstance",
+                                                     tabellan::CSingleInstance::kNotAnswering));
             return 1;
         case tabellan::CSingleInstance::EJoin::kListening:
             break;

@@ -206,7 +206,8 @@ void CEditRecordDlg::OnPrevious() {
 
 void CEditRecordDlg::OnNew() {
     CTBLDatabase* db = Database();
-    if (m_newRecord && !AskOkCancel(this, QString::fromUtf8(kCommitQuestion)))
+    if (m_newRecord && !AskOkCancel(this, QCoreApplication::translate("tabellan::CEditRecordDlg",
+                                                                      kCommitQuestion)))
         return;
     // A new record the database refuses (it is full) stays on screen.
     if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
@@ -238,7 +239,8 @@ void CEditRecordDlg::OnDuplicate() {
 void CEditRecordDlg::OnDelete() {
     const int confirm =
         CPlatform::Settings().ReadInt(QString::fromLatin1(settings::kConfirmRecDelete), 1);
-    if (confirm != 0 && !AskYesNo(this, QString::fromUtf8(kDeleteQuestion)))
+    if (confirm != 0 &&
+        !AskYesNo(this, QCoreApplication::translate("tabellan::CEditRecordDlg", kDeleteQuestion)))
         return;
     // The form's record is current: deleting it cannot be refused.
     Database()->DeleteRecord().IgnoreError();
@@ -269,7 +271,8 @@ void CEditRecordDlg::OnDial() {
 
 void CEditRecordDlg::OnCancel() {
     if (m_form && m_form->IsModified()) {
-        switch (AskSaveDiscardCancel(this, QString::fromUtf8(kKeepChangesQuestion))) {
+        switch (AskSaveDiscardCancel(
+            this, QCoreApplication::translate("tabellan::CEditRecordDlg", kKeepChangesQuestion))) {
             case EMessageAnswer::Save:
                 OnOK();
                 return;

@@ -1,6 +1,7 @@
 #include "editing/field_defs_dlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
 #include <algorithm>
@@ -298,13 +299,15 @@ void CFieldDefsDlg::OnOK() {
     if (!UpdateData(true))
         return;
     if (m_list->rowCount() == 0) {
-        ShowMessage(this, QString::fromUtf8(kNoColumnsMessage));
+        ShowMessage(this,
+                    QCoreApplication::translate("tabellan::CFieldDefsDlg", kNoColumnsMessage));
         return;
     }
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const CTBLColumn* column = m_list->ColumnAt(row);
         if (!column || Trim(column->GetName()).empty()) {
-            ShowMessage(this, QString::fromUtf8(kBlankNameMessage));
+            ShowMessage(this,
+                        QCoreApplication::translate("tabellan::CFieldDefsDlg", kBlankNameMessage));
             m_list->EditName(row);
             return;
         }

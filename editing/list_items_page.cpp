@@ -1,6 +1,7 @@
 #include "editing/list_items_page.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -71,7 +72,8 @@ bool CListItemsPage::DoDataExchange(bool save) {
     FinishEdit();
     for (int i = 0; i < m_list->count(); ++i) {
         if (m_list->item(i)->text().isEmpty()) {
-            ShowMessage(this, QString::fromUtf8(kEmptyItemMessage));
+            ShowMessage(this,
+                        QCoreApplication::translate("tabellan::CListItemsPage", kEmptyItemMessage));
             SelectRow(i);
             StartEdit(i);
             return false;

@@ -1,5 +1,6 @@
 #include "editing/web_link_button.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "platform/desktop_handlers.h"
@@ -53,7 +54,8 @@ void CWebLinkButton::Activate(const QString& text) {
     bool otherScheme = false;
     const std::optional<QUrl> url = WebUrl(text, &otherScheme);
     if (!url) {
-        ShowMessage(this, QString::fromUtf8(otherScheme ? kRefused : kInvalid));
+        ShowMessage(this, QCoreApplication::translate("tabellan::CWebLinkButton",
+                                                      otherScheme ? kRefused : kInvalid));
         return;
     }
     if (!IUrlOpener::Current().OpenUrl(*url))

@@ -1,5 +1,6 @@
 #include "export/export_contacts_dlg.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -50,7 +51,8 @@ void CExportContactsDlg::OnOK() {
     const CContactBuilder builder = m_page->Builder();
     if (!builder.AnyMapped()) {
         wait.End();
-        ShowMessage(this, QString::fromLatin1(kNothingChosen));
+        ShowMessage(this,
+                    QCoreApplication::translate("tabellan::CExportContactsDlg", kNothingChosen));
         return;
     }
     CTBLDatabase* db = Database();

@@ -54,9 +54,9 @@ private:
     int m_fd;
 };
 
-void Fail(QWidget* parent, const QString& csvPath, const std::string& what) {
-    QString text =
-        QStringLiteral("\"%1\" cannot be imported: %2").arg(QFileInfo(csvPath).fileName(), Q(what));
+void Fail(QWidget* parent, const QString& csvPath, const QString& what) {
+    QString text = QCoreApplication::translate("CCsvTransfer", "\"%1\" cannot be imported: %2")
+                       .arg(QFileInfo(csvPath).fileName(), what);
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     ShowMessage(parent, text);
@@ -67,12 +67,12 @@ void Fail(QWidget* parent, const QString& csvPath, const std::string& what) {
 QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) {
     const std::string csv = QFile::encodeName(csvPath).toStdString();
     if (const CStatus status = CheckReadableFile(csv); !status.IsOk()) {
-        Fail(parent, csvPath, status.Message());
+        Fail(parent, csvPath, Q(status.Message()));
         return {};
     }
     CCsvFile file(csv);
     if (file.Fd() < 0) {
-        Fail(parent, csvPath, "the file cannot be read");
+        Fail(parent, csvPath, tr("the file cannot be read"));
         return {};
     }
     CTBLDatabase db;
@@ -92,7 +92,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
         CWaitCursorScope wait;
         if (const CStatus status = importer.ReadFieldNames(); !status.IsOk()) {
             wait.End();
-            Fail(parent, csvPath, status.Message());
+            Fail(parent, csvPath, Q(status.Message()));
             return {};
         }
         types = importer.GuessTypes();
@@ -123,7 +123,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
     if (const CStatus status = importer.Import(dialog.FieldNames(), dialog.FieldTypes());
         !status.IsOk()) {
         wait.End();
-        Fail(parent, csvPath, status.Message());
+        Fail(parent, csvPath, Q(status.Message()));
         return {};
     }
     if (const CStatus status = db.Save(); !status.IsOk()) {
@@ -149,8 +149,7 @@ bool CCsvTransfer::Export(QWidget* parent, const CTBLDatabase& db, const QString
     if (!status.IsOk()) {
         sink.Abort();
         wait.End();
-        ShowMessage(parent,
-                    QStringLiteral("\"%1\" cannot be written: %2").arg(path, Q(status.Message())));
+        ShowMessage(parent, tr("\"%1\" cannot be written: %2").arg(path, Q(status.Message())));
         return false;
     }
     return true;

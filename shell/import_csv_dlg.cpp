@@ -17,15 +17,15 @@ CImportCsvDlg::CImportCsvDlg(const std::vector<std::u16string>& fields,
                              QWidget* parent)
     : CTBLDialog(kResourceId, parent), m_name(databaseName), m_fields(fields), m_types(types) {
     m_types.resize(fields.size(), kFieldText);
-    SetTitle(QStringLiteral("Import CSV"));
+    SetTitle(tr("Import CSV"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Import_CSV"));
-    auto* nameLabel = new QLabel(QStringLiteral("Database name:"), this);
+    auto* nameLabel = new QLabel(tr("Database name:"), this);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QString::number(kNameEdit));
     nameLabel->setBuddy(m_nameEdit);
     BodyLayout()->addWidget(nameLabel);
     BodyLayout()->addWidget(m_nameEdit);
-    auto* note = new QLabel(QStringLiteral("Fields and their types:"), this);
+    auto* note = new QLabel(tr("Fields and their types:"), this);
     BodyLayout()->addWidget(note);
 
     // One row per field; many fields scroll.
@@ -41,12 +41,12 @@ CImportCsvDlg::CImportCsvDlg(const std::vector<std::u16string>& fields,
         const int id = kFirstFieldEdit + 2 * static_cast<int>(i);
         auto* edit = new QLineEdit(page);
         edit->setObjectName(QString::number(id));
-        edit->setAccessibleName(QStringLiteral("Name of field %1").arg(i + 1));
+        edit->setAccessibleName(tr("Name of field %1").arg(i + 1));
         auto* types = new CTBLComboBox(page);
         types->setObjectName(QString::number(id + 1));
         for (int t = 0; t < kFieldTypeCount; ++t)
             types->addItem(CFieldTypeNames::Name(t), t);
-        types->setAccessibleName(QStringLiteral("Type of field %1").arg(i + 1));
+        types->setAccessibleName(tr("Type of field %1").arg(i + 1));
         form->addRow(edit, types);
         m_fieldEdits.push_back(edit);
         m_typeLists.push_back(types);
@@ -67,7 +67,7 @@ bool CImportCsvDlg::DoDataExchange(bool save) {
     }
     const QString name = m_nameEdit->text().trimmed();
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))) {
-        ShowMessage(this, QStringLiteral("Enter a name for the new database (without \"/\")."));
+        ShowMessage(this, tr("Enter a name for the new database (without \"/\")."));
         m_nameEdit->setFocus();
         return false;
     }
@@ -76,13 +76,13 @@ bool CImportCsvDlg::DoDataExchange(bool save) {
     for (size_t i = 0; i < m_fieldEdits.size(); ++i) {
         const std::u16string field = m_fieldEdits[i]->text().trimmed().toStdU16String();
         if (field.empty()) {
-            ShowMessage(this, QStringLiteral("Field %1 has no name.").arg(i + 1));
+            ShowMessage(this, tr("Field %1 has no name.").arg(i + 1));
             m_fieldEdits[i]->setFocus();
             return false;
         }
         for (const std::u16string& earlier : fields) {
             if (earlier == field) {
-                ShowMessage(this, QStringLiteral("The field name \"%1\" is used twice.")
+                ShowMessage(this, tr("The field name \"%1\" is used twice.")
                                       .arg(QString::fromStdU16String(field)));
                 m_fieldEdits[i]->setFocus();
                 return false;

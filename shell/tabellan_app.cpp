@@ -249,9 +249,8 @@ void CTabellanApp::OnFileOpen() {
     if (!m_frame)
         return;
     const QString start = CPlatform::StorageLocations().DocumentsFolderQ();
-    const QString path =
-        QFileDialog::getOpenFileName(m_frame.get(), QStringLiteral("Open"), start,
-                                     QStringLiteral("Tabellan Files (*.pdb);;All Files (*)"));
+    const QString path = QFileDialog::getOpenFileName(m_frame.get(), tr("Open"), start,
+                                                      tr("Tabellan Files (*.pdb);;All Files (*)"));
     if (path.isEmpty())
         return;
     if (m_frame->ShowsDatabase())
@@ -293,10 +292,9 @@ void CTabellanApp::OnPreferences() {
 void CTabellanApp::OnImportCsv() {
     if (!m_frame)
         return;
-    const QString path =
-        CFileChooser::Current().OpenFile(m_frame.get(), QStringLiteral("Import CSV"),
-                                         CPlatform::StorageLocations().DocumentsFolderQ(),
-                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    const QString path = CFileChooser::Current().OpenFile(
+        m_frame.get(), tr("Import CSV"), CPlatform::StorageLocations().DocumentsFolderQ(),
+        tr("CSV files (*.csv *.txt);;All files (*)"));
     if (!path.isEmpty())
         ImportCsv(path);
 }

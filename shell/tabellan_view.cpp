@@ -1,6 +1,7 @@
 #include "shell/tabellan_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -249,10 +250,9 @@ bool CTabellanView::ReportSave(CStatus status) {
         const QString message = QString::fromStdString(status.Message());
         switch (status.Code()) {
             case CStatus::ECode::kChangedOnDisk:
-                if (!AskYesNo(this,
-                              message + QStringLiteral("\n\nReplace the file with the database as "
-                                                       "shown here? No reads the file again and "
-                                                       "drops your last change."))) {
+                if (!AskYesNo(this, message + tr("\n\nReplace the file with the database as "
+                                                 "shown here? No reads the file again and "
+                                                 "drops your last change."))) {
                     ReloadFromFile();
                     return false;
                 }
@@ -260,8 +260,8 @@ bool CTabellanView::ReportSave(CStatus status) {
                 break;
             case CStatus::ECode::kRecordsWouldBeLost: {
                 const QString copy = QString::fromStdString(db->DamagedCopyPath());
-                if (!AskYesNo(this, message + QStringLiteral("\n\nSave all the same? The file "
-                                                             "as it is now is kept as \"%1\".")
+                if (!AskYesNo(this, message + tr("\n\nSave all the same? The file "
+                                                 "as it is now is kept as \"%1\".")
                                                   .arg(copy))) {
                     ReloadFromFile();
                     return false;
@@ -274,11 +274,11 @@ bool CTabellanView::ReportSave(CStatus status) {
                 break;
             }
             default:
-                if (AskYesNo(this, message + QStringLiteral("\n\nTry to save again?"))) {
+                if (AskYesNo(this, message + tr("\n\nTry to save again?"))) {
                     status = db->Save();
                     break;
                 }
-                if (AskYesNo(this, QStringLiteral("Save the database in another folder?"))) {
+                if (AskYesNo(this, tr("Save the database in another folder?"))) {
                     CSaveToPathDlg chooser(this);
                     if (chooser.exec() == QDialog::Accepted) {
                         const QString name = QFileInfo(m_doc->GetPathName()).fileName();
@@ -344,9 +344,11 @@ void CTabellanView::DeleteSelectedRecords() {
     const std::vector<int> rows = SelectedRows();
     if (!db || rows.empty())
         return;
-    const QString question = rows.size() == 1
-                                 ? QString::fromUtf8(kDeleteOneQuestion)
-                                 : QString::fromUtf8(kDeleteSeveralQuestion).arg(rows.size());
+    const QString question =
+        rows.size() == 1
+            ? QCoreApplication::translate("tabellan::CTabellanView", kDeleteOneQuestion)
+            : QCoreApplication::translate("tabellan::CTabellanView", kDeleteSeveralQuestion)
+                  .arg(rows.size());
     if (!AskYesNoDefaultNo(this, question))
         return;
     // From the last row up, so that the rows still to go keep their numbers.
@@ -466,14 +468,14 @@ void CTabellanView::OnRowTapped(int row, int column) {
         // or filtered again, which then saves them as the list shows them.
         // The toggle and the new order or filter make one step of the history.
         const bool refilter = sorted || filtered;
-        SetChangeName(QStringLiteral("Edit Record"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Edit Record")));
         const bool toggled = ReportSave(db->ToggleCheckbox(column, !refilter));
         if (toggled && refilter) {
             if (filtered)
                 db->ApplyFilter();
             RefreshList(true, true);
         } else if (toggled && m_doc) {
-            m_doc->History().Record(*db, "Edit Record");
+            m_doc->History().Record(*db, QT_TRANSLATE_NOOP("undo", "Edit Record"));
         }
         SetChangeName(QString());
     }
@@ -525,7 +527,7 @@ void CTabellanView::CommitCell(int record, int field, const QString& value, cons
     }
     // The same cell stays current for the keyboard, as the list re-sorts.
     const QModelIndex current = m_list->currentIndex();
-    SetChangeName(QStringLiteral("Edit Record"));
+    SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Edit Record")));
     RefreshList(true, true);
     if (current.isValid() && current.row() < m_model->rowCount())
         m_list->selectionModel()->setCurrentIndex(
@@ -544,14 +546,14 @@ void CTabellanView::OnHeaderClicked(int section) {
         CSortKey key = db->GetSortKey(0);
         key.descending = !key.descending;
         db->SetSortKeys({key});
-        SetChangeName(QStringLiteral("Sort"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
         SortRecords();
     } else {
         CSortKey key;
         key.fieldName = name;
         key.descending = false;
         db->SetSortKeys({key});
-        SetChangeName(QStringLiteral("Sort"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
         SortRecords();
         UpdateRecordCounter();
     }
@@ -563,7 +565,7 @@ void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
         if (db->SetColumnWidth(section, width).IsOk()) {
-            SetChangeName(QStringLiteral("Column Width"));
+            SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Column Width")));
             SaveDatabase();
         }
     }

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CCsvTransfer</name>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFieldEditMenu</name>
     <message>
         <source>&amp;Undo</source>
@@ -269,6 +284,40 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CAboutDlg</name>
+    <message>
+        <source>About Tabellan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CChangePasswordDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retype New:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you have entered does not match the database password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new passwords are different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CCheckboxOptionsPage</name>
     <message>
         <source>Default as checked</source>
@@ -309,6 +358,25 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CDatabaseInfoDlg</name>
+    <message>
+        <source>Database Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CDateOptionsPage</name>
     <message>
         <source>Default as current date</source>
@@ -320,6 +388,21 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CDesktopHandlers</name>
+    <message>
+        <source>No mail program is set up to write this e-mail. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser is set up to open this page. Install one (such as Firefox or Chromium), or name one in the BROWSER environment variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program is set up to open this link. Install one that handles &quot;%1:&quot; links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CDialNumberDlg</name>
     <message>
         <source>Dial Number</source>
@@ -327,6 +410,47 @@
     </message>
     <message>
         <source>Choose Phone Column to Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CDocListWnd</name>
+    <message>
+        <source>All Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No databases in %1.
+
+Tap New to create one, or Open to open a database file from another folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -362,6 +486,59 @@
     </message>
     <message>
         <source>Edit Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commit current record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to this record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CEnterLockPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Database Info Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have entered an incorrect password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CEnterPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database is locked. Please enter the password to view its contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you have entered does not match the database password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CExportContactsDlg</name>
+    <message>
+        <source>You must select at least one field to export to contacts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -427,6 +604,14 @@
         <source>%1 of %2 values of %3 %4 and will be emptied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please define at least one column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blank field must have a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CFieldTypeDlg</name>
@@ -456,6 +641,106 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CFilterDlg</name>
+    <message>
+        <source>Filter Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CFilterPage</name>
+    <message>
+        <source>Filter %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine Filters As:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and (match all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or (match any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Filter On:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtered records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CFindDlg</name>
+    <message>
+        <source>Find Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CImportCsvDlg</name>
+    <message>
+        <source>Import CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields and their types:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of field %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of field %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a name for the new database (without &quot;/&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field %1 has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field name &quot;%1&quot; is used twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CListItemsPage</name>
     <message>
         <source>List Items</source>
@@ -481,6 +766,10 @@
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A list item cannot be empty. Type its text or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CMailLinkButton</name>
@@ -492,11 +781,151 @@
 <context>
     <name>tabellan::CMainFrame</name>
     <message>
-        <source>Copy</source>
+        <source>&amp;Database</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paste</source>
+        <source>&amp;Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Pass&amp;word...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Field Definitions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Ca&amp;lendar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to C&amp;ontacts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bottom of Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Top of Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;epeat Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;lter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tabellan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send via &amp;E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send via In&amp;frared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Download Database ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -527,9 +956,39 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CPhoneDialer</name>
+    <message>
+        <source>Device does not support automated dialing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone DLL has been modified on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Failed! Return Code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Phone columns in this record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CPhoneLinkButton</name>
     <message>
         <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CPocketOutlook</name>
+    <message>
+        <source>CPocketOutlook constructor Failed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not log on to Pocket Outlook!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -666,10 +1125,6 @@
 <context>
     <name>tabellan::CRecordListCommands</name>
     <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The clipboard holds no text to paste as records.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,6 +1134,82 @@
     </message>
     <message>
         <source>Nothing was pasted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot send files by infrared. Files can be sent to nearby devices over Bluetooth once bluetooth-sendto is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Bluetooth file sender could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot send files by e-mail: xdg-email is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot send files by e-mail: no mail program is set up. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo (a password change cannot be undone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the password change stays)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is about to be moved to the trash.  Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is about to be deleted.  Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file could not be moved to the trash. Check the file permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file could not be deleted. Check the file permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export all records, including the %1 that the filter hides?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the database has been reached. Continue from the top of the database?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -713,6 +1244,47 @@
     </message>
 </context>
 <context>
+    <name>tabellan::CSingleInstance</name>
+    <message>
+        <source>Tabellan is already running but does not answer. Wait for it to respond, or end it, and start Tabellan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CSortDlg</name>
+    <message>
+        <source>Sort Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CSortKeysPage</name>
+    <message>
+        <source>Primary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tertiary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CSpinControl</name>
     <message>
         <source>Up</source>
@@ -720,6 +1292,65 @@
     </message>
     <message>
         <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CTabellanApp</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabellan Files (*.pdb);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CTabellanDoc</name>
+    <message>
+        <source>%1 damaged records could not be read; a change saved to this file will leave them out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CTabellanView</name>
+    <message>
+        <source>
+
+Replace the file with the database as shown here? No reads the file again and drops your last change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Save all the same? The file as it is now is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Try to save again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the database in another folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete these %1 records?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -756,6 +1387,88 @@
     <name>tabellan::CWebLinkButton</name>
     <message>
         <source>Open in browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only web addresses that begin with http:// or https:// can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a web address that can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::IHelpViewer</name>
+    <message>
+        <source>The help cannot be shown: no web browser is set up to open it. Install one (such as Firefox or Chromium), or name one in the BROWSER environment variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: its pages are not installed. Reinstall Tabellan, or set TABELLAN_HELP_DIR to the folder holding Tabellan.htm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>undo</name>
+    <message>
+        <source>New Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Definitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Width</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
