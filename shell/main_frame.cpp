@@ -147,6 +147,8 @@ void CMainFrame::BuildDatabaseLook() {
     AddCommand(m_recordMenu, cmd::kRepeatFind, tr("R&epeat Find"), true)
         ->setShortcut(QKeySequence::FindNext);
     AddCommand(m_recordMenu, cmd::kFind, tr("F&ind..."), true)->setShortcut(QKeySequence::Find);
+    AddCommand(m_recordMenu, cmd::kQuickSearch, tr("&Quick Search"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_recordMenu->addSeparator();
     AddCommand(m_recordMenu, cmd::kShowAll, tr("Show &All"), true);
     AddCommand(m_recordMenu, cmd::kFilter, tr("Fi&lter..."), true);
@@ -310,6 +312,10 @@ void CMainFrame::OnCommand(int id, bool databaseLook) {
 
 void CMainFrame::SetCounter(int current, int total) {
     m_counter->setText(tr("%1 of %2").arg(current).arg(total));
+}
+
+void CMainFrame::SetCounterText(const QString& text) {
+    m_counter->setText(text);
 }
 
 QString CMainFrame::CounterText() const {

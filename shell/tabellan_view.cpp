@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -17,9 +19,12 @@
 #include "editing/edit_record_dlg.h"
 #include "editing/field_controls.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/file_change_watcher.h"
+#include "shell/hidden_columns.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
@@ -27,6 +32,7 @@
 #include "shell/record_list_model.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
+#include "text_rules.h"
 #include "widgets/touch_targets.h"
 
 namespace tabellan {
@@ -44,6 +50,15 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     : QWidget(parent), m_doc(doc), m_frame(frame) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("quickSearch"));
+    m_search->setPlaceholderText(tr("Search"));
+    m_search->setAccessibleName(tr("Quick search"));
+    m_search->setClearButtonEnabled(true);
+    layout->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, &CTabellanView::ApplySearch);
+    m_search->installEventFilter(this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("recordList"));
     m_header = new CRecordListHeader(m_list);
@@ -103,6 +118,11 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     connect(m_delegate, &CRecordListDelegate::cellCommitted, this, &CTabellanView::CommitCell,
             Qt::QueuedConnection);
     connect(m_header, &QHeaderView::sectionClicked, this, &CTabellanView::OnHeaderClicked);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_header, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        std::unique_ptr<QMenu> menu(MakeHeaderMenu());
+        menu->exec(m_header->mapToGlobal(pos));
+    });
     connect(m_header, &CRecordListHeader::resizeFinished, this, &CTabellanView::OnColumnResized);
     connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int section) { OnColumnResized(section, m_header->sectionSize(section)); });
@@ -160,9 +180,13 @@ void CTabellanView::RefreshList(bool resort, bool save) {
         db->SortRecords();
     }
     m_header->ClearMarkers();
-    m_model->Rebuild(db);
+    if (m_searchUpper.empty())
+        m_model->Rebuild(db);
+    else
+        m_model->Rebuild(db, db->FindAll(-1, m_searchUpper));
     for (int i = 0; i < db->GetColumnCount(); ++i)
         m_header->resizeSection(i, qMax(0, db->GetColumn(i)->GetWidth()));
+    ApplyHiddenColumns();
     LayoutFiller();
     setUpdatesEnabled(true);
 
@@ -191,7 +215,10 @@ void CTabellanView::UpdateRecordCounter() {
     if (!m_frame)
         return;
     const int rows = m_model->rowCount();
-    if (rows > 0)
+    if (m_model->IsNarrowed() && Database())
+        m_frame->SetCounterText(
+            tr("%1 of %2 (search)").arg(rows).arg(Database()->GetRecordCount()));
+    else if (rows > 0)
         m_frame->SetCounter(GetSelectedRow() + 1, rows);
     else
         m_frame->SetCounter(0, 0);
@@ -204,7 +231,7 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_editorOpen = true;
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
-        db->GoToRecord(row);
+        db->GoToRecord(m_model->RecordOfRow(row));
     // Named after what the editor did to the records when it saves.
     SetChangeName(QString());
     const uint64_t changes = db->ChangeCount();
@@ -353,7 +380,7 @@ void CTabellanView::DeleteSelectedRecords() {
         return;
     // From the last row up, so that the rows still to go keep their numbers.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (db->GoToRecord(*it))
+        if (db->GoToRecord(m_model->RecordOfRow(*it)))
             db->DeleteRecord().IgnoreError();  // the current record: cannot be refused
     }
     const int next = qMin(rows.front(), db->GetRecordCount() - 1);
@@ -379,6 +406,74 @@ void CTabellanView::SelectRow(int row, bool focus) {
     }
 }
 
+void CTabellanView::ApplyHiddenColumns() {
+    const QStringList hidden =
+        m_doc ? CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName()) : QStringList();
+    for (int i = 0; i < m_model->FieldCount(); ++i)
+        m_list->setColumnHidden(i, hidden.contains(m_model->ColumnTitle(i)));
+}
+
+void CTabellanView::SetColumnShown(int field, bool shown) {
+    if (!m_doc || field < 0 || field >= m_model->FieldCount())
+        return;
+    QStringList hidden = CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName());
+    // Names of fields that are gone are dropped on the way.
+    QStringList kept;
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        const QString name = m_model->ColumnTitle(i);
+        const bool hide = i == field ? !shown : hidden.contains(name);
+        if (hide && !kept.contains(name))
+            kept << name;
+    }
+    CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), kept);
+    ApplyHiddenColumns();
+    LayoutFiller();
+}
+
+QMenu* CTabellanView::MakeHeaderMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("headerMenu"));
+    const std::vector<int> shown = ShownFields();
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        QAction* action = menu->addAction(m_model->ColumnTitle(i));
+        action->setObjectName(QStringLiteral("column%1").arg(i));
+        action->setCheckable(true);
+        action->setChecked(!m_list->isColumnHidden(i));
+        // The last shown column stays.
+        action->setEnabled(m_list->isColumnHidden(i) || shown.size() > 1);
+        connect(action, &QAction::toggled, this, [this, i](bool on) { SetColumnShown(i, on); });
+    }
+    menu->addSeparator();
+    QAction* all = menu->addAction(tr("Show All Columns"));
+    all->setObjectName(QStringLiteral("showAllColumns"));
+    all->setEnabled(static_cast<int>(shown.size()) < m_model->FieldCount());
+    connect(all, &QAction::triggered, this, [this] {
+        if (!m_doc)
+            return;
+        CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), {});
+        ApplyHiddenColumns();
+        LayoutFiller();
+    });
+    QAction* reset = menu->addAction(tr("Reset Column Widths"));
+    reset->setObjectName(QStringLiteral("resetColumnWidths"));
+    connect(reset, &QAction::triggered, this, [this] {
+        CTBLDatabase* db = Database();
+        if (!db)
+            return;
+        bool changed = false;
+        for (int i = 0; i < db->GetColumnCount(); ++i) {
+            if (db->GetColumn(i)->GetWidth() != CTBLColumn::kDefaultWidth) {
+                db->SetColumnWidth(i, CTBLColumn::kDefaultWidth).IgnoreError();  // i in range
+                changed = true;
+            }
+        }
+        SetChangeName(tr("Column Widths"));
+        RefreshList(false, changed);
+        SetChangeName(QString());
+    });
+    return menu;
+}
+
 std::vector<int> CTabellanView::ShownFields() const {
     std::vector<int> fields;
     for (int i = 0; i < m_model->FieldCount(); ++i) {
@@ -392,7 +487,37 @@ int CTabellanView::ColumnOfFieldName(const QString& name) const {
     return m_model->ColumnOfTitle(name);
 }
 
+QString CTabellanView::SearchText() const {
+    return m_search->text();
+}
+
+void CTabellanView::FocusSearch() {
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void CTabellanView::ApplySearch() {
+    m_searchUpper = ToUpper(m_search->text().toStdU16String());
+    const int marker = m_header->MarkerSection();
+    const bool descending = m_header->MarkerDescending();
+    RefreshList(false, false);
+    if (marker >= 0)
+        m_header->SetMarker(marker, descending);
+}
+
 bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (watched == m_search && escape) {
+        // Escape clears the search and goes back to the list.
+        m_search->clear();
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == m_list && escape && !m_search->text().isEmpty() && !CellEditor()) {
+        m_search->clear();
+        return true;
+    }
     if (watched == m_list->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             m_tapPoint = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -444,7 +569,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
     }
     // A tap on a check box toggles it; elsewhere in the cell it only makes
     // the record current.
-    db->GoToRecord(row);
+    db->GoToRecord(m_model->RecordOfRow(row));
     const QRect cell = m_list->visualRect(m_model->index(row, column));
     const int w = m_header->sectionSize(column);
     QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);

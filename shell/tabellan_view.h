@@ -9,6 +9,8 @@
 
 #include "status.h"
 
+class QLineEdit;
+class QMenu;
 class QTableView;
 class QTimer;
 
@@ -124,6 +126,27 @@ public:
     // Selects `row` (nothing when out of range: clears the selection);
     // with `focus` it also becomes the current row and is scrolled to.
     void SelectRow(int row, bool focus = false);
+    // The quick search box above the list: as the user types, the list
+    // shows only the records one of whose shown cells contains the text,
+    // ignoring case, as Find matches them; the counter then reads "12 of 36
+    // (search)" (rows shown of visible records). Escape (in the box or the
+    // list) clears it. Nothing of it is stored in the file.
+    QLineEdit* SearchBox() const { return m_search; }
+    // The search text now (empty: no search).
+    QString SearchText() const;
+    // Gives the box the keyboard focus, its text selected (Ctrl+K).
+    void FocusSearch();
+
+    // The menu of the list's titles (a right click on them): one checkable
+    // entry per field that hides or shows its column (the last shown one
+    // cannot be hidden), "Show All Columns" and "Reset Column Widths"
+    // (every field back to the default width, saved in the file as one
+    // step). Hidden columns are kept per database in the settings
+    // (CHiddenColumns). The caller owns the menu.
+    QMenu* MakeHeaderMenu();
+    // Hides or shows the column of field `field` and keeps that in the settings.
+    void SetColumnShown(int field, bool shown);
+
     // The fields whose columns are shown (not hidden), in field order.
     std::vector<int> ShownFields() const;
     // The first column titled exactly `name`, or -1.
@@ -160,8 +183,16 @@ private:
     // its own is lost); with a dialog open it looks again later.
     void OnFileChangedOnDisk();
 
+    // Hides the columns the settings name for this database.
+    void ApplyHiddenColumns();
+    // Narrows the rows to the search box's text (RefreshList, keeping the
+    // sort marker).
+    void ApplySearch();
+
     CTabellanDoc* m_doc;
     CMainFrame* m_frame;
+    QLineEdit* m_search;
+    std::u16string m_searchUpper;
     CFileChangeWatcher* m_fileWatcher;
     QTableView* m_list;
     CRecordListHeader* m_header;
