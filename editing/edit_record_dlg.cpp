@@ -59,6 +59,7 @@ CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent
     BodyLayout()->addWidget(m_form, 1);
 
     m_toolbar = new QToolBar(this);
+    m_toolbar->setAccessibleName(tr("Record commands"));
     m_toolbar->setObjectName(QString::number(kToolbarId));
     m_toolbar->setIconSize(QSize(CEditingImages::kToolbarWidth, CEditingImages::kToolbarHeight));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -27,6 +27,7 @@ CFieldDefsDlg::CFieldDefsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
     SetShowInputPanel(0);
 
     m_toolBar = new QToolBar(this);
+    m_toolBar->setAccessibleName(tr("Field commands"));
     m_toolBar->setObjectName(QString::number(kToolBar));
     m_toolBar->setIconSize(QSize(CFieldToolbarImages::kWidth, CFieldToolbarImages::kHeight));
     m_toolBar->setMovable(false);

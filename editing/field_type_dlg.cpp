@@ -36,6 +36,7 @@ CFieldTypeDlg::CFieldTypeDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
     SetShowInputPanel(0);
 
     m_toolBar = new QToolBar(this);
+    m_toolBar->setAccessibleName(tr("List item commands"));
     m_toolBar->setObjectName(QString::number(kListToolBar));
     m_toolBar->setIconSize(QSize(CFieldToolbarImages::kWidth, CFieldToolbarImages::kHeight));
     m_toolBar->setMovable(false);

@@ -45,18 +45,18 @@ QString FieldName(const CTBLDatabase& db, int field) {
 CExportCalendarDlg::CExportCalendarDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Export to Calendar"));
+    SetTitle(tr("Export to Calendar"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Export_To_Calendar"));
     auto* form = new QFormLayout;
     form->setContentsMargins(0, 0, 0, 0);
     m_date = MakeList(kDateList, this);
     m_start = MakeList(kStartList, this);
     m_end = MakeList(kEndList, this);
-    form->addRow(QStringLiteral("Date:"), m_date);
-    form->addRow(QStringLiteral("Start Time:"), m_start);
-    form->addRow(QStringLiteral("End Time:"), m_end);
+    form->addRow(tr("Date:"), m_date);
+    form->addRow(tr("Start Time:"), m_start);
+    form->addRow(tr("End Time:"), m_end);
     BodyLayout()->addLayout(form);
-    auto* fieldsLabel = new QLabel(QStringLiteral("Fields to Export:"), this);
+    auto* fieldsLabel = new QLabel(tr("Fields to Export:"), this);
     BodyLayout()->addWidget(fieldsLabel);
     m_fields = new QListWidget(this);
     m_fields->setObjectName(QString::number(kFieldList));
@@ -154,9 +154,8 @@ bool CExportCalendarDlg::FieldOf(CTBLComboBox* list, bool noneAllowed, int& fiel
     field = Database()->FindColumn(text.toStdU16String());
     if (field >= 0)
         return true;
-    ShowMessage(this, text.isEmpty()
-                          ? QStringLiteral("Choose the field that gives the date.")
-                          : QStringLiteral("\"%1\" is not a field of this database.").arg(text));
+    ShowMessage(this, text.isEmpty() ? tr("Choose the field that gives the date.")
+                                     : tr("\"%1\" is not a field of this database.").arg(text));
     list->setFocus();
     return false;
 }
@@ -202,9 +201,8 @@ void CExportCalendarDlg::OnOK() {
         CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
         session.AddAppointment(*appointment, name);
         if (!session.IsOpen()) {
-            unopened = session.OpenError().isEmpty()
-                           ? QStringLiteral("the store could not be opened")
-                           : session.OpenError();
+            unopened = session.OpenError().isEmpty() ? tr("the store could not be opened")
+                                                     : session.OpenError();
         }
     };
     if (m_position == kAllRecords) {

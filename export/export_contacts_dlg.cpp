@@ -19,7 +19,7 @@ namespace tabellan {
 CExportContactsDlg::CExportContactsDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Export to Contacts"));
+    SetTitle(tr("Export to Contacts"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Export_To_Contacts"));
     SetShowInputPanel(0);
     BodyLayout()->setContentsMargins(0, 0, 0, 0);

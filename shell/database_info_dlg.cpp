@@ -56,6 +56,7 @@ CDatabaseInfoDlg::CDatabaseInfoDlg(CTBLDatabase* db, QWidget* parent)
     }
 
     m_toolBar = new QToolBar(this);
+    m_toolBar->setAccessibleName(tr("Text lock"));
     m_toolBar->setObjectName(QString::number(kToolBar));
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setMovable(false);

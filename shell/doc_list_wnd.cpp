@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
@@ -23,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "calendar.h"
 #include "file_io.h"
 #include "shell/command_ids.h"
+#include "value_text.h"
 #include "widgets/wrapped_label.h"
 
 namespace tabellan {
@@ -230,7 +231,6 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         {QStringLiteral("*.pdb"), QStringLiteral("*.PDB"), QStringLiteral("*.Pdb")},
         QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     const bool shown = m_shownFolder.isEmpty() || m_shownFolder == folder;
-    const QLocale locale;
     const QString label = FolderLabel(folder);
     bool any = false;
     QSet<QString> seen;
@@ -247,7 +247,11 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         item->setData(0, kPathRole, info.absoluteFilePath());
         item->setToolTip(0, info.absoluteFilePath());
         const QDateTime modified = info.lastModified();
-        item->setText(1, locale.toString(modified.date(), QLocale::ShortFormat));
+        // The date as the program shows dates (the handheld's 12/31/2003),
+        // whatever the desktop's language.
+        const QDate day = modified.date();
+        item->setText(1, QString::fromStdU16String(FormatDate(
+                             DaysFromCivil1904(day.year(), day.month(), day.day()), false)));
         item->setData(1, kSortRole, modified);
         item->setText(2, SizeText(info.size()));
         item->setData(2, kSortRole, info.size());

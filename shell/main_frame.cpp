@@ -356,6 +356,10 @@ void CMainFrame::ShowDocumentListLook() {
     SetLook(false);
     m_stack->setCurrentWidget(m_docList);
     m_docList->List()->setFocus(Qt::OtherFocusReason);
+    // The keys go to the list at once, also when the database was closed
+    // from a dialog or a message box.
+    if (isVisible())
+        activateWindow();
     setWindowTitle(QStringLiteral("Tabellan"));
     if (fromDatabase)
         emit documentListShown();

@@ -61,6 +61,7 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     m_search->installEventFilter(this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("recordList"));
+    m_list->setAccessibleName(tr("Records"));
     m_header = new CRecordListHeader(m_list);
     m_list->setHorizontalHeader(m_header);
     m_model = new CRecordListModel(this);
@@ -467,7 +468,7 @@ QMenu* CTabellanView::MakeHeaderMenu() {
                 changed = true;
             }
         }
-        SetChangeName(tr("Column Widths"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Column Widths")));
         RefreshList(false, changed);
         SetChangeName(QString());
     });

@@ -5,1320 +5,1645 @@
     <name>CCsvTransfer</name>
     <message>
         <source>&quot;%1&quot; cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être importé : %2</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est illisible</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopDownloadChoices</name>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in this folder.
+Replace it, keep both files, or skip this download?</source>
+        <translation>Un fichier « %1 » existe déjà dans ce dossier.
+Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Ignorer</translation>
     </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>CFieldTypeNames</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Case à cocher</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL web</translation>
+    </message>
+</context>
+<context>
+    <name>CMessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
 </context>
 <context>
     <name>CRecordForm</name>
     <message>
         <source>The field &quot;%1&quot; cannot hold %2: the database&apos;s code page (%3) has no place for them. Change them to store the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » ne peut pas contenir %2 : la page de codes de la base (%3) n&apos;a pas de place pour eux. Modifiez-les pour enregistrer l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>colours</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Dark Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert olive foncé</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé</translation>
     </message>
     <message>
         <source>Dark Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle foncé</translation>
     </message>
     <message>
         <source>Dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Dark yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune foncé</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Blue-grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris-bleu</translation>
     </message>
     <message>
         <source>Grey - 40</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris 40 %</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Light orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange clair</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Citron vert</translation>
     </message>
     <message>
         <source>Sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert marin</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Grey - 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris 50 %</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Bright green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert vif</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise</translation>
     </message>
     <message>
         <source>Skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose pâle</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tan</translation>
     </message>
     <message>
         <source>Light yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune clair</translation>
     </message>
     <message>
         <source>Pale green </source>
-        <translation type="unfinished"></translation>
+        <translation>Vert pâle</translation>
     </message>
     <message>
         <source>Pale turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise pâle</translation>
     </message>
     <message>
         <source>Pale blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu pâle</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavande</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Tabellan, the flat-file database manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellan, le gestionnaire de bases de données à table unique.</translation>
     </message>
     <message>
         <source>A database file (.pdb) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de base (.pdb) à ouvrir.</translation>
     </message>
     <message>
         <source>The folder of databases to list (default: your documents folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des bases à lister (par défaut : votre dossier de documents).</translation>
     </message>
     <message>
         <source>Draw the program at this scale factor (1 to 4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner le programme à cette échelle (1 à 4).</translation>
     </message>
     <message>
         <source>Do not show the start-up screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher l&apos;écran de démarrage.</translation>
     </message>
     <message>
         <source>Render the main screens to PNG files in dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les écrans principaux en fichiers PNG dans dir.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CAboutDlg</name>
     <message>
         <source>About Tabellan</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tabellan</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CCataloguePreferencesPage</name>
+    <message>
+        <source>Catalogue server:</source>
+        <translation>Serveur du catalogue :</translation>
+    </message>
+    <message>
+        <source>Download server:</source>
+        <translation>Serveur de téléchargement :</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CChangePasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe :</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>Retype New:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer :</translation>
     </message>
     <message>
         <source>The password you have entered does not match the database password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi ne correspond pas à celui de la base.</translation>
     </message>
     <message>
         <source>The new passwords are different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux mots de passe sont différents.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CCheckboxOptionsPage</name>
     <message>
         <source>Default as checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché par défaut</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CColourPicker</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CColourPopup</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CCreateDatabaseDlg</name>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une base</translation>
     </message>
     <message>
         <source>New Database Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle base :</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CDatabaseInfoDlg</name>
     <message>
         <source>Database Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur la base</translation>
     </message>
     <message>
         <source>Unlock Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller le texte</translation>
     </message>
     <message>
         <source>Lock Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller le texte</translation>
     </message>
     <message>
         <source>Database information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la base</translation>
+    </message>
+    <message>
+        <source>Text lock</source>
+        <translation>Verrou du texte</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CDateOptionsPage</name>
     <message>
         <source>Default as current date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du jour par défaut</translation>
     </message>
     <message>
         <source>Convert from</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir depuis</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CDesktopHandlers</name>
     <message>
         <source>No mail program is set up to write this e-mail. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de messagerie n&apos;est configuré pour écrire ce courriel. Installez-en un (comme Thunderbird ou Evolution) et faites-en le programme du bureau pour les liens e-mail.</translation>
     </message>
     <message>
         <source>No web browser is set up to open this page. Install one (such as Firefox or Chromium), or name one in the BROWSER environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur n&apos;est configuré pour ouvrir cette page. Installez-en un (comme Firefox ou Chromium) ou indiquez-le dans la variable d&apos;environnement BROWSER.</translation>
     </message>
     <message>
         <source>No program is set up to open this link. Install one that handles &quot;%1:&quot; links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n&apos;est configuré pour ouvrir ce lien. Installez-en un qui gère les liens « %1: ».</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CDialNumberDlg</name>
     <message>
         <source>Dial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer le numéro</translation>
     </message>
     <message>
         <source>Choose Phone Column to Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne de téléphone à composer</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CDocListWnd</name>
     <message>
         <source>All Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les dossiers</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>No databases in %1.
 
 Tap New to create one, or Open to open a database file from another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base dans %1.
+
+Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&apos;un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CDownloadDlg</name>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Downloading:</source>
+        <translation>Téléchargement :</translation>
+    </message>
+    <message>
+        <source>These files were not saved:</source>
+        <translation>Ces fichiers n&apos;ont pas été enregistrés :</translation>
+    </message>
+    <message>
+        <source>Download Complete.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Voulez-vous vraiment annuler le téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Cancelling download.</source>
+        <translation>Annulation du téléchargement.</translation>
+    </message>
+    <message>
+        <source>Please stand by.</source>
+        <translation>Veuillez patienter.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CEditRecordDlg</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Export to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers le calendrier</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer</translation>
     </message>
     <message>
         <source>Edit Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Commit current record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider l&apos;enregistrement en cours ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Save the changes to this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Record commands</source>
+        <translation>Commandes d&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CEnterLockPasswordDlg</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter Database Info Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe des infos :</translation>
     </message>
     <message>
         <source>You have entered an incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un mot de passe incorrect.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CEnterPasswordDlg</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>This database is locked. Please enter the password to view its contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette base est verrouillée. Saisissez le mot de passe pour voir son contenu.</translation>
     </message>
     <message>
         <source>The password you have entered does not match the database password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi ne correspond pas à celui de la base.</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CExportCalendarDlg</name>
+    <message>
+        <source>Export to Calendar</source>
+        <translation>Exporter vers le calendrier</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Fields to Export:</source>
+        <translation>Champs à exporter :</translation>
+    </message>
+    <message>
+        <source>Choose the field that gives the date.</source>
+        <translation>Choisissez le champ qui donne la date.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a field of this database.</source>
+        <translation>« %1 » n&apos;est pas un champ de cette base.</translation>
+    </message>
+    <message>
+        <source>the store could not be opened</source>
+        <translation>le stockage n&apos;a pas pu être ouvert</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CExportContactsDlg</name>
     <message>
         <source>You must select at least one field to export to contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un champ à exporter vers les contacts.</translation>
+    </message>
+    <message>
+        <source>Export to Contacts</source>
+        <translation>Exporter vers les contacts</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CExportPreferencesPage</name>
+    <message>
+        <source>Folders (vdir)</source>
+        <translation>Dossiers (vdir)</translation>
+    </message>
+    <message>
+        <source>CardDAV/CalDAV server</source>
+        <translation>Serveur CardDAV/CalDAV</translation>
+    </message>
+    <message>
+        <source>Export to:</source>
+        <translation>Exporter vers :</translation>
+    </message>
+    <message>
+        <source>Contacts:</source>
+        <translation>Contacts :</translation>
+    </message>
+    <message>
+        <source>Calendar:</source>
+        <translation>Calendrier :</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(inchangé)</translation>
+    </message>
+    <message>
+        <source>Address book:</source>
+        <translation>Carnet d&apos;adresses :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Give the full path of a folder, such as %1.</source>
+        <translation>Indiquez le chemin complet d&apos;un dossier, par exemple %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CFieldDateTimeCtrl</name>
+    <message>
+        <source>Has a date</source>
+        <translation>A une date</translation>
+    </message>
+    <message>
+        <source>Has a time</source>
+        <translation>A une heure</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CFieldDefsDlg</name>
     <message>
         <source>Field Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions des champs</translation>
     </message>
     <message>
         <source>Insert Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ</translation>
     </message>
     <message>
         <source>Remove Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le champ</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs</translation>
     </message>
     <message>
         <source>A database can have at most %1 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une base peut avoir au plus %1 champs.</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>cannot be read as dates</source>
-        <translation type="unfinished"></translation>
+        <translation>ne se lisent pas comme des dates</translation>
     </message>
     <message>
         <source>cannot be read as times</source>
-        <translation type="unfinished"></translation>
+        <translation>ne se lisent pas comme des heures</translation>
     </message>
     <message>
         <source>cannot be converted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peuvent pas être convertis en %1</translation>
     </message>
     <message>
         <source>%1 of %2 values of %3 %4 and will be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valeurs sur %2 de %3 : %4 et seront vidées.</translation>
     </message>
     <message>
         <source>Please define at least one column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez définir au moins une colonne.</translation>
     </message>
     <message>
         <source>The blank field must have a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ vide doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Field commands</source>
+        <translation>Commandes de champ</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CFieldTypeDlg</name>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de champ</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>List item commands</source>
+        <translation>Commandes des éléments</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CFilterDlg</name>
     <message>
         <source>Filter Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les enregistrements</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CFilterPage</name>
     <message>
         <source>Filter %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre %1 :</translation>
     </message>
     <message>
         <source>Combine Filters As:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner les filtres :</translation>
     </message>
     <message>
         <source>and (match all)</source>
-        <translation type="unfinished"></translation>
+        <translation>et (toutes)</translation>
     </message>
     <message>
         <source>or (match any)</source>
-        <translation type="unfinished"></translation>
+        <translation>ou (au moins une)</translation>
     </message>
     <message>
         <source>Apply Filter On:</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à :</translation>
     </message>
     <message>
         <source>All records</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Filtered records</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrés</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>All Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les champs</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CFindDlg</name>
     <message>
         <source>Find Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>In Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le champ :</translation>
     </message>
     <message>
         <source>All Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les champs</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CImportCsvDlg</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>Database name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la base :</translation>
     </message>
     <message>
         <source>Fields and their types:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs et leurs types :</translation>
     </message>
     <message>
         <source>Name of field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du champ %1</translation>
     </message>
     <message>
         <source>Type of field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type du champ %1</translation>
     </message>
     <message>
         <source>Enter a name for the new database (without &quot;/&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom pour la nouvelle base (sans « / »).</translation>
     </message>
     <message>
         <source>Field %1 has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 n&apos;a pas de nom.</translation>
     </message>
     <message>
         <source>The field name &quot;%1&quot; is used twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de champ « %1 » est utilisé deux fois.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CListItemsPage</name>
     <message>
         <source>List Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments de la liste</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>A list item cannot be empty. Type its text or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément de liste ne peut pas être vide. Saisissez son texte ou supprimez-le.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CMailLinkButton</name>
     <message>
         <source>Send e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un courriel</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CMainFrame</name>
     <message>
         <source>&amp;Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de données</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré&amp;férences...</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Infos...</translation>
     </message>
     <message>
         <source>Change Pass&amp;word...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer le mot de passe...</translation>
     </message>
     <message>
         <source>&amp;Field Definitions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définitions des champs...</translation>
     </message>
     <message>
         <source>Export to Ca&amp;lendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers le ca&amp;lendrier...</translation>
     </message>
     <message>
         <source>Export to C&amp;ontacts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers les c&amp;ontacts...</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en CSV...</translation>
     </message>
     <message>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrement</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Bottom of Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin de la base</translation>
     </message>
     <message>
         <source>&amp;Top of Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Début de la base</translation>
     </message>
     <message>
         <source>R&amp;epeat Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la &amp;suite</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <source>Show &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout afficher</translation>
     </message>
     <message>
         <source>Fi&amp;lter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;ltrer...</translation>
     </message>
     <message>
         <source>&amp;Sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tr&amp;ier...</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;About Tabellan...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tabellan...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>Send via &amp;E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par &amp;e-mail</translation>
     </message>
     <message>
         <source>Send via In&amp;frared</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par &amp;infrarouge</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Toggle Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le filtre</translation>
     </message>
     <message>
         <source>Repeat Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la suite</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;Download Database ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Télécharger une base ...</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un CSV...</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Search</source>
+        <translation>Recherche ra&amp;pide</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CMenuListCtrl</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>tabellan::COptionsDlg</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display dates in long format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates au format long</translation>
     </message>
     <message>
         <source>On select, go to Edit View</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier dès la sélection</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CPhoneDialer</name>
     <message>
         <source>Device does not support automated dialing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne gère pas la numérotation automatique.</translation>
     </message>
     <message>
         <source>Phone DLL has been modified on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque téléphonique de cet appareil a été modifiée.</translation>
     </message>
     <message>
         <source>Call Failed! Return Code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;appel ! Code de retour : %1</translation>
     </message>
     <message>
         <source>No Phone columns in this record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne de téléphone dans cet enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CPhoneLinkButton</name>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CPocketOutlook</name>
     <message>
         <source>CPocketOutlook constructor Failed!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;accès aux contacts et au calendrier !</translation>
     </message>
     <message>
         <source>Could not log on to Pocket Outlook!</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion aux contacts et au calendrier impossible !</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CPreferencesDlg</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Preferences pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages des préférences</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Save New Databases to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les nouvelles bases dans :</translation>
     </message>
     <message>
         <source>Max Results on Remote Queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats max. par recherche en ligne</translation>
     </message>
     <message>
         <source>Confirm Record Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Alternating Row Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de ligne alternée</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs...</translation>
     </message>
     <message>
         <source>Documents folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des documents :</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Browse for the documents folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des documents</translation>
     </message>
     <message>
         <source>Where the document list looks for databases. Empty: your documents folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où la liste des documents cherche les bases. Vide : votre dossier de documents.</translation>
     </message>
     <message>
         <source>Scale factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle :</translation>
     </message>
     <message>
         <source>From %1 to %2; applies from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 à %2 ; s&apos;applique au prochain démarrage.</translation>
     </message>
     <message>
         <source>Code page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de codes :</translation>
     </message>
     <message>
         <source>Must match the handheld&apos;s code page. Applies to the databases opened from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doit correspondre à la page de codes de l&apos;appareil. S&apos;applique aux bases ouvertes désormais.</translation>
     </message>
     <message>
         <source>Dialer command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d&apos;appel :</translation>
     </message>
     <message>
         <source>The number is added as the last argument. Empty: the desktop&apos;s handler of phone links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro est ajouté en dernier argument. Vide : le programme du bureau pour les liens téléphoniques.</translation>
     </message>
     <message>
         <source>Main Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire principale</translation>
     </message>
     <message>
         <source>Storage card %1(if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mémoire %1 (si présente)</translation>
     </message>
     <message>
         <source>Not a single-byte code page: databases are read as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une page de codes à un octet : les bases sont lues en %1.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un entier.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un entier entre %1 et %2.</translation>
     </message>
     <message>
         <source>The documents folder must be the full path of a folder that exists, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des documents doit être le chemin complet d&apos;un dossier existant, ou vide.</translation>
     </message>
     <message>
         <source>Please enter a scale factor between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une échelle entre %1 et %2.</translation>
     </message>
     <message>
         <source>The dialer program &quot;%1&quot; cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;appel « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>Documents folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des documents</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CRecordForm</name>
     <message>
         <source>Dial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer %1</translation>
     </message>
     <message>
         <source>Write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire à %1</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CRecordListCommands</name>
     <message>
         <source>The clipboard holds no text to paste as records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun texte à coller comme enregistrements.</translation>
     </message>
     <message>
         <source>The clipboard holds only the field names: there are no records to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient que les noms des champs : aucun enregistrement à coller.</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : %1.</translation>
     </message>
     <message>
         <source>This system cannot send files by infrared. Files can be sent to nearby devices over Bluetooth once bluetooth-sendto is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système ne peut pas envoyer de fichiers par infrarouge. Une fois bluetooth-sendto installé, les fichiers peuvent être envoyés par Bluetooth aux appareils proches.</translation>
     </message>
     <message>
         <source>The Bluetooth file sender could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi de fichiers Bluetooth n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>This system cannot send files by e-mail: xdg-email is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système ne peut pas envoyer de fichiers par e-mail : xdg-email n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>This system cannot send files by e-mail: no mail program is set up. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système ne peut pas envoyer de fichiers par e-mail : aucun programme de messagerie n&apos;est configuré. Installez-en un (comme Thunderbird ou Evolution) et faites-en le programme du bureau pour les liens e-mail.</translation>
     </message>
     <message>
         <source>The mail program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de messagerie n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>&amp;Undo (a password change cannot be undone)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler (pas le changement de mot de passe)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source> (the password change stays)</source>
-        <translation type="unfinished"></translation>
+        <translation> (le changement de mot de passe reste)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; is about to be moved to the trash.  Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La base « %1 » va être mise à la corbeille. Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; is about to be deleted.  Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La base « %1 » va être supprimée. Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>The database file could not be moved to the trash. Check the file permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la base n&apos;a pas pu être mis à la corbeille. Vérifiez les droits du fichier.</translation>
     </message>
     <message>
         <source>The database file could not be deleted. Check the file permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la base n&apos;a pas pu être supprimé. Vérifiez les droits du fichier.</translation>
     </message>
     <message>
         <source>Export all records, including the %1 that the filter hides?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter tous les enregistrements, y compris les %1 que le filtre masque ?</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The end of the database has been reached. Continue from the top of the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin de la base est atteinte. Continuer depuis le début de la base ?</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRecordListModel</name>
+    <message>
+        <source>Empty column</source>
+        <translation>Colonne vide</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRemoteDBInfoDlg</name>
+    <message>
+        <source>DB Search Info</source>
+        <translation>Recherche : infos</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRemoteResultsDlg</name>
+    <message>
+        <source>DB Search Results</source>
+        <translation>Résultats de recherche</translation>
+    </message>
+    <message>
+        <source>Get Next Results</source>
+        <translation>Résultats suivants</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>New Search</source>
+        <translation>Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Size (KB)</source>
+        <translation>Taille (Ko)</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Choisi</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>choisi</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>non choisi</translation>
+    </message>
+    <message>
+        <source>, archive: Right opens it</source>
+        <translation>, archive : Droite l&apos;ouvre</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 of %2 results.</source>
+        <translation>%1 résultats sur %2 reçus.</translation>
+    </message>
+    <message>
+        <source>Author: </source>
+        <translation>Auteur : </translation>
+    </message>
+    <message>
+        <source>Rating: </source>
+        <translation>Note : </translation>
+    </message>
+    <message>
+        <source># Downloads: </source>
+        <translation>Téléchargements : </translation>
+    </message>
+    <message>
+        <source>Category: </source>
+        <translation>Catégorie : </translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Language: </source>
+        <translation>Langue : </translation>
+    </message>
+    <message>
+        <source>Last Updated: </source>
+        <translation>Mise à jour : </translation>
+    </message>
+    <message>
+        <source>Notes: </source>
+        <translation>Notes : </translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRemoteSearchDlg</name>
+    <message>
+        <source>Remote DB Search</source>
+        <translation>Recherche en ligne</translation>
+    </message>
+    <message>
+        <source>Search Text</source>
+        <translation>Texte à chercher</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>No results returned.</source>
+        <translation>Aucun résultat.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CSaveToPathDlg</name>
     <message>
         <source>Save to Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Storage Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Main Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire principale</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CSequenceOptionsPage</name>
     <message>
         <source>First Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Première valeur :</translation>
     </message>
     <message>
         <source>Value Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrément :</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CSingleInstance</name>
     <message>
         <source>Tabellan is already running but does not answer. Wait for it to respond, or end it, and start Tabellan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellan est déjà lancé mais ne répond pas. Attendez qu&apos;il réponde, ou arrêtez-le, puis relancez Tabellan.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CSortDlg</name>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les enregistrements</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CSortKeysPage</name>
     <message>
         <source>Primary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier :</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième :</translation>
     </message>
     <message>
         <source>Tertiary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième :</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucun)</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CSpinControl</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CTabellanApp</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Tabellan Files (*.pdb);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Tabellan (*.pdb);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CTabellanDoc</name>
     <message>
         <source>%1 damaged records could not be read; a change saved to this file will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements endommagés n&apos;ont pas pu être lus ; une modification enregistrée les omettra.</translation>
     </message>
 </context>
 <context>
@@ -1327,149 +1652,183 @@ Tap New to create one, or Open to open a database file from another folder.</sou
         <source>
 
 Replace the file with the database as shown here? No reads the file again and drops your last change.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Remplacer le fichier par la base telle qu&apos;affichée ici ? Non relit le fichier et abandonne votre dernière modification.</translation>
     </message>
     <message>
         <source>
 
 Save all the same? The file as it is now is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Enregistrer quand même ? Le fichier dans son état actuel est conservé sous « %1 ».</translation>
     </message>
     <message>
         <source>
 
 Try to save again?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Réessayer d&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Save the database in another folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la base dans un autre dossier ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete these %1 records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ces %1 enregistrements ?</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Quick search</source>
+        <translation>Recherche rapide</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (search)</source>
+        <translation>%1 sur %2 (recherche)</translation>
+    </message>
+    <message>
+        <source>Show All Columns</source>
+        <translation>Afficher toutes les colonnes</translation>
+    </message>
+    <message>
+        <source>Reset Column Widths</source>
+        <translation>Réinitialiser les largeurs</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CTextOptionsPage</name>
     <message>
         <source>Auto capitalize first word</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscule au premier mot</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CTimeOptionsPage</name>
     <message>
         <source>Default as current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle par défaut</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CTitleBanner</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>tabellan::CWebLinkButton</name>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
         <source>Only web addresses that begin with http:// or https:// can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les adresses web commençant par http:// ou https:// peuvent être ouvertes.</translation>
     </message>
     <message>
         <source>This is not a web address that can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une adresse web qui peut être ouverte.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::IHelpViewer</name>
     <message>
         <source>The help cannot be shown: no web browser is set up to open it. Install one (such as Firefox or Chromium), or name one in the BROWSER environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide ne peut pas être affichée : aucun navigateur n&apos;est configuré pour l&apos;ouvrir. Installez-en un (comme Firefox ou Chromium) ou indiquez-le dans la variable d&apos;environnement BROWSER.</translation>
     </message>
     <message>
         <source>The help cannot be shown: its pages are not installed. Reinstall Tabellan, or set TABELLAN_HELP_DIR to the folder holding Tabellan.htm.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide ne peut pas être affichée : ses pages ne sont pas installées. Réinstallez Tabellan, ou faites pointer TABELLAN_HELP_DIR vers le dossier contenant Tabellan.htm.</translation>
     </message>
 </context>
 <context>
     <name>undo</name>
     <message>
         <source>New Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel enregistrement</translation>
     </message>
     <message>
         <source>New Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux enregistrements</translation>
     </message>
     <message>
         <source>Edit Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Edit Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les enregistrements</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Delete Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les enregistrements</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Field Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions des champs</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de colonne</translation>
+    </message>
+    <message>
+        <source>Column Widths</source>
+        <translation>Largeurs de colonnes</translation>
     </message>
 </context>
 </TS>

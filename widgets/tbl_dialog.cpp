@@ -142,6 +142,10 @@ void CTBLDialog::showEvent(QShowEvent* event) {
 void CTBLDialog::done(int result) {
     QDialog::done(result);
     CPlatform::InputPanel().Hide();
+    // The window below takes the keys again at once, so that the first key
+    // after the dialog (Alt and a menu's letter) is not lost.
+    if (QWidget* below = WindowBelow())
+        below->activateWindow();
     // Run again, the dialog opens afresh.
     m_init = EInit::kNotYet;
 }
@@ -208,9 +212,10 @@ bool CTBLDialog::focusNextPrevChild(bool next) {
     return true;
 }
 
-void CTBLDialog::CoverMainWindow() {
+QWidget* CTBLDialog::WindowBelow() const {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     if (!main || main == this) {
+        main = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
                 main = w;
@@ -218,7 +223,11 @@ void CTBLDialog::CoverMainWindow() {
             }
         }
     }
-    if (main && main != this && main->isVisible()) {
+    return main && main != this && main->isVisible() ? main : nullptr;
+}
+
+void CTBLDialog::CoverMainWindow() {
+    if (QWidget* main = WindowBelow()) {
         setGeometry(main->geometry());
         return;
     }

@@ -138,6 +138,9 @@ protected:
 private:
     bool Initialise();
     void FocusFirstControl();
+    // The visible window the dialog covers (its parent's, else the main
+    // window), or null.
+    QWidget* WindowBelow() const;
 
     int m_resourceId;
     uint32_t m_savedInputPanelFlags = 0;
