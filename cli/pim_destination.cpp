@@ -46,7 +46,7 @@ int CPimDestination::Finish(CCliContext& context, const std::string& file,
                             const CExportTally& tally, const std::string& item) {
     for (const std::string& problem : tally.Problems())
         context.Err() << CCliContext::kProgram << ": " << file << ": " << problem << '\n';
-    context.Out() << tally.Summary(item, false) << '\n';
+    context.Report(tally.Summary(item, false));
     const int written = context.FinishOutput();
     return tally.AllExported() ? written : kExitInvalid;
 }

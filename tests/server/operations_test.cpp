@@ -71,8 +71,13 @@ TEST(ServerOperationsTest, EachRequestGetsACommonLogFormatLineWithItsDuration) {
     root.Write("One.pdb", "12345");
     CServerProcess server({"--root", root.Path(), "--port", "0"});
     ASSERT_TRUE(server.WaitUntilServing());
-    EXPECT_EQ(CHttpProbe::Get(server.Port(), "/nothing?a=\"b\"").status, 404);
-    EXPECT_EQ(CHttpProbe::Get(server.Port(), "/health").status, 200);
+    // One connection: its requests end, and are logged, in order.
+    const int fd = CHttpProbe::Connect(server.Port());
+    CHttpProbe::Send(fd, "GET /nothing?a=\"b\" HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(CHttpProbe::Read(fd).status, 404);
+    CHttpProbe::Send(fd, "GET /health HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
+    ::close(fd);
     ASSERT_TRUE(server.WaitForLine("/health"));
     const auto lines = server.OutLines();
     ASSERT_EQ(lines.size(), 3u);
@@ -107,20 +112,30 @@ TEST(ServerOperationsTest, BindingEveryAddressShowsABracketedUrlAndTakesIpv4AndI
 TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) {
     CScratchFolder root;
     root.Write("One.pdb", "one");
-    CServerProcess server({"--root", root.Path(), "--port", "0", "--quiet"});
+    CScratchFolder logs;
+    CServerProcess server(
+        {"--root", root.Path(), "--port", "0", "--access-log", logs.File("access.log")});
     ASSERT_TRUE(server.WaitUntilServing());
     const int fd = CHttpProbe::Connect(server.Port());
     const std::string request = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
     CHttpProbe::Send(fd, request);
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":1}\n");
 
+    // A log rotation: the file is moved away, SIGHUP opens a new one.
+    ASSERT_EQ(std::rename(logs.File("access.log").c_str(), logs.File("access.log.1").c_str()), 0);
     root.Write("Two.pdb", "two");
     server.Signal(SIGHUP);
     ASSERT_TRUE(server.WaitForLine("read the folder again: 2 entries", true));
     // The same connection, kept open across the reload, sees the new entry.
     ASSERT_TRUE(CHttpProbe::Send(fd, request));
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":2}\n");
+    // A request on a connection is logged when it ends, before the next one
+    // on it is answered.
+    CHttpProbe::Send(fd, request);
+    EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
     ::close(fd);
+    EXPECT_NE(logs.Read("access.log.1").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
+    EXPECT_NE(logs.Read("access.log").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
 
     // A folder that cannot be read any more keeps the entries read before.
     ::chmod(root.Path().c_str(), 0);
