@@ -295,9 +295,8 @@ QString CFieldDefsDlg::TypeChangeQuestion() const {
                                                    .arg(Quote(sample.before), Quote(sample.after)));
         }
         lines << tr("%1, %2 to %3: %4.")
-                     .arg(name, QString::fromUtf8(FieldTypeName(old->GetType())),
-                          QString::fromUtf8(FieldTypeName(column->GetType())),
-                          changes.join(tr(", ")));
+                     .arg(name, CFieldTypeNames::Name(old->GetType()),
+                          CFieldTypeNames::Name(column->GetType()), changes.join(tr(", ")));
         const int emptied = CountValuesEmptied(*db, oldIndex, *column);
         if (emptied == 0)
             continue;
@@ -312,8 +311,8 @@ QString CFieldDefsDlg::TypeChangeQuestion() const {
                     emptied == 1 ? tr("cannot be read as a time") : tr("cannot be read as times");
                 break;
             default:
-                reading = tr("cannot be converted to %1")
-                              .arg(CFieldTypeNames::Name(column->GetType()));
+                reading =
+                    tr("cannot be converted to %1").arg(CFieldTypeNames::Name(column->GetType()));
                 break;
         }
         lines << (emptied == 1 ? tr("%n value of %1 %2 and will be emptied.", nullptr, emptied)

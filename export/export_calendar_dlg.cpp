@@ -7,6 +7,7 @@
 
 #include "export/appointment_builder.h"
 #include "export/export_mappings.h"
+#include "export/export_summary.h"
 #include "export/export_tally.h"
 #include "export/pocket_outlook.h"
 #include "field_options.h"
@@ -21,7 +22,8 @@ namespace tabellan {
 namespace {
 
 const QString kNone = QStringLiteral("None");
-constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
+constexpr const char* kDateDoesNotRead =
+    QT_TRANSLATE_NOOP("tabellan::CExportCalendarDlg", "its date does not read as a date; skipped");
 
 CTBLComboBox* MakeList(int id, QWidget* parent) {
     auto* list = new CTBLComboBox(parent);
@@ -191,7 +193,7 @@ void CExportCalendarDlg::OnOK() {
         const std::string name = CExportTally::RecordName(*db, row);
         const auto appointment = builder.Build(*db, db->GetRecord(row));
         if (!appointment) {
-            tally.Skip(name, kDateDoesNotRead);
+            tally.Skip(name, tr(kDateDoesNotRead).toStdString());
             return;
         }
         if (!unopened.isEmpty()) {
@@ -213,7 +215,7 @@ void CExportCalendarDlg::OnOK() {
         exportRow(m_position);
     }
     accept();
-    ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("appointment")),
+    ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kCalendar),
                 tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
 }
 

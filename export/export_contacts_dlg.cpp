@@ -7,6 +7,7 @@
 
 #include "export/contact_map_page.h"
 #include "export/export_mappings.h"
+#include "export/export_summary.h"
 #include "export/export_tally.h"
 #include "export/pocket_outlook.h"
 #include "platform/message_box.h"
@@ -72,7 +73,7 @@ void CExportContactsDlg::OnOK() {
     }
     wait.End();
     accept();
-    ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("contact")),
+    ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kContacts),
                 tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
 }
 

@@ -38,6 +38,41 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     </message>
 </context>
 <context>
+    <name>CExportSummary</name>
+    <message>
+        <source>1 contact added</source>
+        <translation>1 Kontakt hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 contacts added</source>
+        <translation>%1 Kontakte hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 appointment added</source>
+        <translation>1 Termin hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 appointments added</source>
+        <translation>%1 Termine hinzugefügt</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 schon vorhanden</translation>
+    </message>
+    <message>
+        <source>1 record not exported:</source>
+        <translation>1 Datensatz nicht exportiert:</translation>
+    </message>
+    <message>
+        <source>%1 records not exported:</source>
+        <translation>%1 Datensätze nicht exportiert:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
+</context>
+<context>
     <name>CFieldEditMenu</name>
     <message>
         <source>&amp;Undo</source>
@@ -286,6 +321,185 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     <message>
         <source>White</source>
         <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>contacts</name>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Middle Name:</source>
+        <translation>2. Vorname:</translation>
+    </message>
+    <message>
+        <source>Job Title:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Work Tel:</source>
+        <translation>Tel. Arbeit:</translation>
+    </message>
+    <message>
+        <source>Work Fax:</source>
+        <translation>Fax Arbeit:</translation>
+    </message>
+    <message>
+        <source>Work Addr:</source>
+        <translation>Adr. Arbeit:</translation>
+    </message>
+    <message>
+        <source>Work City:</source>
+        <translation>Ort Arbeit:</translation>
+    </message>
+    <message>
+        <source>Work State:</source>
+        <translation>Land Arbeit:</translation>
+    </message>
+    <message>
+        <source>Work Zip:</source>
+        <translation>PLZ Arbeit:</translation>
+    </message>
+    <message>
+        <source>Work Country:</source>
+        <translation>Staat Arbeit:</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Mobile Tel:</source>
+        <translation>Mobiltel.:</translation>
+    </message>
+    <message>
+        <source>Web Page:</source>
+        <translation>Webseite:</translation>
+    </message>
+    <message>
+        <source>Office Loc:</source>
+        <translation>Büro:</translation>
+    </message>
+    <message>
+        <source>Home Tel:</source>
+        <translation>Tel. privat:</translation>
+    </message>
+    <message>
+        <source>Home Addr:</source>
+        <translation>Adr. privat:</translation>
+    </message>
+    <message>
+        <source>Home City:</source>
+        <translation>Ort privat:</translation>
+    </message>
+    <message>
+        <source>Home State:</source>
+        <translation>Land privat:</translation>
+    </message>
+    <message>
+        <source>Home Zip:</source>
+        <translation>PLZ privat:</translation>
+    </message>
+    <message>
+        <source>Home Country:</source>
+        <translation>Staat privat:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Other Addr:</source>
+        <translation>Adr. andere:</translation>
+    </message>
+    <message>
+        <source>Other City:</source>
+        <translation>Ort andere:</translation>
+    </message>
+    <message>
+        <source>Other State:</source>
+        <translation>Land andere:</translation>
+    </message>
+    <message>
+        <source>Other Zip:</source>
+        <translation>PLZ andere:</translation>
+    </message>
+    <message>
+        <source>Other Country:</source>
+        <translation>Staat andere:</translation>
+    </message>
+    <message>
+        <source>Pager:</source>
+        <translation>Pager:</translation>
+    </message>
+    <message>
+        <source>Car Tel:</source>
+        <translation>Autotel.:</translation>
+    </message>
+    <message>
+        <source>Home Fax:</source>
+        <translation>Fax privat:</translation>
+    </message>
+    <message>
+        <source>Work2 Tel:</source>
+        <translation>Tel. Arbeit 2:</translation>
+    </message>
+    <message>
+        <source>Home2 Tel:</source>
+        <translation>Tel. privat 2:</translation>
+    </message>
+    <message>
+        <source>Radio Tel:</source>
+        <translation>Funktel.:</translation>
+    </message>
+    <message>
+        <source>E-Mail2:</source>
+        <translation>E-Mail 2:</translation>
+    </message>
+    <message>
+        <source>E-Mail3:</source>
+        <translation>E-Mail 3:</translation>
+    </message>
+    <message>
+        <source>Assistant:</source>
+        <translation>Assistenz:</translation>
+    </message>
+    <message>
+        <source>Assistant Tel:</source>
+        <translation>Tel. Assistenz:</translation>
+    </message>
+    <message>
+        <source>Birthday:</source>
+        <translation>Geburtstag:</translation>
+    </message>
+    <message>
+        <source>Anniversary:</source>
+        <translation>Jahrestag:</translation>
+    </message>
+    <message>
+        <source>Spouse:</source>
+        <translation>Partner:</translation>
+    </message>
+    <message>
+        <source>Children:</source>
+        <translation>Kinder:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
     </message>
 </context>
 <context>
@@ -665,6 +879,10 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <source>the store could not be opened</source>
         <translation>die Ablage ließ sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>its date does not read as a date; skipped</source>
+        <translation>sein Datum lässt sich nicht lesen; übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CExportContactsDlg</name>
@@ -790,10 +1008,6 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>lassen sich nicht in %1 umwandeln</translation>
     </message>
     <message>
-        <source>%1 of %2 values of %3 %4 and will be emptied.</source>
-        <translation>%1 von %2 Werten von %3: %4 und werden geleert.</translation>
-    </message>
-    <message>
         <source>Please define at least one column.</source>
         <translation>Bitte legen Sie mindestens eine Spalte an.</translation>
     </message>
@@ -804,6 +1018,48 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Field commands</source>
         <translation>Befehle für Felder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; becomes empty</source>
+        <translation>„%1“ wird leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; becomes &quot;%2&quot;</source>
+        <translation>„%1“ wird zu „%2“</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4.</source>
+        <translation>%1, %2 zu %3: %4.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>cannot be read as a date</source>
+        <translation>lässt sich nicht als Datum lesen</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>lässt sich nicht als Uhrzeit lesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value of %1 %2 and will be emptied.</source>
+        <translation>
+            <numerusform>%n Wert von %1 %2 und wird geleert.</numerusform>
+            <numerusform>%n Wert von %1 %2 und wird geleert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 %2 and will be emptied.</source>
+        <translation>
+            <numerusform>%n Werte von %1 %2 und werden geleert.</numerusform>
+            <numerusform>%n Werte von %1 %2 und werden geleert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change the field types anyway?</source>
+        <translation>Die Feldtypen trotzdem ändern?</translation>
     </message>
 </context>
 <context>

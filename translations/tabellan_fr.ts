@@ -38,6 +38,41 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
 </context>
 <context>
+    <name>CExportSummary</name>
+    <message>
+        <source>1 contact added</source>
+        <translation>1 contact ajouté</translation>
+    </message>
+    <message>
+        <source>%1 contacts added</source>
+        <translation>%1 contacts ajoutés</translation>
+    </message>
+    <message>
+        <source>1 appointment added</source>
+        <translation>1 rendez-vous ajouté</translation>
+    </message>
+    <message>
+        <source>%1 appointments added</source>
+        <translation>%1 rendez-vous ajoutés</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 déjà présents</translation>
+    </message>
+    <message>
+        <source>1 record not exported:</source>
+        <translation>1 enregistrement non exporté :</translation>
+    </message>
+    <message>
+        <source>%1 records not exported:</source>
+        <translation>%1 enregistrements non exportés :</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 de plus.</translation>
+    </message>
+</context>
+<context>
     <name>CFieldEditMenu</name>
     <message>
         <source>&amp;Undo</source>
@@ -286,6 +321,185 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     <message>
         <source>White</source>
         <translation>Blanc</translation>
+    </message>
+</context>
+<context>
+    <name>contacts</name>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Middle Name:</source>
+        <translation>2e prénom :</translation>
+    </message>
+    <message>
+        <source>Job Title:</source>
+        <translation>Fonction :</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>Work Tel:</source>
+        <translation>Tél. travail :</translation>
+    </message>
+    <message>
+        <source>Work Fax:</source>
+        <translation>Fax travail :</translation>
+    </message>
+    <message>
+        <source>Work Addr:</source>
+        <translation>Adr. travail :</translation>
+    </message>
+    <message>
+        <source>Work City:</source>
+        <translation>Ville travail :</translation>
+    </message>
+    <message>
+        <source>Work State:</source>
+        <translation>Région travail :</translation>
+    </message>
+    <message>
+        <source>Work Zip:</source>
+        <translation>CP travail :</translation>
+    </message>
+    <message>
+        <source>Work Country:</source>
+        <translation>Pays travail :</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mobile Tel:</source>
+        <translation>Tél. mobile :</translation>
+    </message>
+    <message>
+        <source>Web Page:</source>
+        <translation>Page web :</translation>
+    </message>
+    <message>
+        <source>Office Loc:</source>
+        <translation>Bureau :</translation>
+    </message>
+    <message>
+        <source>Home Tel:</source>
+        <translation>Tél. domicile :</translation>
+    </message>
+    <message>
+        <source>Home Addr:</source>
+        <translation>Adr. domicile :</translation>
+    </message>
+    <message>
+        <source>Home City:</source>
+        <translation>Ville domicile :</translation>
+    </message>
+    <message>
+        <source>Home State:</source>
+        <translation>Région domicile :</translation>
+    </message>
+    <message>
+        <source>Home Zip:</source>
+        <translation>CP domicile :</translation>
+    </message>
+    <message>
+        <source>Home Country:</source>
+        <translation>Pays domicile :</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Other Addr:</source>
+        <translation>Autre adr. :</translation>
+    </message>
+    <message>
+        <source>Other City:</source>
+        <translation>Autre ville :</translation>
+    </message>
+    <message>
+        <source>Other State:</source>
+        <translation>Autre région :</translation>
+    </message>
+    <message>
+        <source>Other Zip:</source>
+        <translation>Autre CP :</translation>
+    </message>
+    <message>
+        <source>Other Country:</source>
+        <translation>Autre pays :</translation>
+    </message>
+    <message>
+        <source>Pager:</source>
+        <translation>Pager :</translation>
+    </message>
+    <message>
+        <source>Car Tel:</source>
+        <translation>Tél. voiture :</translation>
+    </message>
+    <message>
+        <source>Home Fax:</source>
+        <translation>Fax domicile :</translation>
+    </message>
+    <message>
+        <source>Work2 Tel:</source>
+        <translation>Tél. travail 2 :</translation>
+    </message>
+    <message>
+        <source>Home2 Tel:</source>
+        <translation>Tél. domicile 2 :</translation>
+    </message>
+    <message>
+        <source>Radio Tel:</source>
+        <translation>Radiotél. :</translation>
+    </message>
+    <message>
+        <source>E-Mail2:</source>
+        <translation>E-mail 2 :</translation>
+    </message>
+    <message>
+        <source>E-Mail3:</source>
+        <translation>E-mail 3 :</translation>
+    </message>
+    <message>
+        <source>Assistant:</source>
+        <translation>Assistant :</translation>
+    </message>
+    <message>
+        <source>Assistant Tel:</source>
+        <translation>Tél. assistant :</translation>
+    </message>
+    <message>
+        <source>Birthday:</source>
+        <translation>Anniversaire :</translation>
+    </message>
+    <message>
+        <source>Anniversary:</source>
+        <translation>Date spéciale :</translation>
+    </message>
+    <message>
+        <source>Spouse:</source>
+        <translation>Conjoint :</translation>
+    </message>
+    <message>
+        <source>Children:</source>
+        <translation>Enfants :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
     </message>
 </context>
 <context>
@@ -665,6 +879,10 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <source>the store could not be opened</source>
         <translation>le stockage n&apos;a pas pu être ouvert</translation>
     </message>
+    <message>
+        <source>its date does not read as a date; skipped</source>
+        <translation>sa date est illisible ; ignoré</translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CExportContactsDlg</name>
@@ -790,10 +1008,6 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <translation>ne peuvent pas être convertis en %1</translation>
     </message>
     <message>
-        <source>%1 of %2 values of %3 %4 and will be emptied.</source>
-        <translation>%1 valeurs sur %2 de %3 : %4 et seront vidées.</translation>
-    </message>
-    <message>
         <source>Please define at least one column.</source>
         <translation>Veuillez définir au moins une colonne.</translation>
     </message>
@@ -804,6 +1018,48 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Field commands</source>
         <translation>Commandes de champ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; becomes empty</source>
+        <translation>« %1 » devient vide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; becomes &quot;%2&quot;</source>
+        <translation>« %1 » devient « %2 »</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4.</source>
+        <translation>%1, %2 vers %3 : %4.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>cannot be read as a date</source>
+        <translation>ne se lit pas comme une date</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>ne se lit pas comme une heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value of %1 %2 and will be emptied.</source>
+        <translation>
+            <numerusform>%n valeur de %1 %2 et sera vidée.</numerusform>
+            <numerusform>%n valeur de %1 %2 et sera vidée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 %2 and will be emptied.</source>
+        <translation>
+            <numerusform>%n valeurs de %1 %2 et seront vidées.</numerusform>
+            <numerusform>%n valeurs de %1 %2 et seront vidées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change the field types anyway?</source>
+        <translation>Changer quand même les types de champ ?</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
         test::ExpectTabRing(&d, ring);
         const auto& first = ContactProperties()[0];
         EXPECT_EQ(test::FindById(&d, first.controlId)->accessibleName(),
-                  CAccessibleNames::FromLabel(QString::fromStdU16String(first.label)));
+                  CAccessibleNames::FromLabel(QString::fromUtf8(first.label)));
         // The last list, reached by Shift+Tab past the banner's Help,
         // Cancel and OK, scrolled into view.
         for (int i = 0; i < 4; ++i)
