@@ -125,6 +125,9 @@ void CMainFrame::BuildDatabaseLook() {
     AddCommand(m_databaseMenu, cmd::kExportCalendar, tr("Export to Ca&lendar..."), true);
     AddCommand(m_databaseMenu, cmd::kExportContacts, tr("Export to C&ontacts..."), true);
     AddCommand(m_databaseMenu, cmd::kExportCsv, tr("E&xport CSV..."), true);
+    AddCommand(m_databaseMenu, cmd::kChart, tr("C&hart..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportPdf, tr("Expor&t PDF..."), true);
+    AddCommand(m_databaseMenu, cmd::kPrint, tr("Pri&nt..."), true)->setShortcut(QKeySequence::Print);
     AddCommand(m_databaseMenu, cmd::kDelete, tr("&Delete..."), true);
 
     m_recordMenu = menuBar()->addMenu(tr("&Record"));
