@@ -127,7 +127,8 @@ void CMainFrame::BuildDatabaseLook() {
     AddCommand(m_databaseMenu, cmd::kExportCsv, tr("E&xport CSV..."), true);
     AddCommand(m_databaseMenu, cmd::kChart, tr("C&hart..."), true);
     AddCommand(m_databaseMenu, cmd::kExportPdf, tr("Expor&t PDF..."), true);
-    AddCommand(m_databaseMenu, cmd::kPrint, tr("Pri&nt..."), true)->setShortcut(QKeySequence::Print);
+    AddCommand(m_databaseMenu, cmd::kPrint, tr("Pri&nt..."), true)
+        ->setShortcut(QKeySequence::Print);
     AddCommand(m_databaseMenu, cmd::kDelete, tr("&Delete..."), true);
 
     m_recordMenu = menuBar()->addMenu(tr("&Record"));

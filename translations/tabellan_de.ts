@@ -579,6 +579,81 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     </message>
 </context>
 <context>
+    <name>tabellan::CChartDlg</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Feld:</translation>
+    </message>
+    <message>
+        <source>Records per year</source>
+        <translation>Datensätze je Jahr</translation>
+    </message>
+    <message>
+        <source>Records per month</source>
+        <translation>Datensätze je Monat</translation>
+    </message>
+    <message>
+        <source>Count dates</source>
+        <translation>Daten zählen</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>SVG speichern...</translation>
+    </message>
+    <message>
+        <source>%1: records per value</source>
+        <translation>%1: Datensätze je Wert</translation>
+    </message>
+    <message>
+        <source>%1: records per range of values</source>
+        <translation>%1: Datensätze je Wertebereich</translation>
+    </message>
+    <message>
+        <source>%1: records per year</source>
+        <translation>%1: Datensätze je Jahr</translation>
+    </message>
+    <message>
+        <source>%1: records per month</source>
+        <translation>%1: Datensätze je Monat</translation>
+    </message>
+    <message>
+        <source>The database has no field to chart.</source>
+        <translation>Die Datenbank hat kein Feld für ein Diagramm.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Diagramm ließ sich nicht als „%1“ speichern.</translation>
+    </message>
+    <message>
+        <source>Save SVG</source>
+        <translation>SVG speichern</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>PNG speichern</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CCheckboxOptionsPage</name>
     <message>
         <source>Default as checked</source>
@@ -1385,6 +1460,18 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <source>&amp;Quick Search</source>
         <translation>S&amp;chnellsuche</translation>
     </message>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Diagramm...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t PDF...</source>
+        <translation>&amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Pri&amp;nt...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CMenuListCtrl</name>
@@ -1675,6 +1762,29 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Empty column</source>
         <translation>Leere Spalte</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRecordPrinter</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The list could not be printed: the printer did not start.</source>
+        <translation>Die Liste ließ sich nicht drucken: Der Drucker startete nicht.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <translation>Die PDF-Datei ließ sich nicht schreiben: %1</translation>
     </message>
 </context>
 <context>

@@ -579,6 +579,81 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
 </context>
 <context>
+    <name>tabellan::CChartDlg</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Champ :</translation>
+    </message>
+    <message>
+        <source>Records per year</source>
+        <translation>Enregistrements par an</translation>
+    </message>
+    <message>
+        <source>Records per month</source>
+        <translation>Enregistrements par mois</translation>
+    </message>
+    <message>
+        <source>Count dates</source>
+        <translation>Compter les dates</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>Enregistrer en PNG...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>Enregistrer en SVG...</translation>
+    </message>
+    <message>
+        <source>%1: records per value</source>
+        <translation>%1 : enregistrements par valeur</translation>
+    </message>
+    <message>
+        <source>%1: records per range of values</source>
+        <translation>%1 : enregistrements par plage de valeurs</translation>
+    </message>
+    <message>
+        <source>%1: records per year</source>
+        <translation>%1 : enregistrements par an</translation>
+    </message>
+    <message>
+        <source>%1: records per month</source>
+        <translation>%1 : enregistrements par mois</translation>
+    </message>
+    <message>
+        <source>The database has no field to chart.</source>
+        <translation>La base n&apos;a aucun champ à représenter.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;.</source>
+        <translation>Le graphique n&apos;a pas pu être enregistré sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Save SVG</source>
+        <translation>Enregistrer en SVG</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Enregistrer en PNG</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>tabellan::CCheckboxOptionsPage</name>
     <message>
         <source>Default as checked</source>
@@ -1385,6 +1460,18 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <source>&amp;Quick Search</source>
         <translation>Recherche ra&amp;pide</translation>
     </message>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Graphique...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t PDF...</source>
+        <translation>Exporter en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Pri&amp;nt...</source>
+        <translation>Imprim&amp;er...</translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CMenuListCtrl</name>
@@ -1675,6 +1762,29 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Empty column</source>
         <translation>Colonne vide</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CRecordPrinter</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The list could not be printed: the printer did not start.</source>
+        <translation>La liste n&apos;a pas pu être imprimée : l&apos;imprimante n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <translation>Le PDF n&apos;a pas pu être écrit : %1</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,8 @@ TEST_F(Accessibility, EveryWindowAndDialogNamesItsControls) {
     const int commands[] = {
         cmd::kPreferences,    cmd::kInfo,           cmd::kChangePassword, cmd::kFieldDefinitions,
         cmd::kExportCalendar, cmd::kExportContacts, cmd::kFind,           cmd::kFilter,
-        cmd::kSort,           cmd::kOptions,        cmd::kAbout,          cmd::kNew};
+        cmd::kSort,           cmd::kOptions,        cmd::kAbout,          cmd::kNew,
+        cmd::kChart};
     for (int id : commands) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(Run(id, [](QDialog& d) {

@@ -55,12 +55,12 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
     for (QAction* a : Frame()->menuBar()->actions())
         tools += a->text() == "&Tools" ? 1 : 0;
     EXPECT_EQ(tools, 1);
-    EXPECT_EQ(Items(VisibleMenu(Frame(), "Database")),
-              QStringList({"&Preferences...=32777", "&Info...=32778", "Change Pass&word...=32779",
-                           "-", "&Field Definitions...=32780", "-",
-                           "Export to Ca&lendar...=32830", "Export to C&ontacts...=32832",
-                           "E&xport CSV...=32851", "C&hart...=32856", "Expor&t PDF...=32855",
-                           "Pri&nt...=57607", "&Delete...=32829"}));
+    EXPECT_EQ(
+        Items(VisibleMenu(Frame(), "Database")),
+        QStringList({"&Preferences...=32777", "&Info...=32778", "Change Pass&word...=32779", "-",
+                     "&Field Definitions...=32780", "-", "Export to Ca&lendar...=32830",
+                     "Export to C&ontacts...=32832", "E&xport CSV...=32851", "C&hart...=32856",
+                     "Expor&t PDF...=32855", "Pri&nt...=57607", "&Delete...=32829"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
               QStringList({"&Undo=57643", "&Redo=57644", "-", "&Copy=57634", "&Paste=57637", "-",
                            "&Bottom of Database=32784", "&Top of Database=32785", "-",
