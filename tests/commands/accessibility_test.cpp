@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QtTest/QTest>
 
@@ -14,6 +16,7 @@
 #include "settings/create_database_dlg.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/command_ids.h"
+#include "shell/csv_import_source.h"
 #include "shell/import_csv_dlg.h"
 #include "shell/main_frame.h"
 #include "tests/commands/commands_test.h"
@@ -169,7 +172,18 @@ TEST_F(Accessibility, EveryWindowAndDialogNamesItsControls) {
     CSaveToPathDlg path(Frame());
     CDialNumberDlg dial(Frame());
     CFieldTypeDlg type(Frame());
-    CImportCsvDlg import({u"Title", u"Year"}, QStringLiteral("Books"), Frame());
+    const QString csvPath = QDir(TempFolder()).filePath(QStringLiteral("Books.csv"));
+    {
+        QFile csv(csvPath);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("Title,Year\nThe Hobbit,1937\n");
+    }
+    CTBLDatabase csvDb;
+    std::unique_ptr<CCsvImportSource> source;
+    ASSERT_TRUE(CCsvImportSource::Open(QFile::encodeName(csvPath).toStdString(), csvDb, source)
+                    .IsOk());
+    ASSERT_TRUE(source->Read("UTF-8", u',', true).IsOk());
+    CImportCsvDlg import(*source, QStringLiteral("Books"), Frame());
     for (QDialog* dialog : std::initializer_list<QDialog*>{&create, &path, &dial, &type, &import}) {
         test::RunModal(*dialog, [](QDialog& d) {
             ExpectSpeakable(d);
