@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 #include "widgets/editing_images.h"
 
@@ -234,7 +235,7 @@ void CEditRecordDlg::OnDuplicate() {
     if (status.IsOk())
         m_form->LoadRecord();
     else
-        ShowMessage(this, QString::fromStdString(status.Message()));
+        ShowMessage(this, CStatusText::Message(status));
 }
 
 void CEditRecordDlg::OnDelete() {

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/status_text.h"
 #include "schema_rules.h"
 #include "tbl_column.h"
 #include "tbl_database.h"
@@ -346,7 +347,7 @@ void CFieldDefsDlg::OnOK() {
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const CStatus status = CheckFieldName(db->CodePage(), m_list->ColumnAt(row)->GetName());
         if (!status.IsOk()) {
-            ShowMessage(this, QString::fromStdString(status.Message()));
+            ShowMessage(this, CStatusText::Message(status));
             m_list->EditName(row);
             return;
         }
@@ -355,7 +356,7 @@ void CFieldDefsDlg::OnOK() {
         for (int row = 0; row < m_list->rowCount(); ++row) {
             if (std::unique_ptr<CTBLColumn> column = Take(m_list->ColumnAt(row))) {
                 if (const CStatus status = db->AppendColumn(std::move(column)); !status.IsOk()) {
-                    ShowMessage(this, QString::fromStdString(status.Message()));
+                    ShowMessage(this, CStatusText::Message(status));
                     return;
                 }
             }
@@ -385,7 +386,7 @@ bool CFieldDefsDlg::ApplySchema() {
     // Refused before anything changed: the dialog stays. A failed save has
     // changed the database but not its file: the list shows the database,
     // and the next save writes it.
-    ShowMessage(this, QString::fromStdString(status.Message()));
+    ShowMessage(this, CStatusText::Message(status));
     return !status.Is(CStatus::ECode::kInvalidArgument);
 }
 

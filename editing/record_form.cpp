@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/program_fonts.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_text.h"
@@ -341,7 +342,7 @@ bool CRecordForm::CommitRecord() {
         m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
     if (!stored.IsOk()) {
         m_commitRefused = true;
-        ShowMessage(this, QString::fromStdString(stored.Message()));
+        ShowMessage(this, CStatusText::Message(stored));
         return false;
     }
     if (m_newRecord) {

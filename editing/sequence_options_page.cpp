@@ -7,6 +7,7 @@
 #include "editing/number_edit.h"
 #include "number_text.h"
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "schema_rules.h"
 
 namespace tabellan {
@@ -54,7 +55,7 @@ bool CSequenceOptionsPage::DoDataExchange(bool save) {
         int32_t value = 0;
         if (const CStatus status = ReadSequenceNumber(edit->text().toStdU16String(), value);
             !status.IsOk()) {
-            ShowMessage(this, QString::fromStdString(status.Message()));
+            ShowMessage(this, CStatusText::Message(status));
             edit->setFocus();
             edit->selectAll();
             return false;

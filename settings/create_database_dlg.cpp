@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 #include "widgets/field_edit.h"
 
@@ -39,7 +40,7 @@ bool CCreateDatabaseDlg::DoDataExchange(bool save) {
     if (!db)
         return false;
     if (const CStatus status = db->IsNameAvailable(m_name.toStdU16String()); !status.IsOk()) {
-        ShowMessage(this, QString::fromStdString(status.Message()));
+        ShowMessage(this, CStatusText::Message(status));
         m_edit->setFocus();
         m_edit->selectAll();
         return false;

@@ -206,10 +206,8 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     scaleLabel->setBuddy(m_scaleFactorEdit);
     m_scaleFactorEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     layout->addWidget(m_scaleFactorEdit);
-    layout->addWidget(Note(tr("From %1 to %2; applies from the next start.")
-                               .arg(scale::kMin)
-                               .arg(scale::kMax),
-                           page));
+    layout->addWidget(Note(
+        tr("From %1 to %2; applies from the next start.").arg(scale::kMin).arg(scale::kMax), page));
     // The factor the program runs at, when --scale or QT_SCALE_FACTOR chose
     // another one than the stored.
     m_scaleInUseNote = Note(QString(), page);

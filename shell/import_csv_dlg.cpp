@@ -12,6 +12,7 @@
 
 #include "field_options.h"
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "schema_rules.h"
 #include "settings/code_page_list.h"
@@ -200,8 +201,8 @@ void CImportCsvDlg::Reread() {
         status = m_source.Read(encoding, delimiter, m_headerCheck->isChecked());
     }
     if (!status.IsOk()) {
-        ShowMessage(this, tr("The file cannot be read this way: %1")
-                              .arg(QString::fromStdString(status.Message())));
+        ShowMessage(this,
+                    tr("The file cannot be read this way: %1").arg(CStatusText::Message(status)));
         // The source still holds its last good read: the choices follow it.
         if (!m_source.Encoding().empty() &&
             m_source.Read(m_source.Encoding(), m_source.Delimiter(), m_source.Header()).IsOk()) {
@@ -222,7 +223,7 @@ bool CImportCsvDlg::DoDataExchange(bool save) {
     if (const CStatus status =
             CheckDatabaseName(m_source.Database().CodePage(), name.toStdU16String());
         !status.IsOk()) {
-        ShowMessage(this, QString::fromStdString(status.Message()));
+        ShowMessage(this, CStatusText::Message(status));
         m_nameEdit->setFocus();
         return false;
     }

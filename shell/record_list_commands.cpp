@@ -22,6 +22,7 @@
 #include "platform/file_trash.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
@@ -180,7 +181,7 @@ void CRecordListCommands::MoveInHistory(bool undo) {
     }
     // A refused save left the database and the history as they were.
     if (!status.IsOk())
-        ShowMessage(Parent(), QString::fromStdString(status.Message()));
+        ShowMessage(Parent(), CStatusText::Message(status));
     // The step's own order stands: the list is rebuilt without sorting.
     m_view.Header()->ClearMarkers();
     m_view.RefreshList(false, false);

@@ -21,6 +21,7 @@
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
+#include "platform/status_text.h"
 #include "settings/create_database_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/command_ids.h"
@@ -235,7 +236,7 @@ void CTabellanApp::OnFileNew() {
         return;
     }
     if (const CStatus status = db.CreateFile(create.GetName().toStdU16String()); !status.IsOk()) {
-        ShowMessage(m_frame.get(), QString::fromStdString(status.Message()));
+        ShowMessage(m_frame.get(), CStatusText::Message(status));
         m_template->ShowDocumentList();
         return;
     }

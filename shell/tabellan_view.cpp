@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/file_change_watcher.h"
@@ -275,7 +276,7 @@ void CTabellanView::SetChangeName(const QString& name, bool passwordChange) {
 bool CTabellanView::ReportSave(CStatus status) {
     CTBLDatabase* db = Database();
     while (db && !status.IsOk()) {
-        const QString message = QString::fromStdString(status.Message());
+        const QString message = CStatusText::Message(status);
         switch (status.Code()) {
             case CStatus::ECode::kChangedOnDisk:
                 if (!AskYesNo(this, message + tr("\n\nReplace the file with the database as "
@@ -648,7 +649,7 @@ void CTabellanView::CommitCell(int record, int field, const QString& value, cons
     values[static_cast<size_t>(field)] = typed;
     db->GoToRecord(record);
     if (const CStatus replaced = db->ReplaceRecord(db->BuildRecord(values)); !replaced.IsOk()) {
-        ShowMessage(this, QString::fromStdString(replaced.Message()));
+        ShowMessage(this, CStatusText::Message(replaced));
         return;
     }
     // The same cell stays current for the keyboard, as the list re-sorts.

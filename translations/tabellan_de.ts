@@ -8,12 +8,22 @@
         <translation>„%1“ kann nicht importiert werden: %2</translation>
     </message>
     <message>
-        <source>the file cannot be read</source>
-        <translation>die Datei lässt sich nicht lesen</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record exported to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n Datensatz nach „%1“ exportiert.</numerusform>
+            <numerusform>%n Datensatz nach „%1“ exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records exported to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n Datensätze nach „%1“ exportiert.</numerusform>
+            <numerusform>%n Datensätze nach „%1“ exportiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -500,6 +510,29 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     <message>
         <source>Notes:</source>
         <translation>Notizen:</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>No filename specified.</source>
+        <translation>Kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>A database can have at most 255 fields.</source>
+        <translation>Eine Datenbank kann höchstens 255 Felder haben.</translation>
+    </message>
+    <message>
+        <source>No such field.</source>
+        <translation>Dieses Feld gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>A field&apos;s type changes through the field definitions.</source>
+        <translation>Der Typ eines Felds ändert sich über die Felddefinitionen.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>Es gibt keinen aktuellen Datensatz.</translation>
     </message>
 </context>
 <context>
@@ -1256,16 +1289,52 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Typ von Feld %1</translation>
     </message>
     <message>
-        <source>Enter a name for the new database (without &quot;/&quot;).</source>
-        <translation>Geben Sie einen Namen für die neue Datenbank ein (ohne „/“).</translation>
-    </message>
-    <message>
         <source>Field %1 has no name.</source>
         <translation>Feld %1 hat keinen Namen.</translation>
     </message>
     <message>
         <source>The field name &quot;%1&quot; is used twice.</source>
         <translation>Der Feldname „%1“ kommt zweimal vor.</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Kodierung:</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation>Senkrechter Strich</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>First row names the fields</source>
+        <translation>Erste Zeile nennt die Felder</translation>
+    </message>
+    <message>
+        <source>First rows as they will be stored:</source>
+        <translation>Erste Zeilen, wie sie gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>The file cannot be read this way: %1</source>
+        <translation>Die Datei lässt sich so nicht lesen: %1</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1718,10 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Documents folder</source>
         <translation>Dokumentordner</translation>
+    </message>
+    <message>
+        <source>Tabellan runs at %1 now (chosen by --scale or QT_SCALE_FACTOR at its start).</source>
+        <translation>Tabellan läuft jetzt mit %1 (beim Start mit --scale oder QT_SCALE_FACTOR gewählt).</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,22 @@
         <translation>« %1 » ne peut pas être importé : %2</translation>
     </message>
     <message>
-        <source>the file cannot be read</source>
-        <translation>le fichier est illisible</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation>« %1 » ne peut pas être écrit : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record exported to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n enregistrement exporté vers « %1 ».</numerusform>
+            <numerusform>%n enregistrement exporté vers « %1 ».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records exported to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n enregistrements exportés vers « %1 ».</numerusform>
+            <numerusform>%n enregistrements exportés vers « %1 ».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -500,6 +510,29 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     <message>
         <source>Notes:</source>
         <translation>Notes :</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>No filename specified.</source>
+        <translation>Aucun nom de fichier indiqué.</translation>
+    </message>
+    <message>
+        <source>A database can have at most 255 fields.</source>
+        <translation>Une base peut avoir au plus 255 champs.</translation>
+    </message>
+    <message>
+        <source>No such field.</source>
+        <translation>Ce champ n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>A field&apos;s type changes through the field definitions.</source>
+        <translation>Le type d&apos;un champ se change dans les définitions des champs.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>Il n&apos;y a pas d&apos;enregistrement en cours.</translation>
     </message>
 </context>
 <context>
@@ -1256,16 +1289,52 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <translation>Type du champ %1</translation>
     </message>
     <message>
-        <source>Enter a name for the new database (without &quot;/&quot;).</source>
-        <translation>Saisissez un nom pour la nouvelle base (sans « / »).</translation>
-    </message>
-    <message>
         <source>Field %1 has no name.</source>
         <translation>Le champ %1 n&apos;a pas de nom.</translation>
     </message>
     <message>
         <source>The field name &quot;%1&quot; is used twice.</source>
         <translation>Le nom de champ « %1 » est utilisé deux fois.</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Encodage :</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation>Barre verticale</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Séparateur :</translation>
+    </message>
+    <message>
+        <source>First row names the fields</source>
+        <translation>La 1re ligne nomme les champs</translation>
+    </message>
+    <message>
+        <source>First rows as they will be stored:</source>
+        <translation>Premières lignes telles qu&apos;enregistrées :</translation>
+    </message>
+    <message>
+        <source>The file cannot be read this way: %1</source>
+        <translation>Le fichier ne peut pas être lu ainsi : %1</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1718,10 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Documents folder</source>
         <translation>Dossier des documents</translation>
+    </message>
+    <message>
+        <source>Tabellan runs at %1 now (chosen by --scale or QT_SCALE_FACTOR at its start).</source>
+        <translation>Tabellan tourne à %1 (choisi par --scale ou QT_SCALE_FACTOR au démarrage).</translation>
     </message>
 </context>
 <context>

@@ -180,8 +180,8 @@ TEST_F(Accessibility, EveryWindowAndDialogNamesItsControls) {
     }
     CTBLDatabase csvDb;
     std::unique_ptr<CCsvImportSource> source;
-    ASSERT_TRUE(CCsvImportSource::Open(QFile::encodeName(csvPath).toStdString(), csvDb, source)
-                    .IsOk());
+    ASSERT_TRUE(
+        CCsvImportSource::Open(QFile::encodeName(csvPath).toStdString(), csvDb, source).IsOk());
     ASSERT_TRUE(source->Read("UTF-8", u',', true).IsOk());
     CImportCsvDlg import(*source, QStringLiteral("Books"), Frame());
     for (QDialog* dialog : std::initializer_list<QDialog*>{&create, &path, &dial, &type, &import}) {
