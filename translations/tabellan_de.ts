@@ -1,24 +1,25 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>CCsvTransfer</name>
     <message>
-        <source>"%1" cannot be imported: %2</source>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
         <translation>„%1“ kann nicht importiert werden: %2</translation>
     </message>
     <message>
-        <source>"%1" cannot be written: %2</source>
+        <source>&quot;%1&quot; cannot be written: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n record exported to "%1".</source>
+        <source>%n record exported to &quot;%1&quot;.</source>
         <translation>
             <numerusform>%n Datensatz nach „%1“ exportiert.</numerusform>
             <numerusform>%n Datensatz nach „%1“ exportiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n records exported to "%1".</source>
+        <source>%n records exported to &quot;%1&quot;.</source>
         <translation>
             <numerusform>%n Datensätze nach „%1“ exportiert.</numerusform>
             <numerusform>%n Datensätze nach „%1“ exportiert.</numerusform>
@@ -28,7 +29,7 @@
 <context>
     <name>CDesktopDownloadChoices</name>
     <message>
-        <source>A file named "%1" already exists in this folder.
+        <source>A file named &quot;%1&quot; already exists in this folder.
 Replace it, keep both files, or skip this download?</source>
         <translation>In diesem Ordner gibt es schon eine Datei „%1“.
 Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translation>
@@ -165,7 +166,7 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
 <context>
     <name>CRecordForm</name>
     <message>
-        <source>The field "%1" cannot hold %2: the database's code page (%3) has no place for them. Change them to store the record.</source>
+        <source>The field &quot;%1&quot; cannot hold %2: the database&apos;s code page (%3) has no place for them. Change them to store the record.</source>
         <translation>Das Feld „%1“ kann %2 nicht aufnehmen: Die Codepage der Datenbank (%3) hat dafür keinen Platz. Ändern Sie sie, um den Datensatz zu speichern.</translation>
     </message>
 </context>
@@ -526,7 +527,7 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <translation>Dieses Feld gibt es nicht.</translation>
     </message>
     <message>
-        <source>A field's type changes through the field definitions.</source>
+        <source>A field&apos;s type changes through the field definitions.</source>
         <translation>Der Typ eines Felds ändert sich über die Felddefinitionen.</translation>
     </message>
     <message>
@@ -665,7 +666,7 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <translation>Datensätze</translation>
     </message>
     <message>
-        <source>The chart could not be saved as "%1".</source>
+        <source>The chart could not be saved as &quot;%1&quot;.</source>
         <translation>Das Diagramm ließ sich nicht als „%1“ speichern.</translation>
     </message>
     <message>
@@ -683,6 +684,10 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>%1: records per %2 years</source>
+        <translation>%1: Datensätze je %2 Jahre</translation>
     </message>
 </context>
 <context>
@@ -762,7 +767,7 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
 <context>
     <name>tabellan::CDesktopHandlers</name>
     <message>
-        <source>No mail program is set up to write this e-mail. Install one (such as Thunderbird or Evolution) and make it the desktop's program for e-mail links.</source>
+        <source>No mail program is set up to write this e-mail. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
         <translation>Kein Mailprogramm ist eingerichtet, um diese E-Mail zu schreiben. Installieren Sie eines (etwa Thunderbird oder Evolution) und machen Sie es zum Programm des Desktops für E-Mail-Links.</translation>
     </message>
     <message>
@@ -770,7 +775,7 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <translation>Kein Webbrowser ist eingerichtet, um diese Seite zu öffnen. Installieren Sie einen (etwa Firefox oder Chromium) oder nennen Sie einen in der Umgebungsvariablen BROWSER.</translation>
     </message>
     <message>
-        <source>No program is set up to open this link. Install one that handles "%1:" links.</source>
+        <source>No program is set up to open this link. Install one that handles &quot;%1:&quot; links.</source>
         <translation>Kein Programm ist eingerichtet, um diesen Link zu öffnen. Installieren Sie eines, das „%1:“-Links öffnet.</translation>
     </message>
 </context>
@@ -979,7 +984,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Wählen Sie das Feld mit dem Datum.</translation>
     </message>
     <message>
-        <source>"%1" is not a field of this database.</source>
+        <source>&quot;%1&quot; is not a field of this database.</source>
         <translation>„%1“ ist kein Feld dieser Datenbank.</translation>
     </message>
     <message>
@@ -1127,11 +1132,11 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Befehle für Felder</translation>
     </message>
     <message>
-        <source>"%1" becomes empty</source>
+        <source>&quot;%1&quot; becomes empty</source>
         <translation>„%1“ wird leer</translation>
     </message>
     <message>
-        <source>"%1" becomes "%2"</source>
+        <source>&quot;%1&quot; becomes &quot;%2&quot;</source>
         <translation>„%1“ wird zu „%2“</translation>
     </message>
     <message>
@@ -1292,7 +1297,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Feld %1 hat keinen Namen.</translation>
     </message>
     <message>
-        <source>The field name "%1" is used twice.</source>
+        <source>The field name &quot;%1&quot; is used twice.</source>
         <translation>Der Feldname „%1“ kommt zweimal vor.</translation>
     </message>
     <message>
@@ -1671,7 +1676,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Codepage:</translation>
     </message>
     <message>
-        <source>Must match the handheld's code page. Applies to the databases opened from now on.</source>
+        <source>Must match the handheld&apos;s code page. Applies to the databases opened from now on.</source>
         <translation>Muss zur Codepage des Handhelds passen. Gilt für die ab jetzt geöffneten Datenbanken.</translation>
     </message>
     <message>
@@ -1679,7 +1684,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Wählbefehl:</translation>
     </message>
     <message>
-        <source>The number is added as the last argument. Empty: the desktop's handler of phone links.</source>
+        <source>The number is added as the last argument. Empty: the desktop&apos;s handler of phone links.</source>
         <translation>Die Nummer wird als letztes Argument angehängt. Leer: das Programm des Desktops für Telefon-Links.</translation>
     </message>
     <message>
@@ -1711,7 +1716,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Bitte geben Sie einen Maßstab zwischen %1 und %2 ein.</translation>
     </message>
     <message>
-        <source>The dialer program "%1" cannot be found.</source>
+        <source>The dialer program &quot;%1&quot; cannot be found.</source>
         <translation>Das Wählprogramm „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -1765,7 +1770,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Dieses System kann keine Dateien per E-Mail senden: xdg-email ist nicht installiert.</translation>
     </message>
     <message>
-        <source>This system cannot send files by e-mail: no mail program is set up. Install one (such as Thunderbird or Evolution) and make it the desktop's program for e-mail links.</source>
+        <source>This system cannot send files by e-mail: no mail program is set up. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
         <translation>Dieses System kann keine Dateien per E-Mail senden: Kein Mailprogramm ist eingerichtet. Installieren Sie eines (etwa Thunderbird oder Evolution) und machen Sie es zum Programm des Desktops für E-Mail-Links.</translation>
     </message>
     <message>
@@ -1797,11 +1802,11 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
-        <source>The database "%1" is about to be moved to the trash.  Are you sure?</source>
+        <source>The database &quot;%1&quot; is about to be moved to the trash.  Are you sure?</source>
         <translation>Die Datenbank „%1“ wird gleich in den Papierkorb verschoben. Sind Sie sicher?</translation>
     </message>
     <message>
-        <source>The database "%1" is about to be deleted.  Are you sure?</source>
+        <source>The database &quot;%1&quot; is about to be deleted.  Are you sure?</source>
         <translation>Die Datenbank „%1“ wird gleich gelöscht. Sind Sie sicher?</translation>
     </message>
     <message>
@@ -2097,7 +2102,7 @@ Die Datei durch die hier gezeigte Datenbank ersetzen? Nein liest die Datei neu u
     <message>
         <source>
 
-Save all the same? The file as it is now is kept as "%1".</source>
+Save all the same? The file as it is now is kept as &quot;%1&quot;.</source>
         <translation>
 
 Trotzdem speichern? Die Datei in ihrem jetzigen Zustand wird als „%1“ aufbewahrt.</translation>

@@ -1,24 +1,25 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>CCsvTransfer</name>
     <message>
-        <source>"%1" cannot be imported: %2</source>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
         <translation>« %1 » ne peut pas être importé : %2</translation>
     </message>
     <message>
-        <source>"%1" cannot be written: %2</source>
+        <source>&quot;%1&quot; cannot be written: %2</source>
         <translation>« %1 » ne peut pas être écrit : %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n record exported to "%1".</source>
+        <source>%n record exported to &quot;%1&quot;.</source>
         <translation>
             <numerusform>%n enregistrement exporté vers « %1 ».</numerusform>
             <numerusform>%n enregistrement exporté vers « %1 ».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n records exported to "%1".</source>
+        <source>%n records exported to &quot;%1&quot;.</source>
         <translation>
             <numerusform>%n enregistrements exportés vers « %1 ».</numerusform>
             <numerusform>%n enregistrements exportés vers « %1 ».</numerusform>
@@ -28,7 +29,7 @@
 <context>
     <name>CDesktopDownloadChoices</name>
     <message>
-        <source>A file named "%1" already exists in this folder.
+        <source>A file named &quot;%1&quot; already exists in this folder.
 Replace it, keep both files, or skip this download?</source>
         <translation>Un fichier « %1 » existe déjà dans ce dossier.
 Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</translation>
@@ -165,8 +166,8 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
 <context>
     <name>CRecordForm</name>
     <message>
-        <source>The field "%1" cannot hold %2: the database's code page (%3) has no place for them. Change them to store the record.</source>
-        <translation>Le champ « %1 » ne peut pas contenir %2 : la page de codes de la base (%3) n'a pas de place pour eux. Modifiez-les pour enregistrer l'enregistrement.</translation>
+        <source>The field &quot;%1&quot; cannot hold %2: the database&apos;s code page (%3) has no place for them. Change them to store the record.</source>
+        <translation>Le champ « %1 » ne peut pas contenir %2 : la page de codes de la base (%3) n&apos;a pas de place pour eux. Modifiez-les pour enregistrer l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -523,15 +524,15 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
     <message>
         <source>No such field.</source>
-        <translation>Ce champ n'existe pas.</translation>
+        <translation>Ce champ n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>A field's type changes through the field definitions.</source>
-        <translation>Le type d'un champ se change dans les définitions des champs.</translation>
+        <source>A field&apos;s type changes through the field definitions.</source>
+        <translation>Le type d&apos;un champ se change dans les définitions des champs.</translation>
     </message>
     <message>
         <source>There is no current record.</source>
-        <translation>Il n'y a pas d'enregistrement en cours.</translation>
+        <translation>Il n&apos;y a pas d&apos;enregistrement en cours.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +555,7 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
     <message>
         <source>Do not show the start-up screen.</source>
-        <translation>Ne pas afficher l'écran de démarrage.</translation>
+        <translation>Ne pas afficher l&apos;écran de démarrage.</translation>
     </message>
     <message>
         <source>Render the main screens to PNG files in dir.</source>
@@ -658,15 +659,15 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
     <message>
         <source>The database has no field to chart.</source>
-        <translation>La base n'a aucun champ à représenter.</translation>
+        <translation>La base n&apos;a aucun champ à représenter.</translation>
     </message>
     <message>
         <source>Records</source>
         <translation>Enregistrements</translation>
     </message>
     <message>
-        <source>The chart could not be saved as "%1".</source>
-        <translation>Le graphique n'a pas pu être enregistré sous « %1 ».</translation>
+        <source>The chart could not be saved as &quot;%1&quot;.</source>
+        <translation>Le graphique n&apos;a pas pu être enregistré sous « %1 ».</translation>
     </message>
     <message>
         <source>Save SVG</source>
@@ -683,6 +684,10 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1: records per %2 years</source>
+        <translation>%1 : enregistrements par tranche de %2 ans</translation>
     </message>
 </context>
 <context>
@@ -762,16 +767,16 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
 <context>
     <name>tabellan::CDesktopHandlers</name>
     <message>
-        <source>No mail program is set up to write this e-mail. Install one (such as Thunderbird or Evolution) and make it the desktop's program for e-mail links.</source>
-        <translation>Aucun programme de messagerie n'est configuré pour écrire ce courriel. Installez-en un (comme Thunderbird ou Evolution) et faites-en le programme du bureau pour les liens e-mail.</translation>
+        <source>No mail program is set up to write this e-mail. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
+        <translation>Aucun programme de messagerie n&apos;est configuré pour écrire ce courriel. Installez-en un (comme Thunderbird ou Evolution) et faites-en le programme du bureau pour les liens e-mail.</translation>
     </message>
     <message>
         <source>No web browser is set up to open this page. Install one (such as Firefox or Chromium), or name one in the BROWSER environment variable.</source>
-        <translation>Aucun navigateur n'est configuré pour ouvrir cette page. Installez-en un (comme Firefox ou Chromium) ou indiquez-le dans la variable d'environnement BROWSER.</translation>
+        <translation>Aucun navigateur n&apos;est configuré pour ouvrir cette page. Installez-en un (comme Firefox ou Chromium) ou indiquez-le dans la variable d&apos;environnement BROWSER.</translation>
     </message>
     <message>
-        <source>No program is set up to open this link. Install one that handles "%1:" links.</source>
-        <translation>Aucun programme n'est configuré pour ouvrir ce lien. Installez-en un qui gère les liens « %1: ».</translation>
+        <source>No program is set up to open this link. Install one that handles &quot;%1:&quot; links.</source>
+        <translation>Aucun programme n&apos;est configuré pour ouvrir ce lien. Installez-en un qui gère les liens « %1: ».</translation>
     </message>
 </context>
 <context>
@@ -825,7 +830,7 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
 Tap New to create one, or Open to open a database file from another folder.</source>
         <translation>Aucune base dans %1.
 
-Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'un autre dossier.</translation>
+Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&apos;un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -848,7 +853,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>These files were not saved:</source>
-        <translation>Ces fichiers n'ont pas été enregistrés :</translation>
+        <translation>Ces fichiers n&apos;ont pas été enregistrés :</translation>
     </message>
     <message>
         <source>Download Complete.</source>
@@ -899,11 +904,11 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Edit Record</source>
-        <translation>Modifier l'enregistrement</translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Commit current record?</source>
-        <translation>Valider l'enregistrement en cours ?</translation>
+        <translation>Valider l&apos;enregistrement en cours ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this record?</source>
@@ -915,7 +920,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Record commands</source>
-        <translation>Commandes d'enregistrement</translation>
+        <translation>Commandes d&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -979,12 +984,12 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
         <translation>Choisissez le champ qui donne la date.</translation>
     </message>
     <message>
-        <source>"%1" is not a field of this database.</source>
-        <translation>« %1 » n'est pas un champ de cette base.</translation>
+        <source>&quot;%1&quot; is not a field of this database.</source>
+        <translation>« %1 » n&apos;est pas un champ de cette base.</translation>
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>le stockage n'a pas pu être ouvert</translation>
+        <translation>le stockage n&apos;a pas pu être ouvert</translation>
     </message>
     <message>
         <source>its date does not read as a date; skipped</source>
@@ -1030,11 +1035,11 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Address book:</source>
-        <translation>Carnet d'adresses :</translation>
+        <translation>Carnet d&apos;adresses :</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d'utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -1042,7 +1047,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Give the full path of a folder, such as %1.</source>
-        <translation>Indiquez le chemin complet d'un dossier, par exemple %1.</translation>
+        <translation>Indiquez le chemin complet d&apos;un dossier, par exemple %1.</translation>
     </message>
 </context>
 <context>
@@ -1127,11 +1132,11 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
         <translation>Commandes de champ</translation>
     </message>
     <message>
-        <source>"%1" becomes empty</source>
+        <source>&quot;%1&quot; becomes empty</source>
         <translation>« %1 » devient vide</translation>
     </message>
     <message>
-        <source>"%1" becomes "%2"</source>
+        <source>&quot;%1&quot; becomes &quot;%2&quot;</source>
         <translation>« %1 » devient « %2 »</translation>
     </message>
     <message>
@@ -1289,10 +1294,10 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Field %1 has no name.</source>
-        <translation>Le champ %1 n'a pas de nom.</translation>
+        <translation>Le champ %1 n&apos;a pas de nom.</translation>
     </message>
     <message>
-        <source>The field name "%1" is used twice.</source>
+        <source>The field name &quot;%1&quot; is used twice.</source>
         <translation>Le nom de champ « %1 » est utilisé deux fois.</translation>
     </message>
     <message>
@@ -1329,7 +1334,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>First rows as they will be stored:</source>
-        <translation>Premières lignes telles qu'enregistrées :</translation>
+        <translation>Premières lignes telles qu&apos;enregistrées :</translation>
     </message>
     <message>
         <source>The file cannot be read this way: %1</source>
@@ -1571,7 +1576,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     <name>tabellan::CPhoneDialer</name>
     <message>
         <source>Device does not support automated dialing.</source>
-        <translation>L'appareil ne gère pas la numérotation automatique.</translation>
+        <translation>L&apos;appareil ne gère pas la numérotation automatique.</translation>
     </message>
     <message>
         <source>Phone DLL has been modified on this device.</source>
@@ -1579,7 +1584,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Call Failed! Return Code: %1</source>
-        <translation>Échec de l'appel ! Code de retour : %1</translation>
+        <translation>Échec de l&apos;appel ! Code de retour : %1</translation>
     </message>
     <message>
         <source>No Phone columns in this record.</source>
@@ -1597,7 +1602,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     <name>tabellan::CPocketOutlook</name>
     <message>
         <source>CPocketOutlook constructor Failed!!</source>
-        <translation>Impossible de créer l'accès aux contacts et au calendrier !</translation>
+        <translation>Impossible de créer l&apos;accès aux contacts et au calendrier !</translation>
     </message>
     <message>
         <source>Could not log on to Pocket Outlook!</source>
@@ -1664,22 +1669,22 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>From %1 to %2; applies from the next start.</source>
-        <translation>De %1 à %2 ; s'applique au prochain démarrage.</translation>
+        <translation>De %1 à %2 ; s&apos;applique au prochain démarrage.</translation>
     </message>
     <message>
         <source>Code page:</source>
         <translation>Page de codes :</translation>
     </message>
     <message>
-        <source>Must match the handheld's code page. Applies to the databases opened from now on.</source>
-        <translation>Doit correspondre à la page de codes de l'appareil. S'applique aux bases ouvertes désormais.</translation>
+        <source>Must match the handheld&apos;s code page. Applies to the databases opened from now on.</source>
+        <translation>Doit correspondre à la page de codes de l&apos;appareil. S&apos;applique aux bases ouvertes désormais.</translation>
     </message>
     <message>
         <source>Dialer command:</source>
-        <translation>Commande d'appel :</translation>
+        <translation>Commande d&apos;appel :</translation>
     </message>
     <message>
-        <source>The number is added as the last argument. Empty: the desktop's handler of phone links.</source>
+        <source>The number is added as the last argument. Empty: the desktop&apos;s handler of phone links.</source>
         <translation>Le numéro est ajouté en dernier argument. Vide : le programme du bureau pour les liens téléphoniques.</translation>
     </message>
     <message>
@@ -1704,15 +1709,15 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>The documents folder must be the full path of a folder that exists, or empty.</source>
-        <translation>Le dossier des documents doit être le chemin complet d'un dossier existant, ou vide.</translation>
+        <translation>Le dossier des documents doit être le chemin complet d&apos;un dossier existant, ou vide.</translation>
     </message>
     <message>
         <source>Please enter a scale factor between %1 and %2.</source>
         <translation>Veuillez saisir une échelle entre %1 et %2.</translation>
     </message>
     <message>
-        <source>The dialer program "%1" cannot be found.</source>
-        <translation>Le programme d'appel « %1 » est introuvable.</translation>
+        <source>The dialer program &quot;%1&quot; cannot be found.</source>
+        <translation>Le programme d&apos;appel « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>Documents folder</source>
@@ -1750,7 +1755,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>Nothing was pasted: %1.</source>
-        <translation>Rien n'a été collé : %1.</translation>
+        <translation>Rien n&apos;a été collé : %1.</translation>
     </message>
     <message>
         <source>This system cannot send files by infrared. Files can be sent to nearby devices over Bluetooth once bluetooth-sendto is installed.</source>
@@ -1758,19 +1763,19 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>The Bluetooth file sender could not be started.</source>
-        <translation>L'envoi de fichiers Bluetooth n'a pas pu démarrer.</translation>
+        <translation>L&apos;envoi de fichiers Bluetooth n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>This system cannot send files by e-mail: xdg-email is not installed.</source>
-        <translation>Ce système ne peut pas envoyer de fichiers par e-mail : xdg-email n'est pas installé.</translation>
+        <translation>Ce système ne peut pas envoyer de fichiers par e-mail : xdg-email n&apos;est pas installé.</translation>
     </message>
     <message>
-        <source>This system cannot send files by e-mail: no mail program is set up. Install one (such as Thunderbird or Evolution) and make it the desktop's program for e-mail links.</source>
-        <translation>Ce système ne peut pas envoyer de fichiers par e-mail : aucun programme de messagerie n'est configuré. Installez-en un (comme Thunderbird ou Evolution) et faites-en le programme du bureau pour les liens e-mail.</translation>
+        <source>This system cannot send files by e-mail: no mail program is set up. Install one (such as Thunderbird or Evolution) and make it the desktop&apos;s program for e-mail links.</source>
+        <translation>Ce système ne peut pas envoyer de fichiers par e-mail : aucun programme de messagerie n&apos;est configuré. Installez-en un (comme Thunderbird ou Evolution) et faites-en le programme du bureau pour les liens e-mail.</translation>
     </message>
     <message>
         <source>The mail program could not be started.</source>
-        <translation>Le programme de messagerie n'a pas pu démarrer.</translation>
+        <translation>Le programme de messagerie n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>&amp;Undo (a password change cannot be undone)</source>
@@ -1797,20 +1802,20 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
         <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
-        <source>The database "%1" is about to be moved to the trash.  Are you sure?</source>
+        <source>The database &quot;%1&quot; is about to be moved to the trash.  Are you sure?</source>
         <translation>La base « %1 » va être mise à la corbeille. Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <source>The database "%1" is about to be deleted.  Are you sure?</source>
+        <source>The database &quot;%1&quot; is about to be deleted.  Are you sure?</source>
         <translation>La base « %1 » va être supprimée. Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>The database file could not be moved to the trash. Check the file permissions.</source>
-        <translation>Le fichier de la base n'a pas pu être mis à la corbeille. Vérifiez les droits du fichier.</translation>
+        <translation>Le fichier de la base n&apos;a pas pu être mis à la corbeille. Vérifiez les droits du fichier.</translation>
     </message>
     <message>
         <source>The database file could not be deleted. Check the file permissions.</source>
-        <translation>Le fichier de la base n'a pas pu être supprimé. Vérifiez les droits du fichier.</translation>
+        <translation>Le fichier de la base n&apos;a pas pu être supprimé. Vérifiez les droits du fichier.</translation>
     </message>
     <message>
         <source>Export all records, including the %1 that the filter hides?</source>
@@ -1844,7 +1849,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>The list could not be printed: the printer did not start.</source>
-        <translation>La liste n'a pas pu être imprimée : l'imprimante n'a pas démarré.</translation>
+        <translation>La liste n&apos;a pas pu être imprimée : l&apos;imprimante n&apos;a pas démarré.</translation>
     </message>
     <message>
         <source>Export PDF</source>
@@ -1856,7 +1861,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>The PDF could not be written: %1</source>
-        <translation>Le PDF n'a pas pu être écrit : %1</translation>
+        <translation>Le PDF n&apos;a pas pu être écrit : %1</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +1923,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     </message>
     <message>
         <source>, archive: Right opens it</source>
-        <translation>, archive : Droite l'ouvre</translation>
+        <translation>, archive : Droite l&apos;ouvre</translation>
     </message>
     <message>
         <source>Downloaded %1 of %2 results.</source>
@@ -2010,7 +2015,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     <name>tabellan::CSingleInstance</name>
     <message>
         <source>Tabellan is already running but does not answer. Wait for it to respond, or end it, and start Tabellan again.</source>
-        <translation>Tabellan est déjà lancé mais ne répond pas. Attendez qu'il réponde, ou arrêtez-le, puis relancez Tabellan.</translation>
+        <translation>Tabellan est déjà lancé mais ne répond pas. Attendez qu&apos;il réponde, ou arrêtez-le, puis relancez Tabellan.</translation>
     </message>
 </context>
 <context>
@@ -2081,7 +2086,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
     <name>tabellan::CTabellanDoc</name>
     <message>
         <source>%1 damaged records could not be read; a change saved to this file will leave them out.</source>
-        <translation>%1 enregistrements endommagés n'ont pas pu être lus ; une modification enregistrée les omettra.</translation>
+        <translation>%1 enregistrements endommagés n&apos;ont pas pu être lus ; une modification enregistrée les omettra.</translation>
     </message>
 </context>
 <context>
@@ -2092,12 +2097,12 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d'u
 Replace the file with the database as shown here? No reads the file again and drops your last change.</source>
         <translation>
 
-Remplacer le fichier par la base telle qu'affichée ici ? Non relit le fichier et abandonne votre dernière modification.</translation>
+Remplacer le fichier par la base telle qu&apos;affichée ici ? Non relit le fichier et abandonne votre dernière modification.</translation>
     </message>
     <message>
         <source>
 
-Save all the same? The file as it is now is kept as "%1".</source>
+Save all the same? The file as it is now is kept as &quot;%1&quot;.</source>
         <translation>
 
 Enregistrer quand même ? Le fichier dans son état actuel est conservé sous « %1 ».</translation>
@@ -2108,7 +2113,7 @@ Enregistrer quand même ? Le fichier dans son état actuel est conservé sous «
 Try to save again?</source>
         <translation>
 
-Réessayer d'enregistrer ?</translation>
+Réessayer d&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Save the database in another folder?</source>
@@ -2188,18 +2193,18 @@ Réessayer d'enregistrer ?</translation>
     </message>
     <message>
         <source>This is not a web address that can be opened.</source>
-        <translation>Ce n'est pas une adresse web qui peut être ouverte.</translation>
+        <translation>Ce n&apos;est pas une adresse web qui peut être ouverte.</translation>
     </message>
 </context>
 <context>
     <name>tabellan::IHelpViewer</name>
     <message>
         <source>The help cannot be shown: no web browser is set up to open it. Install one (such as Firefox or Chromium), or name one in the BROWSER environment variable.</source>
-        <translation>L'aide ne peut pas être affichée : aucun navigateur n'est configuré pour l'ouvrir. Installez-en un (comme Firefox ou Chromium) ou indiquez-le dans la variable d'environnement BROWSER.</translation>
+        <translation>L&apos;aide ne peut pas être affichée : aucun navigateur n&apos;est configuré pour l&apos;ouvrir. Installez-en un (comme Firefox ou Chromium) ou indiquez-le dans la variable d&apos;environnement BROWSER.</translation>
     </message>
     <message>
         <source>The help cannot be shown: its pages are not installed. Reinstall Tabellan, or set TABELLAN_HELP_DIR to the folder holding Tabellan.htm.</source>
-        <translation>L'aide ne peut pas être affichée : ses pages ne sont pas installées. Réinstallez Tabellan, ou faites pointer TABELLAN_HELP_DIR vers le dossier contenant Tabellan.htm.</translation>
+        <translation>L&apos;aide ne peut pas être affichée : ses pages ne sont pas installées. Réinstallez Tabellan, ou faites pointer TABELLAN_HELP_DIR vers le dossier contenant Tabellan.htm.</translation>
     </message>
 </context>
 <context>
@@ -2214,7 +2219,7 @@ Réessayer d'enregistrer ?</translation>
     </message>
     <message>
         <source>Edit Record</source>
-        <translation>Modifier l'enregistrement</translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Edit Records</source>
@@ -2222,7 +2227,7 @@ Réessayer d'enregistrer ?</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation>Supprimer l'enregistrement</translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Delete Records</source>
