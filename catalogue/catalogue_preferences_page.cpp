@@ -17,9 +17,9 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
                                         this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* catalogueLabel = new QLabel(QStringLiteral("Catalogue server:"), this);
+    auto* catalogueLabel = new QLabel(tr("Catalogue server:"), this);
     catalogueLabel->setBuddy(m_catalogue);
-    auto* downloadLabel = new QLabel(QStringLiteral("Download server:"), this);
+    auto* downloadLabel = new QLabel(tr("Download server:"), this);
     downloadLabel->setBuddy(m_download);
     layout->addWidget(catalogueLabel);
     layout->addWidget(m_catalogue);
@@ -42,7 +42,7 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
 }
 
 QString CCataloguePreferencesPage::Title() const {
-    return QStringLiteral("Catalogue");
+    return tr("Catalogue");
 }
 
 bool CCataloguePreferencesPage::Validate(QString* message) {

@@ -48,7 +48,7 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
       m_detail(new CWrappedLabel(QString(), this)),
       m_bytes(new QLabel(this)),
       m_progress(new QProgressBar(this)) {
-    SetTitle(QStringLiteral("Downloading Files"));
+    SetTitle(tr("Downloading Files"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Results"));
     SetShowInputPanel(0);
     m_status->setObjectName(QStringLiteral("1061"));
@@ -56,7 +56,7 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
     m_bytes->setObjectName(QStringLiteral("1063"));
     m_progress->setObjectName(QStringLiteral("1060"));
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(QStringLiteral("Download progress"));
+    m_progress->setAccessibleName(tr("Download progress"));
     BodyLayout()->addWidget(m_status);
     BodyLayout()->addWidget(m_detail);
     BodyLayout()->addWidget(m_progress);
