@@ -9,6 +9,7 @@
 #include "export/export_mappings.h"
 #include "export/export_tally.h"
 #include "export/pocket_outlook.h"
+#include "export/record_export.h"
 #include "field_options.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -21,7 +22,6 @@ namespace tabellan {
 namespace {
 
 const QString kNone = QStringLiteral("None");
-constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
 
 CTBLComboBox* MakeList(int id, QWidget* parent) {
     auto* list = new CTBLComboBox(parent);
@@ -184,35 +184,14 @@ void CExportCalendarDlg::OnOK() {
     CExportMappings::SetCalendar(QString::fromStdString(db->GetPath()), map);
 
     CExportTally tally;
-    // Each record has a session of its own. Once a session could not be
-    // opened, the records after it are not tried: they would fail the same
-    // way, each with a message of its own.
-    QString unopened;
-    const auto exportRow = [&](int row) {
-        const std::string name = CExportTally::RecordName(*db, row);
-        const auto appointment = builder.Build(*db, db->GetRecord(row));
-        if (!appointment) {
-            tally.Skip(name, kDateDoesNotRead);
-            return;
-        }
-        if (!unopened.isEmpty()) {
-            tally.Count({EPutOutcome::kFailed, unopened.toStdString()}, name);
-            return;
-        }
-        CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
-        session.AddAppointment(*appointment, name);
-        if (!session.IsOpen()) {
-            unopened = session.OpenError().isEmpty()
-                           ? QStringLiteral("the store could not be opened")
-                           : session.OpenError();
-        }
-    };
-    if (m_position == kAllRecords) {
+    {
+        // One session for the run: it reads what the store holds once.
         CWaitCursorScope wait;
-        for (int row = 0; row < db->GetRecordCount(); ++row)
-            exportRow(row);
-    } else if (m_position >= 0 && m_position < db->GetRecordCount()) {
-        exportRow(m_position);
+        CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
+        session.ExportAppointments(*db, builder, builder.DefaultKey(),
+                                   m_position == kAllRecords ? CRecordExport::kAllRecords
+                                                             : m_position,
+                                   false);
     }
     accept();
     ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("appointment")),

@@ -62,11 +62,7 @@ void CExportContactsDlg::OnOK() {
     CExportTally tally;
     {
         CPocketOutlook session(this, EPimKind::kContacts, db->GetName(), tally);
-        CContactRecord contact;
-        for (int row = 0; row < db->GetRecordCount(); ++row) {
-            builder.Fill(*db, db->GetRecord(row), contact);
-            session.AddContact(contact, CExportTally::RecordName(*db, row));
-        }
+        session.ExportContacts(*db, builder, builder.DefaultKey(), false);
     }
     wait.End();
     accept();

@@ -136,7 +136,7 @@ TEST_F(ExportDialogs, ContactsOfTheVisibleRecordsAndTheMappingIsRemembered) {
         EXPECT_EQ(again.Page()->List(kFirstName)->currentText(), "None");
         test::PressOk(d);
     });
-    EXPECT_EQ(Messages().LastText(), "0 contacts added, 2 already there.");
+    EXPECT_EQ(Messages().LastText(), "0 contacts added, 2 unchanged.");
     EXPECT_EQ(Items("contacts", ".vcf", "VCARD").size(), 2u);
 }
 
@@ -232,7 +232,7 @@ TEST_F(ExportDialogs, CalendarOfAllRecordsSkipsTheOneWithoutADate) {
     });
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(Messages().LastText(),
-              "2 appointments added.\n1 record not exported:\nrecord 3 (\"No Date\"): its date "
+              "2 appointments added, 1 skipped.\n1 record not exported:\nrecord 3 (\"No Date\"): its date "
               "does not read as a date; skipped");
     EXPECT_GE(WaitCursor().BeginCount(), 1);
     const auto events = Items("calendar", ".ics", "VCALENDAR");
@@ -295,7 +295,7 @@ TEST_F(ExportDialogs, ServerExportWithTheKeyringPasswordAndARefusal) {
     auto tasks = Tasks();
     CExportCalendarDlg calendar(tasks.get());
     test::RunModal(calendar, [&](QDialog& d) { test::PressOk(d); });
-    EXPECT_TRUE(Messages().LastText().startsWith("2 appointments added."))
+    EXPECT_TRUE(Messages().LastText().startsWith("2 appointments added, 1 skipped."))
         << Messages().LastText().toStdString();
     EXPECT_EQ(CItemReader::Files(server.StoredFolder("/alice/calendar/"), ".ics").size(), 2u);
     EXPECT_GE(m_keyring.Reads(), 1);
