@@ -21,6 +21,7 @@
 #include "resources/resources.h"
 #include "shell/screenshot_renderer.h"
 #include "shell/tabellan_app.h"
+#include "tabellan_version.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     tabellan::scale::ReleaseEnvironment();
     QApplication::setApplicationName(QStringLiteral("Tabellan"));
     QApplication::setOrganizationName(QStringLiteral("Vantorel"));
-    QApplication::setApplicationVersion(QStringLiteral("4.1"));
+    QApplication::setApplicationVersion(QStringLiteral(TABELLAN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tabellan"));
 
     QCommandLineParser parser;

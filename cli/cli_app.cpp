@@ -23,10 +23,7 @@
 #include "set_command.h"
 #include "show_all_command.h"
 #include "sort_command.h"
-
-#ifndef TABELLAN_VERSION
-#define TABELLAN_VERSION "0"
-#endif
+#include "tabellan_version.h"
 
 namespace tabellan::cli {
 

@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <optional>
 
+#include "tabellan_version.h"
+
 class QTimer;
 
 namespace tabellan {
 
 // The start-up screen: the product picture (240 x 320) with the version
-// text "v4.1", shown centred on the screen (the main frame's, else the
+// text ("v4.1": "v" and the release), shown centred on the screen (the main frame's, else the
 // primary one) for 1.5 seconds once per program start. Taps and keys do not end it earlier. Whether
 // it shows, how long it stays and the one on show are kept by the platform services.
 class CSplashWnd : public QWidget {
@@ -17,7 +19,7 @@ public:
     static constexpr int kWidth = 240;
     static constexpr int kHeight = 320;
     static constexpr int kTimeoutMs = 1500;
-    static constexpr const char* kVersion = "v4.1";
+    static constexpr const char* kVersion = "v" TABELLAN_VERSION;
 
     // Turns the start-up screen on or off for the run (off by default).
     static void EnableSplashScreen(bool enable);
