@@ -35,8 +35,9 @@ void CExportCalendarCommand::AddOptions(CLI::App& command) {
     command.add_option("--notes", m_notes, "A field whose name and text go into the notes")
         ->allow_extra_args(false)
         ->option_text("FIELD");
-    command.add_option("--subject", m_subject,
-                       "The field whose text is the subject (default: the database's name)")
+    command
+        .add_option("--subject", m_subject,
+                    "The field whose text is the subject (default: the database's name)")
         ->option_text("FIELD");
     command.add_flag("--yearly", m_yearly,
                      "Repeat each appointment every year (birthdays, anniversaries)");

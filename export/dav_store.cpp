@@ -155,7 +155,8 @@ constexpr const char* kDav = "DAV:";
 std::string PercentDecoded(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
             out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
             i += 2;
@@ -182,9 +183,9 @@ bool ParseListing(const std::string& body, const char* dataNs, const char* dataN
             continue;
         const std::string href = TextOf(Child(r, kDav, "href"));
         const size_t slash = href.rfind('/');
-        const std::string name = PercentDecoded(slash == std::string::npos
-                                                    ? std::string_view(href)
-                                                    : std::string_view(href).substr(slash + 1));
+        const std::string name =
+            PercentDecoded(slash == std::string::npos ? std::string_view(href)
+                                                      : std::string_view(href).substr(slash + 1));
         if (name.size() <= ext.size() || !name.ends_with(ext) || !name.starts_with(prefix))
             continue;
         CStoredItem item;
@@ -256,13 +257,13 @@ bool CDavStore::Send(const char* method, const std::string& url,
     const CURLcode code = lib.EasyPerform(c);
     lib.SlistFreeAll(list);
     if (code == CURLE_WRITE_ERROR && reply.truncated) {
-        error = "the server's answer is larger than " +
-                std::to_string(kMaxListingBytes >> 20) + " MiB";
+        error =
+            "the server's answer is larger than " + std::to_string(kMaxListingBytes >> 20) + " MiB";
         return false;
     }
     if (code != CURLE_OK) {
-        error = "the server at " + m_url + " could not be reached: " +
-                (errorText[0] ? errorText : lib.EasyStrerror(code));
+        error = "the server at " + m_url +
+                " could not be reached: " + (errorText[0] ? errorText : lib.EasyStrerror(code));
         m_unreachable = error;
         return false;
     }
@@ -300,17 +301,16 @@ bool CDavStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& ite
     // Every item of the collection with its ETag and text, in one request.
     const std::string query =
         std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") +
-        (contacts ? "<C:addressbook-query" : "<C:calendar-query") +
-        " xmlns:D=\"DAV:\" xmlns:C=\"" + ns + "\"><D:prop><D:getetag/><C:" + data +
-        "/></D:prop>" +
+        (contacts ? "<C:addressbook-query" : "<C:calendar-query") + " xmlns:D=\"DAV:\" xmlns:C=\"" +
+        ns + "\"><D:prop><D:getetag/><C:" + data + "/></D:prop>" +
         (contacts ? "<C:filter/></C:addressbook-query>"
                   : "<C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter></C:calendar-query>");
     CReply reply;
     std::string collection = m_url;
     if (collection.empty() || collection.back() != '/')
         collection += '/';
-    if (!Send("REPORT", collection,
-              {"Content-Type: application/xml; charset=utf-8", "Depth: 1"}, query, reply, error))
+    if (!Send("REPORT", collection, {"Content-Type: application/xml; charset=utf-8", "Depth: 1"},
+              query, reply, error))
         return false;
     if (reply.status != 207) {
         error = "the server did not list the collection " + m_url + ": HTTP " +
@@ -362,8 +362,7 @@ CPutResult CDavStore::Remove(const std::string& uid, const std::string& version)
         return result;
     }
     CReply reply;
-    if (!Send("DELETE", ItemUrl(uid), {"If-Match: " + version}, std::string(), reply,
-              result.error))
+    if (!Send("DELETE", ItemUrl(uid), {"If-Match: " + version}, std::string(), reply, result.error))
         return result;
     return Judge(reply, EPutOutcome::kRemoved, "the server refused to remove the item");
 }

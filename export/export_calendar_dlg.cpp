@@ -188,10 +188,9 @@ void CExportCalendarDlg::OnOK() {
         // One session for the run: it reads what the store holds once.
         CWaitCursorScope wait;
         CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
-        session.ExportAppointments(*db, builder, builder.DefaultKey(),
-                                   m_position == kAllRecords ? CRecordExport::kAllRecords
-                                                             : m_position,
-                                   false);
+        session.ExportAppointments(
+            *db, builder, builder.DefaultKey(),
+            m_position == kAllRecords ? CRecordExport::kAllRecords : m_position, false);
     }
     accept();
     ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("appointment")),

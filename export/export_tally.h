@@ -41,7 +41,8 @@ public:
     // "2 contacts added, 1 updated, 3 unchanged, 1 removed, 1 skipped."
     // (only "added" when it is 0), the note on records with equal key
     // values, and, when there were problems, "1 record not exported: …"
-    // and "1 contact not removed: …" with the first kListedProblems of each. `item` is the noun of one item
+    // and "1 contact not removed: …" with the first kListedProblems of each. `item` is the noun of
+    // one item
     // ("contact", "appointment"). Without `withProblems` the problem lines
     // are left out.
     std::string Summary(const std::string& item, bool withProblems = true) const;

@@ -51,7 +51,8 @@ std::string CItemMark::Find(std::string_view text, std::string_view name) {
         at = end + 1;
     }
     for (const std::string& line : lines) {
-        if (line.size() > name.size() && ::strncasecmp(line.data(), name.data(), name.size()) == 0 &&
+        if (line.size() > name.size() &&
+            ::strncasecmp(line.data(), name.data(), name.size()) == 0 &&
             (line[name.size()] == ':' || line[name.size()] == ';')) {
             const size_t colon = line.find(':', name.size());
             if (colon != std::string::npos)

@@ -95,8 +95,7 @@ std::string CItemUid::ForKey(EPimKind kind, std::u16string_view databaseName,
     return Prefix(kind, databaseName) + key.Uuid().substr(9);
 }
 
-std::vector<std::u16string> CItemUid::KeyValues(const CTBLDatabase& db,
-                                                const CRecordBuffer& record,
+std::vector<std::u16string> CItemUid::KeyValues(const CTBLDatabase& db, const CRecordBuffer& record,
                                                 const std::vector<int>& fields) {
     std::vector<std::u16string> values;
     values.reserve(fields.size());

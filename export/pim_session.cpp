@@ -60,8 +60,7 @@ void CPimSession::Write(const std::string& uid, const std::string& fingerprint,
 }
 
 void CPimSession::ExportContact(const CContactRecord& contact,
-                                const std::vector<std::u16string>& key,
-                                const std::string& record) {
+                                const std::vector<std::u16string>& key, const std::string& record) {
     const std::string uid = Claim(key);
     CItemMark mark{m_databaseName, {}};
     mark.fingerprint = CItemMark::Fingerprint(CVCardWriter::Write(contact, uid, mark));
@@ -93,10 +92,9 @@ void CPimSession::Prune() {
         CPutResult result = m_store.Remove(uid, item.version);
         if (result.outcome == EPutOutcome::kConflict)
             result.error += "; it was not removed";
-        m_tally.CountRemoval(result, std::string(m_store.Kind() == EPimKind::kContacts
-                                                     ? "contact "
-                                                     : "appointment ") +
-                                         uid);
+        m_tally.CountRemoval(
+            result,
+            std::string(m_store.Kind() == EPimKind::kContacts ? "contact " : "appointment ") + uid);
     }
 }
 

@@ -68,7 +68,7 @@ private:
     CExportTally& m_tally;
     std::string m_zone;
     std::time_t m_stamp;
-    std::map<std::string, CStoredItem> m_stored;  // this database's items, by UID
+    std::map<std::string, CStoredItem> m_stored;        // this database's items, by UID
     std::map<std::vector<std::u16string>, int> m_seen;  // occurrences of each key
     std::set<std::string> m_claimed;
     int m_duplicates = 0;

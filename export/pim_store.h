@@ -15,13 +15,13 @@ const char* PimContentType(EPimKind kind);
 
 // How writing or removing one item went.
 enum class EPutOutcome {
-    kAdded,     // a new item is in the store now
-    kReplaced,  // the item's earlier version was replaced
-    kRemoved,   // the item is gone (or was gone already)
-    kUnchanged, // the item holds this text already; nothing was written
-    kConflict,  // not written: the item is not the version that was read
-                // (changed, added or removed by another program meanwhile)
-    kFailed,    // not written; the result's error says why
+    kAdded,      // a new item is in the store now
+    kReplaced,   // the item's earlier version was replaced
+    kRemoved,    // the item is gone (or was gone already)
+    kUnchanged,  // the item holds this text already; nothing was written
+    kConflict,   // not written: the item is not the version that was read
+                 // (changed, added or removed by another program meanwhile)
+    kFailed,     // not written; the result's error says why
 };
 
 struct CPutResult {

@@ -4,8 +4,8 @@
 #include "export/export_tally.h"
 #include "export/pim_session.h"
 #include "export/record_export.h"
-#include "tbl_database.h"
 #include "platform/message_box.h"
+#include "tbl_database.h"
 
 namespace tabellan {
 
@@ -37,9 +37,8 @@ CPocketOutlook::CPocketOutlook(QWidget* parent, EPimKind kind, const std::u16str
 CPocketOutlook::~CPocketOutlook() = default;
 
 void CPocketOutlook::FailRecords(const CTBLDatabase& db, int first, int end) {
-    const std::string reason = m_openError.isEmpty()
-                                   ? std::string("the store could not be opened")
-                                   : m_openError.toStdString();
+    const std::string reason = m_openError.isEmpty() ? std::string("the store could not be opened")
+                                                     : m_openError.toStdString();
     for (int row = first; row < end && row < db.GetRecordCount(); ++row)
         m_tally.Count({EPutOutcome::kFailed, reason}, CExportTally::RecordName(db, row));
 }

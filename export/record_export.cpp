@@ -12,8 +12,7 @@ namespace tabellan {
 namespace {
 
 // The filtered-out records keep their items, then the others go.
-void Finish(CPimSession& session, const CTBLDatabase& db, const std::vector<int>& key,
-            bool prune) {
+void Finish(CPimSession& session, const CTBLDatabase& db, const std::vector<int>& key, bool prune) {
     if (!prune)
         return;
     for (int i = 0; i < db.GetFilteredOutCount(); ++i)

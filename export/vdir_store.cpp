@@ -125,9 +125,9 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content,
             return result;
         }
     }
-    CAtomicFileSink sink(path, expected ? CAtomicFileSink::EMode::kReplace
-                                        : CAtomicFileSink::EMode::kCreateNew,
-                         expected);
+    CAtomicFileSink sink(
+        path, expected ? CAtomicFileSink::EMode::kReplace : CAtomicFileSink::EMode::kCreateNew,
+        expected);
     const auto* bytes = reinterpret_cast<const uint8_t*>(content.data());
     CStatus status = sink.Open();
     if (status.IsOk())
@@ -139,7 +139,8 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content,
         return result;
     }
     sink.Abort();
-    if (status.Code() == CStatus::ECode::kExists || status.Code() == CStatus::ECode::kChangedOnDisk) {
+    if (status.Code() == CStatus::ECode::kExists ||
+        status.Code() == CStatus::ECode::kChangedOnDisk) {
         result.outcome = EPutOutcome::kConflict;
         result.error = "the file " + path + " was changed by another program since it was read";
         return result;

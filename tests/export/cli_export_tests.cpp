@@ -96,14 +96,16 @@ TEST_F(CCliExportTest, ContactsOfTheVisibleRecordsOnceEach) {
 // mapping grows, a record goes; each record stays one contact.
 TEST_F(CCliExportTest, ContactsFollowTheirRecords) {
     MakeDatabase("People.pdb",
-                 {{u"Last", kFieldText}, {u"Phone", kFieldPhone}, {u"Web", kFieldWebUrl},
+                 {{u"Last", kFieldText},
+                  {u"Phone", kFieldPhone},
+                  {u"Web", kFieldWebUrl},
                   {u"City", kFieldText}},
                  {{u"Smith", u"111", u"http://example.com/a,b;c", u"Rome"},
                   {u"Jones", u"222", u"", u"Oslo"},
                   {u"Smith", u"333", u"", u"Rome"}});
-    std::vector<std::string> args = {"export-contacts", "People.pdb", "--map", "LastName=Last",
-                                     "--map", "HomeTelephoneNumber=Phone", "--map",
-                                     "WebPage=Web", "--to", "book"};
+    std::vector<std::string> args = {
+        "export-contacts",           "People.pdb", "--map",       "LastName=Last", "--map",
+        "HomeTelephoneNumber=Phone", "--map",      "WebPage=Web", "--to",          "book"};
     const auto run = [&](std::vector<std::string> extra = {}) {
         std::vector<std::string> all = args;
         all.insert(all.end(), extra.begin(), extra.end());

@@ -232,7 +232,8 @@ TEST_F(ExportDialogs, CalendarOfAllRecordsSkipsTheOneWithoutADate) {
     });
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(Messages().LastText(),
-              "2 appointments added, 1 skipped.\n1 record not exported:\nrecord 3 (\"No Date\"): its date "
+              "2 appointments added, 1 skipped.\n1 record not exported:\nrecord 3 (\"No Date\"): "
+              "its date "
               "does not read as a date; skipped");
     EXPECT_GE(WaitCursor().BeginCount(), 1);
     const auto events = Items("calendar", ".ics", "VCALENDAR");
