@@ -17,19 +17,6 @@ namespace {
 
 constexpr const char* kName = "add";
 
-// The value a new record shows for a field the user leaves alone.
-std::u16string DefaultValue(const CTBLColumn& column) {
-    if (const auto* o = column.OptionsAs<CSequenceOptions>())
-        return FormatInt(o->m_nextValue);
-    if (const auto* o = column.OptionsAs<CCheckboxOptions>())
-        return o->m_defaultChecked ? u"true" : u"false";
-    if (const auto* o = column.OptionsAs<CDateOptions>())
-        return o->m_defaultCurrentDate ? FormatInt(TodayDays1904()) : std::u16string();
-    if (const auto* o = column.OptionsAs<CTimeOptions>())
-        return o->m_defaultCurrentTime ? FormatInt(NowSecondsOfDay()) : std::u16string();
-    return {};
-}
-
 }  // namespace
 
 CAddCommand::CAddCommand()
@@ -68,7 +55,7 @@ int CAddCommand::Run(CCliContext& context) {
         const CTBLColumn& column = *db.GetColumn(i);
         std::u16string& value = values[static_cast<size_t>(i)];
         if (!given[static_cast<size_t>(i)])
-            value = DefaultValue(column);
+            value = column.NewRecordValue();
         if (const auto* text = column.OptionsAs<CTextOptions>();
             text && text->m_autoCapitalize && !value.empty())
             value[0] = ToUpperChar(value[0]);

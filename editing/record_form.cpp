@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "calendar.h"
+#include "editing/field_controls.h"
 #include "editing/mail_link_button.h"
 #include "editing/number_edit.h"
 #include "editing/phone_dialer.h"
@@ -47,10 +48,6 @@ constexpr int kCheckTopOffset = 2;
 
 QString Q(const std::u16string& s) {
     return QString::fromStdU16String(s);
-}
-
-std::u16string U(const QString& s) {
-    return s.toStdU16String();
 }
 
 }  // namespace
@@ -97,76 +94,23 @@ void CRecordForm::AddRow(int field) {
     if (row.type == kFieldPhone)
         canDial = CPhoneDialer::Instance().CanDial(false, this);
 
+    row.control = CFieldControls::MakeControl(*m_db, field, page, m_viewing,
+                                              qMax(1, kListDropHeight / m_rowHeight), m_labelFont);
     CFieldEdit* linkedEdit = nullptr;
-    switch (row.type) {
-        case kFieldText: {
-            auto* edit = new CFieldMultiLineEdit(page);
-            edit->setFont(m_labelFont);
-            row.control = edit;
-            break;
-        }
-        case kFieldNumber:
-        case kFieldSequence: {
-            auto* edit = new CNumberEdit(page);
-            edit->setFont(m_labelFont);
-            row.control = edit;
-            break;
-        }
-        case kFieldCheckbox: {
-            auto* box = new CTBLButton(page);
-            box->SetOwnerDrawn(true);
-            row.control = box;
-            break;
-        }
-        case kFieldDate:
-        case kFieldTime: {
-            auto* picker = new CFieldDateTimeCtrl(
-                row.type == kFieldDate ? CFieldDateTimeCtrl::kDate : CFieldDateTimeCtrl::kTime,
-                page);
-            picker->SetDatabaseFormat(m_db->GetLongDates());
-            picker->SetShowNone(true);
-            picker->SetDateFlag(row.type == kFieldDate);
-            if (m_viewing)
-                picker->SetDropDownColours(CFieldControl::ReadOnlyColour(), Qt::black);
-            row.control = picker;
-            break;
-        }
-        case kFieldList: {
-            auto* list = new CTBLComboBox(page);
-            list->addItem(QString());
-            if (const auto* options = column->OptionsAs<CListOptions>()) {
-                for (const std::u16string& item : options->m_items)
-                    list->addItem(Q(item));
-            }
-            list->setMaxVisibleItems(qMax(1, kListDropHeight / m_rowHeight));
-            row.control = list;
-            break;
-        }
-        case kFieldPhone: {
-            auto* edit = new CPhoneEdit(page);
-            edit->setFont(m_labelFont);
-            row.control = edit;
-            linkedEdit = edit;
-            if (canDial)
-                row.link = new CPhoneLinkButton(page);
-            break;
-        }
-        case kFieldEMail:
-        case kFieldWebUrl:
-        default: {
-            auto* edit = new CFieldEdit(page);
-            edit->setFont(m_labelFont);
-            row.control = edit;
-            linkedEdit = edit;
-            if (row.type == kFieldEMail) {
-                edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-                row.link = new CMailLinkButton(page);
-            } else if (row.type == kFieldWebUrl) {
-                edit->setInputMethodHints(Qt::ImhUrlCharactersOnly);
-                row.link = new CWebLinkButton(page);
-            }
-            break;
-        }
+    if (row.type == kFieldPhone) {
+        linkedEdit = static_cast<CFieldEdit*>(row.control);
+        if (canDial)
+            row.link = new CPhoneLinkButton(page);
+    } else if (row.type == kFieldEMail || row.type == kFieldWebUrl) {
+        linkedEdit = static_cast<CFieldEdit*>(row.control);
+        if (row.type == kFieldEMail)
+            row.link = new CMailLinkButton(page);
+        else
+            row.link = new CWebLinkButton(page);
+    } else if (row.type != kFieldText && row.type != kFieldNumber && row.type != kFieldSequence &&
+               row.type != kFieldCheckbox && row.type != kFieldDate && row.type != kFieldTime &&
+               row.type != kFieldList) {
+        linkedEdit = static_cast<CFieldEdit*>(row.control);
     }
     row.control->setObjectName(QString::number(id));
     row.control->setFocusPolicy(Qt::StrongFocus);
@@ -334,90 +278,8 @@ void CRecordForm::LoadRow(CRow& row) {
         if (row.type != kFieldCheckbox && row.type != kFieldDate && row.type != kFieldTime)
             m_db->GetFieldValue(row.field, shown, true);
     }
-    switch (row.type) {
-        case kFieldText:
-            static_cast<CFieldMultiLineEdit*>(row.control)->SetText(Q(shown));
-            break;
-        case kFieldSequence: {
-            auto* edit = static_cast<CFieldEdit*>(row.control);
-            const auto* options = column ? column->OptionsAs<CSequenceOptions>() : nullptr;
-            if (m_newRecord && options)
-                edit->setText(Q(FormatInt(options->m_nextValue)));
-            else
-                edit->setText(Q(shown));
-            break;
-        }
-        case kFieldCheckbox: {
-            auto* box = static_cast<CTBLButton*>(row.control);
-            if (m_newRecord) {
-                const auto* options = column ? column->OptionsAs<CCheckboxOptions>() : nullptr;
-                box->setChecked(options && options->m_defaultChecked != 0);
-            } else {
-                box->setChecked(CheckboxIsTrue(stored));
-            }
-            break;
-        }
-        case kFieldDate: {
-            auto* picker = static_cast<CFieldDateTimeCtrl*>(row.control);
-            std::optional<QDate> date;
-            if (m_newRecord) {
-                const auto* options = column ? column->OptionsAs<CDateOptions>() : nullptr;
-                if (options && options->m_defaultCurrentDate != 0)
-                    date = CFieldDateTimeCtrl::DateFromDays(TodayDays1904());
-            } else if (const std::optional<int64_t> days = StoredDateDay(stored)) {
-                date = CFieldDateTimeCtrl::DateFromDays(*days);
-            }
-            picker->SetDateValue(date);
-            picker->UpdateDatedFieldCount();
-            break;
-        }
-        case kFieldTime: {
-            auto* picker = static_cast<CFieldDateTimeCtrl*>(row.control);
-            std::optional<QTime> time;
-            if (m_newRecord) {
-                const auto* options = column ? column->OptionsAs<CTimeOptions>() : nullptr;
-                if (options && options->m_defaultCurrentTime != 0)
-                    time = CFieldDateTimeCtrl::TimeFromSeconds(NowSecondsOfDay());
-            } else if (const std::optional<int> seconds = StoredTimeSeconds(stored)) {
-                time = CFieldDateTimeCtrl::TimeFromSeconds(*seconds);
-            }
-            picker->SetTimeValue(time);
-            break;
-        }
-        case kFieldList: {
-            auto* list = static_cast<CTBLComboBox*>(row.control);
-            if (row.extraEntry) {
-                list->removeItem(list->count() - 1);
-                row.extraEntry = false;
-            }
-            int index = 0;
-            if (!m_newRecord && !shown.empty()) {
-                index = -1;
-                for (int i = 0; i < list->count(); ++i) {
-                    if (StartsWithIgnoreCase(U(list->itemText(i)), shown)) {
-                        index = i;
-                        break;
-                    }
-                }
-                if (index < 0) {
-                    // Not an item: offered as an extra entry, so that it is
-                    // seen and kept rather than shown as the empty entry.
-                    list->addItem(Q(shown));
-                    row.extraEntry = true;
-                    index = list->count() - 1;
-                }
-            }
-            list->setCurrentIndex(index);
-            break;
-        }
-        default: {
-            // Number, Phone, E-Mail, Web URL
-            auto* edit = static_cast<CFieldEdit*>(row.control);
-            edit->setText(Q(shown));
-            edit->setCursorPosition(0);
-            break;
-        }
-    }
+    CFieldControls::LoadControl(row.control, row.type, column, stored, shown, m_newRecord,
+                                row.extraEntry);
     row.loaded = !m_newRecord;
     row.storedText = stored;
     row.shownValue = ValueText(row);
@@ -435,54 +297,11 @@ bool CRecordForm::IsModified() const {
 // --- Committing ----------------------------------------------------------
 
 std::u16string CRecordForm::ValueText(const CRow& row) const {
-    switch (row.type) {
-        case kFieldText:
-            return U(static_cast<const CFieldMultiLineEdit*>(row.control)->Text());
-        case kFieldPhone:
-            return PhoneStoredForm(
-                U(CPhoneEdit::DisplayForm(static_cast<const CPhoneEdit*>(row.control)->text())));
-        case kFieldCheckbox:
-            return static_cast<const CTBLButton*>(row.control)->isChecked() ? u"true" : u"false";
-        case kFieldDate: {
-            const std::optional<QDate> date =
-                static_cast<const CFieldDateTimeCtrl*>(row.control)->DateValue();
-            if (!date || !date->isValid())
-                return {};
-            return FormatInt(CFieldDateTimeCtrl::DaysFromDate(*date));
-        }
-        case kFieldTime: {
-            const std::optional<QTime> time =
-                static_cast<const CFieldDateTimeCtrl*>(row.control)->TimeValue();
-            if (!time || !time->isValid())
-                return {};
-            return FormatInt(CFieldDateTimeCtrl::SecondsFromTime(*time));
-        }
-        case kFieldList: {
-            const auto* list = static_cast<const CTBLComboBox*>(row.control);
-            return list->currentIndex() <= 0 ? std::u16string() : U(list->currentText());
-        }
-        default:
-            // Number, Sequence, E-Mail, Web URL
-            return U(static_cast<const CFieldEdit*>(row.control)->text());
-    }
+    return CFieldControls::ControlValue(row.control, row.type);
 }
 
 QString CRecordForm::Unstorable(const CCodePage& codePage, std::u16string_view text) {
-    QStringList found;
-    for (size_t i = 0; i < text.size(); ++i) {
-        size_t n = 1;
-        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size())
-            n = 2;
-        const std::u16string_view c = text.substr(i, n);
-        i += n - 1;
-        if (codePage.CanEncode(c))
-            continue;
-        const QString shown = QStringLiteral("\"%1\"").arg(
-            QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size())));
-        if (!found.contains(shown))
-            found << shown;
-    }
-    return found.join(QStringLiteral(", "));
+    return CFieldControls::Unstorable(codePage, text);
 }
 
 bool CRecordForm::CommitRecord() {
@@ -491,8 +310,7 @@ bool CRecordForm::CommitRecord() {
         return false;
     std::vector<std::u16string> values(static_cast<size_t>(m_db->GetColumnCount()));
     for (CRow& row : m_rows) {
-        if (row.type == kFieldPhone)
-            static_cast<CPhoneEdit*>(row.control)->ReformatToDisplayForm();
+        CFieldControls::Reformat(row.control, row.type);
         std::u16string value = ValueText(row);
         if (row.loaded && value == row.loadedValue) {
             value = row.storedText;  // untouched: the stored text as it was
@@ -510,17 +328,10 @@ bool CRecordForm::CommitRecord() {
     for (const CRow& row : m_rows) {
         if (static_cast<size_t>(row.field) >= values.size())
             continue;
-        const QString bad = Unstorable(m_db->CodePage(), values[static_cast<size_t>(row.field)]);
-        if (bad.isEmpty())
+        if (CFieldControls::CheckStorable(*m_db, row.field, values[static_cast<size_t>(row.field)],
+                                          this))
             continue;
         m_commitRefused = true;
-        const CTBLColumn* column = m_db->GetColumn(row.field);
-        ShowMessage(this,
-                    QStringLiteral("The field \"%1\" cannot hold %2: the database's code "
-                                   "page (%3) has no place for them. Change them to store "
-                                   "the record.")
-                        .arg(column ? QString::fromStdU16String(column->GetName()) : QString(), bad,
-                             QString::fromStdString(m_db->CodePage().Name())));
         if (row.control)
             row.control->setFocus();
         return false;

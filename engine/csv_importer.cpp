@@ -308,4 +308,113 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
     return {};
 }
 
+CStatus CCsvImporter::Append() {
+    const int fieldCount = m_db.GetColumnCount();
+    if (fieldCount == 0)
+        return Invalid("the database has no fields to hold the values");
+    if (!m_reader.Next(m_names))
+        return Invalid(m_reader.Failed() ? m_reader.Error() : "there is nothing to add");
+    // The columns' fields: by name when the first row names fields, else in order.
+    std::vector<int> fields;
+    m_hadHeader = true;
+    for (const std::u16string& name : m_names) {
+        const int f = m_db.FindColumn(name);
+        if (f < 0 || std::find(fields.begin(), fields.end(), f) != fields.end()) {
+            m_hadHeader = false;
+            break;
+        }
+        fields.push_back(f);
+    }
+    if (!m_hadHeader) {
+        if (m_names.size() > static_cast<size_t>(fieldCount))
+            return Invalid("line 1: " + std::to_string(m_names.size()) +
+                           " values, but the database has " + std::to_string(fieldCount) +
+                           (fieldCount == 1 ? " field" : " fields"));
+        fields.clear();
+        for (size_t i = 0; i < m_names.size(); ++i)
+            fields.push_back(static_cast<int>(i));
+        m_held.push_front({m_reader.Line(), m_names});
+    }
+    const size_t columns = fields.size();
+    // Unfilled Sequence fields are numbered as if given empty: extra slots
+    // after the columns.
+    for (int f = 0; f < fieldCount; ++f) {
+        if (m_db.GetColumn(f)->GetType() == kFieldSequence &&
+            std::find(fields.begin(), fields.end(), f) == fields.end())
+            fields.push_back(f);
+    }
+    const size_t slots = fields.size();
+    m_fields.clear();
+    m_types.clear();
+    m_sequences.assign(slots, CSequenceOptions());
+    m_items.assign(slots, {});
+    for (size_t i = 0; i < slots; ++i) {
+        const CTBLColumn& column = *m_db.GetColumn(fields[i]);
+        m_fields.push_back(column.GetName());
+        m_types.push_back(column.GetType());
+        if (const auto* seq = column.OptionsAs<CSequenceOptions>())
+            m_sequences[i] = *seq;
+        if (const auto* list = column.OptionsAs<CListOptions>())
+            m_items[i] = list->m_items;
+    }
+
+    std::vector<std::u16string> defaults(static_cast<size_t>(fieldCount));
+    for (int f = 0; f < fieldCount; ++f)
+        defaults[static_cast<size_t>(f)] = m_db.GetColumn(f)->NewRecordValue();
+    std::vector<std::vector<std::u16string>> records;
+    std::vector<std::u16string> row, stored;
+    const std::u16string empty;
+    int line = 0;
+    size_t dataBytes = 0;
+    while (NextRow(row, line)) {
+        if (row.size() != columns)
+            return Invalid(LinePrefix(line) + std::to_string(row.size()) +
+                           (row.size() == 1 ? " value" : " values") + ", but the first row has " +
+                           std::to_string(columns));
+        if (!m_db.CanAddRecords(static_cast<int>(records.size()) + 1))
+            return {ECode::kDatabaseFull, LinePrefix(line) + msg::kDatabaseFull};
+        std::vector<std::u16string> values = defaults;
+        for (size_t i = 0; i < slots; ++i) {
+            std::u16string value;
+            if (CStatus status = StoreValue(i, line, i < columns ? row[i] : empty, value);
+                !status.IsOk())
+                return status;
+            values[static_cast<size_t>(fields[i])] = std::move(value);
+        }
+        dataBytes += 2;
+        for (const std::u16string& value : values)
+            dataBytes += value.size() + 2;
+        if (dataBytes > kMaxRecordBytes)
+            return {ECode::kDatabaseFull, LinePrefix(line) +
+                                              "the records would take more than 128 MB, more "
+                                              "than a database file can sensibly hold"};
+        records.push_back(std::move(values));
+    }
+    if (m_reader.Failed())
+        return Invalid(m_reader.Error());
+
+    // Every row can be stored: now the database changes.
+    for (std::vector<std::u16string>& values : records) {
+        if (CStatus status = m_db.AddRecord(m_db.BuildRecord(values)); !status.IsOk())
+            return status;  // cannot happen: the limits were checked above
+        ++m_records;
+    }
+    for (size_t i = 0; i < slots; ++i) {
+        const int f = fields[i];
+        CStatus status;
+        if (m_types[i] == kFieldSequence) {
+            const int32_t next = m_sequences[i].m_nextValue;
+            status = m_db.EditColumnOptions<CSequenceOptions>(
+                f, [next](CSequenceOptions& seq) { seq.m_nextValue = next; });
+        } else if (m_types[i] == kFieldList) {
+            std::vector<std::u16string> items = std::move(m_items[i]);
+            status = m_db.EditColumnOptions<CListOptions>(
+                f, [&items](CListOptions& list) { list.m_items = std::move(items); });
+        }
+        if (!status.IsOk())
+            return status;
+    }
+    return {};
+}
+
 }  // namespace tabellan

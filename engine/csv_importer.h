@@ -88,7 +88,23 @@ public:
     // The same with the names of the first row.
     CStatus Import(const std::vector<int>& types) { return Import(m_names, types); }
 
-    // The records Import added.
+    // Adds the rows as records of the database's own fields (a paste) by
+    // the rules of Import: values read as typed, an empty Sequence value
+    // numbered, List values not among the field's items added to them, the
+    // code page and the limits checked. When every value of the first row is
+    // the name of a field (each field at most once), the first row is a
+    // header and says which field each column fills; otherwise the columns
+    // fill the fields in order and the first row is a record too. Every row
+    // holds as many values as the first; there may be fewer columns than
+    // fields, never more. A field no column fills takes a new record's value
+    // (CTBLColumn::NewRecordValue). Nothing is added unless every row can
+    // be: on failure `db` is as it was. The records are added visible, in
+    // the order of the rows. REQUIRES: nothing read yet; called once.
+    CStatus Append();
+    // After Append: whether the first row was taken as a header.
+    bool HadHeader() const { return m_hadHeader; }
+
+    // The records Import or Append added.
     int RecordCount() const { return m_records; }
 
 private:
@@ -115,6 +131,7 @@ private:
     std::vector<CSequenceOptions> m_sequences;
     std::vector<std::vector<std::u16string>> m_items;
     int m_records = 0;
+    bool m_hadHeader = false;
 };
 
 }  // namespace tabellan

@@ -1,5 +1,8 @@
 #include "tbl_column.h"
 
+#include "calendar.h"
+#include "number_text.h"
+
 namespace tabellan {
 
 CTBLColumn::CTBLColumn(std::u16string name)
@@ -57,6 +60,18 @@ int CTBLColumn::GetSavedType() const {
 void CTBLColumn::EndEdit() {
     m_keptOptions.reset();
     m_keptName.clear();
+}
+
+std::u16string CTBLColumn::NewRecordValue() const {
+    if (const auto* o = OptionsAs<CSequenceOptions>())
+        return FormatInt(o->m_nextValue);
+    if (const auto* o = OptionsAs<CCheckboxOptions>())
+        return o->m_defaultChecked ? u"true" : u"false";
+    if (const auto* o = OptionsAs<CDateOptions>())
+        return o->m_defaultCurrentDate ? FormatInt(TodayDays1904()) : std::u16string();
+    if (const auto* o = OptionsAs<CTimeOptions>())
+        return o->m_defaultCurrentTime ? FormatInt(NowSecondsOfDay()) : std::u16string();
+    return {};
 }
 
 }  // namespace tabellan

@@ -50,6 +50,11 @@ public:
     // Takes ownership; null is ignored.
     void SetOptions(std::unique_ptr<CFieldOptions> options);
 
+    // The stored value a new record starts with in this field: a Sequence
+    // its next number (the caller moves the number on), a Checkbox, Date or
+    // Time the default its options ask for (today, now), others empty.
+    std::u16string NewRecordValue() const;
+
     // Keeps the name and a copy of the options.
     void BeginEdit();
     // Puts the kept name and options back, if any were kept.

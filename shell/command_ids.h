@@ -23,6 +23,9 @@ inline constexpr int kFind = 32787;
 inline constexpr int kShowAll = 32788;
 inline constexpr int kFilter = 32789;
 inline constexpr int kSort = 32790;
+// Record menu: the clipboard.
+inline constexpr int kCopy = 57634;   // "Copy"
+inline constexpr int kPaste = 57637;  // "Paste"
 // Tools menu of an open database. 32772 is "Preferences..." of the
 // document list's Tools menu while no database is shown.
 inline constexpr int kOptions = 32772;

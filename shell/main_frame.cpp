@@ -136,6 +136,9 @@ void CMainFrame::BuildDatabaseLook() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setIcon(Icon("tool_redo"));
     m_recordMenu->addSeparator();
+    AddCommand(m_recordMenu, cmd::kCopy, tr("Copy"), true)->setShortcut(QKeySequence::Copy);
+    AddCommand(m_recordMenu, cmd::kPaste, tr("Paste"), true)->setShortcut(QKeySequence::Paste);
+    m_recordMenu->addSeparator();
     AddCommand(m_recordMenu, cmd::kBottom, QStringLiteral("Bottom of Database"), true)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     AddCommand(m_recordMenu, cmd::kTop, QStringLiteral("Top of Database"), true)

@@ -1,8 +1,11 @@
 #include "shell/record_list_commands.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTableView>
 #include "platform/desktop_storage_locations.h"
 #include "platform/platform.h"
@@ -26,6 +29,7 @@
 #include "shell/find_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/preferences_command.h"
+#include "shell/record_clipboard.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
 #include "shell/sort_dlg.h"
@@ -89,6 +93,8 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kUndo,
         cmd::kRedo,
         cmd::kExportCsv,
+        cmd::kCopy,
+        cmd::kPaste,
     };
     return ids;
 }
@@ -177,6 +183,10 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return m_view.Model()->rowCount() >= 2;
         case cmd::kRepeatFind:
             return m_findField != kNoSearch;
+        case cmd::kCopy:
+            return !m_view.SelectedRows().empty() && !m_view.ShownFields().empty();
+        case cmd::kPaste:
+            return db->GetColumnCount() > 0;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
         case cmd::kExportCalendar:
@@ -223,6 +233,9 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kOptions:
             m_view.SetChangeName(QStringLiteral("Options"));
+            break;
+        case cmd::kPaste:
+            m_view.SetChangeName(tr("Paste"));
             break;
         default:
             m_view.SetChangeName(QString());
@@ -288,6 +301,12 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kRedo:
             OnRedo();
+            break;
+        case cmd::kCopy:
+            OnCopy();
+            break;
+        case cmd::kPaste:
+            OnPaste();
             break;
         default:
             break;
@@ -414,6 +433,49 @@ void CRecordListCommands::OnExportCsv() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     CCsvTransfer::Export(Parent(), *db, path, all);
+}
+
+void CRecordListCommands::OnCopy() {
+    const CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    std::vector<int> records;
+    for (int row : m_view.SelectedRows())
+        records.push_back(m_view.Model()->RecordOfRow(row));
+    QGuiApplication::clipboard()->setMimeData(
+        CRecordClipboard::MakeMimeData(*db, records, m_view.ShownFields()).release());
+}
+
+void CRecordListCommands::OnPaste() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        ShowMessage(Parent(), tr("The clipboard holds no text to paste as records."));
+        return;
+    }
+    const int before = db->GetRecordCount();
+    QString error;
+    const int added = CRecordClipboard::Paste(*db, text, error);
+    if (added == 0) {
+        ShowMessage(Parent(), error.isEmpty()
+                                  ? tr("The clipboard holds only the field names: there are no "
+                                       "records to paste.")
+                                  : tr("Nothing was pasted: %1.").arg(error));
+        return;
+    }
+    // The new records fall into the stored order; the one write is the undo step.
+    const bool sorted = db->GetSortKeyCount() > 0;
+    m_view.RefreshList(true, true);
+    if (!sorted) {
+        QItemSelection selection(m_view.Model()->index(before, 0),
+                                 m_view.Model()->index(before + added - 1, 0));
+        m_view.List()->selectionModel()->select(
+            selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view.List()->scrollTo(m_view.Model()->index(before + added - 1, 0));
+    }
+    m_view.UpdateRecordCounter();
 }
 
 void CRecordListCommands::OnBottom() {

@@ -69,6 +69,8 @@ public slots:
     void OnUndo();              // 57643 "Undo …"
     void OnRedo();              // 57644 "Redo …"
     void OnExportCsv();         // 32851 "Export CSV..."
+    void OnCopy();              // 57634 "Copy": the selected records, as the list shows them
+    void OnPaste();             // 57637 "Paste": rows of text as new records
 
 private:
     CTBLDatabase* Database() const;

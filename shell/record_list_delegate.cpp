@@ -1,11 +1,17 @@
 #include "shell/record_list_delegate.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "editing/field_controls.h"
 #include "field_options.h"
 #include "shell/record_list_model.h"
 #include "shell/tabellan_app.h"
+#include "tbl_database.h"
+#include "widgets/field_control.h"
+#include "widgets/field_multi_line_edit.h"
 
 namespace tabellan {
 
@@ -75,7 +81,105 @@ void CRecordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
             shown);
     }
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if ((option.state & QStyle::State_HasFocus) && view && view->hasFocus() &&
+        index.column() < index.model()->columnCount() - 1) {
+        painter->setPen(option.palette.color(
+            QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawRect(cell.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
+}
+
+namespace {
+
+// The list rows a List field's drop-down shows.
+constexpr int kListRows = 8;
+// A Text field's editor: as high as the record form's multi-line edit.
+constexpr int kTextEditorHeight = 69;
+
+const char* const kLoadedProperty = "tabellanLoaded";
+const char* const kStoredProperty = "tabellanStored";
+
+const CRecordListModel* ModelOf(const QModelIndex& index) {
+    return qobject_cast<const CRecordListModel*>(index.model());
+}
+
+}  // namespace
+
+QWidget* CRecordListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+    const CRecordListModel* model = ModelOf(index);
+    CTBLDatabase* db = model ? model->Database() : nullptr;
+    if (!db || index.column() >= model->FieldCount())
+        return nullptr;
+    QWidget* editor =
+        CFieldControls::MakeControl(*db, index.column(), parent, false, kListRows, option.font);
+    editor->setAutoFillBackground(true);
+    editor->setFocusPolicy(Qt::StrongFocus);
+    editor->setObjectName(QStringLiteral("cellEditor"));
+    editor->setAccessibleName(model->ColumnTitle(index.column()));
+    return editor;
+}
+
+void CRecordListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const CRecordListModel* model = ModelOf(index);
+    CTBLDatabase* db = model ? model->Database() : nullptr;
+    if (!db || editor->property(kLoadedProperty).isValid())
+        return;  // loaded once: a later model signal keeps what is typed
+    const int record = model->RecordOfRow(index.row());
+    const int field = index.column();
+    const CTBLColumn* column = db->GetColumn(field);
+    const int type = column ? column->GetType() : kFieldText;
+    std::u16string stored;
+    db->GetValue(db->GetRecord(record), field, stored, false);
+    const std::u16string shown = db->GetDisplayText(record, field);
+    bool extraEntry = false;
+    CFieldControls::LoadControl(editor, type, column, stored, shown, false, extraEntry);
+    editor->setProperty(kLoadedProperty,
+                        QString::fromStdU16String(CFieldControls::ControlValue(editor, type)));
+    editor->setProperty(kStoredProperty, QString::fromStdU16String(stored));
+}
+
+void CRecordListDelegate::setModelData(QWidget* editor, QAbstractItemModel* itemModel,
+                                       const QModelIndex& index) const {
+    const auto* model = qobject_cast<const CRecordListModel*>(itemModel);
+    CTBLDatabase* db = model ? model->Database() : nullptr;
+    if (!db)
+        return;
+    const int type = model->FieldType(index.column());
+    CFieldControls::Reformat(editor, type);
+    emit cellCommitted(model->RecordOfRow(index.row()), index.column(),
+                       QString::fromStdU16String(CFieldControls::ControlValue(editor, type)),
+                       editor->property(kLoadedProperty).toString(),
+                       editor->property(kStoredProperty).toString());
+}
+
+void CRecordListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                               const QModelIndex& index) const {
+    QRect rect = option.rect;
+    const int type = index.data(CRecordListModel::kFieldTypeRole).toInt();
+    const int wanted = type == kFieldText ? kTextEditorHeight : editor->sizeHint().height();
+    if (wanted > rect.height())
+        rect.setHeight(wanted);
+    editor->setGeometry(rect);
+}
+
+bool CRecordListDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // A Text field's edit takes Shift+Enter as a line break; plain Enter
+        // commits there too, as in every other cell.
+        if (enter && !(key->modifiers() & Qt::ShiftModifier) &&
+            qobject_cast<CFieldMultiLineEdit*>(editor)) {
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 QSize CRecordListDelegate::sizeHint(const QStyleOptionViewItem& option,

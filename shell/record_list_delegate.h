@@ -11,7 +11,16 @@ namespace tabellan {
 // selected, Checkbox cells as the 11 x 11 checked or unchecked box centred
 // in the cell, and all other text on one line, left-aligned 2 pixels into
 // the cell in column 0 and 5 pixels in the others (right-aligned 5 pixels
-// from the right edge for Number and Sequence fields).
+// from the right edge for Number and Sequence fields). The current cell of
+// the focused list has a thin frame, so that the keyboard shows which cell
+// an edit takes.
+//
+// In-place editing: the editor of a cell is the field's own control
+// (CFieldControls), loaded with the record's value. Enter or Return (also
+// in a Text field; Shift+Enter there starts a new line), Tab or leaving the
+// control commit, Escape cancels. A commit does not write the model:
+// cellCommitted() hands the control's value in stored form, with the value
+// it had when loaded, to whoever stores it once the editor has closed.
 class CRecordListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -25,6 +34,25 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+signals:
+    // An in-place edit of field `field` of the record at `record` (its
+    // position in the visible list) was committed with `value`; `loaded` is
+    // what the control gave right after it was loaded, `stored` the
+    // record's stored text then. Queued: the editor is gone when it arrives.
+    void cellCommitted(int record, int field, const QString& value, const QString& loaded,
+                       const QString& stored) const;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 // The colour of a COLORREF.

@@ -114,7 +114,10 @@ QVariant CRecordListModel::headerData(int section, Qt::Orientation orientation, 
 Qt::ItemFlags CRecordListModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    // Field cells are edited in place (the view stores the edit itself).
+    const bool editable = m_serving && index.column() < FieldCount();
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren |
+           (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 }  // namespace tabellan

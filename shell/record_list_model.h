@@ -35,6 +35,10 @@ public:
     void SetServing(bool serving) { m_serving = serving; }
     bool IsServing() const { return m_serving; }
 
+    // The position in the database's visible list of the record row `row`
+    // shows.
+    int RecordOfRow(int row) const { return row; }
+
     int FieldCount() const { return static_cast<int>(m_titles.size()); }
     bool IsFiller(int column) const { return column == FieldCount() && FieldCount() > 0; }
     // The first column titled exactly `name` (case-sensitive), or -1.

@@ -9,10 +9,12 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "editing/edit_record_dlg.h"
+#include "editing/field_controls.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
@@ -52,7 +54,9 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     // Shift and Ctrl select several rows, by pointer and by keyboard.
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 and typing edit the current cell in place; Enter and a double click
+    // are the view's own (eventFilter, the tap timer).
+    m_list->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_list->setShowGrid(false);
     m_list->setWordWrap(false);
     m_list->setTabKeyNavigation(false);
@@ -82,6 +86,21 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
 
     connect(m_list, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OnRowTapped(index.row(), index.column()); });
+    m_tapTimer = new QTimer(this);
+    m_tapTimer->setSingleShot(true);
+    connect(m_tapTimer, &QTimer::timeout, this, [this] {
+        if (m_tappedRow >= 0 && m_tappedRow < m_model->rowCount())
+            OpenRecordEditor(false, m_tappedRow);
+    });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const CTBLDatabase* db = Database();
+        if (!db || db->GetEditOnSelect())
+            return;
+        m_tapTimer->stop();
+        EditCell(index.row(), index.column());
+    });
+    connect(m_delegate, &CRecordListDelegate::cellCommitted, this, &CTabellanView::CommitCell,
+            Qt::QueuedConnection);
     connect(m_header, &QHeaderView::sectionClicked, this, &CTabellanView::OnHeaderClicked);
     connect(m_header, &CRecordListHeader::resizeFinished, this, &CTabellanView::OnColumnResized);
     connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
@@ -358,6 +377,15 @@ void CTabellanView::SelectRow(int row, bool focus) {
     }
 }
 
+std::vector<int> CTabellanView::ShownFields() const {
+    std::vector<int> fields;
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        if (!m_list->isColumnHidden(i))
+            fields.push_back(i);
+    }
+    return fields;
+}
+
 int CTabellanView::ColumnOfFieldName(const QString& name) const {
     return m_model->ColumnOfTitle(name);
 }
@@ -369,12 +397,20 @@ bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::Resize)
             LayoutFiller();
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
-        // Return opens the selected record in the editor, as a tap does.
+        // Enter edits the current cell in place; Shift+Enter opens the
+        // selected record in the editor, as a tap does.
         auto* key = static_cast<QKeyEvent*>(event);
         CTBLDatabase* db = Database();
+        // Keys an open cell editor passes on are its own (Enter commits it).
+        if (CellEditor())
+            return QWidget::eventFilter(watched, event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && db &&
             GetSelectedRow() >= 0) {
-            OpenRecordEditor(false, GetSelectedRow());
+            const QModelIndex current = m_list->currentIndex();
+            const bool onRow = current.isValid() && current.row() == GetSelectedRow();
+            if ((key->modifiers() & Qt::ShiftModifier) ||
+                !EditCell(GetSelectedRow(), onRow ? current.column() : 0))
+                OpenRecordEditor(false, GetSelectedRow());
             return true;
         }
         if (key->key() == Qt::Key_Delete && db && key->modifiers() == Qt::NoModifier) {
@@ -394,7 +430,13 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
     const CTBLColumn* field = db->GetColumn(column);
-    if (!db->GetEditOnSelect() || !field || field->GetType() != kFieldCheckbox) {
+    if (!db->GetEditOnSelect()) {
+        // A second tap soon after makes it a double click (in-place edit).
+        m_tappedRow = row;
+        m_tapTimer->start(QApplication::doubleClickInterval());
+        return;
+    }
+    if (!field || field->GetType() != kFieldCheckbox) {
         OpenRecordEditor(false, row);
         return;
     }
@@ -436,6 +478,59 @@ void CTabellanView::OnRowTapped(int row, int column) {
         SetChangeName(QString());
     }
     m_list->viewport()->update();
+}
+
+bool CTabellanView::EditCell(int row, int column) {
+    if (!Database() || m_editorOpen || row < 0 || row >= m_model->rowCount() || column < 0 ||
+        column >= m_model->FieldCount() || m_list->isColumnHidden(column))
+        return false;
+    const QModelIndex index = m_model->index(row, column);
+    m_list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->scrollTo(index);
+    m_list->edit(index);
+    return CellEditor() != nullptr;
+}
+
+QWidget* CTabellanView::CellEditor() const {
+    // A closed editor may wait hidden to be deleted: the open one is shown.
+    for (QWidget* editor : m_list->viewport()->findChildren<QWidget*>(QStringLiteral("cellEditor"),
+                                                                      Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+void CTabellanView::CommitCell(int record, int field, const QString& value, const QString& loaded,
+                               const QString& stored) {
+    CTBLDatabase* db = Database();
+    if (!db || value == loaded || record < 0 || record >= db->GetRecordCount() ||
+        field >= db->GetColumnCount())
+        return;
+    const std::u16string typed = value.toStdU16String();
+    if (!CFieldControls::CheckStorable(*db, field, typed, this))
+        return;
+    std::vector<std::u16string> values(static_cast<size_t>(db->GetColumnCount()));
+    for (int i = 0; i < db->GetColumnCount(); ++i)
+        db->GetValue(db->GetRecord(record), i, values[static_cast<size_t>(i)], false);
+    // The record changed since the editor loaded it (a reload): not over it.
+    if (values[static_cast<size_t>(field)] != stored.toStdU16String())
+        return;
+    values[static_cast<size_t>(field)] = typed;
+    db->GoToRecord(record);
+    if (const CStatus replaced = db->ReplaceRecord(db->BuildRecord(values)); !replaced.IsOk()) {
+        ShowMessage(this, QString::fromStdString(replaced.Message()));
+        return;
+    }
+    // The same cell stays current for the keyboard, as the list re-sorts.
+    const QModelIndex current = m_list->currentIndex();
+    SetChangeName(QStringLiteral("Edit Record"));
+    RefreshList(true, true);
+    if (current.isValid() && current.row() < m_model->rowCount())
+        m_list->selectionModel()->setCurrentIndex(
+            m_model->index(current.row(), current.column()),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void CTabellanView::OnHeaderClicked(int section) {

@@ -8,6 +8,7 @@
 #include "status.h"
 
 class QTableView;
+class QTimer;
 
 namespace tabellan {
 
@@ -91,6 +92,19 @@ public:
     // saves (once). Nothing without keys.
     void SortRecords();
 
+    // Edits the cell at `row`, `column` in place with the field's own
+    // control (F2, Enter or typing on the current cell; a double click when
+    // "On select, go to Edit View" is off). False when it cannot be edited.
+    bool EditCell(int row, int column);
+    // The open in-place editor, or null.
+    QWidget* CellEditor() const;
+    // Stores a committed in-place edit of field `field` of the record at
+    // `record` through the record form's checks, unless the value is the one
+    // loaded (then the record keeps its stored text): one write, one undo
+    // step. A refused value is said in a message and nothing changes.
+    void CommitCell(int record, int field, const QString& value, const QString& loaded,
+                    const QString& stored);
+
     // The first selected row, or -1.
     int GetSelectedRow() const;
     // Every selected row, in ascending order (Shift and Ctrl with a tap or
@@ -108,6 +122,8 @@ public:
     // Selects `row` (nothing when out of range: clears the selection);
     // with `focus` it also becomes the current row and is scrolled to.
     void SelectRow(int row, bool focus = false);
+    // The fields whose columns are shown (not hidden), in field order.
+    std::vector<int> ShownFields() const;
     // The first column titled exactly `name`, or -1.
     int ColumnOfFieldName(const QString& name) const;
     // Watches the open file for changes by other programs.
@@ -150,6 +166,10 @@ private:
     CRecordListModel* m_model;
     CRecordListDelegate* m_delegate;
     QPoint m_tapPoint;
+    // With "On select, go to Edit View" off, a tap opens the record editor
+    // once no second tap has made it a double click.
+    QTimer* m_tapTimer;
+    int m_tappedRow = -1;
     bool m_editorOpen = false;
     QString m_shownPath;
     QString m_changeName;

@@ -42,7 +42,8 @@ bool CCommandsTest::EditFirstField(int row, const QString& text) {
     });
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       List()->visualRect(List()->model()->index(row, 0)).center());
-    test::ProcessEvents();
+    // The editor opens once the time for a double click has passed.
+    QTest::qWaitFor([&] { return *shown; });
     return *shown;
 }
 

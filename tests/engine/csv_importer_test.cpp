@@ -200,6 +200,67 @@ TEST(CsvImporter, GuessesTheFilesEncodingAndDelimiter) {
     }
 }
 
+// A paste: rows added to the fields of an open database by the import's rules.
+TEST(CsvImporter, AppendAddsRowsToTheDatabasesOwnFields) {
+    auto db = NewDb();
+    ASSERT_TRUE(ImportText(*db, "Name,Due,Shelf,Id,Done\nOld,1/2/2003,A,,no\n",
+                           {kFieldText, kFieldDate, kFieldList, kFieldSequence, kFieldCheckbox})
+                    .IsOk());
+    ASSERT_TRUE(
+        db->EditColumnOptions<CCheckboxOptions>(4, [](auto& o) { o.m_defaultChecked = 1; }).IsOk());
+    struct Case {
+        const char* text;
+        char16_t delimiter;
+        bool header;
+        std::vector<std::vector<std::string>> added;
+    };
+    const Case cases[] = {
+        // A header in another order fills fields by name; unfilled fields take
+        // a new record's values (the Sequence numbered, the Checkbox default).
+        {"Shelf\tName\nB\tNew\nA\t\"Two\tcells\"\n",
+         u'\t',
+         true,
+         {{"New", "", "B", "2", "true"}, {"Two\tcells", "", "A", "3", "true"}}},
+        // No header: the columns fill the fields in order, the first row too.
+        {"First,12/31/2003\nSecond,\n",
+         u',',
+         false,
+         {{"First", "36524", "", "4", "true"}, {"Second", "", "", "5", "true"}}},
+    };
+    for (const Case& c : cases) {
+        const int before = db->GetRecordCount();
+        CCsvImporter importer(Utf8ToU16(c.text), c.delimiter, *db);
+        ASSERT_TRUE(importer.Append().IsOk()) << c.text;
+        EXPECT_EQ(importer.HadHeader(), c.header);
+        const auto rows = StoredRows(*db);
+        EXPECT_EQ(std::vector(rows.begin() + before, rows.end()), c.added) << c.text;
+    }
+    // A new List value became an item; the Sequence moved on.
+    EXPECT_EQ(db->GetColumn(2)->OptionsAs<CListOptions>()->m_items,
+              (std::vector<std::u16string>{u"A", u"B"}));
+    EXPECT_EQ(db->GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue, 6);
+
+    // Faults anywhere leave the database as it was.
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"a,b,c,d,e,f\n", "line 1: 6 values, but the database has 5 fields"},
+        {"Name,Done\nok,yes\nbad,maybe\n", "line 3, column 2 (Done): "},
+        {"Name\nfine\n\"\xCE\xA9\"\n", "line 3, column 1 (Name): "},
+        {"Name,Id\nx\n", "line 2: 1 value, but the first row has 2"},
+        {"", "there is nothing to add"},
+    };
+    for (const auto& r : refused) {
+        const int before = db->GetRecordCount();
+        CCsvImporter importer(Utf8ToU16(r.text), u',', *db);
+        const CStatus status = importer.Append();
+        EXPECT_FALSE(status.IsOk()) << r.text;
+        EXPECT_TRUE(status.Message().starts_with(r.message)) << status.Message();
+        EXPECT_EQ(db->GetRecordCount(), before) << r.text;
+    }
+}
+
 TEST(CsvExporter, WritesTheListsTextsWithQuotingAndTheFilteredOutOnRequest) {
     auto db =
         test::MakeDb({{u"Title", kFieldText}, {u"Due", kFieldDate}, {u"Done", kFieldCheckbox}},
