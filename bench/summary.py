@@ -87,6 +87,7 @@ def main():
     under("BM_SortThreeKeys", "sort by three keys", 10)
     under("BM_FilterThreeConditions", "filter, three conditions", 8)
     under("BM_FindAllFields", "Find over all fields, no hit", 10)
+    under("BM_QuickSearchKeystroke", "quick search, one keystroke (rows shown and painted)", 10)
     for name, label in (("BM_ChangeSchemaInsertColumn", "ChangeSchema, insert a column (with save)"),
                         ("BM_ChangeSchemaTextToDate", "ChangeSchema, Text to Date (with save)")):
         under(name, label, 25)

@@ -334,6 +334,9 @@ public:
     // The first visible row from `start` on with a match in field `field`
     // (-1: any field), or -1.
     int FindFrom(int start, int field, std::u16string_view upperNeedle) const;
+    // Every visible row, in order, that FindFrom would stop at: the rows
+    // with a match in field `field` (-1: any field).
+    std::vector<int> FindAll(int field, std::u16string_view upperNeedle) const;
 
     // --- Options, passwords, info ----------------------------------------
     bool GetLongDates() const { return m_appInfo[pdb::kAiLongDate] != 0; }
@@ -371,6 +374,9 @@ private:
     void WriteSlots();
     // Decodes an entry's bytes; with `formatted` into the display text of
     // column `field`'s type.
+    // FindFrom's search; with `all` it goes on to the end and collects every
+    // matching row there, returning -1.
+    int Find(int start, int field, std::u16string_view upperNeedle, std::vector<int>* all) const;
     void DecodeValue(std::string_view bytes, int field, std::u16string& value,
                      bool formatted) const;
 

@@ -609,6 +609,24 @@ bool CTBLDatabase::CellMatches(std::u16string_view displayText, std::u16string_v
 }
 
 int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle) const {
+    return Find(start, field, upperNeedle, nullptr);
+}
+
+std::vector<int> CTBLDatabase::FindAll(int field, std::u16string_view upperNeedle) const {
+    std::vector<int> rows;
+    Find(0, field, upperNeedle, &rows);
+    return rows;
+}
+
+int CTBLDatabase::Find(int start, int field, std::u16string_view upperNeedle,
+                       std::vector<int>* all) const {
+    // A row found: the answer, or one more for `all` (then the search goes on).
+    const auto found = [all](int r) {
+        if (!all)
+            return true;
+        all->push_back(r);
+        return false;
+    };
     if (field >= 0) {
         std::u16string shown;
         for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
@@ -616,13 +634,18 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
                 GetValue(m_visible[static_cast<size_t>(r)], field, shown, true);
             else
                 shown.clear();
-            if (CellMatches(shown, upperNeedle))
+            if (CellMatches(shown, upperNeedle) && found(r))
                 return r;
         }
         return -1;
     }
-    if (upperNeedle.empty())
-        return std::max(start, 0) < GetRecordCount() ? std::max(start, 0) : -1;
+    if (upperNeedle.empty()) {
+        for (int r = std::max(start, 0); r < GetRecordCount(); ++r) {
+            if (found(r))
+                return r;
+        }
+        return -1;
+    }
 
     // How each column's cells are searched, decided once for the needle.
     const CFindPlan plan(*this, *m_codePage, upperNeedle, std::max(start, 0));
@@ -640,7 +663,8 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
         const uint8_t* data = record.data();
         const size_t size = record.size();
         size_t p = 2;
-        while (p < size && data[p] != kRecordEnd) {
+        bool hit = false;
+        while (!hit && p < size && data[p] != kRecordEnd) {
             const int index = data[p++];
             ECellSearch how = ECellSearch::kSkip;
             if (index < columns && !seen[static_cast<size_t>(index)]) {
@@ -649,10 +673,12 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
             }
             const size_t begin = p;
             if (how == ECellSearch::kScan || how == ECellSearch::kScanVerify) {
-                if (!matcher.Scan(data, size, p))
+                if (!matcher.Scan(data, size, p)) {
                     how = ECellSearch::kSkip;  // p is at the text's 0x00
-                else if (how == ECellSearch::kScan)
-                    return r;
+                } else if (how == ECellSearch::kScan) {
+                    hit = true;
+                    break;
+                }
             }
             if (p == begin || how == ECellSearch::kScanVerify) {
                 const void* zero = std::memchr(data + begin, 0, size - begin);
@@ -664,11 +690,15 @@ int CTBLDatabase::FindFrom(int start, int field, std::u16string_view upperNeedle
                 const std::string_view bytes(reinterpret_cast<const char*>(data) + begin,
                                              p - begin);
                 DecodeValue(bytes, index, shown, true);
-                if (CellMatches(shown, upperNeedle))
-                    return r;
+                if (CellMatches(shown, upperNeedle)) {
+                    hit = true;
+                    break;
+                }
             }
             ++p;  // past the 0x00
         }
+        if (hit && found(r))
+            return r;
     }
     return -1;
 }

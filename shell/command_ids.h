@@ -23,6 +23,7 @@ inline constexpr int kFind = 32787;
 inline constexpr int kShowAll = 32788;
 inline constexpr int kFilter = 32789;
 inline constexpr int kSort = 32790;
+inline constexpr int kQuickSearch = 32854;  // "Quick Search": the box above the list
 // Record menu: the clipboard.
 inline constexpr int kCopy = 57634;   // "Copy"
 inline constexpr int kPaste = 57637;  // "Paste"

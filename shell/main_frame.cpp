@@ -148,6 +148,8 @@ void CMainFrame::BuildDatabaseLook() {
         ->setShortcut(QKeySequence::FindNext);
     AddCommand(m_recordMenu, cmd::kFind, QStringLiteral("Find..."), true)
         ->setShortcut(QKeySequence::Find);
+    AddCommand(m_recordMenu, cmd::kQuickSearch, tr("Quick Search"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_recordMenu->addSeparator();
     AddCommand(m_recordMenu, cmd::kShowAll, QStringLiteral("Show All"), true);
     AddCommand(m_recordMenu, cmd::kFilter, QStringLiteral("Filter..."), true);
@@ -303,6 +305,10 @@ void CMainFrame::SetCounter(int current, int total) {
     char text[32];
     std::snprintf(text, sizeof(text), "%d of %d", current, total);
     m_counter->setText(QString::fromLatin1(text));
+}
+
+void CMainFrame::SetCounterText(const QString& text) {
+    m_counter->setText(text);
 }
 
 QString CMainFrame::CounterText() const {

@@ -49,6 +49,8 @@ public:
 
     // The record counter: "%d of %d".
     void SetCounter(int current, int total);
+    // Another text in the counter's place ("12 of 36 (search)").
+    void SetCounterText(const QString& text);
     QString CounterText() const;
 
     CDocListWnd* DocList() const { return m_docList; }

@@ -95,6 +95,7 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kExportCsv,
         cmd::kCopy,
         cmd::kPaste,
+        cmd::kQuickSearch,
     };
     return ids;
 }
@@ -187,6 +188,8 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
             return !m_view.SelectedRows().empty() && !m_view.ShownFields().empty();
         case cmd::kPaste:
             return db->GetColumnCount() > 0;
+        case cmd::kQuickSearch:
+            return true;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
         case cmd::kExportCalendar:
@@ -307,6 +310,9 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kPaste:
             OnPaste();
+            break;
+        case cmd::kQuickSearch:
+            m_view.FocusSearch();
             break;
         default:
             break;
@@ -514,11 +520,20 @@ void CRecordListCommands::FindFrom(int start) {
     if (!db)
         return;
     const std::u16string needle = m_findTextUpper.toStdU16String();
+    const CRecordListModel& model = *m_view.Model();
     for (;;) {
         int row = -1;
         {
             CWaitCursorScope wait;
-            row = db->FindFrom(start, m_findField, needle);
+            // Among the rows shown: a quick search shows some records only.
+            int from = start < model.rowCount() ? model.RecordOfRow(start) : db->GetRecordCount();
+            for (;;) {
+                const int record = db->FindFrom(from, m_findField, needle);
+                row = record < 0 ? -1 : model.RowOfRecord(record);
+                if (record < 0 || row >= 0)
+                    break;
+                from = record + 1;
+            }
         }
         if (row >= 0 && row < m_view.Model()->rowCount()) {
             m_view.SelectRow(row);

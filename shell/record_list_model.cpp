@@ -1,5 +1,7 @@
 #include "shell/record_list_model.h"
 
+#include <algorithm>
+
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_text.h"
@@ -8,17 +10,29 @@ namespace tabellan {
 
 CRecordListModel::CRecordListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void CRecordListModel::Rebuild(CTBLDatabase* db) {
+void CRecordListModel::Rebuild(CTBLDatabase* db, std::optional<std::vector<int>> rows) {
     beginResetModel();
     m_db = db;
     m_titles.clear();
     m_rows = 0;
+    m_rowMap.reset();
     if (db) {
         for (int i = 0; i < db->GetColumnCount(); ++i)
             m_titles << QString::fromStdU16String(db->GetColumn(i)->GetName());
         m_rows = db->GetRecordCount();
+        if (rows) {
+            m_rowMap = std::move(rows);
+            m_rows = static_cast<int>(m_rowMap->size());
+        }
     }
     endResetModel();
+}
+
+int CRecordListModel::RowOfRecord(int record) const {
+    if (!m_rowMap)
+        return record >= 0 && record < m_rows ? record : -1;
+    const auto at = std::lower_bound(m_rowMap->begin(), m_rowMap->end(), record);
+    return at != m_rowMap->end() && *at == record ? static_cast<int>(at - m_rowMap->begin()) : -1;
 }
 
 int CRecordListModel::ColumnOfTitle(const QString& name) const {
@@ -43,7 +57,7 @@ int CRecordListModel::FieldType(int column) const {
 QString CRecordListModel::CellText(int row, int column) const {
     if (!m_db || !m_serving || column < 0 || column >= FieldCount() || row < 0 || row >= m_rows)
         return {};
-    std::u16string text = m_db->GetDisplayText(row, column);
+    std::u16string text = m_db->GetDisplayText(RecordOfRow(row), column);
     if (text.size() > static_cast<size_t>(kCellBuffer - 1))
         text.resize(kCellBuffer - 1);
     const std::u16string_view first = FirstLine(text);
@@ -65,7 +79,7 @@ std::optional<bool> CRecordListModel::CellChecked(int row, int column) const {
         FieldType(column) != kFieldCheckbox)
         return std::nullopt;
     std::u16string stored;
-    m_db->GetValue(m_db->GetRecord(row), column, stored, false);
+    m_db->GetValue(m_db->GetRecord(RecordOfRow(row)), column, stored, false);
     return CheckboxIsTrue(stored);
 }
 

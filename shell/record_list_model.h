@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tabellan {
 
@@ -26,8 +27,12 @@ public:
     explicit CRecordListModel(QObject* parent = nullptr);
 
     // Takes the columns and the row count from `db` (not owned; may be null
-    // for no database). Resets the model.
-    void Rebuild(CTBLDatabase* db);
+    // for no database). Resets the model. With `rows` (ascending positions
+    // in the visible list, as a quick search finds them) only those records
+    // are rows; otherwise every visible record is.
+    void Rebuild(CTBLDatabase* db, std::optional<std::vector<int>> rows = std::nullopt);
+    // True while only some records are rows (a quick search).
+    bool IsNarrowed() const { return m_rowMap.has_value(); }
     CTBLDatabase* Database() const { return m_db; }
 
     // While false the model serves no cell text (the record editor is open
@@ -37,7 +42,11 @@ public:
 
     // The position in the database's visible list of the record row `row`
     // shows.
-    int RecordOfRow(int row) const { return row; }
+    int RecordOfRow(int row) const {
+        return m_rowMap && row >= 0 && row < m_rows ? (*m_rowMap)[static_cast<size_t>(row)] : row;
+    }
+    // The row that shows the record at `record`, or -1 when none does.
+    int RowOfRecord(int record) const;
 
     int FieldCount() const { return static_cast<int>(m_titles.size()); }
     bool IsFiller(int column) const { return column == FieldCount() && FieldCount() > 0; }
@@ -65,6 +74,7 @@ private:
     CTBLDatabase* m_db = nullptr;
     QStringList m_titles;
     int m_rows = 0;
+    std::optional<std::vector<int>> m_rowMap;
     bool m_serving = true;
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include "shell/record_list_model.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
+#include "text_rules.h"
 #include "widgets/touch_targets.h"
 
 namespace tabellan {
@@ -43,6 +45,15 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     : QWidget(parent), m_doc(doc), m_frame(frame) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("quickSearch"));
+    m_search->setPlaceholderText(tr("Search"));
+    m_search->setAccessibleName(tr("Quick search"));
+    m_search->setClearButtonEnabled(true);
+    layout->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, &CTabellanView::ApplySearch);
+    m_search->installEventFilter(this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("recordList"));
     m_header = new CRecordListHeader(m_list);
@@ -159,7 +170,10 @@ void CTabellanView::RefreshList(bool resort, bool save) {
         db->SortRecords();
     }
     m_header->ClearMarkers();
-    m_model->Rebuild(db);
+    if (m_searchUpper.empty())
+        m_model->Rebuild(db);
+    else
+        m_model->Rebuild(db, db->FindAll(-1, m_searchUpper));
     for (int i = 0; i < db->GetColumnCount(); ++i)
         m_header->resizeSection(i, qMax(0, db->GetColumn(i)->GetWidth()));
     LayoutFiller();
@@ -190,7 +204,10 @@ void CTabellanView::UpdateRecordCounter() {
     if (!m_frame)
         return;
     const int rows = m_model->rowCount();
-    if (rows > 0)
+    if (m_model->IsNarrowed() && Database())
+        m_frame->SetCounterText(
+            tr("%1 of %2 (search)").arg(rows).arg(Database()->GetRecordCount()));
+    else if (rows > 0)
         m_frame->SetCounter(GetSelectedRow() + 1, rows);
     else
         m_frame->SetCounter(0, 0);
@@ -203,7 +220,7 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_editorOpen = true;
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
-        db->GoToRecord(row);
+        db->GoToRecord(m_model->RecordOfRow(row));
     // Named after what the editor did to the records when it saves.
     SetChangeName(QString());
     const uint64_t changes = db->ChangeCount();
@@ -351,7 +368,7 @@ void CTabellanView::DeleteSelectedRecords() {
         return;
     // From the last row up, so that the rows still to go keep their numbers.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (db->GoToRecord(*it))
+        if (db->GoToRecord(m_model->RecordOfRow(*it)))
             db->DeleteRecord().IgnoreError();  // the current record: cannot be refused
     }
     const int next = qMin(rows.front(), db->GetRecordCount() - 1);
@@ -390,7 +407,37 @@ int CTabellanView::ColumnOfFieldName(const QString& name) const {
     return m_model->ColumnOfTitle(name);
 }
 
+QString CTabellanView::SearchText() const {
+    return m_search->text();
+}
+
+void CTabellanView::FocusSearch() {
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void CTabellanView::ApplySearch() {
+    m_searchUpper = ToUpper(m_search->text().toStdU16String());
+    const int marker = m_header->MarkerSection();
+    const bool descending = m_header->MarkerDescending();
+    RefreshList(false, false);
+    if (marker >= 0)
+        m_header->SetMarker(marker, descending);
+}
+
 bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (watched == m_search && escape) {
+        // Escape clears the search and goes back to the list.
+        m_search->clear();
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == m_list && escape && !m_search->text().isEmpty() && !CellEditor()) {
+        m_search->clear();
+        return true;
+    }
     if (watched == m_list->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             m_tapPoint = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -442,7 +489,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
     }
     // A tap on a check box toggles it; elsewhere in the cell it only makes
     // the record current.
-    db->GoToRecord(row);
+    db->GoToRecord(m_model->RecordOfRow(row));
     const QRect cell = m_list->visualRect(m_model->index(row, column));
     const int w = m_header->sectionSize(column);
     QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);

@@ -7,6 +7,7 @@
 
 #include "status.h"
 
+class QLineEdit;
 class QTableView;
 class QTimer;
 
@@ -122,6 +123,17 @@ public:
     // Selects `row` (nothing when out of range: clears the selection);
     // with `focus` it also becomes the current row and is scrolled to.
     void SelectRow(int row, bool focus = false);
+    // The quick search box above the list: as the user types, the list
+    // shows only the records one of whose shown cells contains the text,
+    // ignoring case, as Find matches them; the counter then reads "12 of 36
+    // (search)" (rows shown of visible records). Escape (in the box or the
+    // list) clears it. Nothing of it is stored in the file.
+    QLineEdit* SearchBox() const { return m_search; }
+    // The search text now (empty: no search).
+    QString SearchText() const;
+    // Gives the box the keyboard focus, its text selected (Ctrl+K).
+    void FocusSearch();
+
     // The fields whose columns are shown (not hidden), in field order.
     std::vector<int> ShownFields() const;
     // The first column titled exactly `name`, or -1.
@@ -158,8 +170,14 @@ private:
     // its own is lost); with a dialog open it looks again later.
     void OnFileChangedOnDisk();
 
+    // Narrows the rows to the search box's text (RefreshList, keeping the
+    // sort marker).
+    void ApplySearch();
+
     CTabellanDoc* m_doc;
     CMainFrame* m_frame;
+    QLineEdit* m_search;
+    std::u16string m_searchUpper;
     CFileChangeWatcher* m_fileWatcher;
     QTableView* m_list;
     CRecordListHeader* m_header;

@@ -1,13 +1,14 @@
 // The record list on the limit database (32,763 records of 20 fields):
-// the time from opening the file to the first painted rows, and the time
-// to scroll a page and paint it; the document list of folders of 1,000 and
-// 10,000 databases, to its first painted rows. Offscreen, at scale 1.
+// the time from opening the file to the first painted rows, the time
+// to scroll a page and paint it, and a keystroke in the quick search; the document list of folders
+// of 1,000 and 10,000 databases, to its first painted rows. Offscreen, at scale 1.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -122,6 +123,28 @@ void BM_ScrollThroughAll(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollThroughAll)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1);
+
+// One keystroke in the quick search box: the rows narrowed to the records
+// whose shown cells hold the text, and the first rows painted. The keys type
+// "harbour" letter by letter (the first letters match most records), then
+// clear the box.
+void BM_QuickSearchKeystroke(benchmark::State& state) {
+    CWindow window;
+    if (!window.docs.OpenDocumentFile(QString::fromStdString(LimitPath()))) {
+        state.SkipWithError("the limit database did not open");
+        return;
+    }
+    CTabellanView* view = window.frame.ActiveView();
+    const QString word = QStringLiteral("harbour");
+    size_t key = 0;
+    for (auto _ : state) {
+        const size_t n = key++ % (word.size() + 1);
+        view->SearchBox()->setText(word.left(static_cast<qsizetype>(n)));
+        PaintRows(view);
+    }
+    state.counters["rows_left"] = view->Model()->rowCount();
+}
+BENCHMARK(BM_QuickSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 // A folder of n small databases, made once on tmpfs where there is one.
 QString DatabaseFolder(int n) {

@@ -57,8 +57,8 @@ TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
               QStringList({"Undo=57643", "Redo=57644", "-", "Copy=57634", "Paste=57637", "-",
                            "Bottom of Database=32784", "Top of Database=32785", "-",
-                           "Repeat Find=32786", "Find...=32787", "-", "Show All=32788",
-                           "Filter...=32789", "-", "Sort...=32790"}));
+                           "Repeat Find=32786", "Find...=32787", "Quick Search=32854", "-",
+                           "Show All=32788", "Filter...=32789", "-", "Sort...=32790"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
               QStringList({"About Tabellan...=57664", "Options...=32772", "-",
                            "Send via E-mail=32792", "Send via Infrared=32793"}));
