@@ -123,6 +123,38 @@ def main():
     v = ms("BM_OpenToFirstPaint")
     rows.append(("open to first painted rows", fmt(v), "(no goal)", "", ""))
 
+    # The catalogue server (bench/server): memory while 200 clients download
+    # a 60 MB archive member, and a search among 1,000 slow connections. Their
+    # names carry the timing ("BM_X/real_time", "BM_X/manual_time").
+    def named(prefix):
+        return next((k for k in bench if k == prefix or k.startswith(prefix + "/")), None)
+
+    downloads, searches = named("BM_ServerMemberDownloads"), named(
+        "BM_ServerSearchAmongSlowConnections")
+    if downloads:
+        counters = bench[downloads][1]
+        peak = counters.get("RSS_peak_MB")
+        rows.append(("server: 200 downloads of a 60 MB member, peak resident memory",
+                     "%.1f MB" % peak, "under 64 MB",
+                     "idle %.1f MB, all in %.1f s" % (counters.get("RSS_idle_MB", 0),
+                                                      ms(downloads) / 1000),
+                     judge(peak < 64)))
+    else:
+        rows.append(("server: 200 downloads of a 60 MB member, peak resident memory",
+                     "not measured", "under 64 MB", "", ""))
+    if searches:
+        counters = bench[searches][1]
+        slowest = counters.get("slowest_ms")
+        rows.append(("server: a search among 1,000 slow connections, the slowest of 100",
+                     "%.1f ms" % slowest, "under 200 ms",
+                     "mean %.1f ms, p99 %.1f ms, %d slow connections kept" % (
+                         ms(searches), counters.get("p99_ms", 0),
+                         counters.get("slow_connections_open", 0)),
+                     judge(slowest < 200)))
+    else:
+        rows.append(("server: a search among 1,000 slow connections, the slowest of 100",
+                     "not measured", "under 200 ms", "", ""))
+
     headers = ("operation", "median", "goal", "ratio / note", "")
     widths = [max(len(r[i]) for r in rows + [headers]) for i in range(5)]
     line = lambda r: "  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip()

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <set>
 
+#include "request_target.h"
 #include "text_rules.h"
 #include "utf.h"
 
@@ -164,6 +166,29 @@ const CCatalogueIndex::SEntry* CCatalogueIndex::Find(const std::string& docId,
                                                      const std::string& fileId) const {
     const SEntry* entry = FindByFileId(fileId);
     return entry && entry->docId == docId ? entry : nullptr;
+}
+
+std::vector<std::string> CCatalogueIndex::Categories() const {
+    std::map<std::u16string, std::string> byKey;
+    for (const SEntry& entry : m_entries) {
+        const std::string category = entry.metadata.Get("category");
+        if (!category.empty())
+            byKey.emplace(ToUpper(Utf8ToU16(category)), category);
+    }
+    std::vector<std::string> categories;
+    for (auto& [key, category] : byKey)
+        categories.push_back(std::move(category));
+    return categories;
+}
+
+std::string CCatalogueIndex::MemberPath(const SEntry& archive, const CZipArchive::SMember& member) {
+    return "/archive/" + archive.fileId + "/" + CRequestTarget::Escape(member.name, true);
+}
+
+std::string CCatalogueIndex::Kilobytes(uint64_t bytes) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(bytes) / 1024.0);
+    return buffer;
 }
 
 }  // namespace tabellan::server

@@ -44,6 +44,14 @@ public:
     const SEntry* FindByFileId(const std::string& fileId) const;
     const SEntry* Find(const std::string& docId, const std::string& fileId) const;
     size_t Size() const { return m_entries.size(); }
+    // The categories the entries name, each once, in order ignoring case.
+    std::vector<std::string> Categories() const;
+
+    // The path on the server that downloads the member (what the member
+    // list hands out): "/archive/FILE_ID/NAME", the name escaped.
+    static std::string MemberPath(const SEntry& archive, const CZipArchive::SMember& member);
+    // A size in kilobytes with one decimal, as the protocol shows it.
+    static std::string Kilobytes(uint64_t bytes);
 
 private:
     std::vector<SEntry> m_entries;  // in name order

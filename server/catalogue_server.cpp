@@ -1,277 +1,465 @@
 #include "catalogue_server.h"
 
 #include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
-#include <httplib.h>
-
-#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 
 #include "catalogue_index.h"
-#include "code_page.h"
 #include "download_counter.h"
-#include "utf.h"
+#include "request_target.h"
 
 namespace tabellan::server {
 
 namespace {
 
-constexpr const char* kSeparator = "^!";
-constexpr const char* kText = "text/plain; charset=windows-1252";
+// Each connection's memory: the request line and headers (at most
+// maxHeaderBytes, checked again below) and the buffer a reply goes out
+// through.
+constexpr size_t kConnectionMemory = 32 * 1024;
+constexpr size_t kStreamBlock = 16 * 1024;
+constexpr int kReportsPerSecond = 20;
 
-// A value as it goes on the wire: in the code page, with nothing in it that
-// the reader would take for a separator or for the end of a list.
-std::string Wire(const std::string& utf8, bool singleLine) {
-    std::string bytes = CCodePage::Default()->Encode(Utf8ToU16(utf8));
-    for (size_t at = bytes.find(kSeparator); at != std::string::npos;
-         at = bytes.find(kSeparator, at))
-        bytes.replace(at, 2, "^ !");
-    if (singleLine) {
-        for (char& c : bytes) {
-            if (static_cast<unsigned char>(c) < 0x20)
-                c = ' ';
+std::string NumericAddress(const sockaddr* address) {
+    if (!address)
+        return "-";
+    const socklen_t length =
+        address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    char host[NI_MAXHOST];
+    if (::getnameinfo(address, length, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
+        return "-";
+    std::string text = host;
+    // An IPv4 client of a socket that takes both: show it as IPv4.
+    if (text.rfind("::ffff:", 0) == 0 && text.find('.') != std::string::npos)
+        text.erase(0, 7);
+    return text;
+}
+
+ssize_t ReadBody(void* cls, uint64_t position, char* buffer, size_t max) {
+    const ssize_t got = static_cast<IBodySource*>(cls)->Read(position, buffer, max);
+    return got > 0 ? got : MHD_CONTENT_READER_END_WITH_ERROR;
+}
+
+void FreeBody(void* cls) {
+    delete static_cast<IBodySource*>(cls);
+}
+
+}  // namespace
+
+// The connection's state, one request at a time (HTTP/1.1 answers the
+// requests of one connection in order).
+struct CCatalogueServer::SConnection {
+    int fd = -1;
+    std::string client;
+    bool answered = false;  // the headers arrived and the request was answered
+    std::string target;
+    std::string method = "-";
+    std::string version;
+    std::chrono::system_clock::time_point wallStart;
+    std::chrono::steady_clock::time_point start;
+    int status = 0;
+    uint64_t bodyBytes = 0;
+    std::string countKey;
+};
+
+struct CCatalogueServer::SCallbacks {
+    static void OnConnection(void* cls, MHD_Connection* connection, void** socketContext,
+                             MHD_ConnectionNotificationCode event) {
+        auto* server = static_cast<CCatalogueServer*>(cls);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto* c = new SConnection;
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD))
+                c->fd = info->connect_fd;
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+                c->client = NumericAddress(info->client_addr);
+            *socketContext = c;
+            server->m_deadline.Arm(c, c->fd);
+            return;
         }
+        auto* c = static_cast<SConnection*>(*socketContext);
+        if (!c)
+            return;
+        server->m_deadline.Disarm(c);
+        delete c;
+        *socketContext = nullptr;
     }
-    return bytes;
-}
 
-std::string Field(const std::string& utf8, bool singleLine = true) {
-    return Wire(utf8, singleLine) + kSeparator;
-}
-
-std::string Kilobytes(uint64_t bytes) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(bytes) / 1024.0);
-    return buffer;
-}
-
-// A query value read as Windows-1252, in UTF-8.
-std::string Param(const httplib::Request& request, const char* key) {
-    return U16ToUtf8(CCodePage::Default()->Decode(request.get_param_value(key)));
-}
-
-long long Number(const httplib::Request& request, const char* key, long long fallback) {
-    const std::string text = request.get_param_value(key);
-    if (text.empty() || text.size() > 12)
-        return fallback;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return fallback;
-        value = value * 10 + (c - '0');
+    // The request line has been read: a request begins.
+    static void* OnRequestLine(void*, const char* uri, MHD_Connection* connection) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        auto* c = info ? static_cast<SConnection*>(info->socket_context) : nullptr;
+        if (!c)
+            return nullptr;
+        c->answered = false;
+        c->target = uri ? uri : "";
+        c->method = "-";
+        c->version.clear();
+        c->wallStart = std::chrono::system_clock::now();
+        c->start = std::chrono::steady_clock::now();
+        c->status = 0;
+        c->bodyBytes = 0;
+        c->countKey.clear();
+        return c;
     }
-    return value;
-}
 
-std::string EscapePath(const std::string& name) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
+    static MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char*,
+                                const char* method, const char* version, const char*,
+                                size_t* uploadDataSize, void** requestContext) {
+        auto* server = static_cast<CCatalogueServer*>(cls);
+        auto* c = static_cast<SConnection*>(*requestContext);
+        if (!c)
+            return MHD_NO;
+        if (!c->answered) {
+            // The headers are complete. A request the server refuses is
+            // answered at once, which also closes the connection, so that a
+            // body is never read. Any other is answered on the next call: a
+            // reply queued on the first one would close the connection.
+            c->answered = true;
+            server->m_deadline.Disarm(c);
+            {
+                std::lock_guard lock(server->m_stateMutex);
+                ++server->m_inFlight;
+            }
+            c->method = method ? method : "-";
+            c->version = version ? version : "";
+            if (server->m_observer)
+                server->m_observer(c->target);
+            return static_cast<MHD_Result>(server->Refuse(*c, connection));
         }
+        if (c->status != 0) {
+            *uploadDataSize = 0;  // a refused body: dropped
+            return MHD_YES;
+        }
+        return static_cast<MHD_Result>(server->Answer(*c, connection));
     }
-    return out;
-}
 
-std::string BaseName(const std::string& name) {
-    const size_t slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-bool EndsWithTxt(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string tail = name.substr(name.size() - 4);
-    for (char& c : tail)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == ".txt";
-}
-
-void NotFound(httplib::Response& response) {
-    response.status = 404;
-    response.set_content("Not found.\n", "text/plain");
-}
-
-bool QueryTooLong(const httplib::Request& request) {
-    for (const auto& [key, value] : request.params) {
-        if (key.size() + value.size() > CCatalogueServer::kMaxQueryValueBytes)
-            return true;
+    static void OnCompleted(void* cls, MHD_Connection* connection, void** requestContext,
+                            MHD_RequestTerminationCode reason) {
+        auto* server = static_cast<CCatalogueServer*>(cls);
+        auto* c = static_cast<SConnection*>(*requestContext);
+        if (!c)
+            return;
+        const bool whole = reason == MHD_REQUEST_TERMINATED_COMPLETED_OK;
+        if (c->status == 0) {
+            // Refused by the library before it reached us (a request line or
+            // headers too large, a malformed request).
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS))
+                c->status = static_cast<int>(info->http_status);
+        }
+        if (whole && !c->countKey.empty()) {
+            std::string error;
+            if (!server->m_counter.Add(c->countKey, error))
+                server->Report(error);
+        }
+        if (server->m_logger) {
+            SAccessRecord record;
+            record.client = c->client;
+            record.start = c->wallStart;
+            record.method = c->method;
+            record.target = c->target;
+            record.version = c->version;
+            record.status = c->status;
+            record.bytes = whole ? c->bodyBytes : 0;
+            record.duration = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - c->start);
+            server->m_logger(record);
+        }
+        if (c->answered) {
+            std::lock_guard lock(server->m_stateMutex);
+            --server->m_inFlight;
+            server->m_stateChanged.notify_all();
+        }
+        c->answered = false;
+        c->status = 0;
+        c->countKey.clear();
+        // The next request on this connection has the same time to arrive.
+        server->m_deadline.Arm(c, c->fd);
     }
-    return false;
+
+    static void OnLibraryMessage(void* cls, const char* format, va_list args) {
+        char buffer[512];
+        std::vsnprintf(buffer, sizeof buffer, format, args);
+        std::string text = buffer;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        static_cast<CCatalogueServer*>(cls)->Report(text);
+    }
+};
+
+namespace {
+
+std::shared_ptr<const CCatalogueIndex> Borrowed(const CCatalogueIndex& index) {
+    return std::shared_ptr<const CCatalogueIndex>(&index, [](const CCatalogueIndex*) {});
 }
 
 }  // namespace
 
 CCatalogueServer::CCatalogueServer(const CCatalogueIndex& index, CDownloadCounter& counter)
-    : m_index(index), m_counter(counter), m_http(std::make_unique<httplib::Server>()) {
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    m_http->set_payload_max_length(0);
-    m_http->set_read_timeout(10, 0);
-    m_http->set_write_timeout(30, 0);
-    m_http->set_keep_alive_timeout(5);
-    m_http->set_keep_alive_max_count(100);
-    AddRoutes();
-}
+    : CCatalogueServer(Borrowed(index), counter, SServerLimits{}) {}
+
+CCatalogueServer::CCatalogueServer(std::shared_ptr<const CCatalogueIndex> index,
+                                   CDownloadCounter& counter, const SServerLimits& limits)
+    : m_index(std::move(index)),
+      m_counter(counter),
+      m_routes(counter),
+      m_limits(limits),
+      m_deadline(std::chrono::seconds(limits.headerSeconds)) {}
 
 CCatalogueServer::~CCatalogueServer() {
     Stop();
+    if (m_listenFd >= 0)
+        ::close(m_listenFd);
+}
+
+void CCatalogueServer::SetIndex(std::shared_ptr<const CCatalogueIndex> index) {
+    std::lock_guard lock(m_indexMutex);
+    m_index = std::move(index);
+}
+
+std::shared_ptr<const CCatalogueIndex> CCatalogueServer::Index() const {
+    std::lock_guard lock(m_indexMutex);
+    return m_index;
 }
 
 int CCatalogueServer::Bind(const std::string& host, int port) {
-    if (port == 0)
-        return m_http->bind_to_any_port(host);
-    return m_http->bind_to_port(host, port) ? port : -1;
+    std::string error;
+    return Bind(host, port, error);
+}
+
+int CCatalogueServer::Bind(const std::string& host, int port, std::string& error) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    const int code =
+        ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
+    if (code != 0) {
+        error = host + ": " + ::gai_strerror(code);
+        return -1;
+    }
+    error = host + ": no address to listen on";
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        const int fd =
+            ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        const int on = 1;
+        const int off = 0;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (a->ai_family == AF_INET6)
+            ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+            error = "cannot listen on " + host + " port " + service + ": " + std::strerror(errno);
+            ::close(fd);
+            continue;
+        }
+        socklen_t length = sizeof m_bound;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&m_bound), &length);
+        if (m_listenFd >= 0)
+            ::close(m_listenFd);
+        m_listenFd = fd;
+        break;
+    }
+    ::freeaddrinfo(found);
+    if (m_listenFd < 0)
+        return -1;
+    error.clear();
+    return m_bound.ss_family == AF_INET6
+               ? ntohs(reinterpret_cast<const sockaddr_in6*>(&m_bound)->sin6_port)
+               : ntohs(reinterpret_cast<const sockaddr_in*>(&m_bound)->sin_port);
+}
+
+std::string CCatalogueServer::Url() const {
+    char host[NI_MAXHOST];
+    char service[NI_MAXSERV];
+    const socklen_t length =
+        m_bound.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    if (::getnameinfo(reinterpret_cast<const sockaddr*>(&m_bound), length, host, sizeof host,
+                      service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return {};
+    const std::string name =
+        m_bound.ss_family == AF_INET6 ? "[" + std::string(host) + "]" : std::string(host);
+    return "http://" + name + ":" + service + "/";
+}
+
+bool CCatalogueServer::Start(std::string& error) {
+    std::lock_guard lock(m_stateMutex);
+    if (m_daemon)
+        return true;
+    if (m_listenFd < 0 || m_stopped) {
+        error = "the server is not bound";
+        return false;
+    }
+    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_ERROR_LOG;
+    m_daemon = MHD_start_daemon(
+        flags, 0, nullptr, nullptr, &SCallbacks::OnRequest, this,  //
+        MHD_OPTION_EXTERNAL_LOGGER, &SCallbacks::OnLibraryMessage, this, MHD_OPTION_LISTEN_SOCKET,
+        static_cast<MHD_socket>(m_listenFd), MHD_OPTION_THREAD_POOL_SIZE,
+        std::max(1u, m_limits.threads), MHD_OPTION_CONNECTION_LIMIT, m_limits.maxConnections,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, m_limits.maxPerAddress, MHD_OPTION_CONNECTION_TIMEOUT,
+        m_limits.idleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+        MHD_OPTION_NOTIFY_CONNECTION, &SCallbacks::OnConnection, this, MHD_OPTION_URI_LOG_CALLBACK,
+        &SCallbacks::OnRequestLine, this, MHD_OPTION_NOTIFY_COMPLETED, &SCallbacks::OnCompleted,
+        this, MHD_OPTION_END);
+    if (!m_daemon) {
+        error = "the HTTP server library could not start";
+        return false;
+    }
+    return true;
 }
 
 bool CCatalogueServer::Serve() {
-    return m_http->listen_after_bind();
+    std::string error;
+    if (!Start(error)) {
+        Report(error);
+        return false;
+    }
+    std::unique_lock lock(m_stateMutex);
+    m_stateChanged.wait(lock, [this] { return m_stopped; });
+    return true;
 }
 
 void CCatalogueServer::Stop() {
-    m_http->stop();
+    MHD_Daemon* daemon = nullptr;
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        daemon = m_daemon;
+    }
+    // The library's threads call back into this object while it stops:
+    // no lock is held here.
+    if (daemon)
+        MHD_stop_daemon(daemon);
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_daemon = nullptr;
+    }
+    m_stateChanged.notify_all();
+}
+
+bool CCatalogueServer::Drain(std::chrono::milliseconds timeout) {
+    m_draining = true;
+    bool drained = true;
+    {
+        std::unique_lock lock(m_stateMutex);
+        if (m_daemon && !m_stopped) {
+            // No new connections: the library stops accepting, and the
+            // socket stops listening, so that clients are refused at once
+            // instead of waiting in its backlog. The descriptor itself stays
+            // open until the library has stopped.
+            MHD_quiesce_daemon(m_daemon);
+            ::shutdown(m_listenFd, SHUT_RDWR);
+            drained = m_stateChanged.wait_for(lock, timeout, [this] { return m_inFlight == 0; });
+        }
+    }
+    Stop();
+    return drained;
 }
 
 bool CCatalogueServer::IsRunning() const {
-    return m_http->is_running();
+    std::lock_guard lock(m_stateMutex);
+    return m_daemon && !m_stopped;
 }
 
-void CCatalogueServer::SetLogger(CLogger logger) {
-    if (!logger) {
-        m_http->set_logger(nullptr);
-        return;
+int CCatalogueServer::Refuse(SConnection& c, MHD_Connection* connection) {
+    SReply refusal;
+    auto refuse = [&](int status, const char* text) {
+        refusal.status = status;
+        refusal.contentType = "text/plain; charset=utf-8";
+        refusal.body = text;
+        refusal.AddHeader("Connection", "close");
+        return Queue(c, connection, std::move(refusal));
+    };
+    if (c.method != MHD_HTTP_METHOD_GET && c.method != MHD_HTTP_METHOD_HEAD) {
+        refusal.AddHeader("Allow", "GET, HEAD");
+        return refuse(405, "Only GET and HEAD are answered.\n");
     }
-    m_http->set_logger([logger = std::move(logger)](const httplib::Request& request,
-                                                    const httplib::Response& response) {
-        logger(request.method, request.target, response.status);
-    });
+    const char* length =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if ((length && std::strcmp(length, "0") != 0) ||
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING))
+        return refuse(413, "Requests with a body are refused.\n");
+    const int lines = MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr);
+    const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (lines < 0 || static_cast<unsigned>(lines) > m_limits.maxHeaderLines ||
+        (size && size->header_size > m_limits.maxHeaderBytes))
+        return refuse(431, "Too many or too large request headers.\n");
+    return MHD_YES;
 }
 
-void CCatalogueServer::SetRequestObserver(std::function<void(const std::string&)> observer) {
-    m_http->set_pre_routing_handler(
-        [observer = std::move(observer)](const httplib::Request& request, httplib::Response&) {
-            if (observer)
-                observer(request.target);
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
+int CCatalogueServer::Answer(SConnection& c, MHD_Connection* connection) {
+    const bool head = c.method == MHD_HTTP_METHOD_HEAD;
+    const char* ifNoneMatch =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const auto index = Index();
+    SReply reply =
+        m_routes.Answer(*index, CRequestTarget(c.target), ifNoneMatch ? ifNoneMatch : "");
+    if (!reply.problem.empty())
+        Report(reply.problem);
+    if (head)
+        reply.countKey.clear();
+    return Queue(c, connection, std::move(reply));
 }
 
-void CCatalogueServer::AddRoutes() {
-    m_http->Get("/wireless/", [this](const httplib::Request& request, httplib::Response& response) {
-        if (QueryTooLong(request)) {
-            response.status = 414;
-            return;
-        }
-        const std::string screen = request.get_param_value("screen");
-        if (screen == "tbl_search") {
-            const long long start = std::max(1LL, Number(request, "start", 1));
-            const long long size =
-                std::clamp(Number(request, "size", 25), 1LL, static_cast<long long>(kMaxPageSize));
-            const auto found = m_index.Search(Param(request, "title"), Param(request, "category"));
-            const long long total = static_cast<long long>(found.size());
-            const long long last = std::min(start + size - 1, total);
-            std::string reply = std::to_string(start) + ":" +
-                                std::to_string(last < start ? start - 1 : last) + ":" +
-                                std::to_string(total) + ":";
-            for (long long i = start; i <= last; ++i) {
-                const auto& entry = *found[static_cast<size_t>(i - 1)];
-                reply += Field(entry.name) + Field(entry.docId) + Field(entry.fileId) +
-                         Field(entry.archive ? "1" : "0") + Field(Kilobytes(entry.size));
-            }
-            response.set_content(reply, kText);
-            return;
-        }
-        if (screen == "tbl_detail" || screen == "tbl_view_zip") {
-            const auto* entry =
-                m_index.Find(request.get_param_value("doc_id"), request.get_param_value("file_id"));
-            if (!entry)
-                return NotFound(response);
-            std::string reply;
-            if (screen == "tbl_detail") {
-                const CEntryMetadata& meta = entry->metadata;
-                reply = Field(meta.Get("author")) + Field(meta.Get("category")) +
-                        Field(meta.Get("description"), false) + Field(meta.Get("language")) +
-                        Field(meta.Get("updated")) + Field(meta.Get("notes"), false) +
-                        Field(meta.Get("rating")) +
-                        Field(std::to_string(m_counter.Get(entry->relPath)));
-            } else {
-                for (const auto& member : entry->members) {
-                    reply += Field(BaseName(member.name)) +
-                             Field("/archive/" + entry->fileId + "/" + EscapePath(member.name)) +
-                             Field(Kilobytes(member.size));
-                }
-                reply += "\n";
-            }
-            response.set_content(reply, kText);
-            return;
-        }
-        NotFound(response);
-    });
+int CCatalogueServer::Queue(SConnection& c, MHD_Connection* connection, SReply reply) {
+    MHD_Response* response = nullptr;
+    if (reply.stream) {
+        const uint64_t size = reply.stream->Size();
+        IBodySource* source = reply.stream.release();
+        response =
+            MHD_create_response_from_callback(size, kStreamBlock, &ReadBody, source, &FreeBody);
+        if (!response)
+            delete source;
+        c.bodyBytes = size;
+    } else {
+        response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(),
+                                                   MHD_RESPMEM_MUST_COPY);
+        c.bodyBytes = reply.body.size();
+    }
+    if (!response)
+        return MHD_NO;
+    if (c.method == MHD_HTTP_METHOD_HEAD || reply.status == 304)
+        c.bodyBytes = 0;
+    if (!reply.contentType.empty())
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
+    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : reply.headers)
+        MHD_add_response_header(response, name.c_str(), value.c_str());
+    if (m_draining)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    c.status = reply.status;
+    c.countKey = reply.countKey;
+    const MHD_Result queued =
+        MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+    MHD_destroy_response(response);
+    return queued;
+}
 
-    m_http->Get("/", [this](const httplib::Request& request, httplib::Response& response) {
-        if (request.get_param_value("global_op") != "download_file")
-            return NotFound(response);
-        const auto* entry = m_index.FindByFileId(request.get_param_value("file_id"));
-        if (!entry || entry->archive)
-            return NotFound(response);
-        const int fd = ::open(entry->path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            return NotFound(response);
-        const off_t size = ::lseek(fd, 0, SEEK_END);
-        if (size < 0) {
-            ::close(fd);
-            return NotFound(response);
-        }
-        std::string error;
-        if (!m_counter.Add(entry->relPath, error))
-            std::cerr << "tabellan-catalogue: " << error << "\n";
-        response.set_header("Content-Disposition", "attachment; filename=\"" +
-                                                       EscapePath(BaseName(entry->relPath)) + "\"");
-        response.set_content_provider(
-            static_cast<size_t>(size), "application/octet-stream",
-            [fd](size_t offset, size_t length, httplib::DataSink& sink) {
-                char buffer[65536];
-                const size_t want = std::min(length, sizeof buffer);
-                const ssize_t got = ::pread(fd, buffer, want, static_cast<off_t>(offset));
-                if (got <= 0)
-                    return false;  // the file shrank: end the reply short
-                sink.write(buffer, static_cast<size_t>(got));
-                return true;
-            },
-            [fd](bool) { ::close(fd); });
-    });
-
-    m_http->Get(R"(/archive/(\d+)/(.+))", [this](const httplib::Request& request,
-                                                 httplib::Response& response) {
-        const auto* entry = m_index.FindByFileId(request.matches[1]);
-        if (!entry || !entry->archive)
-            return NotFound(response);
-        const std::string name = request.matches[2];
-        // Only members the listing names are served.
-        const bool listed = std::any_of(entry->members.begin(), entry->members.end(),
-                                        [&](const auto& member) { return member.name == name; });
-        if (!listed)
-            return NotFound(response);
-        std::string bytes;
-        std::string error;
-        if (!CZipArchive(entry->path).Read(name, CCatalogueIndex::kMaxFileBytes, bytes, error)) {
-            response.status = 500;
-            response.set_content("The archive member cannot be read.\n", "text/plain");
-            return;
-        }
-        if (!EndsWithTxt(name)) {
-            if (!m_counter.Add(entry->relPath, error))
-                std::cerr << "tabellan-catalogue: " << error << "\n";
-        }
-        response.set_content(bytes, EndsWithTxt(name) ? kText : "application/octet-stream");
-    });
+void CCatalogueServer::Report(const std::string& problem) {
+    if (!m_errorLogger || problem.empty())
+        return;
+    // Floods (a client refused a thousand times a second) are cut short.
+    const int64_t second = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+    if (m_lastReport.exchange(second) != second)
+        m_reportsThisSecond = 0;
+    if (++m_reportsThisSecond > kReportsPerSecond)
+        return;
+    m_errorLogger(problem);
 }
 
 }  // namespace tabellan::server

@@ -1,58 +1,225 @@
 #include "download_counter.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "file_io.h"
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace tabellan::server {
 
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string Failure(const std::string& path, const char* what) {
+    return path + ": " + what + ": " + std::strerror(errno);
+}
+
+// Adds the whole lines of `text` to the counts; returns the bytes used.
+size_t ParseLines(const std::string& text, std::map<std::string, long long>& counts) {
+    size_t used = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', used)) {
+        const std::string line = text.substr(used, end - used);
+        used = end + 1;
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size())
+            continue;
+        char* stop = nullptr;
+        const long long n = std::strtoll(line.c_str(), &stop, 10);
+        if (stop != line.c_str() + tab || n <= 0)
+            continue;  // a damaged line counts nothing
+        counts[line.substr(tab + 1)] += n;
+    }
+    return used;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+CDownloadCounter::CDownloadCounter(std::string stateFile, off_t compactBytes)
+    : m_stateFile(std::move(stateFile)), m_compactBytes(compactBytes) {}
+
+CDownloadCounter::~CDownloadCounter() {
+    if (m_readFd >= 0)
+        ::close(m_readFd);
+    if (m_appendFd >= 0)
+        ::close(m_appendFd);
+}
+
 bool CDownloadCounter::Load(std::string& error) {
     std::lock_guard lock(m_mutex);
-    m_counts.clear();
     if (m_stateFile.empty())
         return true;
-    std::ifstream in(m_stateFile);
-    if (!in)
-        return true;
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0)
-            continue;
-        try {
-            m_counts[line.substr(tab + 1)] = std::stoll(line.substr(0, tab));
-        } catch (const std::exception&) {
-            error = m_stateFile + ": a damaged line was ignored";
-        }
-    }
-    return error.empty();
+    CatchUp();
+    if (!LockForAppend(error))
+        return false;
+    ::flock(m_appendFd, LOCK_UN);
+    return true;
 }
 
 long long CDownloadCounter::Get(const std::string& key) const {
     std::lock_guard lock(m_mutex);
+    CatchUp();
     const auto it = m_counts.find(key);
-    return it == m_counts.end() ? 0 : it->second;
+    const auto unsaved = m_unsaved.find(key);
+    return (it == m_counts.end() ? 0 : it->second) +
+           (unsaved == m_unsaved.end() ? 0 : unsaved->second);
 }
 
 bool CDownloadCounter::Add(const std::string& key, std::string& error) {
     std::lock_guard lock(m_mutex);
-    ++m_counts[key];
-    if (m_stateFile.empty())
+    if (m_stateFile.empty()) {
+        ++m_counts[key];
         return true;
-    std::string text;
-    for (const auto& [path, count] : m_counts)
-        text += std::to_string(count) + "\t" + path + "\n";
-    tabellan::CAtomicFileSink sink(m_stateFile, tabellan::CAtomicFileSink::EMode::kReplace);
-    tabellan::CStatus status = sink.Open();
-    if (status.IsOk())
-        status = sink.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (status.IsOk())
-        status = sink.Commit();
-    if (!status.IsOk()) {
-        error = status.Message();
-        sink.Abort();
+    }
+    if (!LockForAppend(error)) {
+        ++m_unsaved[key];
         return false;
     }
+    bool ok = WriteAll(m_appendFd, "1\t" + key + "\n");
+    if (!ok) {
+        error = Failure(m_stateFile, "cannot append");
+        ++m_unsaved[key];
+    }
+    struct stat st {};
+    if (ok && ::fstat(m_appendFd, &st) == 0 && st.st_size >= m_compactBytes)
+        ok = Compact(error);  // the count is in the file whatever happens here
+    if (m_appendFd >= 0)
+        ::flock(m_appendFd, LOCK_UN);
+    return ok;
+}
+
+void CDownloadCounter::CatchUp() const {
+    if (m_stateFile.empty())
+        return;
+    struct stat named {};
+    if (::stat(m_stateFile.c_str(), &named) != 0)
+        return;  // no file yet: nothing counted
+    struct stat current {};
+    if (m_readFd < 0 || ::fstat(m_readFd, &current) != 0 || !SameFile(current, named)) {
+        // Replaced (compacted) or never read: read the new file whole.
+        if (m_readFd >= 0)
+            ::close(m_readFd);
+        m_readFd = ::open(m_stateFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        m_readOffset = 0;
+        m_counts.clear();
+        if (m_readFd < 0)
+            return;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::pread(m_readFd, buffer, sizeof buffer,
+                                  m_readOffset + static_cast<off_t>(text.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    // A line still being written stays for the next look.
+    m_readOffset += static_cast<off_t>(ParseLines(text, m_counts));
+}
+
+bool CDownloadCounter::LockForAppend(std::string& error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (m_appendFd < 0) {
+            m_appendFd =
+                ::open(m_stateFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+            if (m_appendFd < 0) {
+                error = Failure(m_stateFile, "cannot open for counting downloads");
+                return false;
+            }
+        }
+        if (::flock(m_appendFd, LOCK_EX) != 0) {
+            error = Failure(m_stateFile, "cannot lock");
+            return false;
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(m_appendFd, &locked) == 0 && ::stat(m_stateFile.c_str(), &named) == 0 &&
+            SameFile(locked, named))
+            return true;
+        // Another process replaced the file meanwhile: lock the new one.
+        ::close(m_appendFd);
+        m_appendFd = -1;
+    }
+    error = m_stateFile + ": replaced too often while locking it";
+    return false;
+}
+
+bool CDownloadCounter::Compact(std::string& error) {
+    const int in = ::open(m_stateFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) {
+        error = Failure(m_stateFile, "cannot read for compaction");
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(in);
+    std::map<std::string, long long> totals;
+    ParseLines(text, totals);
+    std::string out;
+    for (const auto& [path, count] : totals)
+        out += std::to_string(count) + "\t" + path + "\n";
+
+    const size_t slash = m_stateFile.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : m_stateFile.substr(0, slash);
+    const std::string name =
+        slash == std::string::npos ? m_stateFile : m_stateFile.substr(slash + 1);
+    const std::string pattern = folder + "/." + name + ".XXXXXX";
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = Failure(m_stateFile, "cannot compact");
+        return false;
+    }
+    struct stat old {};
+    if (::fstat(m_appendFd, &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    const bool written = WriteAll(fd, out) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.data(), m_stateFile.c_str()) != 0) {
+        error = Failure(m_stateFile, "cannot compact");
+        ::unlink(temp.data());
+        return false;
+    }
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    // Closing the old file ends its lock; the others find the new one.
+    ::close(m_appendFd);
+    m_appendFd = -1;
     return true;
 }
 

@@ -1,81 +1,125 @@
-// tabellan-catalogue: serves the catalogue protocol over a folder of
-// databases (see docs/catalogue-server.md).
-#include <CLI/CLI.hpp>
+// tabellan-catalogue: serves the catalogue protocol and pages for a web
+// browser over a folder of databases (see docs/catalogue-server.md).
+#include <pthread.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 
+#include "access_log.h"
 #include "catalogue_index.h"
 #include "catalogue_server.h"
 #include "download_counter.h"
+#include "server_options.h"
+#include "service_notifier.h"
 
 namespace {
 
-tabellan::server::CCatalogueServer* g_server = nullptr;
+using namespace tabellan::server;
 
-void OnSignal(int) {
-    if (g_server)
-        g_server->Stop();
+void Warn(const std::string& text) {
+    std::cerr << "tabellan-catalogue: " << text << std::endl;
+}
+
+std::shared_ptr<const CCatalogueIndex> LoadIndex(const std::string& root, std::string& error) {
+    auto index = std::make_shared<CCatalogueIndex>();
+    std::vector<std::string> warnings;
+    if (!index->Load(root, &warnings, error))
+        return nullptr;
+    for (const auto& warning : warnings)
+        Warn("warning: " + warning);
+    return index;
+}
+
+// Every connection takes a descriptor: raise the soft limit to the hard one
+// and keep the connection limit within it.
+void FitDescriptorLimit(SServerLimits& limits) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    constexpr rlim_t kReserve = 64;  // files, archives, logs, the state file
+    if (limit.rlim_cur != RLIM_INFINITY && limits.maxConnections + kReserve > limit.rlim_cur) {
+        limits.maxConnections =
+            limit.rlim_cur > 2 * kReserve ? static_cast<unsigned>(limit.rlim_cur - kReserve) : 16;
+        Warn("warning: at most " + std::to_string(limits.maxConnections) +
+             " connections (the limit of open files)");
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace tabellan::server;
-    CLI::App app(
-        "Serves the Tabellan online catalogue over a folder of databases (.pdb) and "
-        "archives (.zip).",
-        "tabellan-catalogue");
-    std::string root = ".";
-    std::string bind = "127.0.0.1";
-    int port = 8470;
-    std::string state;
-    bool quiet = false;
-    app.add_option("--root", root, "The catalogue folder")->capture_default_str();
-    app.add_option("--bind", bind, "The address to listen on")->capture_default_str();
-    app.add_option("--port", port, "The port (0 picks a free one)")
-        ->capture_default_str()
-        ->check(CLI::Range(0, 65535));
-    app.add_option("--state", state,
-                   "The file that keeps the download counts (default: .downloads in the "
-                   "catalogue folder)");
-    app.add_flag("--quiet", quiet, "Print no line for each request");
-    CLI11_PARSE(app, argc, argv);
-    if (state.empty())
-        state = root + "/.downloads";
+    // The signals are taken by sigwait below; every thread started from here
+    // on inherits the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int s : {SIGHUP, SIGTERM, SIGINT})
+        sigaddset(&signals, s);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 
-    CCatalogueIndex index;
-    std::vector<std::string> warnings;
+    SServerOptions options;
+    if (const auto exit = options.Parse(argc, argv, std::cout, std::cerr))
+        return *exit;
+    FitDescriptorLimit(options.limits);
+
     std::string error;
-    if (!index.Load(root, &warnings, error)) {
-        std::cerr << "tabellan-catalogue: " << error << "\n";
-        return 1;
+    auto index = LoadIndex(options.root, error);
+    if (!index) {
+        Warn(error);
+        return kServerExitFailure;
     }
-    for (const auto& warning : warnings)
-        std::cerr << "tabellan-catalogue: warning: " << warning << "\n";
-    CDownloadCounter counter(state);
+    CDownloadCounter counter(options.state);
     if (!counter.Load(error))
-        std::cerr << "tabellan-catalogue: warning: " << error << "\n";
+        Warn("warning: " + error + "; downloads are counted in memory only");
+    CAccessLog log(options.accessLog);
+    if (!log.Reopen(error)) {
+        Warn(error);
+        return kServerExitFailure;
+    }
 
-    CCatalogueServer server(index, counter);
-    if (!quiet) {
-        server.SetLogger([](const std::string& method, const std::string& target, int status) {
-            std::printf("%s %s %d\n", method.c_str(), target.c_str(), status);
-            std::fflush(stdout);
-        });
+    CCatalogueServer server(index, counter, options.limits);
+    if (!options.quiet)
+        server.SetLogger([&log](const SAccessRecord& record) { log.Write(record); });
+    server.SetErrorLogger(Warn);
+    if (server.Bind(options.bind, options.port, error) < 0 || !server.Start(error)) {
+        Warn(error);
+        return kServerExitFailure;
     }
-    const int bound = server.Bind(bind, port);
-    if (bound < 0) {
-        std::cerr << "tabellan-catalogue: cannot listen on " << bind << ":" << port << "\n";
-        return 1;
+    std::cout << "tabellan-catalogue: " << index->Size() << " entries from " << options.root
+              << " on " << server.Url() << std::endl;
+    CServiceNotifier notifier;
+    notifier.Notify("READY=1");
+
+    for (;;) {
+        int signal = 0;
+        if (sigwait(&signals, &signal) != 0)
+            continue;
+        if (signal == SIGHUP) {
+            // Read the folder again; the connections stay open and requests
+            // in flight finish with the entries they started with.
+            notifier.Notify("RELOADING=1");
+            if (auto fresh = LoadIndex(options.root, error)) {
+                server.SetIndex(fresh);
+                Warn("read the folder again: " + std::to_string(fresh->Size()) + " entries");
+            } else {
+                Warn(error + "; the entries read before are served on");
+            }
+            if (!log.Reopen(error))
+                Warn(error);
+            notifier.Notify("READY=1");
+            continue;
+        }
+        notifier.Notify("STOPPING=1");
+        if (!server.Drain(std::chrono::seconds(options.drainSeconds)))
+            Warn("stopped with requests still in flight after " +
+                 std::to_string(options.drainSeconds) + " s");
+        return kServerExitOk;
     }
-    g_server = &server;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    std::cout << "tabellan-catalogue: " << index.Size() << " entries from " << root << " on http://"
-              << bind << ":" << bound << "/" << std::endl;
-    const bool ok = server.Serve();
-    g_server = nullptr;
-    return ok ? 0 : 1;
 }

@@ -47,43 +47,4 @@ bool CZipArchive::List(std::vector<SMember>& members, std::string& error) const 
     return true;
 }
 
-bool CZipArchive::Read(const std::string& name, uint64_t maxBytes, std::string& bytes,
-                       std::string& error) const {
-    bytes.clear();
-    CZipPtr archive = OpenArchive(m_path, error);
-    if (!archive)
-        return false;
-    const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
-    if (index < 0) {
-        error = "no such member";
-        return false;
-    }
-    zip_stat_t st;
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
-        !(st.valid & ZIP_STAT_SIZE) || st.size > maxBytes) {
-        error = "member too large or unreadable";
-        return false;
-    }
-    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
-    if (!file) {
-        error = zip_strerror(archive.get());
-        return false;
-    }
-    bytes.resize(st.size);
-    zip_uint64_t got = 0;
-    while (got < st.size) {
-        const zip_int64_t n = zip_fread(file, bytes.data() + got, st.size - got);
-        if (n <= 0)
-            break;
-        got += static_cast<zip_uint64_t>(n);
-    }
-    zip_fclose(file);
-    if (got != st.size) {
-        error = "member cut short";
-        bytes.clear();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace tabellan::server

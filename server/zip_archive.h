@@ -6,8 +6,9 @@
 
 namespace tabellan::server {
 
-// Reads a zip archive (libzip): its file members and the bytes of one.
-// Each call opens the archive afresh, so many threads may read at once.
+// Lists the file members of a zip archive (libzip). Each call opens the
+// archive afresh, so many threads may read at once; CZipMemberBody streams
+// one member.
 class CZipArchive {
 public:
     struct SMember {
@@ -19,9 +20,6 @@ public:
 
     // The file members (folders left out), in archive order.
     bool List(std::vector<SMember>& members, std::string& error) const;
-    // The bytes of the member of that exact name; at most maxBytes.
-    bool Read(const std::string& name, uint64_t maxBytes, std::string& bytes,
-              std::string& error) const;
 
 private:
     std::string m_path;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -17,9 +18,12 @@
 #include "editing/edit_record_dlg.h"
 #include "editing/field_controls.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/file_change_watcher.h"
+#include "shell/hidden_columns.h"
 #include "shell/main_frame.h"
 #include "shell/record_list_commands.h"
 #include "shell/record_list_delegate.h"
@@ -113,6 +117,11 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     connect(m_delegate, &CRecordListDelegate::cellCommitted, this, &CTabellanView::CommitCell,
             Qt::QueuedConnection);
     connect(m_header, &QHeaderView::sectionClicked, this, &CTabellanView::OnHeaderClicked);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_header, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        std::unique_ptr<QMenu> menu(MakeHeaderMenu());
+        menu->exec(m_header->mapToGlobal(pos));
+    });
     connect(m_header, &CRecordListHeader::resizeFinished, this, &CTabellanView::OnColumnResized);
     connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int section) { OnColumnResized(section, m_header->sectionSize(section)); });
@@ -176,6 +185,7 @@ void CTabellanView::RefreshList(bool resort, bool save) {
         m_model->Rebuild(db, db->FindAll(-1, m_searchUpper));
     for (int i = 0; i < db->GetColumnCount(); ++i)
         m_header->resizeSection(i, qMax(0, db->GetColumn(i)->GetWidth()));
+    ApplyHiddenColumns();
     LayoutFiller();
     setUpdatesEnabled(true);
 
@@ -392,6 +402,74 @@ void CTabellanView::SelectRow(int row, bool focus) {
     } else {
         selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+}
+
+void CTabellanView::ApplyHiddenColumns() {
+    const QStringList hidden =
+        m_doc ? CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName()) : QStringList();
+    for (int i = 0; i < m_model->FieldCount(); ++i)
+        m_list->setColumnHidden(i, hidden.contains(m_model->ColumnTitle(i)));
+}
+
+void CTabellanView::SetColumnShown(int field, bool shown) {
+    if (!m_doc || field < 0 || field >= m_model->FieldCount())
+        return;
+    QStringList hidden = CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName());
+    // Names of fields that are gone are dropped on the way.
+    QStringList kept;
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        const QString name = m_model->ColumnTitle(i);
+        const bool hide = i == field ? !shown : hidden.contains(name);
+        if (hide && !kept.contains(name))
+            kept << name;
+    }
+    CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), kept);
+    ApplyHiddenColumns();
+    LayoutFiller();
+}
+
+QMenu* CTabellanView::MakeHeaderMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("headerMenu"));
+    const std::vector<int> shown = ShownFields();
+    for (int i = 0; i < m_model->FieldCount(); ++i) {
+        QAction* action = menu->addAction(m_model->ColumnTitle(i));
+        action->setObjectName(QStringLiteral("column%1").arg(i));
+        action->setCheckable(true);
+        action->setChecked(!m_list->isColumnHidden(i));
+        // The last shown column stays.
+        action->setEnabled(m_list->isColumnHidden(i) || shown.size() > 1);
+        connect(action, &QAction::toggled, this, [this, i](bool on) { SetColumnShown(i, on); });
+    }
+    menu->addSeparator();
+    QAction* all = menu->addAction(tr("Show All Columns"));
+    all->setObjectName(QStringLiteral("showAllColumns"));
+    all->setEnabled(static_cast<int>(shown.size()) < m_model->FieldCount());
+    connect(all, &QAction::triggered, this, [this] {
+        if (!m_doc)
+            return;
+        CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), {});
+        ApplyHiddenColumns();
+        LayoutFiller();
+    });
+    QAction* reset = menu->addAction(tr("Reset Column Widths"));
+    reset->setObjectName(QStringLiteral("resetColumnWidths"));
+    connect(reset, &QAction::triggered, this, [this] {
+        CTBLDatabase* db = Database();
+        if (!db)
+            return;
+        bool changed = false;
+        for (int i = 0; i < db->GetColumnCount(); ++i) {
+            if (db->GetColumn(i)->GetWidth() != CTBLColumn::kDefaultWidth) {
+                db->SetColumnWidth(i, CTBLColumn::kDefaultWidth).IgnoreError();  // i in range
+                changed = true;
+            }
+        }
+        SetChangeName(tr("Column Widths"));
+        RefreshList(false, changed);
+        SetChangeName(QString());
+    });
+    return menu;
 }
 
 std::vector<int> CTabellanView::ShownFields() const {

@@ -8,6 +8,7 @@
 #include "status.h"
 
 class QLineEdit;
+class QMenu;
 class QTableView;
 class QTimer;
 
@@ -134,6 +135,16 @@ public:
     // Gives the box the keyboard focus, its text selected (Ctrl+K).
     void FocusSearch();
 
+    // The menu of the list's titles (a right click on them): one checkable
+    // entry per field that hides or shows its column (the last shown one
+    // cannot be hidden), "Show All Columns" and "Reset Column Widths"
+    // (every field back to the default width, saved in the file as one
+    // step). Hidden columns are kept per database in the settings
+    // (CHiddenColumns). The caller owns the menu.
+    QMenu* MakeHeaderMenu();
+    // Hides or shows the column of field `field` and keeps that in the settings.
+    void SetColumnShown(int field, bool shown);
+
     // The fields whose columns are shown (not hidden), in field order.
     std::vector<int> ShownFields() const;
     // The first column titled exactly `name`, or -1.
@@ -170,6 +181,8 @@ private:
     // its own is lost); with a dialog open it looks again later.
     void OnFileChangedOnDisk();
 
+    // Hides the columns the settings name for this database.
+    void ApplyHiddenColumns();
     // Narrows the rows to the search box's text (RefreshList, keeping the
     // sort marker).
     void ApplySearch();
