@@ -6,6 +6,7 @@
 
 #include "cli_context.h"
 #include "database_opener.h"
+#include "number_text.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -14,19 +15,22 @@ CCheckCommand::CCheckCommand()
     : CCommand("check", "Exit 0 when FILE is a database the program can open, 1 otherwise.") {}
 
 void CCheckCommand::AddOptions(CLI::App& command) {
-    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("FILE", m_file, "The database file (- reads it from standard input)")
+        ->required();
 }
 
 int CCheckCommand::Run(CCliContext& context) {
     CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
-    if (const CStatus status = db.Load(m_file); !status.IsOk())
+    if (const CStatus status = CDatabaseOpener::Load(m_file, db); !status.IsOk())
         return context.FileError(m_file, status.Message());
     const std::string refusal = CDatabaseOpener::Refusal(db);
     if (!refusal.empty())
         return context.FileError(m_file, refusal);
     if (db.DamagedRecordCount() > 0) {
-        context.Warning(m_file, std::to_string(db.DamagedRecordCount()) +
-                                    " damaged records could not be read and were left out.");
+        const int damaged = db.DamagedRecordCount();
+        context.Warning(m_file, Counted(damaged, "damaged record", "damaged records") +
+                                    (damaged == 1 ? " could not be read and was left out."
+                                                  : " could not be read and were left out."));
     }
     return kExitOk;
 }

@@ -1,6 +1,8 @@
 #include "cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <vector>
 
 #include "add_command.h"
 #include "catalogue_command.h"
@@ -26,6 +28,28 @@
 #include "tabellan_version.h"
 
 namespace tabellan::cli {
+
+namespace {
+
+// The fewest single-character insertions, deletions and substitutions
+// that turn `a` into `b`.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
 
 CCliApp::CCliApp() {
     m_commands.push_back(std::make_unique<CInfoCommand>());
@@ -66,6 +90,28 @@ int CCliApp::Run(int argc, char** argv, CCliContext& context) {
     for (auto& command : m_commands)
         attached.emplace_back(command.get(), command->Attach(app));
 
+    // A first word that names no subcommand: say which, and the nearest.
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string word = argv[1];
+        const CCommand* nearest = nullptr;
+        size_t best = SIZE_MAX;
+        for (const auto& command : m_commands) {
+            if (command->Name() == word) {
+                best = 0;
+                break;
+            }
+            if (const size_t d = EditDistance(word, command->Name()); d < best) {
+                best = d;
+                nearest = command.get();
+            }
+        }
+        if (best > 0 && nearest) {
+            context.Err() << CCliContext::kProgram << ": unknown subcommand \"" << word
+                          << "\"; the nearest is \"" << nearest->Name()
+                          << "\"\nRun with --help for the list of subcommands.\n";
+            return kExitUsage;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -73,8 +119,10 @@ int CCliApp::Run(int argc, char** argv, CCliContext& context) {
         return status == 0 ? kExitOk : kExitUsage;
     }
     for (auto& [command, sub] : attached) {
-        if (sub->parsed())
+        if (sub->parsed()) {
+            context.SetQuiet(command->Quiet());
             return command->Run(context);
+        }
     }
     return kExitUsage;
 }

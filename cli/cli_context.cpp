@@ -26,7 +26,13 @@ int CCliContext::UsageError(std::string_view command, std::string_view message) 
 }
 
 void CCliContext::Warning(std::string_view path, std::string_view message) {
-    m_err << kProgram << ": warning: " << path << ": " << message << '\n';
+    if (!m_quiet)
+        m_err << kProgram << ": warning: " << path << ": " << message << '\n';
+}
+
+void CCliContext::Report(std::string_view line) {
+    if (!m_quiet)
+        m_out << line << '\n';
 }
 
 int CCliContext::FinishOutput() {

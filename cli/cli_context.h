@@ -39,8 +39,14 @@ public:
     // Prints "tabellan-cli COMMAND: message" and the hint to --help;
     // returns kExitUsage.
     int UsageError(std::string_view command, std::string_view message);
-    // Prints "tabellan-cli: warning: FILE: message".
+    // Prints "tabellan-cli: warning: FILE: message", unless quiet.
     void Warning(std::string_view path, std::string_view message);
+    // Quiet: warnings and counts (Report) are not printed; errors are.
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+    bool Quiet() const { return m_quiet; }
+    // Prints a line that tells what a command did ("3 contacts added."),
+    // unless quiet.
+    void Report(std::string_view line);
     // Flushes the output; kExitOk, or kExitInvalid after a message when the
     // output could not be written (a full disk, a closed pipe).
     int FinishOutput();
@@ -54,6 +60,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     CPasswordSource& m_passwords;
+    bool m_quiet = false;
     std::vector<std::unique_ptr<CTBLDatabase>> m_kept;
 };
 

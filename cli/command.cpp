@@ -7,6 +7,9 @@ namespace tabellan::cli {
 CLI::App* CCommand::Attach(CLI::App& app) {
     CLI::App* command = app.add_subcommand(m_name, m_description);
     AddOptions(*command);
+    if (PrintsCounts())
+        command->add_flag("-q,--quiet", m_quiet,
+                          "Print no counts and no warnings; errors are still printed");
     return command;
 }
 

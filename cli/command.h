@@ -26,13 +26,19 @@ public:
     virtual int Run(CCliContext& context) = 0;
 
     const std::string& Name() const { return m_name; }
+    // True when --quiet was given (commands that print counts).
+    bool Quiet() const { return m_quiet; }
 
 protected:
     CCommand(std::string name, std::string description)
         : m_name(std::move(name)), m_description(std::move(description)) {}
     virtual void AddOptions(CLI::App& command) = 0;
+    // True for a command that prints counts or warnings a script may not
+    // want: it gets the option -q/--quiet.
+    virtual bool PrintsCounts() const { return false; }
 
 private:
+    bool m_quiet = false;
     std::string m_name;
     std::string m_description;
 };

@@ -5,6 +5,8 @@
 #include "cli_context.h"
 #include "field_definition.h"
 #include "field_lookup.h"
+#include "file_io.h"
+#include "schema_rules.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -47,14 +49,25 @@ int CCreateCommand::Run(CCliContext& context) {
     std::u16string typedName =
         Utf8ToU16(std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1));
     typedName.resize(typedName.size() - 4);  // without ".pdb"
-    if (Trim(db.GetName()).empty())
-        return context.FileError(path, msg::kNoName);
+    if (const CStatus status = CheckDatabaseName(db.CodePage(), typedName); !status.IsOk())
+        return context.FileError(path, status.Message());
     if (typedName.size() > kMaxNameLength)
         return context.FileError(path, "the database name \"" + U16ToUtf8(typedName) +
                                            "\" is longer than " + std::to_string(kMaxNameLength) +
                                            " characters");
-    if (const std::string bad = Unstorable(db.CodePage(), db.GetName()); !bad.empty())
-        return context.FileError(path, "the database name: " + bad);
+    // Names that differ only in case are one file on the handheld and on a
+    // storage card.
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+    if (const std::string taken =
+            FindNameIgnoringCase(folder, path.substr(slash == std::string::npos ? 0 : slash + 1));
+        !taken.empty()) {
+        if (path.substr(slash == std::string::npos ? 0 : slash + 1) == taken)
+            return context.FileError(path, msg::kNameExists);
+        return context.FileError(path, "a database named \"" + taken +
+                                           "\" is there already; names that differ only in "
+                                           "case are the same file on the handheld");
+    }
 
     db.InitNew(true);
     std::string error;
@@ -66,8 +79,8 @@ int CCreateCommand::Run(CCliContext& context) {
         if (Trim(name).empty())
             return context.UsageError(
                 kName, "--field \"" + text + "\": The blank field must have a name.");
-        if (const std::string bad = Unstorable(db.CodePage(), name); !bad.empty())
-            return context.UsageError(kName, "--field \"" + text + "\": " + bad);
+        if (const CStatus status = CheckFieldName(db.CodePage(), name); !status.IsOk())
+            return context.UsageError(kName, "--field \"" + text + "\": " + status.Message());
         if (FindFieldByName(db, name) >= 0 || db.FindColumn(name) >= 0)
             return context.UsageError(kName, "--field \"" + text +
                                                  "\": the database has a field \"" +

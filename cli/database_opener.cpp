@@ -1,5 +1,14 @@
 #include "database_opener.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "byte_io.h"
+#include "number_text.h"
+
 #include "cli_context.h"
 #include "password_source.h"
 #include "tbl_database.h"
@@ -25,15 +34,22 @@ std::string CDatabaseOpener::Refusal(const CTBLDatabase& db) {
 }
 
 int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPassword) {
-    if (const CStatus status = db.Load(path); !status.IsOk())
+    const bool fromInput = path == kStandardInput;
+    if (const CStatus status = Load(path, db); !status.IsOk())
         return m_context.FileError(path, status.Message());
+    if (fromInput && askPassword && db.HasPassword())
+        return m_context.FileError(path,
+                                   "a database with a password cannot come on standard input "
+                                   "(the password would be read from there): give its file",
+                                   kExitPassword);
     const std::string refusal = Refusal(db);
     if (!refusal.empty())
         return m_context.FileError(path, std::string(msg::kInvalidDatabase) + " (" + refusal + ")");
     if (db.DamagedRecordCount() > 0) {
-        m_context.Warning(path, std::to_string(db.DamagedRecordCount()) +
-                                    " damaged records could not be read; a change saved to "
-                                    "this file will leave them out.");
+        const int damaged = db.DamagedRecordCount();
+        m_context.Warning(path, Counted(damaged, "damaged record", "damaged records") +
+                                    " could not be read; a change saved to this file will leave " +
+                                    (damaged == 1 ? "it out." : "them out."));
     }
     if (askPassword && db.HasPassword())
         return AskPassword(path, db);
@@ -41,6 +57,11 @@ int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPas
 }
 
 int CDatabaseOpener::OpenForChange(const std::string& path, CTBLDatabase& db, bool askPassword) {
+    if (path == kStandardInput)
+        return m_context.FileError(path,
+                                   "standard input can only be read; a command that changes a "
+                                   "database needs its file",
+                                   kExitUsage);
     if (const CStatus status = db.LockFile(path); !status.IsOk())
         return m_context.FileError(path, status.Message());
     return Open(path, db, askPassword);
@@ -64,6 +85,34 @@ int CDatabaseOpener::Save(const std::string& path, CTBLDatabase& db) {
     if (!status.IsOk())
         return m_context.FileError(path, status.Message());
     return kExitOk;
+}
+
+CStatus CDatabaseOpener::Load(const std::string& path, CTBLDatabase& db) {
+    return path == kStandardInput ? LoadStandardInput(db) : db.Load(path);
+}
+
+CStatus CDatabaseOpener::LoadStandardInput(CTBLDatabase& db) {
+    // The whole input, as a file would be read; a database is far smaller
+    // than what the format's 32-bit offsets can address.
+    constexpr size_t kMaxBytes = size_t{1} << 32;
+    std::vector<uint8_t> bytes;
+    uint8_t piece[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, piece, sizeof piece);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return {CStatus::ECode::kIoError,
+                    std::string("Unable to read standard input: ") + std::strerror(errno) + "."};
+        }
+        if (bytes.size() + static_cast<size_t>(got) > kMaxBytes)
+            return {CStatus::ECode::kInvalidArgument, msg::kInvalidDatabase};
+        bytes.insert(bytes.end(), piece, piece + got);
+    }
+    CMemorySource source(std::move(bytes));
+    return db.LoadFrom(source, "-");
 }
 
 int CDatabaseOpener::AskPassword(const std::string& path, const CTBLDatabase& db) {

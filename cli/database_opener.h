@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "status.h"
+
 namespace tabellan {
 class CTBLDatabase;
 }
@@ -14,9 +16,13 @@ class CCliContext;
 // must read, have header version 0 and at least one field; a database with
 // a password asks for it (at a terminal up to three times, otherwise one
 // line of standard input).
+//
+// The path "-" reads the database from standard input (for the commands
+// that only read; one that changes the file refuses it).
 class CDatabaseOpener {
 public:
     static constexpr int kTerminalAttempts = 3;
+    static constexpr const char* kStandardInput = "-";
 
     explicit CDatabaseOpener(CCliContext& context) : m_context(context) {}
     virtual ~CDatabaseOpener() = default;
@@ -40,7 +46,12 @@ public:
     // Why a database that loaded is still refused: empty when it is sound.
     static std::string Refusal(const CTBLDatabase& db);
 
+    // Loads the file at `path`, or standard input for "-", without the
+    // checks of Open.
+    static CStatus Load(const std::string& path, CTBLDatabase& db);
+
 private:
+    static CStatus LoadStandardInput(CTBLDatabase& db);
     int AskPassword(const std::string& path, const CTBLDatabase& db);
 
     CCliContext& m_context;

@@ -15,7 +15,8 @@ namespace tabellan::cli {
 CDumpCommand::CDumpCommand() : CCommand("dump", "Print the records of a database.") {}
 
 void CDumpCommand::AddOptions(CLI::App& command) {
-    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("FILE", m_file, "The database file (- reads it from standard input)")
+        ->required();
     auto* json = command.add_flag("--json", m_json, "The whole database as one JSON object");
     auto* csv = command.add_flag("--csv", m_csv, "Comma-separated values (the default)");
     auto* tsv = command.add_flag("--tsv", m_tsv, "Tab-separated values");

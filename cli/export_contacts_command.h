@@ -20,6 +20,7 @@ public:
     int Run(CCliContext& context) override;
 
 protected:
+    bool PrintsCounts() const override { return true; }
     void AddOptions(CLI::App& command) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "code_page.h"
 #include "field_options.h"
+#include "schema_rules.h"
 #include "storable_text.h"
 #include "tbl_column.h"
 #include "utf.h"
@@ -119,12 +120,13 @@ bool CFieldDefinition::ReadOption(std::string_view option, std::string& error) {
     if ((key == "start" || key == "step") && eq != std::string_view::npos) {
         if (m_type != kFieldSequence)
             return notFor();
-        if (!ReadInt(value, INT32_MIN, INT32_MAX, n)) {
-            error = std::string(key) + "=" + std::string(value) + ": not a whole number";
+        int32_t number = 0;
+        if (const CStatus status = ReadSequenceNumber(Utf8ToU16(value), number); !status.IsOk()) {
+            error = std::string(key) + "=" + std::string(value) + ": " + status.Message();
             return false;
         }
         (key == "start" ? m_hasStart : m_hasStep) = true;
-        (key == "start" ? m_start : m_step) = static_cast<int32_t>(n);
+        (key == "start" ? m_start : m_step) = number;
         return true;
     }
     if (key == "from" && eq != std::string_view::npos) {
@@ -180,13 +182,8 @@ bool CFieldDefinition::ApplyTo(CTBLColumn& column, const CCodePage& cp, std::str
             start = semi + 1;
         }
         for (const std::u16string& item : items) {
-            const std::string bad = Unstorable(cp, item);
-            if (!bad.empty()) {
-                error = "the item " + Quoted(U16ToUtf8(item)) + ": " + bad;
-                return false;
-            }
-            if (item.find_first_of(u"\r\n") != std::u16string::npos) {
-                error = "a List item holds one line";
+            if (const CStatus status = CheckListItem(cp, item); !status.IsOk()) {
+                error = status.Message();
                 return false;
             }
         }

@@ -7,6 +7,8 @@
 #include "database_opener.h"
 #include "field_definition.h"
 #include "field_lookup.h"
+#include "number_text.h"
+#include "schema_rules.h"
 #include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -45,8 +47,8 @@ public:
     std::string CheckName(std::u16string_view name, int self) const {
         if (Trim(name).empty())
             return "The blank field must have a name.";
-        if (const std::string bad = Unstorable(m_db.CodePage(), name); !bad.empty())
-            return "the name " + Quoted(name) + ": " + bad;
+        if (const CStatus status = CheckFieldName(m_db.CodePage(), name); !status.IsOk())
+            return status.Message();
         const auto names = Names();
         for (size_t i = 0; i < names.size(); ++i) {
             if (static_cast<int>(i) != self && EqualsIgnoreCase(names[i], name))
@@ -227,9 +229,12 @@ int CFieldsCommand::Run(CCliContext& context) {
         if (c.keptIndex < 0 || db.GetColumn(c.keptIndex)->GetType() == c.column.GetType())
             continue;
         if (const int emptied = CountValuesEmptied(db, c.keptIndex, c.column); emptied > 0)
-            context.Warning(m_file, std::to_string(emptied) + " values of \"" +
-                                        U16ToUtf8(c.column.GetName()) + "\" do not read as " +
-                                        FieldTypeName(c.column.GetType()) + " and become empty");
+            context.Warning(m_file,
+                            Counted(emptied, "value", "values") + " of \"" +
+                                U16ToUtf8(c.column.GetName()) +
+                                (emptied == 1 ? "\" does not read as " : "\" do not read as ") +
+                                FieldTypeName(c.column.GetType()) +
+                                (emptied == 1 ? " and becomes empty" : " and become empty"));
     }
     if (const int kept = opener.KeepDamaged(m_file, db); kept != kExitOk)
         return kept;

@@ -8,6 +8,7 @@
 #include "database_opener.h"
 #include "field_lookup.h"
 #include "json_dump.h"
+#include "number_text.h"
 #include "record_texts.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -25,7 +26,8 @@ CFindCommand::CFindCommand()
     : CCommand(kName, "List the records that Find stops at, with their positions.") {}
 
 void CFindCommand::AddOptions(CLI::App& command) {
-    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("FILE", m_file, "The database file (- reads it from standard input)")
+        ->required();
     command.add_option("TEXT", m_text, "The text to find, ignoring case")->required();
     command.add_option("--field", m_field, "Look in this field only (default: all fields)")
         ->option_text("NAME");
@@ -52,7 +54,7 @@ int CFindCommand::Run(CCliContext& context) {
     const int count = db.GetRecordCount();
     if (m_from < 1 || (m_from > count && count > 0))
         return context.UsageError(kName, "--from " + std::to_string(m_from) + ": the list shows " +
-                                             std::to_string(count) + " records");
+                                             Counted(count, "record", "records"));
     const int start = m_from - 1;
     const std::u16string needle = ToUpper(Utf8ToU16(m_text));
 

@@ -151,6 +151,11 @@ int CImportCommand::Run(CCliContext& context) {
         typed.emplace_back(Utf8ToU16(fieldOption.substr(0, colon)), type);
     }
 
+    // A database is saved by replacing a file, which standard output is not.
+    if (m_output == "-")
+        return context.UsageError(kName,
+                                  "-o -: a database is written to a file, not to standard "
+                                  "output; give the file's name");
     CTBLDatabase db;
     db.SetPath(m_output);
     db.SetNameFromPath();

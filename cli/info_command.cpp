@@ -130,7 +130,8 @@ CInfoCommand::CInfoCommand()
                "database.") {}
 
 void CInfoCommand::AddOptions(CLI::App& command) {
-    command.add_option("FILE", m_file, "The database file")->required();
+    command.add_option("FILE", m_file, "The database file (- reads it from standard input)")
+        ->required();
     command.add_flag("--json", m_json, "The same facts as one JSON object");
 }
 

@@ -36,8 +36,9 @@ void CPasswordCommand::AddOptions(CLI::App& command) {
     command.add_option("FILE", m_file, "The database file")->required();
     command.footer(
         "At a terminal the passwords are typed without echo. Otherwise standard input gives "
-        "three lines: the old password (empty when none is set), the new one and the new one "
-        "again. An empty new password removes the password.");
+        "one line each: the old password (only when one is set; an empty line for none is "
+        "accepted too), the new one and the new one again. An empty new password removes the "
+        "password.");
 }
 
 int CPasswordCommand::Run(CCliContext& context) {
@@ -50,12 +51,20 @@ int CPasswordCommand::Run(CCliContext& context) {
         return status;
     CPasswordSource& source = context.Passwords();
     CPasswords p;
-    const bool askOld = db.HasPassword() || !source.FromTerminal();
-    if ((askOld && !source.Read("Old password: ", p.old)) ||
-        !source.Read("New password: ", p.fresh) || !source.Read("Retype new password: ", p.again))
-        return context.FileError(m_file,
-                                 "three passwords are needed: the old one, the new one "
-                                 "and the new one again");
+    // Without a password there is no old one to ask for. From piped input
+    // an empty first line is still taken as the old password (an empty new
+    // one would change nothing), so that input made for the three lines
+    // reads as before.
+    const bool askOld = db.HasPassword();
+    bool read = !askOld || source.Read("Old password: ", p.old);
+    read = read && source.Read("New password: ", p.fresh);
+    if (read && !askOld && !source.FromTerminal() && p.fresh.empty())
+        read = source.Read("New password: ", p.fresh);
+    if (!read || !source.Read("Retype new password: ", p.again))
+        return context.FileError(m_file, askOld ? "three passwords are needed: the old one, the "
+                                                  "new one and the new one again"
+                                                : "two passwords are needed: the new one and the "
+                                                  "new one again");
     if (!db.CheckPassword(Utf8ToU16(p.old)))
         return context.FileError(m_file, kWrongPassword, kExitPassword);
     if (p.fresh != p.again)

@@ -48,7 +48,7 @@ int CPimDestination::Finish(CCliContext& context, const std::string& file,
         for (const std::string& problem : *problems)
             context.Err() << CCliContext::kProgram << ": " << file << ": " << problem << '\n';
     }
-    context.Out() << tally.Summary(item, false) << '\n';
+    context.Report(tally.Summary(item, false));
     const int written = context.FinishOutput();
     return tally.AllExported() ? written : kExitInvalid;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "condition_parser.h"
+#include "number_text.h"
 #include "tbl_database.h"
 #include "utf.h"
 
@@ -37,7 +38,7 @@ bool CRecordSelector::Select(const CTBLDatabase& db, std::vector<int>& positions
         for (const int n : m_records) {
             if (n < 1 || n > db.GetRecordCount()) {
                 error = "there is no record " + std::to_string(n) + "; the list shows " +
-                        std::to_string(db.GetRecordCount()) + " records";
+                        Counted(db.GetRecordCount(), "record", "records");
                 return false;
             }
             positions.push_back(n - 1);

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "schema_rules.h"
 #include "tbl_column.h"
 #include "tbl_database.h"
 #include "text_rules.h"
@@ -255,7 +256,19 @@ bool CFieldDefsDlg::DoDataExchange(bool save) {
     return true;
 }
 
-QString CFieldDefsDlg::EmptiedValuesQuestion() const {
+namespace {
+
+// A value as the question quotes it: its first line, cut to 30 characters.
+QString Quote(const std::u16string& text) {
+    QString shown = QString::fromStdU16String(std::u16string(FirstLine(text)));
+    if (shown.size() > 30)
+        shown = shown.left(29) + QChar(0x2026);
+    return shown;
+}
+
+}  // namespace
+
+QString CFieldDefsDlg::TypeChangeQuestion() const {
     const CTBLDatabase* db = Database();
     if (!db || db->IsNew())
         return {};
@@ -263,34 +276,51 @@ QString CFieldDefsDlg::EmptiedValuesQuestion() const {
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const CTBLColumn* column = m_list->ColumnAt(row);
         const int oldIndex = KeptIndexAt(row);
-        if (!column || oldIndex < 0)
+        const CTBLColumn* old = oldIndex < 0 ? nullptr : db->GetColumn(oldIndex);
+        if (!column || !old)
             continue;
-        int total = 0;
-        const int emptied = CountValuesEmptied(*db, oldIndex, *column, &total);
-        if (emptied == 0)
+        // Every type change shows what it does to the first values, also
+        // one that empties nothing (a Number 256 becoming a date).
+        const std::vector<CConversionSample> samples = ConversionSamples(*db, oldIndex, *column);
+        if (samples.empty())
             continue;
         const QString name = QString::fromStdU16String(column->GetName());
+        QStringList changes;
+        for (const CConversionSample& sample : samples) {
+            changes << (sample.after.empty() ? tr("\"%1\" becomes empty").arg(Quote(sample.before))
+                                             : tr("\"%1\" becomes \"%2\"")
+                                                   .arg(Quote(sample.before), Quote(sample.after)));
+        }
+        lines << tr("%1, %2 to %3: %4.")
+                     .arg(name, QString::fromUtf8(FieldTypeName(old->GetType())),
+                          QString::fromUtf8(FieldTypeName(column->GetType())),
+                          changes.join(tr(", ")));
+        const int emptied = CountValuesEmptied(*db, oldIndex, *column);
+        if (emptied == 0)
+            continue;
         QString reading;
         switch (column->GetType()) {
             case kFieldDate:
-                reading = QStringLiteral("cannot be read as dates");
+                reading =
+                    emptied == 1 ? tr("cannot be read as a date") : tr("cannot be read as dates");
                 break;
             case kFieldTime:
-                reading = QStringLiteral("cannot be read as times");
+                reading =
+                    emptied == 1 ? tr("cannot be read as a time") : tr("cannot be read as times");
                 break;
             default:
-                reading = QStringLiteral("cannot be converted to %1")
+                reading = tr("cannot be converted to %1")
                               .arg(QString::fromUtf8(FieldTypeName(column->GetType())));
                 break;
         }
-        lines << QStringLiteral("%1 of %2 values of %3 %4 and will be emptied.")
-                     .arg(emptied)
-                     .arg(total)
+        lines << (emptied == 1 ? tr("%n value of %1 %2 and will be emptied.", nullptr, emptied)
+                               : tr("%n values of %1 %2 and will be emptied.", nullptr, emptied))
                      .arg(name, reading);
     }
     if (lines.isEmpty())
         return {};
-    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\nChange the field types anyway?");
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+           tr("Change the field types anyway?");
 }
 
 void CFieldDefsDlg::OnOK() {
@@ -309,6 +339,14 @@ void CFieldDefsDlg::OnOK() {
         }
     }
     CTBLDatabase* db = Database();
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const CStatus status = CheckFieldName(db->CodePage(), m_list->ColumnAt(row)->GetName());
+        if (!status.IsOk()) {
+            ShowMessage(this, QString::fromStdString(status.Message()));
+            m_list->EditName(row);
+            return;
+        }
+    }
     if (db->IsNew()) {
         for (int row = 0; row < m_list->rowCount(); ++row) {
             if (std::unique_ptr<CTBLColumn> column = Take(m_list->ColumnAt(row))) {
@@ -322,7 +360,7 @@ void CFieldDefsDlg::OnOK() {
         accept();
         return;
     }
-    const QString question = EmptiedValuesQuestion();
+    const QString question = TypeChangeQuestion();
     if (!question.isEmpty() && !AskOkCancel(this, question))
         return;
     if (!ApplySchema())

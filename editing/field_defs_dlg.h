@@ -60,9 +60,11 @@ public:
     // it closes.
     QMenu* OpenMenu(QPoint viewportPos, bool onRow);
 
-    // The question asked before a type change empties values, or empty
-    // when none would be emptied. For existing databases.
-    QString EmptiedValuesQuestion() const;
+    // The question asked before types change: for each field whose type
+    // changes, one or two of its values before and after, and how many
+    // values would be emptied; empty when no changed field holds a value.
+    // For existing databases.
+    QString TypeChangeQuestion() const;
 
 protected:
     bool OnInitDialog() override;

@@ -209,6 +209,7 @@ bool CFieldTypeDlg::OnInitDialog() {
     }
     SetHelpTopic(HelpTopicOfType(m_typeIndex));
     m_datePage->m_isNew = Database() && Database()->IsNew();
+    m_listPage->m_codePage = Database() ? &Database()->CodePage() : nullptr;
     // Each page shows its data.
     for (int type = 0; type < kFieldTypeCount; ++type) {
         if (CFieldTypePage* page = PageOfType(type))

@@ -12,6 +12,7 @@
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "schema_rules.h"
 
 namespace tabellan {
 
@@ -70,8 +71,15 @@ bool CListItemsPage::DoDataExchange(bool save) {
     }
     FinishEdit();
     for (int i = 0; i < m_list->count(); ++i) {
-        if (m_list->item(i)->text().isEmpty()) {
-            ShowMessage(this, QString::fromUtf8(kEmptyItemMessage));
+        const QString text = m_list->item(i)->text();
+        QString refusal;
+        if (text.isEmpty())
+            refusal = tr(kEmptyItemMessage);
+        else if (m_codePage)
+            refusal =
+                QString::fromStdString(CheckListItem(*m_codePage, text.toStdU16String()).Message());
+        if (!refusal.isEmpty()) {
+            ShowMessage(this, refusal);
             SelectRow(i);
             StartEdit(i);
             return false;

@@ -10,6 +10,8 @@ class QMenu;
 
 namespace tabellan {
 
+class CCodePage;
+
 // The List page of the Field Type dialog (template 156): the list items
 // editor. The list 1004 has one column "Item", one row per item, texts
 // edited in place. Its commands come from toolbar 164 of the dialog, from
@@ -17,8 +19,10 @@ namespace tabellan {
 // Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move, F2 renames the
 // current row; in an edit Return finishes it and Escape cancels it.
 //
-// An empty item cannot be stored (the file would lose it), so taking the
-// page's data refuses one with a message and opens it for editing.
+// An empty item cannot be stored (the file would lose it), nor one that
+// CheckListItem refuses (";", a character the code page cannot hold), so
+// taking the page's data refuses one with a message and opens it for
+// editing.
 class CListItemsPage : public CFieldTypePage {
     Q_OBJECT
 public:
@@ -49,6 +53,9 @@ public:
     int LabelEditRow() const { return m_labelEditRow; }
 
     QStringList m_items;
+    // The database's code page, which the items must fit (set by the dialog;
+    // not owned).
+    const CCodePage* m_codePage = nullptr;
 
 signals:
     // The enabling of Delete, Move Up and Move Down may have changed.

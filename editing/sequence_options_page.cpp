@@ -2,9 +2,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 
 #include "editing/number_edit.h"
 #include "number_text.h"
+#include "platform/message_box.h"
+#include "schema_rules.h"
 
 namespace tabellan {
 
@@ -15,8 +18,13 @@ CSequenceOptionsPage::CSequenceOptionsPage(QWidget* parent) : CFieldTypePage(kTe
     m_firstValueEdit->setObjectName(QString::number(kFirstValueEdit));
     m_incrementEdit = new CNumberEdit(this);
     m_incrementEdit->setObjectName(QString::number(kIncrementEdit));
-    for (CNumberEdit* edit : {m_firstValueEdit, m_incrementEdit})
+    // Digits only: typing or pasting a sign or a point does nothing.
+    auto* digits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (CNumberEdit* edit : {m_firstValueEdit, m_incrementEdit}) {
         edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhDigitsOnly);
+        edit->setValidator(digits);
+    }
     auto* first = new QLabel(QStringLiteral("First Value:"), this);
     first->setBuddy(m_firstValueEdit);
     auto* increment = new QLabel(QStringLiteral("Value Increment:"), this);
@@ -29,13 +37,31 @@ CSequenceOptionsPage::CSequenceOptionsPage(QWidget* parent) : CFieldTypePage(kTe
 }
 
 bool CSequenceOptionsPage::DoDataExchange(bool save) {
-    if (save) {
-        m_firstValue = m_firstValueEdit->text();
-        m_increment = m_incrementEdit->text();
-    } else {
+    if (!save) {
         m_firstValueEdit->setText(m_firstValue);
         m_incrementEdit->setText(m_increment);
+        m_shownFirstValue = m_firstValue;
+        m_shownIncrement = m_increment;
+        return true;
     }
+    // A value the field had (a file may hold a negative one) passes
+    // untouched; what the user typed must be digits.
+    const std::pair<CNumberEdit*, const QString*> edits[] = {{m_firstValueEdit, &m_shownFirstValue},
+                                                             {m_incrementEdit, &m_shownIncrement}};
+    for (const auto& [edit, shown] : edits) {
+        if (edit->text() == *shown)
+            continue;
+        int32_t value = 0;
+        if (const CStatus status = ReadSequenceNumber(edit->text().toStdU16String(), value);
+            !status.IsOk()) {
+            ShowMessage(this, QString::fromStdString(status.Message()));
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    }
+    m_firstValue = m_firstValueEdit->text();
+    m_increment = m_incrementEdit->text();
     return true;
 }
 

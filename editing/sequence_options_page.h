@@ -10,7 +10,8 @@ namespace tabellan {
 class CNumberEdit;
 
 // The Sequence page of the Field Type dialog (template 152): "First Value:"
-// in the number edit 1019 and "Value Increment:" in 1020.
+// in the number edit 1019 and "Value Increment:" in 1020, both digits only
+// (ReadSequenceNumber); a value shown from the field passes untouched.
 class CSequenceOptionsPage : public CFieldTypePage {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ public:
     QString m_increment = QStringLiteral("1");
 
 private:
+    QString m_shownFirstValue, m_shownIncrement;  // as the page last showed them
     CNumberEdit* m_firstValueEdit;
     CNumberEdit* m_incrementEdit;
 };

@@ -1,8 +1,10 @@
 #include "code_page.h"
 
 #include <iconv.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -174,11 +176,31 @@ std::string CCodePage::UnstorableReason(std::u16string_view text) const {
     const size_t at = FirstUnencodable(text);
     if (at == std::u16string_view::npos)
         return {};
-    const char16_t c = text[at];
-    std::string shown = c == 0 ? "U+0000" : '"' + U16ToUtf8(text.substr(at, 1)) + '"';
-    if (c >= 0xD800 && c <= 0xDFFF && at + 1 < text.size())
-        shown = '"' + U16ToUtf8(text.substr(at, 2)) + '"';
-    return "the character " + shown + " cannot be stored in a database (code page " + m_name + ")";
+    return "the character " + DescribeCharacter(text, at) +
+           " cannot be stored in a database (code page " + m_name + ")";
+}
+
+std::string CCodePage::DescribeCharacter(std::u16string_view text, size_t at) {
+    char32_t c = text[at];
+    size_t length = 1;
+    if (c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+        text[at + 1] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+        length = 2;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    // Control characters and lone surrogates show nothing: the code alone.
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0xD800 && c <= 0xDFFF))
+        return code;
+    std::string described = '"' + U16ToUtf8(text.substr(at, length)) + "\" (" + code;
+    char name[128];
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t n = u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME, name,
+                                 static_cast<int32_t>(sizeof name), &error);
+    if (U_SUCCESS(error) && n > 0 && n < static_cast<int32_t>(sizeof name))
+        described += ' ' + std::string(name, static_cast<size_t>(n));
+    return described + ')';
 }
 
 bool CCodePage::CanEncode(std::u16string_view text) const {

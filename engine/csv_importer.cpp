@@ -5,6 +5,7 @@
 
 #include "code_page.h"
 #include "number_text.h"
+#include "schema_rules.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -137,8 +138,9 @@ CStatus CCsvImporter::ReadFieldNames() {
 
 CStatus CCsvImporter::CheckFieldNames(const std::vector<std::u16string>& names) const {
     if (names.size() != m_names.size())
-        return Invalid("line 1: " + std::to_string(m_names.size()) + " fields, but " +
-                       std::to_string(names.size()) + " names");
+        return Invalid(
+            "line 1: " + Counted(static_cast<int64_t>(m_names.size()), "field", "fields") +
+            ", but " + Counted(static_cast<int64_t>(names.size()), "name", "names"));
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string place = Place(1, i, {});
         if (names[i].empty())
@@ -232,9 +234,8 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, const std::u16string& typed
             std::clamp<int64_t>(taken + seq.m_increment, INT32_MIN, INT32_MAX));
     }
     if (type == kFieldList && !stored.empty()) {
-        if (stored.find(u';') != std::u16string::npos)
-            return Invalid(Place(line, i, m_fields[i]) + ": a List item cannot contain \";\": \"" +
-                           U16ToUtf8(typed) + "\"");
+        if (CStatus status = CheckListItem(m_db.CodePage(), stored); !status.IsOk())
+            return Invalid(Place(line, i, m_fields[i]) + ": " + status.Message());
         std::vector<std::u16string>& items = m_items[i];
         if (std::find(items.begin(), items.end(), stored) == items.end())
             items.push_back(stored);
@@ -270,9 +271,9 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
     size_t dataBytes = 0;  // the records' size in the file, about
     while (NextRow(row, line)) {
         if (row.size() != n)
-            return Invalid(LinePrefix(line) + std::to_string(row.size()) +
-                           (row.size() == 1 ? " value" : " values") + ", but the first row names " +
-                           std::to_string(n) + " fields");
+            return Invalid(
+                LinePrefix(line) + Counted(static_cast<int64_t>(row.size()), "value", "values") +
+                ", but the first row names " + Counted(static_cast<int64_t>(n), "field", "fields"));
         if (!m_db.CanAddRecords(1))
             return {ECode::kDatabaseFull, LinePrefix(line) + msg::kDatabaseFull};
         for (size_t i = 0; i < n; ++i) {

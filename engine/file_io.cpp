@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "file_messages.h"
+#include "text_rules.h"
+#include "utf.h"
 
 namespace tabellan {
 
@@ -206,6 +208,34 @@ CStatus CheckReadableFile(const std::string& path) {
 bool PathExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string FindNameIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return {};
+    const std::u16string wanted = Utf8ToU16(name);
+    std::string found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName(entry->d_name);
+        if (EqualsIgnoreCase(Utf8ToU16(entryName), wanted)) {
+            found = entryName;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+CStatus CheckWritableFolder(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return file_messages::FolderUnusable(errno, folder);
+    if (!S_ISDIR(st.st_mode))
+        return file_messages::FolderUnusable(ENOTDIR, folder);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return file_messages::FolderUnusable(errno, folder);
+    return {};
 }
 
 // --- Saving ----------------------------------------------------------------

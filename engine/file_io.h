@@ -116,6 +116,15 @@ CStatus CheckReadableFile(const std::string& path);
 // True when something exists at the path (symbolic links followed).
 bool PathExists(const std::string& path);
 
+// The name of an entry of `folder` that equals `name` when letters are
+// compared without regard to case ("books.PDB" for "Books.pdb"), or empty
+// when there is none. Names that are not UTF-8 compare as they are.
+std::string FindNameIgnoringCase(const std::string& folder, const std::string& name);
+
+// Ok when `folder` is a folder in which this process may make files;
+// otherwise the reason (file_messages::FolderUnusable).
+CStatus CheckWritableFolder(const std::string& folder);
+
 // Removes the temporary files that interrupted saves left in `folder` for
 // the database file `fileName` (".fileName.XXXXXX", six letters or digits).
 // Returns how many were removed.

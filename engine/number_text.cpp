@@ -176,4 +176,8 @@ std::string FormatIntBytes(int64_t value) {
     return std::string(buf, r.ptr);
 }
 
+std::string Counted(int64_t n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
+}
+
 }  // namespace tabellan

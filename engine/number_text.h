@@ -25,4 +25,8 @@ double ParseLeadingDouble(std::string_view text);
 std::u16string FormatInt(int64_t value);
 std::string FormatIntBytes(int64_t value);
 
+// A count with its noun in the right number: "1 value", "2 values",
+// "0 values". Messages in English only (the window's go through tr()).
+std::string Counted(int64_t n, std::string_view one, std::string_view many);
+
 }  // namespace tabellan

@@ -352,9 +352,9 @@ CStatus CTBLDatabase::SaveTo(CByteSink& sink) {
         return {ECode::kDatabaseFull, msg::kDatabaseFull};
     if (m_damagedRecords > 0 && !m_recordLossAccepted) {
         return {ECode::kRecordsWouldBeLost,
-                std::to_string(m_damagedRecords) +
-                    " damaged records could not be read; a change saved to this file will "
-                    "leave them out."};
+                Counted(m_damagedRecords, "damaged record", "damaged records") +
+                    " could not be read; a change saved to this file will leave " +
+                    (m_damagedRecords == 1 ? "it out." : "them out.")};
     }
     CStatus status = sink.Open();
     if (status.IsOk())

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "file_io.h"
+#include "schema_rules.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -43,20 +44,8 @@ void CTBLDatabase::InitNew(bool isNew) {
 }
 
 CStatus CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
-    if (Trim(name).empty())
-        return {CStatus::ECode::kInvalidArgument, msg::kNoName};
-    if (name.find(u'/') != std::u16string::npos || name.find(u'\0') != std::u16string::npos)
-        return {CStatus::ECode::kInvalidArgument, msg::kNameHasSlash};
-    // The header holds the name in the code page: every character must fit.
-    if (const size_t bad = m_codePage->FirstUnencodable(name); bad != std::u16string::npos) {
-        size_t length = 1;
-        if (name[bad] >= 0xD800 && name[bad] < 0xDC00 && bad + 1 < name.size())
-            length = 2;
-        return {CStatus::ECode::kInvalidArgument,
-                std::string("A database name cannot contain the character \"") +
-                    U16ToUtf8(name.substr(bad, length)) + "\": the code page " +
-                    m_codePage->Name() + " cannot hold it."};
-    }
+    if (CStatus s = CheckDatabaseName(*m_codePage, name); !s.IsOk())
+        return s;
     std::string folder = m_locations ? m_locations->DocumentsFolder() : std::string(".");
     if (m_locations) {
         const int ndx = m_locations->LocationNdx();
@@ -81,7 +70,18 @@ CStatus CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
         return s;
     if (PathExists(path))
         return {CStatus::ECode::kExists, msg::kNameExists};
-    return {};
+    // On the handheld and on a storage card's file system names differ by
+    // more than case: "books" beside "Books.pdb" would be the same file.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    if (const std::string taken = FindNameIgnoringCase(folder, path.substr(slash + 1));
+        !taken.empty())
+        return {CStatus::ECode::kExists,
+                "A database named \"" + taken +
+                    "\" already exists at this location; names that differ only in case "
+                    "would be the same file on the handheld or a storage card."};
+    // Checked now, so that the field definitions are not made in vain.
+    return CheckWritableFolder(folder);
 }
 
 CStatus CTBLDatabase::CreateFile(const std::u16string& name) {

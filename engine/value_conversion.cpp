@@ -123,4 +123,45 @@ int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& c
     return emptied;
 }
 
+std::vector<CConversionSample> ConversionSamples(const CTBLDatabase& db, int oldIndex,
+                                                 const CTBLColumn& column, size_t count) {
+    std::vector<CConversionSample> samples;
+    const CTBLColumn* old = db.GetColumn(oldIndex);
+    if (!old || count == 0)
+        return samples;
+    const CValueConversion conversion =
+        CValueConversion::ForColumn(column, old->GetType(), db.GetLongDates());
+    if (!conversion.ChangesType())
+        return samples;
+    const int visible = db.GetRecordCount();
+    const int all = db.GetTotalRecordCount();
+    std::u16string stored;
+    bool emptiedShown = false;
+    std::vector<CConversionSample> spare;  // values given, beyond the first
+    for (int i = 0; i < all && samples.size() < count; ++i) {
+        const CRecordBuffer& record =
+            i < visible ? db.GetRecord(i) : db.GetFilteredOutRecord(i - visible);
+        db.GetValue(record, oldIndex, stored, false);
+        if (stored.empty())
+            continue;
+        CConversionSample sample{stored, conversion.Convert(stored)};
+        ToDisplayText(sample.before, conversion.oldType, conversion.longDates);
+        if (!sample.after.empty())
+            ToDisplayText(sample.after, conversion.newType, conversion.longDates);
+        const bool emptied = sample.after.empty();
+        if (samples.empty() || (emptied && !emptiedShown)) {
+            emptiedShown = emptiedShown || emptied;
+            samples.push_back(std::move(sample));
+        } else if (spare.empty()) {
+            spare.push_back(std::move(sample));
+        }
+    }
+    // No value is emptied: the next value given fills the place.
+    for (CConversionSample& sample : spare) {
+        if (samples.size() < count)
+            samples.push_back(std::move(sample));
+    }
+    return samples;
+}
+
 }  // namespace tabellan

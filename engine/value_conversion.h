@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tabellan {
 
@@ -59,5 +60,21 @@ struct CValueConversion {
 // `total` receives the number of records. Records are not changed.
 int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column,
                        int* total = nullptr);
+
+// One value before and after a type change, both as the list shows them
+// (`after` empty when the value is emptied).
+struct CConversionSample {
+    std::u16string before;
+    std::u16string after;
+};
+
+// Up to `count` values of the database's column `oldIndex` as converting
+// them to `column`'s definition changes them, so that the user sees what a
+// type change does before it is made ("256" becoming "09/13/1904"): the
+// first value given, and the first one emptied when there is one, else the
+// next value given. None when the type does not change or no record holds
+// a value. Records are not changed.
+std::vector<CConversionSample> ConversionSamples(const CTBLDatabase& db, int oldIndex,
+                                                 const CTBLColumn& column, size_t count = 2);
 
 }  // namespace tabellan

@@ -63,8 +63,48 @@ bool CDesktopFileTrash::Available(const QString& path) {
 }
 
 bool CDesktopFileTrash::MoveToTrash(const QString& path) {
+    // The home trash is made first where the file's volume is the data
+    // folder's: Qt makes only its last folder, and without the data folder
+    // (a new account has no ~/.local/share) it would file the file under
+    // "files" and "info" in the working folder.
+    dev_t fileDevice = 0, homeDevice = 0;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
+        return false;
+    const QString trash = QDir(dataHome).filePath(QStringLiteral("Trash"));
+    if (DeviceOf(QFileInfo(path).absolutePath(), &fileDevice) && DeviceOf(dataHome, &homeDevice) &&
+        fileDevice == homeDevice) {
+        // The data folder as the XDG base directory rules make it (0700),
+        // and the trash with its two folders.
+        for (const QString& folder : {dataHome, trash}) {
+            if (!QFileInfo(folder).isDir() &&
+                (!QDir().mkpath(folder) ||
+                 !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner)))
+                return false;
+        }
+        for (const char* sub : {"files", "info"}) {
+            if (!QDir().mkpath(QDir(trash).filePath(QLatin1String(sub))))
+                return false;
+        }
+    }
     QFile file(path);
-    return file.moveToTrash();
+    if (!file.moveToTrash())
+        return false;
+    // It must have landed in a trash's "files" folder: the home trash or a
+    // volume's .Trash-<uid> or .Trash/<uid>. Anywhere else it goes back.
+    const QFileInfo landed(file.fileName());
+    const QString files = landed.absolutePath();
+    const QString top = QFileInfo(files).absolutePath();
+    const QString topName = QFileInfo(top).fileName();
+    if (QFileInfo(files).fileName() == QLatin1String("files") &&
+        (QFileInfo(top) == QFileInfo(trash) || topName.startsWith(QLatin1String(".Trash-")) ||
+         QFileInfo(QFileInfo(top).absolutePath()).fileName() == QLatin1String(".Trash")))
+        return true;
+    QFile::rename(landed.absoluteFilePath(), path);
+    QFile::remove(QDir(top).filePath(QStringLiteral("info/") + landed.fileName() +
+                                     QStringLiteral(".trashinfo")));
+    return false;
 }
 
 bool CFileTrashDouble::MoveToTrash(const QString& path) {

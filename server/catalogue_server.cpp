@@ -41,15 +41,6 @@ std::string NumericAddress(const sockaddr* address) {
     return text;
 }
 
-ssize_t ReadBody(void* cls, uint64_t position, char* buffer, size_t max) {
-    const ssize_t got = static_cast<IBodySource*>(cls)->Read(position, buffer, max);
-    return got > 0 ? got : MHD_CONTENT_READER_END_WITH_ERROR;
-}
-
-void FreeBody(void* cls) {
-    delete static_cast<IBodySource*>(cls);
-}
-
 }  // namespace
 
 // The connection's state, one request at a time (HTTP/1.1 answers the
@@ -65,10 +56,33 @@ struct CCatalogueServer::SConnection {
     std::chrono::steady_clock::time_point start;
     int status = 0;
     uint64_t bodyBytes = 0;
+};
+
+// A streamed body and the download it completes: counted when its last
+// piece goes out, so that a client holding the whole file already finds it
+// counted. HEAD requests never read it, and are never counted.
+struct CCatalogueServer::SStream {
+    std::unique_ptr<IBodySource> source;
+    CCatalogueServer* server = nullptr;
     std::string countKey;
 };
 
 struct CCatalogueServer::SCallbacks {
+    static ssize_t ReadBody(void* cls, uint64_t position, char* buffer, size_t max) {
+        auto* stream = static_cast<SStream*>(cls);
+        const ssize_t got = stream->source->Read(position, buffer, max);
+        if (got <= 0)
+            return MHD_CONTENT_READER_END_WITH_ERROR;
+        if (position + static_cast<uint64_t>(got) == stream->source->Size() &&
+            !stream->countKey.empty()) {
+            stream->server->Count(stream->countKey);
+            stream->countKey.clear();
+        }
+        return got;
+    }
+
+    static void FreeBody(void* cls) { delete static_cast<SStream*>(cls); }
+
     static void OnConnection(void* cls, MHD_Connection* connection, void** socketContext,
                              MHD_ConnectionNotificationCode event) {
         auto* server = static_cast<CCatalogueServer*>(cls);
@@ -106,7 +120,6 @@ struct CCatalogueServer::SCallbacks {
         c->start = std::chrono::steady_clock::now();
         c->status = 0;
         c->bodyBytes = 0;
-        c->countKey.clear();
         return c;
     }
 
@@ -155,11 +168,6 @@ struct CCatalogueServer::SCallbacks {
                     MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS))
                 c->status = static_cast<int>(info->http_status);
         }
-        if (whole && !c->countKey.empty()) {
-            std::string error;
-            if (!server->m_counter.Add(c->countKey, error))
-                server->Report(error);
-        }
         if (server->m_logger) {
             SAccessRecord record;
             record.client = c->client;
@@ -180,7 +188,6 @@ struct CCatalogueServer::SCallbacks {
         }
         c->answered = false;
         c->status = 0;
-        c->countKey.clear();
         // The next request on this connection has the same time to arrive.
         server->m_deadline.Arm(c, c->fd);
     }
@@ -416,15 +423,19 @@ int CCatalogueServer::Answer(SConnection& c, MHD_Connection* connection) {
 
 int CCatalogueServer::Queue(SConnection& c, MHD_Connection* connection, SReply reply) {
     MHD_Response* response = nullptr;
-    if (reply.stream) {
+    if (reply.stream && reply.stream->Size() > 0) {
         const uint64_t size = reply.stream->Size();
-        IBodySource* source = reply.stream.release();
-        response =
-            MHD_create_response_from_callback(size, kStreamBlock, &ReadBody, source, &FreeBody);
+        auto* stream = new SStream{std::move(reply.stream), this, std::move(reply.countKey)};
+        response = MHD_create_response_from_callback(size, kStreamBlock, &SCallbacks::ReadBody,
+                                                     stream, &SCallbacks::FreeBody);
         if (!response)
-            delete source;
+            delete stream;
         c.bodyBytes = size;
     } else {
+        // In memory, or nothing to send (a 304, an empty file): a download
+        // is counted as it is answered.
+        if (!reply.countKey.empty())
+            Count(reply.countKey);
         response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(),
                                                    MHD_RESPMEM_MUST_COPY);
         c.bodyBytes = reply.body.size();
@@ -441,7 +452,6 @@ int CCatalogueServer::Queue(SConnection& c, MHD_Connection* connection, SReply r
     if (m_draining)
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     c.status = reply.status;
-    c.countKey = reply.countKey;
     const MHD_Result queued =
         MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
     MHD_destroy_response(response);
@@ -460,6 +470,12 @@ void CCatalogueServer::Report(const std::string& problem) {
     if (++m_reportsThisSecond > kReportsPerSecond)
         return;
     m_errorLogger(problem);
+}
+
+void CCatalogueServer::Count(const std::string& key) {
+    std::string error;
+    if (!m_counter.Add(key, error))
+        Report(error);
 }
 
 }  // namespace tabellan::server

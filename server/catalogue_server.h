@@ -50,7 +50,7 @@ struct SAccessRecord {
 // that can be replaced while it serves. Only GET and HEAD are answered;
 // requests with a body are refused (413), as are requests whose headers
 // break the limits (431) or arrive too slowly (the connection is closed).
-// Downloads are streamed and counted once their reply has gone out whole.
+// Downloads are streamed and counted when their last piece goes out.
 class CCatalogueServer {
 public:
     // The index is not owned and must outlive the server; so must the
@@ -109,6 +109,7 @@ private:
     struct SConnection;
 
     struct SCallbacks;  // the library's callbacks, in the source file
+    struct SStream;
 
     // Refuses a request whose headers are complete and that breaks a rule
     // (method, body, header limits); MHD_YES when it passes.
@@ -117,6 +118,8 @@ private:
     int Answer(SConnection& c, MHD_Connection* connection);
     int Queue(SConnection& c, MHD_Connection* connection, SReply reply);
     void Report(const std::string& problem);
+    // Counts a download; a failure goes to the error log.
+    void Count(const std::string& key);
 
     std::shared_ptr<const CCatalogueIndex> m_index;
     mutable std::mutex m_indexMutex;

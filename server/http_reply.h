@@ -17,7 +17,7 @@ struct SReply {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;                     // used when there is no stream
     std::unique_ptr<IBodySource> stream;  // a streamed body of stream->Size() bytes
-    // A download to count once its reply has gone out whole; empty for
+    // A download to count when its last piece goes out; empty for
     // everything else.
     std::string countKey;
     // Why a request was refused, for the error log; empty when there is

@@ -13,6 +13,10 @@ std::optional<int> SServerOptions::Parse(int argc, const char* const* argv, std:
         "(.zip), with pages for a web browser.",
         "tabellan-catalogue");
     app.set_version_flag("--version", std::string("tabellan-catalogue ") + TABELLAN_VERSION);
+    app.footer(
+        "Signals: SIGHUP reads the folder again and reopens the access log; SIGTERM lets the "
+        "requests in flight finish, then ends.\nExit statuses: 0 stopped by a signal, 1 cannot "
+        "read the folder, open the log or listen, 2 a wrong option or setting.");
     app.allow_config_extras(CLI::config_extras_mode::error);
     app.set_config("--config", "",
                    "Read options from FILE: 'key = value' lines, the keys of "

@@ -25,7 +25,7 @@ TEST_F(ExitStatusTest, UsageHelpAndVersion) {
         {{"sort", "--help"}, 0, "FIELD[:desc]"},
         {{"filter", "--help"}, 0, "--on-filtered"},
         {{"show-all", "--help"}, 0, "FILE"},
-        {{"password", "--help"}, 0, "three lines"},
+        {{"password", "--help"}, 0, "only when one is set"},
         {{"find", "--help"}, 0, "--from"},
         {{"create", "--help"}, 0, "items=A;B;C"},
         {{"add", "--help"}, 0, "NAME=VALUE"},
@@ -99,6 +99,36 @@ TEST_F(ExitStatusTest, CheckGivesTheReadersReason) {
     EXPECT_EQ(ReadFile(Path("notypes.pdb")), noTypes);
 }
 
+// Words the tool could take for something else: an unknown subcommand is
+// named with the nearest one; "-" reads a database from standard input for
+// the commands that only read, and is refused where a file is written.
+TEST_F(ExitStatusTest, UnknownSubcommandsAndTheDash) {
+    const std::string db = ReadFile(MakeDatabase("In.pdb", {{u"A", kFieldText}}, {{u"x"}}));
+    WriteFile("x.csv", "A\ny\n");
+    struct {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out;  // standard output, whole
+        std::string err;  // a text standard error must hold
+    } cases[] = {
+        {{"nosuch"}, "", 2, "", "unknown subcommand \"nosuch\"; the nearest is \"dump\""},
+        {{"inof", "In.pdb"}, "", 2, "", "unknown subcommand \"inof\"; the nearest is \"info\""},
+        {{"dump", "-"}, db, 0, "A\r\nx\r\n", ""},
+        {{"check", "-"}, db, 0, "", ""},
+        {{"dump", "-"}, "not a database", 1, "", "tabellan-cli: -: "},
+        {{"sort", "-", "--by", "A"}, db, 2, "", "standard input can only be read"},
+        {{"import", "x.csv", "-o", "-"}, "", 2, "", "-o -: a database is written to a file"},
+    };
+    for (const auto& c : cases) {
+        const CCliResult r = Run(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << c.args[0] << "\n" << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(Exists(Path("-")));
+}
+
 TEST_F(ExitStatusTest, DamagedRecordsAreReportedButTheFileOpens) {
     std::string bytes = ReadFile(MakeDatabase("D.pdb", {{u"A", kFieldText}}, {{u"x"}, {u"y"}}));
     // The last entry (the second data record) points past the end of the file.
@@ -106,7 +136,7 @@ TEST_F(ExitStatusTest, DamagedRecordsAreReportedButTheFileOpens) {
     for (int i = 0; i < 4; ++i)
         bytes[entry + i] = static_cast<char>(0x7F);
     WriteFile("D.pdb", bytes);
-    const char* warning = "tabellan-cli: warning: D.pdb: 1 damaged records could not be read";
+    const char* warning = "tabellan-cli: warning: D.pdb: 1 damaged record could not be read";
     const CCliResult check = Run({"check", "D.pdb"});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.err.rfind(warning, 0), 0u) << check.err;
@@ -114,6 +144,10 @@ TEST_F(ExitStatusTest, DamagedRecordsAreReportedButTheFileOpens) {
     EXPECT_EQ(dump.status, 0);
     EXPECT_EQ(dump.out, "A\r\nx\r\n");
     EXPECT_EQ(dump.err.rfind(warning, 0), 0u) << dump.err;
+    // --quiet keeps the count to itself, not the exit status.
+    const CCliResult quiet = Run({"check", "--quiet", "D.pdb"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
 }
 
 }  // namespace

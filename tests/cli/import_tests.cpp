@@ -84,9 +84,11 @@ TEST_F(ImportTest, BadInputNamesLineAndColumnAndWritesNothing) {
         {"T,N\na,12abc\n", "N:Number", "line 2, column 2 (N): not a number"},
         {"T,N\na,1\n\"b\nc\",x1\n", "N:Number", "line 3, column 2 (N): not a number"},
         {"T,Id\na,1.5\n", "Id:Sequence", "line 2, column 2 (Id): not a whole number"},
-        {"T,L\na,x;y\n", "L:List", "line 2, column 2 (L): a List item cannot contain \";\""},
+        {"T,L\na,x;y\n", "L:List",
+         "line 2, column 2 (L): The list item \"x;y\" cannot contain \";\""},
         {"T\n\xE4\xB8\xAD\n", "",
-         "line 2, column 1 (T): the character \"\xE4\xB8\xAD\" cannot be stored"},
+         "line 2, column 1 (T): the character \"\xE4\xB8\xAD\" (U+4E2D CJK UNIFIED IDEOGRAPH-4E2D) "
+         "cannot be stored"},
         {std::string("T\nnul\0\n", 7), "",
          "line 2, column 1 (T): the character U+0000 cannot be stored"},
         {"T,U\na,b,c\n", "", "line 2: 3 values, but the first row names 2 fields"},

@@ -53,6 +53,12 @@ TEST_F(PasswordTest, PasswordCommandSetsChangesAndRemoves) {
     ASSERT_EQ(password("\nfirst\nfirst\n").status, 0);
     EXPECT_EQ(Run({"dump", "Db.pdb"}).status, 3);
     EXPECT_EQ(Run({"dump", "Db.pdb"}, "first\n").status, 0);
+    // Without a password no old one is asked for: two lines do.
+    MakeDatabase("Two.pdb", {{u"Name", kFieldText}}, {{u"Ann"}});
+    const CCliResult two = Run({"password", "Two.pdb"}, "second\nsecond\n");
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(Run({"dump", "Two.pdb"}, "second\n").status, 0);
+    EXPECT_EQ(Run({"password", "Db.pdb"}, "first\nthird\n").status, 1);  // a line short
 
     const std::string before = ReadFile(Path("Db.pdb"));
     struct {

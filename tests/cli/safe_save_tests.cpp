@@ -176,8 +176,8 @@ TEST_F(SafeSaveTest, AChangeToADamagedFileKeepsTheOriginalBeside) {
     const CCliResult r = Run({"sort", "d.pdb", "--by", "Name"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err,
-              "tabellan-cli: warning: d.pdb: 1 damaged records could not be read; a change saved "
-              "to this file will leave them out.\n"
+              "tabellan-cli: warning: d.pdb: 1 damaged record could not be read; a change saved "
+              "to this file will leave it out.\n"
               "tabellan-cli: warning: d.pdb: the file as it was is kept as d.pdb.damaged\n");
     EXPECT_EQ(ReadFile(Path("d.pdb.damaged")), bytes);
     EXPECT_EQ(Column("d.pdb", 0), (std::vector<std::string>{"apple", "fig"}));

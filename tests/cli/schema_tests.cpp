@@ -63,6 +63,8 @@ TEST_F(SchemaTest, CreateRefusesBadNamesFieldsAndAnExistingFile) {
          1,
          "Old.pdb: A database with this name already exists at this location."},
         {{"Old", "--field", "A:Text"}, 1, "already exists"},
+        {{"old", "--field", "A:Text"}, 1, "\"Old.pdb\" is there already; names that differ only"},
+        {{".Hidden", "--field", "A:Text"}, 1, "cannot start with \".\""},
         {{".pdb", "--field", "A:Text"}, 1, "You must provide a database name before continuing."},
         {{"  ", "--field", "A:Text"}, 1, "You must provide a database name"},
         {{"A234567890123456789012345678x", "--field", "A:Text"}, 1, "longer than 28 characters"},
@@ -71,12 +73,23 @@ TEST_F(SchemaTest, CreateRefusesBadNamesFieldsAndAnExistingFile) {
         {{"N", "--field", " :Text"}, 2, "The blank field must have a name."},
         {{"N", "--field", "A:Text", "--field", "a:Number"}, 2, "has a field \"a\" already"},
         {{"N", "--field", "A:Text:checked"}, 2, "does not belong to a Text field"},
-        {{"N", "--field", "A:Sequence:start=x"}, 2, "not a whole number"},
+        {{"N", "--field", "A:Sequence:start=x"}, 2, "digits only: \"x\""},
+        {{"N", "--field", "A:Sequence:start=-3"}, 2, "digits only: \"-3\""},
+        {{"N", "--field", "A:Sequence:step=2.5"}, 2, "digits only: \"2.5\""},
+        {{"N", "--field", "A:Sequence:step=2147483648"}, 2, "from 0 to 2147483647"},
         {{"N", "--field", "A:Text:width=0"}, 2, "the width is a whole number"},
         {{"N", "--field", "A:Date:from=D/M/Y"}, 2, "the date orders are"},
         {{"N", "--field", "A:Text:bold"}, 2, "unknown field option"},
-        {{"N", "--field", "\xe4\xb8\xad:Text"}, 2, "cannot be stored"},
-        {{"N", "--field", "L:List:items=a;\xe4\xb8\xad"}, 2, "cannot be stored"},
+        {{"N", "--field", "\xce\xa9mega:Text"},
+         2,
+         "The field name \"\xce\xa9mega\" cannot contain the character \"\xce\xa9\" (U+03A9 GREEK "
+         "CAPITAL LETTER OMEGA): the code page WINDOWS-1252 cannot hold it."},
+        {{"N", "--field",
+          "L:List:items=a;\xc3\xb3"
+          "d\xc5\xba"},
+         2,
+         "The list item \"\xc3\xb3"
+         "d\xc5\xba\" cannot contain the character \"\xc5\xba\" (U+017A"},
         {{"N"}, 2, "--field is required"},
     };
     for (const auto& c : cases) {

@@ -159,7 +159,8 @@ TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
         {{"--table", "t", "-o", "T.pdb"}, 1, "already exists"},
         {{"--table", "u", "-o", "N.pdb"},
          1,
-         "row 2, column \"name\": the character \"\u65E5\" cannot be stored"},
+         "row 2, column \"name\": the character \"\u65E5\" (U+65E5 CJK UNIFIED IDEOGRAPH-65E5) "
+         "cannot be stored"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"import", "--sqlite", "in.db"};

@@ -156,8 +156,9 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
         SetType(dlg, kFieldList, kFieldText);
         test::PressOk(dlg);
     }));
-    EXPECT_TRUE(Messages().LastText().startsWith(
-        "2 of 3 values of D0 cannot be read as dates and will be emptied.\n"));
+    EXPECT_TRUE(Messages().LastText().contains(
+        "\n2 values of D0 cannot be read as dates and will be emptied.\n"))
+        << Messages().LastText().toStdString();
     {
         auto stored = test::LoadDatabase(path);
         ASSERT_NE(stored, nullptr);
@@ -238,11 +239,19 @@ TEST_F(FieldDefinitions, CreateDatabaseRefusesBadNames) {
     } cases[] = {
         {"   ", "You must provide a database name before continuing."},
         {"Taken", "A database with this name already exists at this location."},
-        {"taken.PDB", ""},
+        {"taken.PDB",
+         "A database named \"Taken.pdb\" already exists at this location; names that differ "
+         "only in case would be the same file on the handheld or a storage card."},
+        {"Taken Too", ""},
         {"a/b", "A database name cannot contain the character \"/\"."},
+        {".Hidden", "A database name cannot start with \".\": the file would be hidden."},
+        {"..", "A database name cannot start with \".\": the file would be hidden."},
         {QString::fromUtf8("Caf\u00e9 \u20ac \u0416"),
-         "A database name cannot contain the character \"\u0416\": the code page WINDOWS-1252 "
-         "cannot hold it."},
+         "A database name cannot contain the character \"\u0416\" (U+0416 CYRILLIC CAPITAL "
+         "LETTER ZHE): the code page WINDOWS-1252 cannot hold it."},
+        {QString::fromUtf8("\u0395 Greek"),
+         "A database name cannot contain the character \"\u0395\" (U+0395 GREEK CAPITAL LETTER "
+         "EPSILON): the code page WINDOWS-1252 cannot hold it."},
     };
     for (const CCase& c : cases) {
         CTBLDatabase db;
@@ -265,6 +274,20 @@ TEST_F(FieldDefinitions, CreateDatabaseRefusesBadNames) {
         else
             EXPECT_EQ(Messages().LastText(), c.message) << c.name.toStdString();
     }
+    // A storage location that cannot take the file is said at the name,
+    // before any field is defined.
+    const CFixedStorageLocations gone((TempFolder() + "/gone").toStdString());
+    CTBLDatabase db;
+    db.SetStorageLocations(&gone);
+    CCreateDatabaseDlg dlg(nullptr);
+    dlg.SetDatabase(&db);
+    test::RunModal(dlg, [&](QDialog& d) {
+        test::FindById<QLineEdit>(&d, CCreateDatabaseDlg::kNameEdit)->setText("New");
+        test::PressOk(d);
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
+    EXPECT_EQ(Messages().LastText(), "The folder \"" + TempFolder() + "/gone\" does not exist.");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include "calendar.h"
@@ -95,19 +96,31 @@ TEST_F(ViewCommands, DeleteAsksWithNoAsDefaultAndOnYesTrashesOrDeletesTheFile) {
 }
 
 // The desktop's own trash: the file lands in the home trash of the test's
-// data folder, with the trash's record of where it came from.
+// data folder, with the trash's record of where it came from; also on an
+// account whose data folder does not exist yet, and never in the working
+// folder.
 TEST_F(ViewCommands, TheDesktopTrashKeepsTheFileToGetItBack) {
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    ASSERT_TRUE(dataHome.startsWith(QDir::homePath()) || dataHome.startsWith(QDir::tempPath()));
-    ASSERT_NE(OpenNew("Binned", {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
-    const QString path = PathOf("Binned");
-    CDesktopFileTrash trash;
-    if (!trash.Available(path))
-        GTEST_SKIP() << "no trash for the test folder";
-    EXPECT_TRUE(trash.MoveToTrash(path));
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(QFile::exists(dataHome + "/Trash/files/Binned.pdb"));
-    EXPECT_TRUE(QFile::exists(dataHome + "/Trash/info/Binned.pdb.trashinfo"));
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", kept); });
+    for (const bool dataFolderExists : {true, false}) {
+        SCOPED_TRACE(dataFolderExists);
+        const QString dataHome = TempFolder() + (dataFolderExists ? "/data" : "/new/.local/share");
+        if (dataFolderExists) {
+            ASSERT_TRUE(QDir().mkpath(dataHome));
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        const QString name = dataFolderExists ? "Binned" : "Binned Too";
+        ASSERT_NE(OpenNew(name, {{u"Name", kFieldText}}, {{u"a"}}), nullptr);
+        const QString path = PathOf(name);
+        CDesktopFileTrash trash;
+        if (!trash.Available(path))
+            GTEST_SKIP() << "no trash for the test folder";
+        EXPECT_TRUE(trash.MoveToTrash(path));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(QFile::exists(dataHome + "/Trash/files/" + name + ".pdb"));
+        EXPECT_TRUE(QFile::exists(dataHome + "/Trash/info/" + name + ".pdb.trashinfo"));
+        EXPECT_FALSE(QFile::exists(QDir::current().filePath("files/" + name + ".pdb")));
+    }
 }
 
 TEST_F(ViewCommands, ADeleteThatFailsSaysSoAndKeepsTheDatabaseOpen) {

@@ -74,6 +74,15 @@ TEST_F(FieldDefs, ANewDatabaseStartsWithOneBlankTextFieldInEdit) {
         editor->setText("   ");
         test::PressOk(d);
         EXPECT_EQ(Messages().Count(), 2);
+        // A name the code page cannot hold is refused, not stored with "?".
+        Editor(list)->setText(QString::fromUtf8("\u03a9mega"));
+        test::PressOk(d);
+        EXPECT_EQ(Messages().LastText(),
+                  QString::fromUtf8("The field name \"\u03a9mega\" cannot contain the character "
+                                    "\"\u03a9\" (U+03A9 GREEK CAPITAL LETTER OMEGA): the code page "
+                                    "WINDOWS-1252 cannot hold it."));
+        ASSERT_TRUE(d.isVisible());
+        ASSERT_NE(Editor(list), nullptr);
         Editor(list)->setText(" Title");
         test::Key(Editor(list), Qt::Key_Return);
         EXPECT_EQ(list->NameAt(0), " Title");
@@ -179,6 +188,31 @@ TEST_F(FieldDefs, CancelKeepsEveryNameTypeOptionAndRemovedField) {
     EXPECT_EQ(Column(*db, 2), (std::vector<std::u16string>{u"true", u"false", u"true"}));
 }
 
+// A change that empties nothing still shows what it does to the values.
+TEST_F(FieldDefs, ATypeChangeShowsValuesBeforeAndAfter) {
+    auto db = test::MakeDatabase({{u"Days", kFieldNumber, {}}}, {{u"256"}, {u""}, {u"7"}});
+    db->SetPath((TempFolder() + "/Days.pdb").toStdString());
+    db->SetNameFromPath();
+    ASSERT_TRUE(db->Save().IsOk());
+    CFieldDefsDlg dlg(nullptr);
+    dlg.SetDatabase(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        test::WhenModalShown([](QDialog& type) {
+            test::FindById<QComboBox>(&type, CFieldTypeDlg::kTypeList)->setCurrentIndex(kFieldDate);
+            test::PressOk(type);
+        });
+        dlg.OnEditFieldType(0);
+        Messages().SetNextAnswer(EMessageAnswer::Cancel);
+        test::PressOk(d);
+        EXPECT_EQ(Messages().LastText(),
+                  "Days, Number to Date: \"256\" becomes \"09/13/1904\", \"7\" becomes "
+                  "\"01/08/1904\".\n\nChange the field types anyway?");
+        EXPECT_TRUE(d.isVisible());
+        test::PressCancel(d);
+    });
+    EXPECT_EQ(db->GetColumn(0)->GetType(), kFieldNumber);
+}
+
 TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
     auto db = Existing();
     CFieldDefsDlg dlg(nullptr);
@@ -196,7 +230,8 @@ TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
         Messages().SetNextAnswer(EMessageAnswer::Cancel);
         test::PressOk(d);
         EXPECT_EQ(Messages().LastText(),
-                  "1 of 3 values of Born cannot be read as dates and will be emptied.\n\n"
+                  "Born, Text to Date: \"12/31/2003\" becomes \"12/31/2003\", \"soon\" becomes "
+                  "empty.\n1 value of Born cannot be read as a date and will be emptied.\n\n"
                   "Change the field types anyway?");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(db->GetColumn(1)->GetType(), kFieldText);

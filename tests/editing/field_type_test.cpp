@@ -216,5 +216,76 @@ TEST_F(FieldType, ListItemsAreAddedMovedRenamedAndDeleted) {
     });
 }
 
+// Items the file could not keep as typed and Sequence texts that are not
+// digits are refused at OK, the dialog staying open; untouched values from
+// the file pass.
+TEST_F(FieldType, ItemsAndSequenceValuesTheFileCannotKeepAreRefused) {
+    struct {
+        QString item;
+        QString message;
+    } items[] = {
+        {"a;b", "The list item \"a;b\" cannot contain \";\": it separates the items in the file."},
+        {QString::fromUtf8("\u00f3d\u017a"),
+         QString::fromUtf8(
+             "The list item \"\u00f3d\u017a\" cannot contain the character \"\u017a\" "
+             "(U+017A LATIN SMALL LETTER Z WITH ACUTE): the code page WINDOWS-1252 "
+             "cannot hold it.")},
+    };
+    for (const auto& c : items) {
+        CTBLColumn column(u"L");
+        column.SetType(kFieldList);
+        column.OptionsAs<CListOptions>()->m_items = {c.item.toStdU16String()};
+        Messages().Clear();
+        EXPECT_EQ(Run(column,
+                      [&](CFieldTypeDlg& d) {
+                          test::PressOk(d);
+                          EXPECT_TRUE(d.isVisible());
+                          EXPECT_EQ(Messages().LastText(), c.message);
+                          EXPECT_EQ(d.ListPage()->LabelEditRow(), 0);
+                          d.ListPage()->FinishEdit();
+                          test::PressCancel(d);
+                      }),
+                  QDialog::Rejected);
+    }
+
+    struct {
+        QString first, step;
+        bool accepted;
+    } sequences[] = {
+        {"-3", "1", false}, {"1", "2.5", false}, {"2147483648", "1", false}, {" 40 ", "", true}};
+    for (const auto& c : sequences) {
+        SCOPED_TRACE(c.first.toStdString() + " " + c.step.toStdString());
+        CTBLColumn column(u"Id");
+        column.SetType(kFieldSequence);
+        Run(column, [&](CFieldTypeDlg& d) {
+            auto* first = test::FindById<QLineEdit>(&d, CSequenceOptionsPage::kFirstValueEdit);
+            auto* step = test::FindById<QLineEdit>(&d, CSequenceOptionsPage::kIncrementEdit);
+            // Typing a sign or a point does nothing.
+            first->clear();
+            QTest::keyClicks(first, "-2.5");
+            EXPECT_EQ(first->text(), "25");
+            first->setText(c.first);
+            step->setText(c.step);
+            test::PressOk(d);
+            EXPECT_EQ(d.isVisible(), !c.accepted);
+            if (!c.accepted) {
+                EXPECT_TRUE(Messages().LastText().contains("digits only"))
+                    << Messages().LastText().toStdString();
+                test::PressCancel(d);
+            }
+        });
+        if (c.accepted) {
+            EXPECT_EQ(column.OptionsAs<CSequenceOptions>()->m_nextValue, 40);
+            EXPECT_EQ(column.OptionsAs<CSequenceOptions>()->m_increment, 1);
+        }
+    }
+    // A negative value the file holds stays when the page is not touched.
+    CTBLColumn stored(u"Id");
+    stored.SetType(kFieldSequence);
+    stored.OptionsAs<CSequenceOptions>()->m_nextValue = -5;
+    EXPECT_EQ(Run(stored, [](CFieldTypeDlg& d) { test::PressOk(d); }), QDialog::Accepted);
+    EXPECT_EQ(stored.OptionsAs<CSequenceOptions>()->m_nextValue, -5);
+}
+
 }  // namespace
 }  // namespace tabellan

@@ -93,10 +93,11 @@ TEST(CsvImporter, FaultsNameTheirPlace) {
         {"T,Id\na,1.5\n", kFieldSequence, CStatus::ECode::kInvalidArgument,
          "line 2, column 2 (Id): not a whole number: \"1.5\""},
         {"T,L\na,x;y\n", kFieldList, CStatus::ECode::kInvalidArgument,
-         "line 2, column 2 (L): a List item cannot contain \";\": \"x;y\""},
+         "line 2, column 2 (L): The list item \"x;y\" cannot contain \";\": it separates the "
+         "items in the file."},
         {"T,U\na,\xE4\xB8\xAD\n", kFieldText, CStatus::ECode::kInvalidArgument,
-         "line 2, column 2 (U): the character \"\xE4\xB8\xAD\" cannot be stored in a database "
-         "(code page WINDOWS-1252)"},
+         "line 2, column 2 (U): the character \"\xE4\xB8\xAD\" (U+4E2D CJK UNIFIED "
+         "IDEOGRAPH-4E2D) cannot be stored in a database (code page WINDOWS-1252)"},
         {"T,U\na,b\n\nc\n", kFieldText, CStatus::ECode::kInvalidArgument,
          "line 4: 1 value, but the first row names 2 fields"},
         {"T,U\n\"a,b\n", kFieldText, CStatus::ECode::kInvalidArgument,
@@ -143,8 +144,8 @@ TEST(CsvImporter, TheDatabasesCodePageDecidesWhatCanBeStored) {
 
     db = NewDb();
     EXPECT_EQ(ImportText(*db, "Имя\nx\n", {kFieldText}).Message(),
-              "line 1, column 1: the character \"И\" cannot be stored in a database (code page "
-              "WINDOWS-1252)");
+              "line 1, column 1: the character \"И\" (U+0418 CYRILLIC CAPITAL LETTER I) cannot "
+              "be stored in a database (code page WINDOWS-1252)");
 }
 
 TEST(CsvImporter, GuessedTypesAndNamesGivenLater) {

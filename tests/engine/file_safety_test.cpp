@@ -418,7 +418,7 @@ TEST(SafeSave, DamagedRecordsAskBeforeTheyAreLeftOut) {
     const CStatus refused = db.Save();
     EXPECT_TRUE(refused.Is(ECode::kRecordsWouldBeLost));
     EXPECT_EQ(refused.Message(),
-              "1 damaged records could not be read; a change saved to this file will leave them "
+              "1 damaged record could not be read; a change saved to this file will leave it "
               "out.");
     EXPECT_EQ(ReadAll(path), bytes);
     ASSERT_TRUE(db.KeepDamagedCopy().IsOk());

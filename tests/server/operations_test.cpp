@@ -2,9 +2,14 @@
 // the configuration file, the health check, the access log, signals.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "catalogue_fixtures.h"
 #include "http_probe.h"
@@ -66,8 +71,13 @@ TEST(ServerOperationsTest, EachRequestGetsACommonLogFormatLineWithItsDuration) {
     root.Write("One.pdb", "12345");
     CServerProcess server({"--root", root.Path(), "--port", "0"});
     ASSERT_TRUE(server.WaitUntilServing());
-    EXPECT_EQ(CHttpProbe::Get(server.Port(), "/nothing?a=\"b\"").status, 404);
-    EXPECT_EQ(CHttpProbe::Get(server.Port(), "/health").status, 200);
+    // One connection: its requests end, and are logged, in order.
+    const int fd = CHttpProbe::Connect(server.Port());
+    CHttpProbe::Send(fd, "GET /nothing?a=\"b\" HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(CHttpProbe::Read(fd).status, 404);
+    CHttpProbe::Send(fd, "GET /health HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
+    ::close(fd);
     ASSERT_TRUE(server.WaitForLine("/health"));
     const auto lines = server.OutLines();
     ASSERT_EQ(lines.size(), 3u);
@@ -102,20 +112,30 @@ TEST(ServerOperationsTest, BindingEveryAddressShowsABracketedUrlAndTakesIpv4AndI
 TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) {
     CScratchFolder root;
     root.Write("One.pdb", "one");
-    CServerProcess server({"--root", root.Path(), "--port", "0", "--quiet"});
+    CScratchFolder logs;
+    CServerProcess server(
+        {"--root", root.Path(), "--port", "0", "--access-log", logs.File("access.log")});
     ASSERT_TRUE(server.WaitUntilServing());
     const int fd = CHttpProbe::Connect(server.Port());
     const std::string request = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
     CHttpProbe::Send(fd, request);
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":1}\n");
 
+    // A log rotation: the file is moved away, SIGHUP opens a new one.
+    ASSERT_EQ(std::rename(logs.File("access.log").c_str(), logs.File("access.log.1").c_str()), 0);
     root.Write("Two.pdb", "two");
     server.Signal(SIGHUP);
     ASSERT_TRUE(server.WaitForLine("read the folder again: 2 entries", true));
     // The same connection, kept open across the reload, sees the new entry.
     ASSERT_TRUE(CHttpProbe::Send(fd, request));
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":2}\n");
+    // A request on a connection is logged when it ends, before the next one
+    // on it is answered.
+    CHttpProbe::Send(fd, request);
+    EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
     ::close(fd);
+    EXPECT_NE(logs.Read("access.log.1").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
+    EXPECT_NE(logs.Read("access.log").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
 
     // A folder that cannot be read any more keeps the entries read before.
     ::chmod(root.Path().c_str(), 0);
@@ -164,6 +184,62 @@ TEST(ServerOperationsTest, TerminateFinishesTheDownloadsInFlightAndRefusesNewCon
     EXPECT_TRUE(rest.compare(bodyStart + 4, std::string::npos, big) == 0);
     EXPECT_EQ(rest.size() - bodyStart - 4, big.size());
     EXPECT_EQ(server.Wait(), 0);
+}
+
+TEST(ServerOperationsTest, TheShippedUnitStartsTheServerWithTheShippedConfiguration) {
+    std::ifstream unitFile(TABELLAN_CATALOGUE_UNIT);
+    std::stringstream unit;
+    unit << unitFile.rdbuf();
+    for (const char* line : {"Type=notify", "DynamicUser=yes", "StateDirectory=tabellan-catalogue",
+                             "ProtectSystem=strict", "ExecReload=/bin/kill -HUP $MAINPID",
+                             "RestartPreventExitStatus=2"})
+        EXPECT_NE(unit.str().find(std::string("\n") + line + "\n"), std::string::npos) << line;
+    const std::regex exec(
+        R"(\nExecStart=(\S+)/tabellan-catalogue --config (\S+)/tabellan-catalogue\.conf\n)");
+    EXPECT_TRUE(std::regex_search(unit.str(), exec)) << unit.str();
+
+    // Every key of the shipped configuration is one the server knows; the
+    // folder and the state file are the ones the unit may read and write.
+    std::ifstream confFile(TABELLAN_CATALOGUE_CONF);
+    std::stringstream conf;
+    conf << confFile.rdbuf();
+    EXPECT_NE(conf.str().find("root = \"/srv/tabellan-catalogue\""), std::string::npos);
+    EXPECT_NE(conf.str().find("state = \"/var/lib/tabellan-catalogue/downloads\""),
+              std::string::npos);
+    CScratchFolder root;
+    root.Write("One.pdb", "one");
+    CServerProcess server({"--config", TABELLAN_CATALOGUE_CONF, "--root", root.Path(), "--state",
+                           root.File("counts"), "--port", "0"});
+    ASSERT_TRUE(server.WaitUntilServing())
+        << (server.ErrLines().empty() ? "" : server.ErrLines()[0]);
+    EXPECT_EQ(CHttpProbe::Get(server.Port(), "/health").status, 200);
+}
+
+TEST(ServerOperationsTest, SystemdHearsWhenItIsReadyReloadingAndStopping) {
+    CScratchFolder root;
+    const std::string path = root.File("notify");
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{30, 0};  // a server that never says fails the test, not hangs it
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    auto next = [fd] {
+        char buffer[256];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+    };
+    CServerProcess server({"--root", root.Path(), "--port", "0", "--quiet"},
+                          {"NOTIFY_SOCKET=" + path});
+    EXPECT_EQ(next(), "READY=1");
+    server.Signal(SIGHUP);
+    EXPECT_EQ(next(), "RELOADING=1");
+    EXPECT_EQ(next(), "READY=1");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(next(), "STOPPING=1");
+    EXPECT_EQ(server.Wait(), 0);
+    ::close(fd);
 }
 
 }  // namespace
