@@ -12,7 +12,8 @@ namespace tabellan::test {
 // the test when the program does not end with status 0.
 class CPimTools {
 public:
-    // `folder` exists and holds the configurations and caches.
+    // `folder` (an absolute path that exists, the test's own) holds the
+    // configurations and caches.
     explicit CPimTools(std::string folder) : m_folder(std::move(folder)) {}
 
     // khard ARGS over the contacts folder `book`: its standard output.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "calendar.h"
@@ -42,6 +44,9 @@ class CPimToolsTest : public CCliTest {
 protected:
     void SetUp() override {
         CCliTest::SetUp();
+        // The tools' configurations and caches live in the test's folder.
+        m_tools = std::make_unique<CPimTools>(Path("tools"));
+        std::filesystem::create_directories(Path("tools"));
         MakeDatabase("People.pdb",
                      {{u"Last", kFieldText},
                       {u"First", kFieldText},
@@ -67,13 +72,13 @@ protected:
         return Run({"set", "People.pdb", "--record", record, "--set", assignment});
     }
 
-    CPimTools m_tools{Path("")};
+    std::unique_ptr<CPimTools> m_tools;
 };
 
 TEST_F(CPimToolsTest, KhardAndKhalShowOneItemPerRecordWithItsNewValue) {
     const std::string book = Path("book");
     ASSERT_EQ(Contacts("book").status, 0);
-    const auto phones = [&] { return Lines(m_tools.Khard(book, {"phone", "--parsable"})); };
+    const auto phones = [&] { return Lines(m_tools->Khard(book, {"phone", "--parsable"})); };
     EXPECT_EQ(phones(), (std::vector<std::string>{"111\tAnn Smith\thome, voice",
                                                   "222\tBob Jones\thome, voice"}));
     ASSERT_EQ(Set("1", "Phone=999").status, 0);
@@ -87,8 +92,8 @@ TEST_F(CPimToolsTest, KhardAndKhalShowOneItemPerRecordWithItsNewValue) {
     // Birthdays titled by the first name, every year.
     const std::string calendar = Path("calendar");
     const auto births = [&] {
-        return Lines(m_tools.Khal(calendar, {"list", "--format", "{title}|{start}|{repeat-symbol}",
-                                             "2030-01-01", "365d"}));
+        return Lines(m_tools->Khal(calendar, {"list", "--format", "{title}|{start}|{repeat-symbol}",
+                                              "2030-01-01", "365d"}));
     };
     const std::vector<std::string> birthdays = {"export-calendar", "People.pdb", "--date",   "Born",
                                                 "--subject",       "First",      "--yearly", "--to",
@@ -99,7 +104,7 @@ TEST_F(CPimToolsTest, KhardAndKhalShowOneItemPerRecordWithItsNewValue) {
         return std::count(lines.begin(), lines.end(), text);
     };
     auto lines = births();
-    EXPECT_EQ(has(lines, "Ann|2030-10-04| ⟳"), 1) << m_tools.Khal(calendar, {"list"});
+    EXPECT_EQ(has(lines, "Ann|2030-10-04| ⟳"), 1) << m_tools->Khal(calendar, {"list"});
     ASSERT_EQ(Set("1", "Born=10/9/1958").status, 0);  // the date was wrong
     EXPECT_EQ(Run(birthdays).out, "1 appointment added, 1 removed.\n");
     lines = births();
@@ -115,7 +120,7 @@ TEST_F(CPimToolsTest, VdirsyncerFetchesOneContactPerRecordFromTheServer) {
     const std::vector<std::string> login = {"--user", CRadicaleServer::kUser};
     const std::string home = Path("home");
     const auto fetched = [&] {
-        m_tools.Sync(home, url, "carddav", CRadicaleServer::kUser, CRadicaleServer::kPassword);
+        m_tools->Sync(home, url, "carddav", CRadicaleServer::kUser, CRadicaleServer::kPassword);
         std::vector<std::string> phones;
         for (const auto& item : CItemReader::Read(CItemReader::Files(home, ".vcf")))
             phones.push_back(CItemReader::Value(item["VCARD"], "tel"));
@@ -132,7 +137,7 @@ TEST_F(CPimToolsTest, VdirsyncerFetchesOneContactPerRecordFromTheServer) {
               "0 contacts added, 1 unchanged, 1 removed.\n");
     EXPECT_EQ(fetched(), std::vector<std::string>{"777"});
     // khard reads what vdirsyncer fetched.
-    EXPECT_EQ(Lines(m_tools.Khard(home, {"phone", "--parsable"})),
+    EXPECT_EQ(Lines(m_tools->Khard(home, {"phone", "--parsable"})),
               std::vector<std::string>{"777\tBob Jones\thome, voice"});
 }
 
@@ -183,12 +188,12 @@ TEST_F(CPimToolsTest, EveryPropertyComesBackWhole) {
     EXPECT_EQ(CItemReader::Value(card, "anniversary"), "19900228");
 
     // khard, as a user sees the contact.
-    std::ofstream(Path("khard.conf")) << "[addressbooks]\n[[all]]\npath = " << Path("all")
-                                      << "\n[general]\ndefault_action = list\n"
-                                         "editor = /bin/false\nmerge_editor = /bin/false\n";
+    std::ofstream(Path("tools/khard.conf")) << "[addressbooks]\n[[all]]\npath = " << Path("all")
+                                            << "\n[general]\ndefault_action = list\n"
+                                               "editor = /bin/false\nmerge_editor = /bin/false\n";
     int status = -1;
     const std::string shown = CPimTools::Capture(
-        {"/usr/bin/python3", TABELLAN_READ_KHARD, Path("khard.conf"), "FirstName"}, status);
+        {"/usr/bin/python3", TABELLAN_READ_KHARD, Path("tools/khard.conf"), "FirstName"}, status);
     ASSERT_EQ(status, 0);
     const auto khard = nlohmann::json::parse(shown);
     EXPECT_EQ(khard["Last name"], value(kLastName));
