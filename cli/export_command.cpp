@@ -10,8 +10,11 @@
 #include <cstring>
 #include <random>
 
+#include "calendar.h"
 #include "cli_context.h"
 #include "database_opener.h"
+#include "pdf_writer.h"
+#include "print_layout.h"
 #include "record_buffer.h"
 #include "record_texts.h"
 #include "sql_value.h"
@@ -20,6 +23,7 @@
 #include "tbl_database.h"
 #include "type_string.h"
 #include "utf.h"
+#include "value_text.h"
 
 namespace tabellan::cli {
 
@@ -371,9 +375,24 @@ CExportCommand::CExportCommand()
 
 void CExportCommand::AddOptions(CLI::App& command) {
     command.add_option("FILE", m_file, "The database file")->required();
-    command.add_option("--sqlite", m_sqlite, "The SQLite database to write (made when missing)")
-        ->required()
-        ->option_text("OUT.db");
+    auto* sqlite =
+        command
+            .add_option("--sqlite", m_sqlite, "The SQLite database to write (made when missing)")
+            ->option_text("OUT.db");
+    auto* pdf = command
+                    .add_option("--pdf", m_pdf,
+                                "The PDF to write: the list as the window prints it (every "
+                                "visible record in the stored order, the columns that fit)")
+                    ->option_text("OUT.pdf");
+    sqlite->excludes(pdf);
+    pdf->excludes(sqlite);
+    auto* landscape = command.add_flag("--landscape", m_landscape, "PDF pages in landscape");
+    auto* portrait = command.add_flag("--portrait", m_portrait,
+                                      "PDF pages in portrait (default: portrait when the columns "
+                                      "fit its width)");
+    landscape->excludes(portrait);
+    landscape->needs(pdf);
+    portrait->needs(pdf);
     command.add_option("--table", m_table, "The table to make (default: the database name)")
         ->option_text("NAME");
     command.add_flag("--force", m_force, "Replace tables of the same names");
@@ -388,10 +407,22 @@ void CExportCommand::AddOptions(CLI::App& command) {
 }
 
 int CExportCommand::Run(CCliContext& context) {
+    if (m_sqlite.empty() && m_pdf.empty())
+        return context.UsageError(kName, "name what to write: --sqlite OUT.db or --pdf OUT.pdf");
     CTBLDatabase db;
     const int status = CDatabaseOpener(context).Open(m_file, db);
     if (status != kExitOk)
         return status;
+    if (!m_pdf.empty()) {
+        const auto orientation = m_landscape  ? CPrintLayout::EOrientation::kLandscape
+                                 : m_portrait ? CPrintLayout::EOrientation::kPortrait
+                                              : CPrintLayout::EOrientation::kAuto;
+        const CPrintDocument doc = CPrintLayout::LayoutAll(
+            db, orientation, FormatDate(TodayDays1904(), db.GetLongDates()));
+        if (const CStatus written = CPdfWriter::WriteFile(doc, m_pdf); !written.IsOk())
+            return context.FileError(m_pdf, written.Message());
+        return kExitOk;
+    }
     const std::string table = m_table.empty() ? U16ToUtf8(db.GetName()) : m_table;
     if (table.empty())
         return context.UsageError(kName, "--table: the table needs a name");

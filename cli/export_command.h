@@ -6,6 +6,8 @@
 
 namespace tabellan::cli {
 
+// export FILE --pdf OUT.pdf [--landscape | --portrait]: the list printed as
+// the window prints it (CPrintLayout, CPdfWriter).
 // export FILE --sqlite OUT.db [--table NAME] [--force]: writes the records
 // and the field definitions into an SQLite database (see CSqliteLayout and
 // CSqlValueMapper), in one transaction. OUT.db is made when missing; tables
@@ -21,6 +23,9 @@ protected:
 private:
     std::string m_file;
     std::string m_sqlite;
+    std::string m_pdf;
+    bool m_landscape = false;
+    bool m_portrait = false;
     std::string m_table;
     bool m_force = false;
 };

@@ -33,6 +33,9 @@ inline constexpr int kOptions = 32772;
 inline constexpr int kSendEmail = 32792;
 inline constexpr int kSendInfrared = 32793;
 inline constexpr int kExportCsv = 32851;  // "Export CSV..."
+inline constexpr int kPrint = 57607;      // "Print..."
+inline constexpr int kExportPdf = 32855;  // "Export PDF..."
+inline constexpr int kChart = 32856;      // "Chart..."
 // Application commands.
 inline constexpr int kAbout = 57664;
 inline constexpr int kNew = 57600;

@@ -125,6 +125,9 @@ void CMainFrame::BuildDatabaseLook() {
     AddCommand(m_databaseMenu, cmd::kExportCalendar, QStringLiteral("Export to Calendar..."), true);
     AddCommand(m_databaseMenu, cmd::kExportContacts, QStringLiteral("Export to Contacts..."), true);
     AddCommand(m_databaseMenu, cmd::kExportCsv, QStringLiteral("Export CSV..."), true);
+    AddCommand(m_databaseMenu, cmd::kChart, tr("Chart..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportPdf, tr("Export PDF..."), true);
+    AddCommand(m_databaseMenu, cmd::kPrint, tr("Print..."), true)->setShortcut(QKeySequence::Print);
     AddCommand(m_databaseMenu, cmd::kDelete, QStringLiteral("Delete..."), true);
 
     m_recordMenu = menuBar()->addMenu(QStringLiteral("&Record"));

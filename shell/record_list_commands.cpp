@@ -23,6 +23,7 @@
 #include "platform/wait_cursor.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
+#include "shell/chart_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/database_info_dlg.h"
 #include "shell/filter_dlg.h"
@@ -32,6 +33,7 @@
 #include "shell/record_clipboard.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
+#include "shell/record_printer.h"
 #include "shell/sort_dlg.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
@@ -96,6 +98,9 @@ const std::vector<int>& CRecordListCommands::CommandIds() {
         cmd::kCopy,
         cmd::kPaste,
         cmd::kQuickSearch,
+        cmd::kPrint,
+        cmd::kExportPdf,
+        cmd::kChart,
     };
     return ids;
 }
@@ -189,6 +194,9 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
         case cmd::kPaste:
             return db->GetColumnCount() > 0;
         case cmd::kQuickSearch:
+        case cmd::kPrint:
+        case cmd::kExportPdf:
+        case cmd::kChart:
             return true;
         case cmd::kShowAll:
             return db->GetFilterCount() >= 1;
@@ -313,6 +321,15 @@ void CRecordListCommands::RunCommand(int id) {
             break;
         case cmd::kQuickSearch:
             m_view.FocusSearch();
+            break;
+        case cmd::kPrint:
+            CRecordPrinter::Print(m_view);
+            break;
+        case cmd::kExportPdf:
+            CRecordPrinter::ExportPdf(m_view);
+            break;
+        case cmd::kChart:
+            OnChart();
             break;
         default:
             break;
@@ -482,6 +499,21 @@ void CRecordListCommands::OnPaste() {
         m_view.List()->scrollTo(m_view.Model()->index(before + added - 1, 0));
     }
     m_view.UpdateRecordCounter();
+}
+
+void CRecordListCommands::OnChart() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    std::vector<int> records;
+    for (int row = 0; row < m_view.Model()->rowCount(); ++row)
+        records.push_back(m_view.Model()->RecordOfRow(row));
+    CChartDlg dialog(db, std::move(records), Parent());
+    // The field of the current cell, when it has a chart.
+    const QModelIndex current = m_view.List()->currentIndex();
+    if (current.isValid())
+        dialog.SelectField(current.column());
+    dialog.exec();
 }
 
 void CRecordListCommands::OnBottom() {

@@ -71,6 +71,7 @@ public slots:
     void OnExportCsv();         // 32851 "Export CSV..."
     void OnCopy();              // 57634 "Copy": the selected records, as the list shows them
     void OnPaste();             // 57637 "Paste": rows of text as new records
+    void OnChart();             // 32856 "Chart...": one field of the shown records
 
 private:
     CTBLDatabase* Database() const;

@@ -1,9 +1,13 @@
 #include "shell/screenshot_renderer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -38,6 +42,7 @@
 #include "settings/save_to_path_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/change_password_dlg.h"
+#include "shell/chart_dlg.h"
 #include "shell/database_info_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
@@ -46,6 +51,8 @@
 #include "shell/import_csv_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/preferences_command.h"
+#include "shell/record_list_model.h"
+#include "shell/record_printer.h"
 #include "shell/sort_dlg.h"
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_app.h"
@@ -379,6 +386,92 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
     return ok;
 }
 
+// The desktop table's habits on the shown database: the quick search in
+// use, a cell edited in place, the titles' menu, a printed page and a chart
+// of each kind.
+bool SaveTableHabits(CMainFrame& frame, const QString& folder, const QString& prefix) {
+    CTabellanView* view = frame.ActiveView();
+    CTBLDatabase* db = view ? view->Database() : nullptr;
+    if (!db || db->GetRecordCount() == 0)
+        return true;
+    bool ok = true;
+    // The search: the first two letters of the first cell.
+    const QString first = view->Model()->CellText(0, 0);
+    view->SearchBox()->setText(first.left(2).toLower());
+    ok = Save(frame, folder, prefix + QStringLiteral("search.png")) && ok;
+    view->SearchBox()->clear();
+
+    // A Date cell (a picker) edited in place, else the first cell.
+    int dateField = -1;
+    for (int i = 0; i < db->GetColumnCount() && dateField < 0; ++i) {
+        if (db->GetColumn(i)->GetType() == kFieldDate)
+            dateField = i;
+    }
+    view->List()->setFocus();
+    if (view->EditCell(1, dateField >= 0 ? dateField : 0)) {
+        ok = Save(frame, folder, prefix + QStringLiteral("edit-in-place.png")) && ok;
+        if (QWidget* editor = view->CellEditor()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &escape);
+        }
+        Settle();
+    }
+
+    std::unique_ptr<QMenu> menu(view->MakeHeaderMenu());
+    const QHeaderView* header = view->List()->horizontalHeader();
+    menu->popup(
+        header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10, header->height())));
+    Settle();
+    ok = SaveWithPopup(frame, *menu, folder, prefix + QStringLiteral("header-menu.png")) && ok;
+    menu->hide();
+
+    // The first printed page at 1.5 pixels per point.
+    const CPrintDocument printed =
+        CRecordPrinter::LayoutShown(*view, CPrintLayout::EOrientation::kAuto);
+    if (!printed.pages.empty()) {
+        constexpr double kScale = 1.5;
+        QImage page(QSize(qRound(printed.width * kScale), qRound(printed.height * kScale)),
+                    QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            CRecordPrinter::PaintPage(painter, printed.pages.front(), kScale);
+        }
+        const QString path = QDir(folder).filePath(prefix + QStringLiteral("printed-page.png"));
+        ok = page.save(path, "PNG") && ok;
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    // A chart of each kind: per value, per range of values, per year.
+    std::vector<int> records;
+    for (int row = 0; row < view->Model()->rowCount(); ++row)
+        records.push_back(view->Model()->RecordOfRow(row));
+    const struct {
+        std::vector<int> types;
+        const char* name;
+    } kinds[] = {{{kFieldList, kFieldCheckbox}, "chart-values.png"},
+                 {{kFieldNumber, kFieldSequence}, "chart-histogram.png"},
+                 {{kFieldDate}, "chart-dates.png"}};
+    for (const auto& kind : kinds) {
+        int field = -1;
+        for (int type : kind.types) {
+            for (int i = 0; i < db->GetColumnCount() && field < 0; ++i) {
+                if (db->GetColumn(i)->GetType() == type)
+                    field = i;
+            }
+        }
+        if (field < 0)
+            continue;
+        CChartDlg chart(db, records, &frame);
+        chart.SelectField(field);
+        chart.show();
+        ok = Save(chart, folder, prefix + QString::fromLatin1(kind.name)) && ok;
+        chart.hide();
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool CScreenshotRenderer::Render(const QString& outFolder, const QString& documentsFolder) {
@@ -461,6 +554,7 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             if (withRecords && !size.prefix.isEmpty()) {
                 ok = Save(*frame, outFolder, size.prefix + QStringLiteral("records.png")) && ok;
                 ok = SaveRecordsScrolledAndMenu(*frame, outFolder, size.prefix) && ok;
+                ok = SaveTableHabits(*frame, outFolder, size.prefix) && ok;
             }
             CTBLDatabase datedDb;
             CTBLDatabase* dated = nullptr;

@@ -43,8 +43,7 @@ bool CCommandsTest::EditFirstField(int row, const QString& text) {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       List()->visualRect(List()->model()->index(row, 0)).center());
     // The editor opens once the time for a double click has passed.
-    QTest::qWaitFor([&] { return *shown; });
-    return *shown;
+    return QTest::qWaitFor([&] { return *shown; });
 }
 
 bool CCommandsTest::Run(int id, const std::function<void(QDialog&)>& interact) {

@@ -168,7 +168,7 @@ TEST_F(InPlaceEdit, ADoubleClickEditsInPlaceOnlyWithoutEditOnSelect) {
     QWidget* other = Frame()->findChild<QWidget*>("1039");
     other->setFocusPolicy(Qt::StrongFocus);
     other->setFocus();
-    QTest::qWaitFor([&] { return CellEditor(List()) == nullptr; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CellEditor(List()) == nullptr; }));
     test::ProcessEvents();
     std::u16string stored;
     const auto db = test::LoadDatabase(PathOf("Click"));

@@ -81,7 +81,7 @@ TEST_F(PreferencesCommand, ConfirmRecordDeleteOffDeletesWithoutAQuestionFromTheN
         });
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           List()->visualRect(View()->Model()->index(row, 0)).center());
-        QTest::qWaitFor([&] { return *shown; });  // after the double-click time
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *shown; }));  // after the double-click time
         EXPECT_TRUE(*shown);
     };
 

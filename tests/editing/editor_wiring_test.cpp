@@ -40,7 +40,7 @@ TEST_F(EditorWiring, ARowTapEditsThatRecordAndTheFileIsSaved) {
     });
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       List()->visualRect(View()->Model()->index(1, 0)).center());
-    QTest::qWaitFor([&] { return *shown; });  // after the double-click time
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *shown; }));  // after the double-click time
     ASSERT_TRUE(*shown);
     EXPECT_FALSE(newMode);
     auto stored = test::LoadDatabase(path);

@@ -79,7 +79,7 @@ TEST_F(ExportWiring, EditRecordExportsTheRecordItShows) {
     });
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       List()->visualRect(View()->Model()->index(1, 0)).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return *shown; }));  // after the double-click time
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *shown; }));  // after the double-click time
     ASSERT_TRUE(*shown);
     EXPECT_TRUE(enabled);
     EXPECT_EQ(position, 1);

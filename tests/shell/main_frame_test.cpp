@@ -49,11 +49,11 @@ using MainFrame = CShellTest;
 TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
     ASSERT_NE(Open(test::CopySample("Books", TempFolder())), nullptr);
     EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Database", "Record", "Tools"}));
-    EXPECT_EQ(
-        Items(VisibleMenu(Frame(), "Database")),
-        QStringList({"Preferences...=32777", "Info...=32778", "Change Password...=32779", "-",
-                     "Field Definitions...=32780", "-", "Export to Calendar...=32830",
-                     "Export to Contacts...=32832", "Export CSV...=32851", "Delete...=32829"}));
+    EXPECT_EQ(Items(VisibleMenu(Frame(), "Database")),
+              QStringList({"Preferences...=32777", "Info...=32778", "Change Password...=32779", "-",
+                           "Field Definitions...=32780", "-", "Export to Calendar...=32830",
+                           "Export to Contacts...=32832", "Export CSV...=32851", "Chart...=32856",
+                           "Export PDF...=32855", "Print...=57607", "Delete...=32829"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
               QStringList({"Undo=57643", "Redo=57644", "-", "Copy=57634", "Paste=57637", "-",
                            "Bottom of Database=32784", "Top of Database=32785", "-",

@@ -290,7 +290,7 @@ TEST_F(RecordList, ATapMakesTheRecordCurrentAndTogglesACheckBoxOnlyWithEditOnSel
     // Without the option the tap opens the record editor; cancel it.
     const auto editorShown = test::WhenModalShown([](QDialog& d) { d.reject(); });
     tapBox(2);
-    QTest::qWaitFor([&] { return *editorShown; });  // after the double-click time
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *editorShown; }));  // after the double-click time
     EXPECT_TRUE(*editorShown);
     EXPECT_EQ(View()->Database()->GetCurrentIndex(), 2);
     EXPECT_EQ(View()->GetSelectedRow(), 2);
