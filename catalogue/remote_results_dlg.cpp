@@ -17,6 +17,7 @@
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/reply_tokens.h"
 #include "catalogue/result_list_delegate.h"
+#include "catalogue/result_list_header.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -88,6 +89,7 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
         });
     }
 
+    m_list->setHeader(new CResultListHeader(m_list));
     m_list->setColumnCount(4);
     m_list->setHeaderLabels(
         {QString(), QString(), QStringLiteral("File Name"), QStringLiteral("Size (KB)")});

@@ -232,8 +232,8 @@ QString CFieldControls::Unstorable(const CCodePage& codePage, std::u16string_vie
         i += n - 1;
         if (codePage.CanEncode(c))
             continue;
-        const QString shown = QStringLiteral("\"%1\"").arg(
-            QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size())));
+        // Named, so that a look-alike ("Ε", Greek) is told from "E".
+        const QString shown = QString::fromStdString(CCodePage::DescribeCharacter(c, 0));
         if (!found.contains(shown))
             found << shown;
     }

@@ -10,6 +10,7 @@
 #include "text_rules.h"
 #include "utf.h"
 #include "value_reader.h"
+#include "value_text.h"
 
 namespace tabellan {
 
@@ -124,10 +125,16 @@ CCsvImporter::CCsvImporter(CTextStream& source, char16_t delimiter, CTBLDatabase
 CCsvImporter::CCsvImporter(std::u16string_view text, char16_t delimiter, CTBLDatabase& db)
     : m_db(db), m_reader(text, delimiter) {}
 
-CStatus CCsvImporter::ReadFieldNames() {
+CStatus CCsvImporter::ReadFieldNames(bool header) {
     if (!m_reader.Next(m_names)) {
         return Invalid(m_reader.Failed() ? m_reader.Error()
                                          : "the file is empty; its first row must name the fields");
+    }
+    if (!header) {
+        // The row is the first record, held for Import.
+        m_held.push_back({m_reader.Line(), m_names});
+        for (size_t i = 0; i < m_names.size(); ++i)
+            m_names[i] = Utf8ToU16("Field " + std::to_string(i + 1));
     }
     if (m_names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
         return {ECode::kDatabaseFull, "line 1: " + std::to_string(m_names.size()) +
@@ -243,6 +250,44 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, const std::u16string& typed
     if (std::string bad = m_db.CodePage().UnstorableReason(stored); !bad.empty())
         return Invalid(Place(line, i, m_fields[i]) + ": " + bad);
     return {};
+}
+
+std::vector<std::vector<CCsvImporter::CPreviewCell>> CCsvImporter::Preview(
+    const std::vector<int>& types, size_t rows) {
+    const size_t n = m_names.size();
+    m_fields = m_names;
+    m_types = types;
+    m_types.resize(n, kFieldText);
+    m_sequences.assign(n, CSequenceOptions());
+    m_items.assign(n, {});
+    std::vector<std::vector<CPreviewCell>> preview;
+    std::u16string stored;
+    for (const CHeldRow& held : m_held) {
+        if (preview.size() >= rows)
+            break;
+        std::vector<CPreviewCell>& cells = preview.emplace_back(held.values.size());
+        for (size_t i = 0; i < held.values.size() && i < n; ++i) {
+            if (const CStatus status = StoreValue(i, held.line, held.values[i], stored);
+                !status.IsOk()) {
+                cells[i].problem = status.Message();
+                continue;
+            }
+            ToDisplayText(stored, m_types[i], false);
+            cells[i].shown = stored;
+        }
+        for (size_t i = n; i < held.values.size(); ++i)
+            cells[i].shown = held.values[i];
+        if (held.values.size() != n && !cells.empty())
+            cells[0].problem =
+                LinePrefix(held.line) +
+                Counted(static_cast<int64_t>(held.values.size()), "value", "values") +
+                ", but the first row names " + Counted(static_cast<int64_t>(n), "field", "fields");
+    }
+    m_fields.clear();
+    m_types.clear();
+    m_sequences.clear();
+    m_items.clear();
+    return preview;
 }
 
 CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,

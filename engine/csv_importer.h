@@ -65,8 +65,10 @@ public:
 
     // Reads the first row, the field names. Not ok when the text cannot be
     // read, is empty, or names more fields than a database holds. The names
-    // themselves are checked by CheckFieldNames.
-    CStatus ReadFieldNames();
+    // themselves are checked by CheckFieldNames. Without `header` the first
+    // row is the first record, and the fields are named "Field 1",
+    // "Field 2" … for its values.
+    CStatus ReadFieldNames(bool header = true);
     const std::vector<std::u16string>& FieldNames() const { return m_names; }
     // Ok when the names can name the fields of the database: one for each
     // value of the first row, none empty, none twice, each storable in the
@@ -80,6 +82,21 @@ public:
     // http(s) addresses, otherwise (and for a field without values) Text.
     // The rows read stay held for Import. REQUIRES: ReadFieldNames ok.
     std::vector<int> GuessTypes();
+
+    // One value of the rows Preview shows: its text as the list will show it
+    // once stored, or why it cannot be stored (the message Import would
+    // give for it).
+    struct CPreviewCell {
+        std::u16string shown;
+        std::string problem;
+    };
+    // The first `rows` rows GuessTypes holds (at most kGuessRows), each value
+    // stored as Import would store it in the given types (an empty Sequence
+    // numbered, …) and shown as the list shows it. A row with another number
+    // of values than the fields has the problem on its first cell. Reads
+    // nothing more and changes nothing Import uses. REQUIRES: GuessTypes
+    // called; one type per field.
+    std::vector<std::vector<CPreviewCell>> Preview(const std::vector<int>& types, size_t rows);
 
     // Adds the fields (names checked by CheckFieldNames, one type each) and a
     // record for each remaining row, then the Sequence and List options the

@@ -48,6 +48,10 @@ double Current() {
     return g_factor > 0 ? g_factor : 1.0;
 }
 
+bool Applied() {
+    return g_factor > 0;
+}
+
 void ReleaseEnvironment() {
     if (g_setByUs) {
         qunsetenv("QT_SCALE_FACTOR");

@@ -25,6 +25,8 @@ double ParseFactor(const QString& text);
 void Apply(const QString& overrideText = {});
 // The factor in effect (1 when none was applied).
 double Current();
+// True once Apply() has chosen the factor (the program; not the tests).
+bool Applied();
 // Call once the QApplication exists: takes back a QT_SCALE_FACTOR that
 // Apply() set, so that programs started from this one (the browser, the
 // mail program) are not scaled too. One the user set stays.

@@ -211,6 +211,12 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
                                .arg(scale::kMin)
                                .arg(scale::kMax),
                            page));
+    // The factor the program runs at, when --scale or QT_SCALE_FACTOR chose
+    // another one than the stored.
+    m_scaleInUseNote = Note(QString(), page);
+    m_scaleInUseNote->setObjectName(QStringLiteral("scaleInUse"));
+    m_scaleInUseNote->setVisible(false);
+    layout->addWidget(m_scaleInUseNote);
 
     layout->addSpacing(4);
     auto* codePageLabel = new QLabel(QStringLiteral("Code page:"), page);
@@ -268,7 +274,13 @@ bool CPreferencesDlg::OnInitDialog() {
     // The settings of this desktop build.
     m_documentsFolderEdit->setText(store.ReadString(Key(settings::kDocumentsFolder), {}));
     const QString storedScale = store.ReadString(Key(settings::kScaleFactor), {});
-    m_scaleFactorEdit->setText(QString::number(scale::ParseFactor(storedScale)));
+    const double storedFactor = scale::ParseFactor(storedScale);
+    m_scaleFactorEdit->setText(QString::number(storedFactor));
+    const double running = scale::Current();
+    m_scaleInUseNote->setText(
+        tr("Tabellan runs at %1 now (chosen by --scale or QT_SCALE_FACTOR at its start).")
+            .arg(running));
+    m_scaleInUseNote->setVisible(scale::Applied() && qAbs(running - storedFactor) > 1e-9);
     FillCodePages(store.ReadString(Key(settings::kCodePage), {}));
     m_dialerCommandEdit->setText(
         store.ReadString(QString::fromLatin1(CDesktopDialer::kCommandKey), {}));

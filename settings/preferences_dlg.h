@@ -107,6 +107,7 @@ private:
     QLineEdit* m_documentsFolderEdit;
     QPushButton* m_browseButton;
     QLineEdit* m_scaleFactorEdit;
+    QLabel* m_scaleInUseNote;
     CTBLComboBox* m_codePageList;
     QLineEdit* m_dialerCommandEdit;
     std::vector<CPreferencesPage*> m_extraPages;

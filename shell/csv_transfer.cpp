@@ -1,9 +1,6 @@
 #include "shell/csv_transfer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <sstream>
@@ -14,6 +11,7 @@
 #include "file_io.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
+#include "shell/csv_import_source.h"
 #include "shell/import_csv_dlg.h"
 #include "shell/tabellan_doc.h"
 #include "tbl_database.h"
@@ -27,33 +25,6 @@ QString Q(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The CSV file open for reading, closed with the object.
-class CCsvFile {
-public:
-    explicit CCsvFile(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
-        // Only a regular file, which then reads as usual: a FIFO or a device
-        // would block the window.
-        struct stat st {};
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-        if (m_fd >= 0)
-            ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
-    }
-    ~CCsvFile() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CCsvFile(const CCsvFile&) = delete;
-    CCsvFile& operator=(const CCsvFile&) = delete;
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 void Fail(QWidget* parent, const QString& csvPath, const std::string& what) {
     QString text =
         QStringLiteral("\"%1\" cannot be imported: %2").arg(QFileInfo(csvPath).fileName(), Q(what));
@@ -65,52 +36,42 @@ void Fail(QWidget* parent, const QString& csvPath, const std::string& what) {
 }  // namespace
 
 QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) {
-    const std::string csv = QFile::encodeName(csvPath).toStdString();
-    if (const CStatus status = CheckReadableFile(csv); !status.IsOk()) {
+    CTBLDatabase db;
+    CTabellanDoc::PrepareDatabase(db);
+    std::unique_ptr<CCsvImportSource> source;
+    if (const CStatus status =
+            CCsvImportSource::Open(QFile::encodeName(csvPath).toStdString(), db, source);
+        !status.IsOk()) {
         Fail(parent, csvPath, status.Message());
         return {};
     }
-    CCsvFile file(csv);
-    if (file.Fd() < 0) {
-        Fail(parent, csvPath, "the file cannot be read");
-        return {};
-    }
-    CTBLDatabase db;
-    CTabellanDoc::PrepareDatabase(db);
     // The encoding (UTF-8, else the code page of the settings) and the
-    // delimiter from the file's start, read without moving its offset.
-    std::string start(CTextStream::kPieceBytes, '\0');
-    const ssize_t got = ::pread(file.Fd(), start.data(), start.size(), 0);
-    start.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    // delimiter as the file's start suggests them; the dialog can change them.
     std::string encoding;
     char16_t delimiter = u',';
-    CCsvImporter::GuessFormat(start, db.CodePage().Name(), encoding, delimiter);
-    CTextStream stream(file.Fd(), encoding);
-    CCsvImporter importer(stream, delimiter, db);
-    std::vector<int> types;
+    source->Guess(encoding, delimiter);
     {
         CWaitCursorScope wait;
-        if (const CStatus status = importer.ReadFieldNames(); !status.IsOk()) {
+        if (const CStatus status = source->Read(encoding, delimiter, true); !status.IsOk()) {
             wait.End();
             Fail(parent, csvPath, status.Message());
             return {};
         }
-        types = importer.GuessTypes();
     }
 
-    CImportCsvDlg dialog(importer.FieldNames(), types, QFileInfo(csvPath).completeBaseName(),
-                         parent);
+    CImportCsvDlg dialog(*source, QFileInfo(csvPath).completeBaseName(), parent);
     std::string path;
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return {};
         // Field names the database cannot hold, a database name the path
         // rule refuses and a name already taken can be changed.
-        CStatus status = importer.CheckFieldNames(dialog.FieldNames());
+        const std::u16string name = dialog.DatabaseName().toStdU16String();
+        CStatus status = source->Importer().CheckFieldNames(dialog.FieldNames());
         if (status.IsOk())
-            status = db.MakeDatabasePath(dialog.DatabaseName().toStdU16String(), path);
-        if (status.IsOk() && PathExists(path))
-            status = {CStatus::ECode::kExists, msg::kNameExists};
+            status = db.IsNameAvailable(name);
+        if (status.IsOk())
+            status = db.MakeDatabasePath(name, path);
         if (status.IsOk())
             break;
         ShowMessage(parent, Q(status.Message()));
@@ -120,7 +81,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
     db.SetNameFromPath();
     db.InitNew(true);
     CWaitCursorScope wait;
-    if (const CStatus status = importer.Import(dialog.FieldNames(), dialog.FieldTypes());
+    if (const CStatus status = source->Importer().Import(dialog.FieldNames(), dialog.FieldTypes());
         !status.IsOk()) {
         wait.End();
         Fail(parent, csvPath, status.Message());
@@ -153,6 +114,19 @@ bool CCsvTransfer::Export(QWidget* parent, const CTBLDatabase& db, const QString
                     QStringLiteral("\"%1\" cannot be written: %2").arg(path, Q(status.Message())));
         return false;
     }
+    wait.End();
+    // Said when done, with what was written, as a save of a file is.
+    const int records = all ? db.GetTotalRecordCount() : db.GetRecordCount();
+    const QString name = QFileInfo(path).fileName();
+    ShowMessage(parent,
+                records == 1
+                    ? QCoreApplication::translate("CCsvTransfer", "%n record exported to \"%1\".",
+                                                  nullptr, records)
+                          .arg(name)
+                    : QCoreApplication::translate("CCsvTransfer", "%n records exported to \"%1\".",
+                                                  nullptr, records)
+                          .arg(name),
+                EMessageIcon::Information);
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     // The new database's path, or empty when nothing was made (after the
     // message, if any).
     static QString ImportWithDialog(QWidget* parent, const QString& csvPath);
-    // Writes `db` as CSV to `path`. False, after the message, on an error.
+    // Writes `db` as CSV to `path` and says how many records it wrote.
+    // False, after the message, on an error.
     static bool Export(QWidget* parent, const CTBLDatabase& db, const QString& path, bool all);
 };
 

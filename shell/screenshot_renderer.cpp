@@ -16,9 +16,11 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <sstream>
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_settings.h"
@@ -26,6 +28,7 @@
 #include "catalogue/remote_db_info_dlg.h"
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
+#include "csv_exporter.h"
 #include "editing/edit_record_dlg.h"
 #include "editing/field_defs_dlg.h"
 #include "editing/field_type_dlg.h"
@@ -43,6 +46,7 @@
 #include "shell/about_dlg.h"
 #include "shell/change_password_dlg.h"
 #include "shell/chart_dlg.h"
+#include "shell/csv_import_source.h"
 #include "shell/database_info_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_password_dlg.h"
@@ -304,12 +308,38 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
         ok = shots.Save(change, QStringLiteral("change-password.png")) && ok;
     }
     {
-        std::vector<std::u16string> fields;
-        for (int i = 0; i < db->GetColumnCount(); ++i)
-            fields.push_back(db->GetColumn(i)->GetName());
-        CImportCsvDlg import(fields, QStringLiteral("Imported"), frame);
-        shots.Show(import);
-        ok = shots.Save(import, QStringLiteral("import-csv.png")) && ok;
+        // A real file: the sample database written as CSV, as a table
+        // program would have written it.
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("Imported.csv"));
+        std::ostringstream text;
+        CCsvExporter::Write(text, *db, ',', false);
+        const std::string bytes = std::move(text).str();
+        CTBLDatabase target;
+        CTabellanDoc::PrepareDatabase(target);
+        std::unique_ptr<CCsvImportSource> source;
+        const auto read = [&] {
+            QFile file(csv);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                    static_cast<qint64>(bytes.size()))
+                return false;
+            file.close();
+            if (!CCsvImportSource::Open(QFile::encodeName(csv).toStdString(), target, source)
+                     .IsOk())
+                return false;
+            std::string encoding;
+            char16_t delimiter = u',';
+            source->Guess(encoding, delimiter);
+            return source->Read(encoding, delimiter, true).IsOk();
+        };
+        if (read()) {
+            CImportCsvDlg import(*source, QStringLiteral("Imported"), frame);
+            shots.Show(import);
+            ok = shots.Save(import, QStringLiteral("import-csv.png")) && ok;
+        } else {
+            ok = false;
+        }
     }
     {
         CExportContactsDlg contacts(db, frame);

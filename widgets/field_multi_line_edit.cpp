@@ -1,5 +1,7 @@
 #include "widgets/field_multi_line_edit.h"
 
+#include <QScrollBar>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -79,6 +81,9 @@ void CFieldMultiLineEdit::SetText(const QString& text) {
     }
     setPlainText(m_givenPlain);
     ApplyLineDistance();
+    // A value opens at its start, however long.
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
 }
 
 int CFieldMultiLineEdit::LineDistance() const {

@@ -19,6 +19,7 @@
 #include <condition_variable>
 
 #include "catalogue/catalogue_client.h"
+#include "catalogue/catalogue_images.h"
 #include "catalogue/catalogue_preferences_page.h"
 #include "catalogue/catalogue_settings.h"
 #include "catalogue/download_choices.h"
@@ -28,6 +29,7 @@
 #include "catalogue/remote_results_dlg.h"
 #include "catalogue/remote_search_dlg.h"
 #include "catalogue/result_list_delegate.h"
+#include "catalogue/result_list_header.h"
 #include "catalogue_fixtures.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/platform.h"
@@ -198,6 +200,29 @@ TEST_F(CatalogueDialogsTest, ArchivesOpenCheckAndSortWithTheirMembers) {
         for (int row = 1; row <= 3; ++row)
             EXPECT_TRUE(results.ItemAt(row)->IsMember()) << row;
         results.SortBy(CRemoteResultsDlg::kColumnSize);  // ascending
+        // The arrow stands to the right of the title, inside the heading,
+        // and the title keeps its room.
+        {
+            const auto* heading = static_cast<const CResultListHeader*>(header);
+            const QSize arrow = CCatalogueImages::Image(CCatalogueImages::kArrowAscending).size();
+            for (const int column :
+                 {CRemoteResultsDlg::kColumnSize, CRemoteResultsDlg::kColumnName}) {
+                const QString title =
+                    column == CRemoteResultsDlg::kColumnSize ? "Size (KB)" : "File Name";
+                const QRect section(header->sectionViewportPosition(column), 0,
+                                    header->sectionSize(column), header->height());
+                const Qt::Alignment alignment =
+                    column == CRemoteResultsDlg::kColumnSize ? Qt::AlignRight : Qt::AlignLeft;
+                const QRect at = heading->ArrowRect(section, title, alignment, arrow);
+                const int text = header->fontMetrics().horizontalAdvance(title);
+                EXPECT_TRUE(section.contains(at)) << column;
+                if (alignment & Qt::AlignRight)
+                    EXPECT_GE(at.left() - CResultListHeader::kGap - margin - text,
+                              section.left() + margin);
+                else
+                    EXPECT_GE(at.left(), section.left() + margin + text + CResultListHeader::kGap);
+            }
+        }
         EXPECT_EQ(results.ItemAt(2)->m_name, "Archive");
         EXPECT_TRUE(results.ItemAt(3)->IsMember());
         EXPECT_TRUE(results.ItemAt(5)->IsMember());

@@ -4,6 +4,7 @@
 // window, the document list's columns, and the window's size.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest/QTest>
@@ -117,6 +119,7 @@ TEST_F(DesktopHabits, ExportCsvWritesWhatTheCliDumps) {
     ASSERT_FALSE(written.isEmpty());
     EXPECT_EQ(written, RunCli({"dump", PathOf("Books"), "--csv"}));
     EXPECT_TRUE(written.startsWith("Title,Pages,Read\r\n\"Dune, \"\"the\"\" novel\",412,"));
+    EXPECT_EQ(Messages().LastText(), "2 records exported to \"out.csv\".");
 }
 
 TEST_F(DesktopHabits, ImportCsvConfirmsFieldsAndMakesTheDatabaseTheCliWould) {
@@ -170,6 +173,68 @@ TEST_F(DesktopHabits, ImportCsvConfirmsFieldsAndMakesTheDatabaseTheCliWould) {
               (std::vector<std::u16string>{u"shade", u"sun"}));
     EXPECT_EQ(gui.GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue,
               cli->GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue);
+}
+
+// The dialog shows the first rows as they will be stored, and the encoding,
+// delimiter and header line it guessed, each changeable (the file is read
+// again).
+TEST_F(DesktopHabits, ImportCsvShowsTheFirstRowsAndTheChoicesOfReading) {
+    const QString csv = TempFolder() + "/Latin.csv";
+    // Windows-1252, semicolons, no header line.
+    WriteFile(csv, "Fern;30;caf\xe9\r\nIvy;x;t\xe9\r\n");
+    auto shown = test::WhenModalShown([this](QDialog& d) {
+        auto* encoding = test::FindById<CTBLComboBox>(&d, CImportCsvDlg::kEncodingList);
+        auto* delimiter = test::FindById<CTBLComboBox>(&d, CImportCsvDlg::kDelimiterList);
+        auto* header = test::FindById<QCheckBox>(&d, CImportCsvDlg::kHeaderCheck);
+        auto* preview = test::FindById<QTableWidget>(&d, CImportCsvDlg::kPreview);
+        auto cell = [&](int row, int column) {
+            const QTableWidgetItem* item = preview->item(row, column);
+            return item ? item->text() : QString();
+        };
+        auto type = [&](int field) {
+            return test::FindById<CTBLComboBox>(&d, CImportCsvDlg::kFirstFieldEdit + 2 * field + 1);
+        };
+        EXPECT_EQ(encoding->currentData().toString(), "WINDOWS-1252");
+        EXPECT_EQ(delimiter->currentData().toChar(), QChar(u';'));
+        ASSERT_TRUE(header->isChecked());
+        // The first row read as names: one row of values.
+        EXPECT_EQ(test::FindById<QLineEdit>(&d, CImportCsvDlg::kFirstFieldEdit)->text(), "Fern");
+        ASSERT_EQ(preview->rowCount(), 1);
+        header->setChecked(false);
+        EXPECT_EQ(test::FindById<QLineEdit>(&d, CImportCsvDlg::kFirstFieldEdit)->text(), "Field 1");
+        ASSERT_EQ(preview->rowCount(), 2);
+        ASSERT_EQ(preview->columnCount(), 3);
+        EXPECT_EQ(cell(0, 2), QString::fromUtf8("caf\u00e9"));
+        EXPECT_EQ(preview->horizontalHeaderItem(1)->text(), "Field 2");
+        // A type the values do not fit shows why, at the value.
+        type(1)->setCurrentIndex(type(1)->findData(kFieldNumber));
+        EXPECT_EQ(cell(0, 1), "30");
+        EXPECT_EQ(cell(1, 1), "not a number: \"x\"");
+        EXPECT_EQ(preview->item(1, 1)->foreground().color(), QColor(Qt::red));
+        // Stored forms: a date as the list shows it, a Sequence numbered.
+        type(0)->setCurrentIndex(type(0)->findData(kFieldSequence));
+        EXPECT_EQ(cell(0, 0), "not a whole number: \"Fern\"");
+        // Another delimiter: one field per line.
+        delimiter->setCurrentIndex(delimiter->findData(QChar(u',')));
+        EXPECT_EQ(preview->columnCount(), 1);
+        EXPECT_EQ(cell(0, 0), QString::fromUtf8("Fern;30;caf\u00e9"));
+        // An encoding the file is not written in is refused, with the
+        // choices of the last good reading back.
+        encoding->setCurrentIndex(encoding->findData(QStringLiteral("UTF-8")));
+        EXPECT_TRUE(Messages().LastText().startsWith("The file cannot be read this way: "))
+            << Messages().LastText().toStdString();
+        EXPECT_EQ(encoding->currentData().toString(), "WINDOWS-1252");
+        EXPECT_EQ(preview->columnCount(), 1);
+        delimiter->setCurrentIndex(delimiter->findData(QChar(u';')));
+        test::PressOk(d);
+    });
+    App().ImportCsv(csv);
+    EXPECT_TRUE(*shown);
+    const auto made = test::LoadDatabase(PathOf("Latin"));
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->GetColumnCount(), 3);
+    EXPECT_EQ(made->GetColumn(0)->GetName(), u"Field 1");
+    EXPECT_EQ(Column(*made, 2), (std::vector<std::u16string>{u"caf\u00e9", u"t\u00e9"}));
 }
 
 TEST_F(DesktopHabits, AFaultyCsvSaysWhereAndWritesNothing) {

@@ -1,6 +1,8 @@
 // The Edit Record dialog's commands and the enabling of its toolbar.
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -104,6 +106,29 @@ TEST_F(EditRecordDlgTest, PreviousAndNextFollowThePosition) {
     auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Text(), QStringLiteral("name 0"));
+}
+
+// A long Text value opens at its first line, in every record shown.
+TEST_F(EditRecordDlgTest, ALongTextOpensAtItsStart) {
+    std::u16string lines;
+    for (int i = 0; i < 80; ++i)
+        lines += u"line " + std::u16string(1, char16_t(u'A' + i % 26)) + u"\r\n";
+    auto db = test::MakeDatabase({{u"Notes", kFieldText, {}}, {u"Name", kFieldText, {}}},
+                                 {{lines, u"a"}, {lines, u"b"}});
+    CEditRecordDlg& dlg = Open(*db, 0);
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0));
+    ASSERT_NE(edit, nullptr);
+    auto* form = test::FindById<QAbstractScrollArea>(&dlg, 188);
+    ASSERT_NE(form, nullptr);
+    for (int record = 0; record < 2; ++record) {
+        test::ProcessEvents();
+        EXPECT_EQ(form->verticalScrollBar()->value(), 0) << record;
+        EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << record;
+        EXPECT_EQ(edit->textCursor().position(), 0) << record;
+        dlg.RunCommand(CEditRecordDlg::kNext);
+    }
 }
 
 TEST_F(EditRecordDlgTest, NewRecordModeDisablesTheRecordCommands) {
@@ -366,10 +391,12 @@ TEST_F(EditRecordDlgTest, CharactersTheCodePageCannotHoldKeepTheFormOpen) {
     Messages().Clear();
     test::PressOk(dlg);
     ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_EQ(Messages().LastText(),
-              QString::fromUtf8("The field \"Town\" cannot hold \"\xC3\xBF\", \"\xCE\xA9\": the "
-                                "database's code page (WINDOWS-1252) has no place for them. Change "
-                                "them to store the record."));
+    EXPECT_EQ(
+        Messages().LastText(),
+        QString::fromUtf8("The field \"Town\" cannot hold \"\xC3\xBF\" (U+00FF LATIN SMALL "
+                          "LETTER Y WITH DIAERESIS), \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER "
+                          "OMEGA): the database's code page (WINDOWS-1252) has no place for "
+                          "them. Change them to store the record."));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(test::Stored(*db, 0, 0), u"Paris");
     // Changed to what it can hold, the record is stored.

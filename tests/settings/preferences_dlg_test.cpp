@@ -2,6 +2,7 @@
 // list, the refusals of values that are not valid, and the pages of other
 // rooms.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 
 #include "platform/dialer.h"
 #include "platform/platform_services.h"
+#include "platform/scale_factor.h"
 #include "platform/settings_store.h"
 #include "settings/code_page_list.h"
 #include "settings/preferences_dlg.h"
@@ -289,6 +291,25 @@ TEST_F(Preferences, TheProgramSettingsAreCheckedAndStored) {
     });
     EXPECT_FALSE(Stored(settings::kDocumentsFolder));
     EXPECT_FALSE(Stored(CDesktopDialer::kCommandKey));
+}
+
+// Run at another factor than the stored one (--scale 2), the dialog says
+// so beside the stored factor.
+TEST_F(Preferences, TheScaleInUseIsShownWhenItIsNotTheStoredOne) {
+    for (const char* running : {"2", "1.5"}) {
+        SCOPED_TRACE(running);
+        scale::Apply(QString::fromLatin1(running));
+        scale::ReleaseEnvironment();
+        Run([&](QDialog& d) {
+            auto* note = d.findChild<QLabel*>(QStringLiteral("scaleInUse"));
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(!note->isHidden(), std::string(running) == "2");
+            EXPECT_EQ(note->text(), QStringLiteral("Tabellan runs at %1 now (chosen by --scale or "
+                                                   "QT_SCALE_FACTOR at its start).")
+                                        .arg(running));
+            test::PressCancel(d);
+        });
+    }
 }
 
 TEST_F(Preferences, TheCodePagesAreTheSingleByteOnesIconvOffers) {

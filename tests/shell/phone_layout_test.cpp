@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -44,6 +45,7 @@
 #include "settings/save_to_path_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/change_password_dlg.h"
+#include "shell/csv_import_source.h"
 #include "shell/database_info_dlg.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/enter_lock_password_dlg.h"
@@ -372,9 +374,20 @@ TEST_F(PhoneLayout, ShellDialogsFitAndHaveTouchTargets) {
         Check(dlg, "Database Info");
     }
     {
-        CImportCsvDlg dlg({u"Name", u"Born", u"Phone", u"Mail", u"Notes", u"Town", u"Street",
-                           u"Zip", u"Country", u"Company", u"Title", u"Birthday"},
-                          QStringLiteral("People"), Frame());
+        const QString csv = TempFolder() + "/People.csv";
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Name,Born,Phone,Mail,Notes,Town,Street,Zip,Country,Company,Title,Birthday\n"
+            "Ann,12/31/2003,555-1234,ann@example.org,Met in Oslo,Oslo,Main St 1,0150,"
+            "Norway,Acme,Dr,1/2/1970\n");
+        file.close();
+        CTBLDatabase target;
+        std::unique_ptr<CCsvImportSource> source;
+        ASSERT_TRUE(
+            CCsvImportSource::Open(QFile::encodeName(csv).toStdString(), target, source).IsOk());
+        ASSERT_TRUE(source->Read("UTF-8", u',', true).IsOk());
+        CImportCsvDlg dlg(*source, QStringLiteral("People"), Frame());
         Check(dlg, "Import CSV");
     }
     {
