@@ -224,10 +224,23 @@ int CFieldsCommand::Run(CCliContext& context) {
     if (list.Count() == 0)
         return context.FileError(m_file, "Please define at least one column.");
 
-    // Say what a type change empties: texts that do not read as the new type.
+    // Say what a type change does: one or two values before and after (a
+    // Number 256 becomes a date), and how many texts do not read as the new
+    // type.
     for (const CSchemaColumn& c : list.Columns()) {
         if (c.keptIndex < 0 || db.GetColumn(c.keptIndex)->GetType() == c.column.GetType())
             continue;
+        std::string changes;
+        for (const CConversionSample& sample : ConversionSamples(db, c.keptIndex, c.column)) {
+            changes +=
+                (changes.empty() ? "" : ", ") + Quoted(sample.before) +
+                (sample.after.empty() ? " becomes empty" : " becomes " + Quoted(sample.after));
+        }
+        if (!changes.empty())
+            context.Warning(m_file, "\"" + U16ToUtf8(c.column.GetName()) + "\", " +
+                                        FieldTypeName(db.GetColumn(c.keptIndex)->GetType()) +
+                                        " to " + FieldTypeName(c.column.GetType()) + ": " +
+                                        changes);
         if (const int emptied = CountValuesEmptied(db, c.keptIndex, c.column); emptied > 0)
             context.Warning(m_file,
                             Counted(emptied, "value", "values") + " of \"" +

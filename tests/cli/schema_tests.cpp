@@ -103,6 +103,30 @@ TEST_F(SchemaTest, CreateRefusesBadNamesFieldsAndAnExistingFile) {
     EXPECT_FALSE(Exists(Path("N.pdb")));
 }
 
+// A type change says what it does to the first values, and how many it
+// empties, in the singular or plural; --quiet keeps that to itself.
+TEST_F(SchemaTest, FieldsSaysWhatATypeChangeDoesToTheValues) {
+    for (const bool quiet : {false, true}) {
+        MakeDatabase("D.pdb", {{u"Days", kFieldNumber}, {u"T", kFieldText}},
+                     {{u"256", u"12/31/2003"}, {u"7", u"soon"}});
+        std::vector<std::string> args = {"fields",    "D.pdb",  "--type",
+                                         "Days:Date", "--type", "T:Date"};
+        if (quiet)
+            args.push_back("--quiet");
+        const CCliResult r = Run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err,
+                  quiet
+                      ? ""
+                      : "tabellan-cli: warning: D.pdb: \"Days\", Number to Date: \"256\" becomes "
+                        "\"09/13/1904\", \"7\" becomes \"01/08/1904\"\n"
+                        "tabellan-cli: warning: D.pdb: \"T\", Text to Date: \"12/31/2003\" becomes "
+                        "\"12/31/2003\", \"soon\" becomes empty\n"
+                        "tabellan-cli: warning: D.pdb: 1 value of \"T\" does not read as Date and "
+                        "becomes empty\n");
+    }
+}
+
 TEST_F(SchemaTest, FieldsMakesOneChangeOfAllTheChangesInOrder) {
     MakeDatabase("D.pdb",
                  {{u"Name", kFieldText},
