@@ -39,7 +39,7 @@ run:
 
 test:
 	$(call compile,build run test)
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure --timeout 600 -j $(JOBS)
 
 bench:
 	$(call compile,build run bench)
