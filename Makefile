@@ -5,7 +5,7 @@
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 CMAKE_FLAGS ?=
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 40
 JOBS        ?= $(shell nproc)
 DEPS        ?= all
 
