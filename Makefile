@@ -56,6 +56,11 @@ fuzz:
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@scripts/run-fuzz $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# The Debian packages, from a copy of the tree, into $(BUILD)/deb.
+deb:
+	@scripts/install-deps build package
+	@scripts/make-deb $(BUILD) $(JOBS)
+
 format:
 	@scripts/install-deps format
 	@find engine cli platform resources widgets editing settings export catalogue shell app server tests bench fuzz \
