@@ -32,6 +32,7 @@ public:
     int Failed() const { return m_failed; }
     int Skipped() const { return m_skipped; }
     int NotRemoved() const { return m_notRemoved; }
+    int Duplicates() const { return m_duplicates; }
     bool AllExported() const { return m_failed == 0 && m_skipped == 0 && m_notRemoved == 0; }
     // "record 3 ("Smith"): why", one per failed or skipped record.
     const std::vector<std::string>& Problems() const { return m_problems; }

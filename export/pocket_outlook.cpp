@@ -1,5 +1,7 @@
 #include "export/pocket_outlook.h"
 
+#include <QCoreApplication>
+
 #include "export/export_settings.h"
 #include "export/export_tally.h"
 #include "export/pim_session.h"
@@ -16,13 +18,14 @@ CPocketOutlook::CPocketOutlook(QWidget* parent, EPimKind kind, const std::u16str
     m_store = CExportSettings::MakeStore(kind, error);
     if (!m_store) {
         m_openError = error;
-        ShowMessage(parent, QString::fromLatin1(kConstructorFailed));
+        ShowMessage(parent,
+                    QCoreApplication::translate("tabellan::CPocketOutlook", kConstructorFailed));
         return;
     }
     std::string reason;
     if (!m_store->Open(reason)) {
         m_openError = QString::fromStdString(reason);
-        ShowMessage(parent, QString::fromLatin1(kLogonFailed));
+        ShowMessage(parent, QCoreApplication::translate("tabellan::CPocketOutlook", kLogonFailed));
         return;
     }
     auto session = std::make_unique<CPimSession>(*m_store, databaseName, m_tally);
@@ -52,9 +55,10 @@ void CPocketOutlook::ExportContacts(const CTBLDatabase& db, const CContactBuilde
 }
 
 void CPocketOutlook::ExportAppointments(const CTBLDatabase& db, const CAppointmentBuilder& builder,
-                                        const std::vector<int>& key, int row, bool prune) {
+                                        const std::vector<int>& key, int row, bool prune,
+                                        const std::string& dateDoesNotRead) {
     if (m_session)
-        CRecordExport::Appointments(*m_session, db, builder, key, row, prune);
+        CRecordExport::Appointments(*m_session, db, builder, key, row, prune, dateDoesNotRead);
     else if (row == CRecordExport::kAllRecords)
         FailRecords(db, 0, db.GetRecordCount());
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 #include <memory>
 #include <string>
@@ -29,8 +31,10 @@ class CTBLDatabase;
 // thread only.
 class CPocketOutlook {
 public:
-    static constexpr const char* kConstructorFailed = "CPocketOutlook constructor Failed!!";
-    static constexpr const char* kLogonFailed = "Could not log on to Pocket Outlook!";
+    static constexpr const char* kConstructorFailed =
+        QT_TRANSLATE_NOOP("tabellan::CPocketOutlook", "CPocketOutlook constructor Failed!!");
+    static constexpr const char* kLogonFailed =
+        QT_TRANSLATE_NOOP("tabellan::CPocketOutlook", "Could not log on to Pocket Outlook!");
 
     // `parent` (may be null) is the messages' parent; the tally is not
     // owned and must outlive the session.
@@ -49,8 +53,10 @@ public:
     // counted as failed with the reason.
     void ExportContacts(const CTBLDatabase& db, const CContactBuilder& builder,
                         const std::vector<int>& key, bool prune);
+    // `dateDoesNotRead` is why a record without a readable date is skipped.
     void ExportAppointments(const CTBLDatabase& db, const CAppointmentBuilder& builder,
-                            const std::vector<int>& key, int row, bool prune);
+                            const std::vector<int>& key, int row, bool prune,
+                            const std::string& dateDoesNotRead);
 
 private:
     // Counts the visible records from `first` to before `end` as failed.

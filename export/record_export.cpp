@@ -37,7 +37,7 @@ void CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
 
 void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
                                  const CAppointmentBuilder& builder, const std::vector<int>& key,
-                                 int row, bool prune) {
+                                 int row, bool prune, const std::string& dateDoesNotRead) {
     for (int r = 0; r < db.GetRecordCount(); ++r) {
         const CRecordBuffer& record = db.GetRecord(r);
         std::vector<std::u16string> values = CItemUid::KeyValues(db, record, key);
@@ -52,7 +52,7 @@ void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
         const auto appointment = builder.Build(db, record);
         if (!appointment) {
             session.Keep(values);
-            session.Tally().Skip(CExportTally::RecordName(db, r), kDateDoesNotRead);
+            session.Tally().Skip(CExportTally::RecordName(db, r), dateDoesNotRead);
             continue;
         }
         session.ExportAppointment(*appointment, values, CExportTally::RecordName(db, r));

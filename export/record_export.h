@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace tabellan {
@@ -22,12 +23,13 @@ public:
                          const CContactBuilder& builder, const std::vector<int>& key, bool prune);
     // `row` is kAllRecords or the visible position of the one record to
     // export (nothing is pruned then). A record whose date does not read is
-    // skipped; its item, when it has one, stays.
+    // skipped, with `dateDoesNotRead` as the reason (the caller's language);
+    // its item, when it has one, stays.
+    static constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
     static void Appointments(CPimSession& session, const CTBLDatabase& db,
                              const CAppointmentBuilder& builder, const std::vector<int>& key,
-                             int row, bool prune);
-    // Why a record was skipped.
-    static constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
+                             int row, bool prune,
+                             const std::string& dateDoesNotRead = kDateDoesNotRead);
 };
 
 }  // namespace tabellan

@@ -215,15 +215,16 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
         test::ExpectTabRing(&d, ring);
         const auto& first = ContactProperties()[0];
         EXPECT_EQ(test::FindById(&d, first.controlId)->accessibleName(),
-                  CAccessibleNames::FromLabel(QString::fromStdU16String(first.label)));
-        // The last list, reached by Shift+Tab past the key fields and the
-        // check box, scrolled into view.
-        for (int i = 0; i < 3; ++i)
+                  CAccessibleNames::FromLabel(QString::fromUtf8(first.label)));
+        // The last list, reached by Shift+Tab past the banner's Help,
+        // Cancel and OK, the check box and the key fields, scrolled into
+        // view.
+        for (int i = 0; i < 6; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QWidget* last = test::FocusedControl();
         EXPECT_EQ(last->objectName(), ring[kContactPropertyCount - 1]);
         EXPECT_TRUE(last->visibleRegion().boundingRect().height() > 0);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 6; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "Last"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -239,8 +240,10 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
                                  CExportCalendarDlg::kPruneName});
         EXPECT_EQ(test::FindById(&d, 1003)->accessibleName(), "Start Time");
         EXPECT_EQ(test::FindById(&d, 1056)->accessibleName(), "Fields to Export");
-        // Arrows move in the field list, Space picks the entry.
-        for (int i = 0; i < 4; ++i)
+        // Arrows move in the field list, Space picks the entry; it is
+        // reached by Shift+Tab past the banner's buttons and the controls
+        // below it.
+        for (int i = 0; i < 7; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QListWidget* fields = calendar.FieldList();
         ASSERT_EQ(QApplication::focusWidget(), fields);
