@@ -45,12 +45,17 @@ QString CTabellanDoc::GetTitle() const {
 bool CTabellanDoc::OnOpenDocument(const QString& path) {
     m_path = path;
     CWaitCursorScope wait;
-    const bool loaded = m_db.Load(QFile::encodeName(path).toStdString()).IsOk();
-    if (!loaded || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
+    const CStatus status = m_db.Load(QFile::encodeName(path).toStdString());
+    if (!status.IsOk() || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
         wait.End();
         m_db.Clear();
         m_history.Clear();
-        ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
+        QString message = QString::fromUtf8(msg::kInvalidDatabase);
+        // What the file layer found (too large, an unfinished save, no
+        // permission) is said too; the reader's own reasons are not.
+        if (!status.IsOk() && status.Message().rfind(msg::kInvalidDatabase, 0) != 0)
+            message += QStringLiteral("\n\n") + QString::fromStdString(status.Message());
+        ShowMessage(m_dialogParent, message);
         return false;
     }
     if (m_db.HasPassword()) {

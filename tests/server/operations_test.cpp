@@ -1,6 +1,7 @@
 // What a person who runs the server meets: its options and exit statuses,
 // the configuration file, the health check, the access log, signals.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -95,7 +96,21 @@ TEST(ServerOperationsTest, EachRequestGetsACommonLogFormatLineWithItsDuration) {
     EXPECT_EQ(m[3], "28");
 }
 
+// Whether this machine has IPv6 at all (containers often have it turned off).
+bool HasIpv6() {
+    const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in6 any{};
+    any.sin6_family = AF_INET6;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof any) == 0;
+    ::close(fd);
+    return bound;
+}
+
 TEST(ServerOperationsTest, BindingEveryAddressShowsABracketedUrlAndTakesIpv4AndIpv6) {
+    if (!HasIpv6())
+        GTEST_SKIP() << "no IPv6 on this machine";
     CScratchFolder root;
     CServerProcess server({"--root", root.Path(), "--bind", "::", "--port", "0"});
     ASSERT_TRUE(server.WaitUntilServing());

@@ -153,6 +153,16 @@ TEST_F(MainFrame, AFileThatIsNotADatabaseIsRefusedWithTheMessage) {
     EXPECT_EQ(Messages().Texts(), std::vector<QString>({"Invalid database file."}));
     EXPECT_FALSE(Frame()->ShowsDatabase());
     EXPECT_TRUE(junk.exists());
+
+    // A file far too large is refused before it is read, and says why.
+    QFile huge(TempFolder() + "/Huge.pdb");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64{1} << 30));  // sparse: takes no room
+    huge.close();
+    EXPECT_EQ(App().OpenDocumentFile(huge.fileName()), nullptr);
+    ASSERT_EQ(Messages().Texts().size(), 2u);
+    EXPECT_TRUE(Messages().Texts().back().startsWith("Invalid database file.\n\nThe file \""));
+    EXPECT_TRUE(Messages().Texts().back().contains("is too large to be a database (1024 MB"));
 }
 
 TEST_F(MainFrame, TheStartUpScreenStaysOneAndAHalfSecondsEvenWhenTapped) {
