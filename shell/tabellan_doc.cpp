@@ -70,8 +70,8 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
     if (m_db.DamagedRecordCount() > 0) {
         wait.End();
         ShowMessage(m_dialogParent,
-                    QStringLiteral("%1 damaged records could not be read; a change saved to this "
-                                   "file will leave them out.")
+                    tr("%1 damaged records could not be read; a change saved to this "
+                       "file will leave them out.")
                         .arg(m_db.DamagedRecordCount()));
     }
     m_history.Reset(m_db);

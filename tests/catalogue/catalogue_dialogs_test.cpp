@@ -355,7 +355,9 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
         QTest::keyClick(list, Qt::Key_Space);
         // Return downloads what is chosen; the download closes itself.
         const auto progress = WhenDownloadShown([](CDownloadDlg& download) {
-            EXPECT_TRUE(test::KeyboardControls(&download).isEmpty());
+            // Nothing to choose but the banner's buttons.
+            EXPECT_EQ(test::Ids(test::KeyboardControls(&download)).join(' '),
+                      "bannerOk bannerCancel bannerHelp");
             EXPECT_EQ(test::FindById(&download, 1060)->accessibleName(), "Download progress");
         });
         QTest::keyClick(list, Qt::Key_Return);

@@ -99,7 +99,7 @@ TEST_F(Clipboard, PasteAddsRowsByTheImportRulesInOneUndoStep) {
     EXPECT_EQ(Frame()->CounterText(), "2 of 3");  // the pasted rows are selected
     // One step takes the whole paste back.
     ASSERT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "Undo Paste");
+    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Paste");
     Run(cmd::kUndo);
     EXPECT_EQ(test::LoadDatabase(path)->GetRecordCount(), 1);
 

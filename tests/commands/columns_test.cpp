@@ -77,7 +77,7 @@ TEST_F(Columns, ResetWidthsStoresTheDefaultWidthsAsOneStep) {
     EXPECT_EQ(db->GetColumn(1)->GetWidth(), CTBLColumn::kDefaultWidth);
     EXPECT_EQ(View()->Header()->sectionSize(0), CTBLColumn::kDefaultWidth);
     ASSERT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "Undo Column Widths");
+    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Column Widths");
     Run(cmd::kUndo);
     EXPECT_EQ(test::LoadDatabase(PathOf("Wide"))->GetColumn(0)->GetWidth(), 120);
 }

@@ -109,7 +109,7 @@ TEST_F(InPlaceEdit, EachControlCommitsItsStoredFormAsTheCliWould) {
         EXPECT_EQ(FileBytes(path), FileBytes(cliCopy)) << c.cliSet.toStdString();
         // One step of the history takes it back.
         ASSERT_TRUE(Enabled(cmd::kUndo));
-        EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "Undo Edit Record");
+        EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Edit Record");
         Run(cmd::kUndo);
         EXPECT_FALSE(Enabled(cmd::kUndo)) << c.cliSet.toStdString();
     }
