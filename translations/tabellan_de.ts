@@ -66,10 +66,6 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <translation>%1 Termine hinzugefügt</translation>
     </message>
     <message>
-        <source>, %1 already there</source>
-        <translation>, %1 schon vorhanden</translation>
-    </message>
-    <message>
         <source>1 record not exported:</source>
         <translation>1 Datensatz nicht exportiert:</translation>
     </message>
@@ -80,6 +76,54 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     <message>
         <source>and %1 more.</source>
         <translation>und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>, %1 updated</source>
+        <translation>, %1 aktualisiert</translation>
+    </message>
+    <message>
+        <source>, %1 unchanged</source>
+        <translation>, %1 unverändert</translation>
+    </message>
+    <message>
+        <source>, %1 removed</source>
+        <translation>, %1 entfernt</translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation>, %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
+        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Kontakt.</translation>
+    </message>
+    <message>
+        <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
+        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Kontakt.</translation>
+    </message>
+    <message>
+        <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
+        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Termin.</translation>
+    </message>
+    <message>
+        <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
+        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Termin.</translation>
+    </message>
+    <message>
+        <source>1 contact not removed:</source>
+        <translation>1 Kontakt nicht entfernt:</translation>
+    </message>
+    <message>
+        <source>%1 contacts not removed:</source>
+        <translation>%1 Kontakte nicht entfernt:</translation>
+    </message>
+    <message>
+        <source>1 appointment not removed:</source>
+        <translation>1 Termin nicht entfernt:</translation>
+    </message>
+    <message>
+        <source>%1 appointments not removed:</source>
+        <translation>%1 Termine nicht entfernt:</translation>
     </message>
 </context>
 <context>
@@ -1021,12 +1065,32 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>„%1“ ist kein Feld dieser Datenbank.</translation>
     </message>
     <message>
-        <source>the store could not be opened</source>
-        <translation>die Ablage ließ sich nicht öffnen</translation>
-    </message>
-    <message>
         <source>its date does not read as a date; skipped</source>
         <translation>sein Datum lässt sich nicht lesen; übersprungen</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Repeat Every Year</source>
+        <translation>Jedes Jahr wiederholen</translation>
+    </message>
+    <message>
+        <source>Identify Records By:</source>
+        <translation>Datensätze erkennen an:</translation>
+    </message>
+    <message>
+        <source>Remove appointments whose record is gone</source>
+        <translation>Termine entfernen, deren Datensatz fehlt</translation>
+    </message>
+    <message>
+        <source>Database Name</source>
+        <translation>Name der Datenbank</translation>
+    </message>
+    <message>
+        <source>Choose at least one field that identifies a record.</source>
+        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz erkennt.</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1102,18 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Export to Contacts</source>
         <translation>In Kontakte exportieren</translation>
+    </message>
+    <message>
+        <source>Identify Records By:</source>
+        <translation>Datensätze erkennen an:</translation>
+    </message>
+    <message>
+        <source>Remove contacts whose record is gone</source>
+        <translation>Kontakte entfernen, deren Datensatz fehlt</translation>
+    </message>
+    <message>
+        <source>Choose at least one field that identifies a record.</source>
+        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz erkennt.</translation>
     </message>
 </context>
 <context>
