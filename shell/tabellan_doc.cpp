@@ -1,5 +1,6 @@
 #include "shell/tabellan_doc.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 
@@ -64,10 +65,19 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
     }
     if (m_db.DamagedRecordCount() > 0) {
         wait.End();
-        ShowMessage(m_dialogParent,
-                    QStringLiteral("%1 damaged records could not be read; a change saved to this "
-                                   "file will leave them out.")
-                        .arg(m_db.DamagedRecordCount()));
+        const int damaged = m_db.DamagedRecordCount();
+        ShowMessage(
+            m_dialogParent,
+            damaged == 1
+                ? QCoreApplication::translate("CTabellanDoc",
+                                              "%n damaged record could not be read; a "
+                                              "change saved to this file will leave it out.",
+                                              nullptr, damaged)
+                : QCoreApplication::translate("CTabellanDoc",
+                                              "%n damaged records could not be read; a "
+                                              "change saved to this file will leave them "
+                                              "out.",
+                                              nullptr, damaged));
     }
     m_history.Reset(m_db);
     UpdateAllViews(0);
