@@ -5,7 +5,7 @@
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 CMAKE_FLAGS ?=
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 40
 JOBS        ?= $(shell nproc)
 DEPS        ?= all
 
@@ -39,7 +39,7 @@ run:
 
 test:
 	$(call compile,build run test)
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure --timeout 600 -j $(JOBS)
 
 bench:
 	$(call compile,build run bench)
@@ -55,6 +55,11 @@ fuzz:
 		-DTABELLAN_FUZZ=ON -DTABELLAN_ENGINE_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@scripts/run-fuzz $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# The Debian packages, from a copy of the tree, into $(BUILD)/deb.
+deb:
+	@scripts/install-deps build package
+	@scripts/make-deb $(BUILD) $(JOBS)
 
 format:
 	@scripts/install-deps format

@@ -45,12 +45,24 @@ CCatalogueCommand::CCatalogueCommand()
 
 void CCatalogueCommand::AddOptions(CLI::App& command) {
     command.require_subcommand(1, 1);
-    command.add_option("--catalogue", m_catalogueUrl,
-                       "Base URL of the catalogue server (default: the settings, else " +
-                           std::string(CCatalogueServers::kDefaultUrl) + ")");
-    command.add_option("--download", m_downloadUrl,
-                       "Base URL of the download server (default: the settings, else " +
-                           std::string(CCatalogueServers::kDefaultUrl) + ")");
+    // The servers may be named before `catalogue` too, where the program's
+    // own --help lists them.
+    for (CLI::App* app : {&command, command.get_parent()}) {
+        auto* catalogue =
+            app->add_option("--catalogue", m_catalogueUrl,
+                            "Base URL of the catalogue server (default: the settings, else " +
+                                std::string(CCatalogueServers::kDefaultUrl) + ")");
+        auto* download =
+            app->add_option("--download", m_downloadUrl,
+                            "Base URL of the download server (default: the settings, else " +
+                                std::string(CCatalogueServers::kDefaultUrl) + ")");
+        catalogue->type_name("URL");
+        download->type_name("URL");
+        if (app != &command) {
+            catalogue->group("Catalogue servers (for the catalogue command)");
+            download->group("Catalogue servers (for the catalogue command)");
+        }
+    }
 
     m_search = command.add_subcommand("search", "List the entries whose title holds TEXT.");
     m_search->add_option("TEXT", m_text, "Part of the title (any case); empty lists all");

@@ -1,6 +1,7 @@
 #include "export_command.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include "calendar.h"
 #include "cli_context.h"
 #include "database_opener.h"
+#include "file_io.h"
+#include "file_messages.h"
 #include "pdf_writer.h"
 #include "print_layout.h"
 #include "record_buffer.h"
@@ -33,11 +36,14 @@ constexpr const char* kName = "export";
 
 // A new empty file ".NAME.XXXXXX" in the folder of `path`, with the
 // permissions a new file gets (0666 less the umask); empty with the reason
-// in `error` when none can be made.
-std::string MakeFileBeside(const std::string& path, std::string& error) {
+// in `error` when none can be made. `lock` gets a descriptor of it that
+// holds its lock while it is written: leftovers of exports that ended
+// before they were done hold none and are removed here first.
+std::string MakeFileBeside(const std::string& path, std::string& error, int& lock) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    RemoveLeftoverTemporaries(folder.empty() ? "." : folder, base);
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
@@ -47,7 +53,8 @@ std::string MakeFileBeside(const std::string& path, std::string& error) {
             name += kLetters[random() % (sizeof(kLetters) - 1)];
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::close(fd);
+            ::flock(fd, LOCK_EX);
+            lock = fd;
             return name;
         }
         if (errno != EEXIST)
@@ -442,6 +449,11 @@ int CExportCommand::Run(CCliContext& context) {
     std::string error;
     CSqliteFile old;
     CFileSettings settings;
+    // Only a regular file is written (SQLite would make NAME-journal beside
+    // a device, and wait for ever on a FIFO).
+    if (stat(m_sqlite.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return context.FileError(
+            m_sqlite, file_messages::NotRegular(m_sqlite, S_ISDIR(st.st_mode)).Message());
     const bool existed = lstat(m_sqlite.c_str(), &st) == 0;
     if (existed) {
         bool whole = false;
@@ -454,9 +466,14 @@ int CExportCommand::Run(CCliContext& context) {
             return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
         }
     }
-    const std::string temporary = MakeFileBeside(m_sqlite, error);
+    int lock = -1;
+    const std::string temporary = MakeFileBeside(m_sqlite, error, lock);
     if (temporary.empty())
         return context.FileError(m_sqlite, error);
+    struct CCloser {
+        int fd;
+        ~CCloser() { ::close(fd); }  // the lock goes with it
+    } closer{lock};
     bool written = false;
     {
         CSqliteFile out;

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tabellan::cli {
 
 CSqliteFile::CStatement::~CStatement() {
@@ -28,6 +31,7 @@ void CSqliteFile::CStatement::Bind(int i, const CSqlValue& value, bool copy) {
 bool CSqliteFile::CStatement::Step(bool& row) {
     const int rc = sqlite3_step(m_stmt);
     row = rc == SQLITE_ROW;
+    m_tooBig = (rc & 0xFF) == SQLITE_TOOBIG;
     return rc == SQLITE_ROW || rc == SQLITE_DONE;
 }
 
@@ -107,13 +111,16 @@ bool CSqliteFile::Fail() {
     return false;
 }
 
-bool CSqliteFile::Open(const std::string& path, bool write) {
+bool CSqliteFile::Open(const std::string& path, bool write, size_t maxValueBytes) {
     // One thread uses the connection: SQLite need not lock for every call.
     const int flags = (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
                       SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
         return Fail();
     sqlite3_extended_result_codes(m_db, 1);
+    if (maxValueBytes > 0)
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH,
+                      static_cast<int>(std::min<size_t>(maxValueBytes, INT32_MAX)));
     // A file that is no SQLite database fails here rather than at the first query.
     return Exec("SELECT count(*) FROM sqlite_schema");
 }

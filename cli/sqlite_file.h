@@ -43,10 +43,13 @@ public:
         std::string_view ColumnText(int i) const;
         // SQLite's message after a failed step.
         std::string Error() const;
+        // True when the last step failed on a value longer than the limit.
+        bool TooBig() const { return m_tooBig; }
 
     private:
         friend class CSqliteFile;
         sqlite3_stmt* m_stmt = nullptr;
+        bool m_tooBig = false;
     };
 
     CSqliteFile() = default;
@@ -55,7 +58,8 @@ public:
     CSqliteFile& operator=(const CSqliteFile&) = delete;
 
     // Opens the file, read-only or for writing (creating it when missing).
-    bool Open(const std::string& path, bool write);
+    // With `maxValueBytes`, longer texts and BLOBs are refused when read.
+    bool Open(const std::string& path, bool write, size_t maxValueBytes = 0);
     bool Exec(const std::string& sql);
     bool Prepare(const std::string& sql, CStatement& statement);
     // True when a table (or view) of this name exists.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "csv_importer.h"
 #include "field_lookup.h"
+#include "file_io.h"
 #include "number_text.h"
 #include "record_buffer.h"
 #include "sql_value.h"
@@ -42,6 +44,9 @@ struct CSourceField {
     int width = CTBLColumn::kDefaultWidth;
 };
 
+constexpr const char* kTooMuchData =
+    "the records would take more than 128 MB, more than a database file can sensibly hold";
+
 }  // namespace
 
 CSqliteImport::CSqliteImport(std::string path, std::string table,
@@ -50,8 +55,15 @@ CSqliteImport::CSqliteImport(std::string path, std::string table,
 
 bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
     usage = false;
+    // A regular file only, looked at without blocking: SQLite's own open
+    // would wait for ever on a FIFO.
+    if (const CStatus status = CheckReadableFile(m_path); !status.IsOk()) {
+        error = status.Message();
+        return false;
+    }
     CSqliteFile in;
-    if (!in.Open(m_path, false)) {
+    // No value longer than a whole database's records is read at all.
+    if (!in.Open(m_path, false, CCsvImporter::kMaxRecordBytes)) {
         error = "cannot read the SQLite database (" + in.Error() + ")";
         return false;
     }
@@ -224,10 +236,12 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
     std::u16string value;
     std::string bytes;
     size_t recordSize = 64;
+    size_t dataBytes = 0;
     int64_t number = 0;
     while (true) {
         if (!s.Step(row)) {
-            error = s.Error();
+            error = "row " + std::to_string(number + 1) + ": " +
+                    (s.TooBig() ? kTooMuchData : s.Error());
             return false;
         }
         if (!row)
@@ -300,6 +314,11 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         const bool hidden = marker.kind == CSqlValue::kInteger && marker.integer == 0;
         CRecordBuffer buffer = record.Finish();
         recordSize = buffer.size() + 32;
+        dataBytes += buffer.size();
+        if (dataBytes > CCsvImporter::kMaxRecordBytes) {
+            error = place() + ": " + kTooMuchData;
+            return false;
+        }
         const CStatus added =
             hidden ? db.AddFilteredOutRecord(std::move(buffer)) : db.AddRecord(std::move(buffer));
         if (!added.IsOk()) {

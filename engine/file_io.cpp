@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -97,6 +99,195 @@ int WriteAll(int fd, const uint8_t* data, size_t size) {
     return 0;
 }
 
+// Writes all of [data, data + size) at `offset`.
+int PWriteAll(int fd, const uint8_t* data, size_t size, off_t offset) {
+    // Pieces of a megabyte: a process ended part-way leaves a prefix written.
+    constexpr size_t kPiece = size_t{1} << 20;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, std::min(kPiece, size - done),
+                                   offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// Reads the whole regular file open at `fd` from its start.
+int ReadWhole(int fd, std::vector<uint8_t>& out) {
+    out.clear();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    return 0;
+}
+
+// --- Writing in place --------------------------------------------------------
+//
+// While a file is written in place its first kMarkerBytes hold a marker
+// naming the copy of the new content (".NAME.XXXXXX" in the same folder, by
+// its suffix). The marker's bytes are no database header (its version field
+// is not zero), so no reader takes the half-written file for a database.
+
+constexpr char kMarkerMagic[] = "TABELLAN UNFINISHED SAVE ";
+constexpr size_t kMagicBytes = sizeof(kMarkerMagic) - 1;
+constexpr size_t kMarkerBytes = 64;
+
+std::string MakeMarker(std::string_view suffix) {
+    std::string marker = std::string(kMarkerMagic) + std::string(suffix);
+    marker.resize(kMarkerBytes - 1, ' ');
+    return marker + '\n';
+}
+
+// The copy's suffix when `data` begins with a marker, else empty.
+std::string MarkerSuffix(const uint8_t* data, size_t size) {
+    if (size < kMagicBytes + kTempSuffixLength || std::memcmp(data, kMarkerMagic, kMagicBytes) != 0)
+        return {};
+    std::string suffix(reinterpret_cast<const char*>(data) + kMagicBytes, kTempSuffixLength);
+    return IsTempSuffix(suffix) ? suffix : std::string();
+}
+
+struct CInPlaceResult {
+    int err = 0;
+    bool touched = false;  // false: refused before the file was changed
+};
+
+// Writes `bytes` into the regular file open at `fd` (read and write) under
+// the marker, and checks that it reads back equal.
+CInPlaceResult WriteInPlace(int fd, const std::vector<uint8_t>& bytes, const std::string& marker) {
+    CInPlaceResult r;
+    const size_t size = bytes.size();
+    const size_t span = std::max(size, marker.size());
+    // Room first: a full disk refuses here, with the file untouched.
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(span)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        r.err = errno;
+        return r;
+    }
+    r.touched = true;
+    if (size <= marker.size()) {
+        // Too small for a marker: one short write, then the length.
+        if ((r.err = PWriteAll(fd, bytes.data(), size, 0)) != 0)
+            return r;
+        if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
+            r.err = errno;
+    } else {
+        const uint8_t* m = reinterpret_cast<const uint8_t*>(marker.data());
+        if ((r.err = PWriteAll(fd, m, marker.size(), 0)) != 0)
+            return r;
+        if (::fdatasync(fd) != 0) {
+            r.err = errno;
+            return r;
+        }
+        const size_t head = marker.size();
+        if ((r.err = PWriteAll(fd, bytes.data() + head, size - head, static_cast<off_t>(head))) !=
+            0)
+            return r;
+        if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fdatasync(fd) != 0) {
+            r.err = errno;
+            return r;
+        }
+        if ((r.err = PWriteAll(fd, bytes.data(), head, 0)) != 0)
+            return r;
+        if (::fsync(fd) != 0) {
+            r.err = errno;
+            return r;
+        }
+    }
+    if (r.err == 0) {
+        std::vector<uint8_t> check;
+        if ((r.err = ReadWhole(fd, check)) == 0 && check != bytes)
+            r.err = EIO;
+    }
+    return r;
+}
+
+// The copy that the marker with `suffix` names, beside `targetPath`: a
+// hidden regular file of this user ending in the suffix, on the target's
+// device. Empty when there is none.
+std::string FindMarkedCopy(const std::string& targetPath, const std::string& suffix, dev_t device) {
+    const std::string folder = FolderOf(targetPath);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return {};
+    std::string found;
+    while (const struct dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name.size() < 2 + kTempSuffixLength || name[0] != '.' ||
+            name.substr(name.size() - kTempSuffixLength - 1) != "." + suffix)
+            continue;
+        const std::string path = InFolder(folder, std::string(name));
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            st.st_dev == device) {
+            found = path;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Carries the extended attributes of the file at `from` (POSIX ACLs
+// included) to the new file open at `to`, which loses any ACL it got from
+// its folder. False when an attribute that grants or limits access could
+// not be carried.
+bool CopyExtendedAttributes(const std::string& from, int to) {
+    std::vector<char> names;
+    ssize_t n = ::listxattr(from.c_str(), nullptr, 0);
+    if (n > 0) {
+        names.resize(static_cast<size_t>(n));
+        n = ::listxattr(from.c_str(), names.data(), names.size());
+    }
+    if (n < 0)
+        return errno == ENOTSUP || errno == ENOSYS;
+    names.resize(static_cast<size_t>(n));
+    bool hasAcl = false;
+    bool ok = true;
+    std::vector<char> value;
+    for (size_t at = 0; at < names.size();) {
+        const std::string name(names.data() + at);
+        at += name.size() + 1;
+        if (name.empty())
+            continue;
+        hasAcl |= name == "system.posix_acl_access";
+        ssize_t len = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+        if (len >= 0) {
+            value.resize(static_cast<size_t>(len));
+            len = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+        }
+        if (len < 0 ||
+            ::fsetxattr(to, name.c_str(), value.data(), static_cast<size_t>(len), 0) != 0) {
+            // The system's own labels (security.*, trusted.*) are given by
+            // the system or need privileges; the others must arrive.
+            if (name.rfind("security.", 0) != 0 && name.rfind("trusted.", 0) != 0)
+                ok = false;
+        }
+    }
+    if (!hasAcl && ::fremovexattr(to, "system.posix_acl_access") != 0 && errno != ENODATA &&
+        errno != ENOTSUP)
+        ok = false;
+    return ok;
+}
+
 }  // namespace
 
 // --- Reading ---------------------------------------------------------------
@@ -118,6 +309,12 @@ CStatus CFileSource::Open(int& fd, size_t& fileSize) {
         ::close(fd);
         fd = -1;
         return file_messages::NotRegular(m_path, S_ISDIR(st.st_mode));
+    }
+    if (static_cast<uint64_t>(st.st_size) > m_sizeLimit) {
+        ::close(fd);
+        fd = -1;
+        return file_messages::TooLarge(m_path, static_cast<int64_t>(st.st_size),
+                                       static_cast<int64_t>(m_sizeLimit));
     }
     m_identity = IdentityFrom(st);
     fileSize = static_cast<size_t>(st.st_size);
@@ -263,6 +460,10 @@ CStatus CAtomicFileSink::Open() {
     }
     m_folder = FolderOf(m_path);
     m_base = BaseOf(m_path);
+    if (m_mode == EMode::kReplace) {
+        if (CStatus s = FinishInterruptedSave(m_path); !s.IsOk())
+            return s;
+    }
 
     struct stat st {};
     const bool exists = ::stat(m_path.c_str(), &st) == 0;
@@ -321,6 +522,10 @@ CStatus CAtomicFileSink::Open() {
             else
                 ::fchmod(m_fd, st.st_mode & 07777);  // fchown clears set-id bits
         }
+        // ACLs and other attributes; where they cannot be carried over the
+        // file is written in place, which keeps them.
+        if (!m_inPlace && !CopyExtendedAttributes(m_path, m_fd))
+            m_inPlace = true;
     }
     return {};
 }
@@ -458,11 +663,11 @@ CStatus CAtomicFileSink::CommitByRename() {
 }
 
 CStatus CAtomicFileSink::CommitInPlace() {
-    // The whole new content is on disk in the temporary file; naming it
-    // means a crash during the copy below leaves it beside the target.
+    // The whole new content is on disk in the temporary file; named, it is
+    // the copy that the marker points to while the target is written.
     if (CStatus s = NameTemporary(); !s.IsOk())
         return s;
-    const int out = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int out = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (out < 0)
         return file_messages::OpenForWriting(errno, m_path);
     struct stat ost {};
@@ -471,44 +676,36 @@ CStatus CAtomicFileSink::CommitInPlace() {
         ::close(out);
         return file_messages::ChangedOnDisk(m_path);
     }
+    std::vector<uint8_t> fresh, old;
+    int err = 0;
     const int in = ::open(m_tempPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        const int err = errno;
+    if (in < 0 || (err = ReadWhole(in, fresh)) != 0 || (err = ReadWhole(out, old)) != 0) {
+        err = err ? err : errno;
+        if (in >= 0)
+            ::close(in);
         ::close(out);
         return file_messages::SaveStep(err, m_path, m_folder);
     }
-    int err = 0;
-    std::vector<uint8_t> buffer(1 << 20);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            err = errno;
-            break;
-        }
-        if (n == 0)
-            break;
-        if ((err = WriteAll(out, buffer.data(), static_cast<size_t>(n))) != 0)
-            break;
-    }
     ::close(in);
-    if (err == 0) {
-        const off_t size = ::lseek(out, 0, SEEK_CUR);
-        if (::ftruncate(out, size) != 0 || ::fsync(out) != 0)
-            err = errno;
+    const std::string marker =
+        MakeMarker(std::string_view(m_tempPath).substr(m_tempPath.size() - kTempSuffixLength));
+    const CInPlaceResult result = WriteInPlace(out, fresh, marker);
+    if (result.err != 0) {
+        // Put the old content back; the copy stays until the target is whole.
+        const bool restored = !result.touched || WriteInPlace(out, old, marker).err == 0;
+        ::close(out);
+        if (!restored) {
+            const std::string copy = m_tempPath;
+            m_tempPath.clear();  // kept: the next open or save puts it in place
+            SyncFolder(m_folder);
+            return file_messages::InPlaceUnfinished(result.err, m_path, copy);
+        }
+        return file_messages::WriteFailed(result.err, m_path);
     }
     struct stat wst {};
-    if (err == 0 && ::fstat(out, &wst) == 0)
+    if (::fstat(out, &wst) == 0)
         m_written = IdentityFrom(wst);
     ::close(out);
-    if (err != 0) {
-        // The target may now be part old, part new: the complete new
-        // content stays in the named temporary file.
-        CStatus s = file_messages::WriteFailed(err, m_path);
-        m_tempPath.clear();
-        return s;
-    }
     ::close(m_fd);
     m_fd = -1;
     ::unlink(m_tempPath.c_str());
@@ -527,7 +724,71 @@ void CAtomicFileSink::Abort() {
     }
 }
 
-// --- Leftovers and copies --------------------------------------------------
+// --- Interrupted saves, leftovers and copies ------------------------------
+
+bool HasUnfinishedSaveMarker(const uint8_t* data, size_t size) {
+    return !MarkerSuffix(data, size).empty();
+}
+
+CStatus FinishInterruptedSave(const std::string& path, bool* finished) {
+    if (finished)
+        *finished = false;
+    bool writable = true;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        writable = false;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    }
+    if (fd < 0)
+        return {};  // nothing here to finish; the caller's own open says why
+    struct stat st {};
+    uint8_t head[kMarkerBytes];
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        n = ::pread(fd, head, sizeof(head), 0);
+    const std::string suffix = n > 0 ? MarkerSuffix(head, static_cast<size_t>(n)) : std::string();
+    if (suffix.empty()) {
+        ::close(fd);
+        return {};
+    }
+    const std::string copy = FindMarkedCopy(path, suffix, st.st_dev);
+    std::vector<uint8_t> fresh;
+    int err = 0;
+    if (!copy.empty() && writable) {
+        const int in = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        err = in < 0 ? errno : ReadWhole(in, fresh);
+        if (in >= 0)
+            ::close(in);
+    }
+    if (copy.empty() || !writable || err != 0) {
+        ::close(fd);
+        return file_messages::UnfinishedSave(path, copy);
+    }
+    const CInPlaceResult result = WriteInPlace(fd, fresh, MakeMarker(suffix));
+    ::close(fd);
+    if (result.err != 0)
+        return file_messages::InPlaceUnfinished(result.err, path, copy);
+    ::unlink(copy.c_str());
+    SyncFolder(FolderOf(copy));
+    if (finished)
+        *finished = true;
+    return {};
+}
+
+namespace {
+
+// The suffix of the copy that the file at `path` still needs, or empty.
+std::string NeededCopySuffix(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    uint8_t head[kMarkerBytes];
+    const ssize_t n = ::pread(fd, head, sizeof(head), 0);
+    ::close(fd);
+    return n > 0 ? MarkerSuffix(head, static_cast<size_t>(n)) : std::string();
+}
+
+}  // namespace
 
 int RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName) {
     DIR* dir = ::opendir(folder.c_str());
@@ -545,15 +806,17 @@ int RemoveLeftoverTemporaries(const std::string& folder, const std::string& file
         const std::string target(name.substr(1, name.size() - kTempSuffixLength - 2));
         if (!fileName.empty() && target != fileName)
             continue;
+        const std::string targetPath = InFolder(folder, target);
         if (fileName.empty()) {
             // Only beside database files, and only when no save of that file
             // is running: every save holds the file's lock.
             if (target.size() < 5 || strcasecmp(target.c_str() + target.size() - 4, ".pdb") != 0)
                 continue;
-            const std::string targetPath = InFolder(folder, target);
             const int tfd = ::open(targetPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             if (tfd >= 0) {
                 const bool free = ::flock(tfd, LOCK_EX | LOCK_NB) == 0;
+                if (free)
+                    FinishInterruptedSave(targetPath).IgnoreError();  // the copy stays if not
                 ::close(tfd);
                 if (!free)
                     continue;
@@ -566,22 +829,31 @@ int RemoveLeftoverTemporaries(const std::string& folder, const std::string& file
                     continue;
             }
         }
+        // A copy that its file's marker names is the only whole version.
+        if (NeededCopySuffix(targetPath) == name.substr(name.size() - kTempSuffixLength))
+            continue;
         const std::string path = InFolder(folder, std::string(name));
         struct stat lst {};
-        if (::lstat(path.c_str(), &lst) == 0 && S_ISREG(lst.st_mode) && lst.st_uid == ::geteuid() &&
-            ::unlink(path.c_str()) == 0)
+        if (::lstat(path.c_str(), &lst) != 0 || !S_ISREG(lst.st_mode) || lst.st_uid != ::geteuid())
+            continue;
+        // A writer that names its file early holds the file's own lock.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        const bool busy = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!busy && ::unlink(path.c_str()) == 0)
             ++removed;
+        if (fd >= 0)
+            ::close(fd);
     }
     ::closedir(dir);
     return removed;
 }
 
-CStatus CopyFile(const std::string& from, const std::string& to) {
+CStatus CopyFile(const std::string& from, const std::string& to, CAtomicFileSink::EMode mode) {
     CFileSource source(from);
     std::vector<uint8_t> bytes;
     if (CStatus s = source.Read(SIZE_MAX, bytes); !s.IsOk())
         return s;
-    CAtomicFileSink sink(to, CAtomicFileSink::EMode::kReplace);
+    CAtomicFileSink sink(to, mode);
     CStatus s = sink.Open();
     if (s.IsOk())
         s = sink.Write(bytes.data(), bytes.size());

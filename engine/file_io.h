@@ -27,6 +27,9 @@ struct CFileIdentity {
 class CFileSource : public CByteSource {
 public:
     explicit CFileSource(std::string path) : m_path(std::move(path)) {}
+    // Files larger than `bytes` are refused (kInvalidDatabase, naming the
+    // size and the limit) before anything is read. Default: no limit.
+    void SetSizeLimit(size_t bytes) { m_sizeLimit = bytes; }
     CStatus Read(size_t maxBytes, std::vector<uint8_t>& out) override;
     CStatus ReadBlock(size_t maxBytes, CByteBlock::CRef& out) override;
     // The identity of the file as it was when Read opened it; empty before a
@@ -42,6 +45,7 @@ private:
     CStatus ReadAll(int fd, uint8_t* data, size_t want, size_t& got);
 
     std::string m_path;
+    size_t m_sizeLimit = SIZE_MAX;
     std::optional<CFileIdentity> m_identity;
 };
 
@@ -53,6 +57,18 @@ private:
 // new content and owner, group and permissions stay. A new file gets 0666
 // less the umask, applied by the system (the umask is never changed).
 //
+// Writing in place is safe at any moment: the complete new content is first
+// kept under a hidden name (".NAME.XXXXXX"), space for it is reserved, and
+// the target's first bytes are replaced by a marker naming that copy while
+// the rest is written; the marker goes last. The copy is removed only once
+// the target reads back equal to it. When writing fails part-way the old
+// content is put back (the message then says the file was left as it was);
+// when even that fails, or the process ends meanwhile, the marker stays and
+// FinishInterruptedSave (called by the next Open, Load and the document
+// list's clean-up) completes the save from the copy. Extended attributes,
+// POSIX ACLs among them, are carried to a renamed file; where that is not
+// possible the file is written in place, so that no access is widened.
+//
 // Refusals, each before anything is changed: the target is no regular file
 // (kNotRegularFile); it may not be written (kPermissionDenied, "Unable to
 // open file for writing. Check the file permissions."); its folder may not
@@ -62,8 +78,9 @@ private:
 // while an identity was expected is written anew, never over a file that
 // appeared meanwhile.
 //
-// Open removes temporary files that an earlier, interrupted save of the same
-// target left in the folder (".NAME.XXXXXX").
+// Open first finishes an interrupted in-place save of the target, then
+// removes the temporary files that earlier, interrupted saves of it left in
+// the folder (".NAME.XXXXXX").
 class CAtomicFileSink : public CByteSink {
 public:
     enum class EMode { kReplace, kCreateNew };
@@ -126,11 +143,28 @@ std::string FindNameIgnoringCase(const std::string& folder, const std::string& n
 CStatus CheckWritableFolder(const std::string& folder);
 
 // Removes the temporary files that interrupted saves left in `folder` for
-// the database file `fileName` (".fileName.XXXXXX", six letters or digits).
-// Returns how many were removed.
+// the file `fileName` (".fileName.XXXXXX", six letters or digits), or, with
+// `fileName` empty, for every database file there that no save holds
+// locked; an interrupted in-place save of such a file is finished first,
+// and a copy its target still needs is never removed. Returns how many
+// were removed.
 int RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName);
 
-// Copies the regular file `from` to `to` (replaced safely when it exists).
-CStatus CopyFile(const std::string& from, const std::string& to);
+// Copies the regular file `from` to `to` (replaced safely when it exists;
+// with kCreateNew never over anything at `to`, a symbolic link included).
+CStatus CopyFile(const std::string& from, const std::string& to,
+                 CAtomicFileSink::EMode mode = CAtomicFileSink::EMode::kReplace);
+
+// True when `data` begins with the marker of an in-place save that has not
+// finished (see CAtomicFileSink).
+bool HasUnfinishedSaveMarker(const uint8_t* data, size_t size);
+
+// Finishes an in-place save of the file at `path` that was interrupted:
+// when the file begins with the marker, the copy it names is written into
+// it, checked, and removed. Ok, with `finished` false, when there is
+// nothing to finish. The caller should hold the file's lock. Fails with
+// the reason (the copy missing, the file not writable here, the disk full)
+// and leaves the copy where it is.
+CStatus FinishInterruptedSave(const std::string& path, bool* finished = nullptr);
 
 }  // namespace tabellan

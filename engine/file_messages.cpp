@@ -133,4 +133,30 @@ CStatus Locked(const std::string& path) {
                                 " is being changed by another program. Try again in a moment."};
 }
 
+CStatus TooLarge(const std::string& path, int64_t size, int64_t limit) {
+    const auto mb = [](int64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
+    return {ECode::kInvalidDatabase,
+            "The file " + Quoted(path) + " is too large to be a database (" + mb(size) +
+                " MB; a database file holds at most " + mb(limit) + " MB)."};
+}
+
+CStatus InPlaceUnfinished(int err, const std::string& path, const std::string& copy) {
+    const std::string reason = IsNoSpace(err) ? "the disk is full" : Reason(err);
+    return {IsNoSpace(err) ? ECode::kNoSpace : ECode::kIoError,
+            "Unable to write " + Quoted(path) + " completely (" + reason +
+                "). Its new content is kept in " + Quoted(copy) +
+                " and is put in place when the file is next opened or saved."};
+}
+
+CStatus UnfinishedSave(const std::string& path, const std::string& copy) {
+    if (copy.empty())
+        return {ECode::kInvalidDatabase, "The file " + Quoted(path) +
+                                             " holds an unfinished save whose new content is "
+                                             "missing."};
+    return {ECode::kIoError, "The file " + Quoted(path) +
+                                 " holds an unfinished save that cannot be finished here; its "
+                                 "new content is in " +
+                                 Quoted(copy) + "."};
+}
+
 }  // namespace tabellan::file_messages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "status.h"
@@ -38,5 +39,13 @@ CStatus SaveStep(int err, const std::string& path, const std::string& folder);
 CStatus ChangedOnDisk(const std::string& path);
 // Another program holds the file's lock.
 CStatus Locked(const std::string& path);
+// The file is larger than a database file can sensibly be.
+CStatus TooLarge(const std::string& path, int64_t size, int64_t limit);
+// Writing a file in place failed part-way and its old content could not be
+// put back: the complete new content is in `copy`.
+CStatus InPlaceUnfinished(int err, const std::string& path, const std::string& copy);
+// The file is the target of an unfinished save that cannot be finished
+// here (`copy` is its new content, or empty when it is missing).
+CStatus UnfinishedSave(const std::string& path, const std::string& copy);
 
 }  // namespace tabellan::file_messages

@@ -1,5 +1,8 @@
 #include "tbl_database.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -70,7 +73,29 @@ CStatus CTBLDatabase::Load(const std::string& path) {
         return {ECode::kInvalidArgument, "No filename specified."};
     }
     CFileSource source(path);
+    source.SetSizeLimit(kMaxFileBytes);
     CStatus status = LoadFrom(source, path);
+    if (status.Is(ECode::kInvalidDatabase)) {
+        // A save interrupted while it wrote the file in place leaves a
+        // marker there, no header: finish that save and read again.
+        std::optional<CFileLock> lock;
+        if (!m_lock.Holds(path)) {
+            lock.emplace();
+            if (CStatus s = lock->Acquire(path); !s.IsOk())
+                return status;
+        }
+        bool finished = false;
+        if (CStatus s = FinishInterruptedSave(path, &finished); !s.IsOk())
+            return s;
+        if (finished) {
+            CFileSource again(path);
+            again.SetSizeLimit(kMaxFileBytes);
+            status = LoadFrom(again, path);
+            if (status.IsOk())
+                m_identity = again.Identity();
+            return status;
+        }
+    }
     if (status.IsOk())
         m_identity = source.Identity();
     return status;
@@ -163,7 +188,12 @@ CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
             category == kRecordFilteredOut ? m_filteredOut : m_visible;
         const auto* body = reinterpret_cast<const uint8_t*>(rec.body.data());
         const size_t size = rec.body.size();
-        if (rec.terminated && size >= 2 && body[0] == 0 && RecordEntriesClosed(body - 1, size)) {
+        if (!rec.terminated) {
+            // Cut short: what is there is not the record as written.
+            ++m_damagedRecords;
+            return;
+        }
+        if (size >= 2 && body[0] == 0 && RecordEntriesClosed(body - 1, size)) {
             // The record's prefix precedes its body (the reader skips any
             // body that does not fit after one), so the byte is the record's.
             uint8_t* start = bytes + (body - bytes) - 1;
@@ -182,8 +212,7 @@ CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
         } else {
             buffer.insert(buffer.end(), body, body + size);
             buffer[1] = 0;
-            if (rec.terminated)
-                buffer.pop_back();  // the 0xFF, appended below
+            buffer.pop_back();  // the 0xFF, appended below
             CloseRecordEntries(buffer);
         }
         buffer.push_back(kRecordEnd);
@@ -205,6 +234,7 @@ void CTBLDatabase::Clear() {
     m_header.fill(0);
     m_appInfo.fill(0);
     m_damagedRecords = 0;
+    m_damagedCopy.clear();
     m_recordLossAccepted = false;
     m_identity.reset();
 }
@@ -379,10 +409,44 @@ bool CTBLDatabase::FileChangedOnDisk() const {
     return !now || !(*now == *m_identity);
 }
 
-CStatus CTBLDatabase::KeepDamagedCopy() const {
+namespace {
+
+// The n-th name for a copy of a damaged file: NAME.damaged, NAME.damaged.2 …
+std::string DamagedCopyName(const std::string& path, int n) {
+    return path + ".damaged" + (n > 1 ? "." + std::to_string(n) : std::string());
+}
+
+constexpr int kDamagedCopyNames = 1000;
+
+}  // namespace
+
+std::string CTBLDatabase::DamagedCopyPath() const {
+    if (!m_damagedCopy.empty())
+        return m_damagedCopy;
+    for (int n = 1; n < kDamagedCopyNames; ++n) {
+        struct stat st {};
+        const std::string name = DamagedCopyName(m_path, n);
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT)
+            return name;
+    }
+    return DamagedCopyName(m_path, kDamagedCopyNames);
+}
+
+CStatus CTBLDatabase::KeepDamagedCopy() {
     if (FileChangedOnDisk())
         return file_messages::ChangedOnDisk(m_path);
-    return CopyFile(m_path, DamagedCopyPath());
+    CStatus status;
+    for (int n = 1; n <= kDamagedCopyNames; ++n) {
+        const std::string name = DamagedCopyName(m_path, n);
+        status = CopyFile(m_path, name, CAtomicFileSink::EMode::kCreateNew);
+        if (status.IsOk()) {
+            m_damagedCopy = name;
+            return {};
+        }
+        if (!status.Is(ECode::kExists))
+            return status;
+    }
+    return status;
 }
 
 // --- Columns -------------------------------------------------------------

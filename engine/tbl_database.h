@@ -81,6 +81,9 @@ class CTBLDatabase {
 public:
     static constexpr int kMaxConditions = 3;
     static constexpr int kMaxSortKeys = 3;
+    // Files larger than this are refused before they are read: 32767
+    // records of a few kilobytes each come to far less.
+    static constexpr size_t kMaxFileBytes = size_t{512} << 20;
     static constexpr int kMaxColumns = 255;  // field indexes are bytes; 0xFF ends a record
 
     // Uses the default code page (Windows-1252) unless one is given.
@@ -171,16 +174,20 @@ public:
 
     // --- Damaged records -------------------------------------------------
     // Records the last load could not read (their entries point outside the
-    // file, or overlap): a save leaves them out.
+    // file, or overlap, or the body lacks its end marker, as in a file cut
+    // short): a save leaves them out.
     int DamagedRecordCount() const { return m_damagedRecords; }
     // Allows the next saves to leave the damaged records out.
     void AcceptRecordLoss() { m_recordLossAccepted = true; }
     bool IsRecordLossAccepted() const { return m_recordLossAccepted; }
-    // The path of the copy KeepDamagedCopy writes: the file's path and ".damaged".
-    std::string DamagedCopyPath() const { return m_path + ".damaged"; }
-    // Copies the file as it is on disk to DamagedCopyPath(); kChangedOnDisk
-    // when the file is not the one loaded.
-    CStatus KeepDamagedCopy() const;
+    // The path of the copy KeepDamagedCopy wrote, or else would write: the
+    // file's path and ".damaged", or with ".2", ".3" … after it when that
+    // name is taken.
+    std::string DamagedCopyPath() const;
+    // Copies the file as it is on disk to a new file at DamagedCopyPath(),
+    // never over anything that has that name (a symbolic link included);
+    // kChangedOnDisk when the file is not the one loaded.
+    CStatus KeepDamagedCopy();
 
     const std::string& GetPath() const { return m_path; }
     void SetPath(std::string path) { m_path = std::move(path); }
@@ -404,6 +411,7 @@ private:
 
     uint64_t m_changes = 0;
     int m_damagedRecords = 0;
+    std::string m_damagedCopy;  // the copy KeepDamagedCopy wrote
     bool m_recordLossAccepted = false;
     std::optional<CFileIdentity> m_identity;
     CFileLock m_lock;

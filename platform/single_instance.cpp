@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <errno.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -19,7 +21,8 @@ namespace {
 
 constexpr char kMagic[4] = {'T', 'B', 'L', '1'};
 constexpr int kHeaderBytes = 8;
-constexpr int kIdleTimeoutMs = 5000;
+constexpr int kIdleTimeoutMs = 3000;
+constexpr int kWatchIntervalMs = 3000;
 constexpr const char* kBufferProperty = "tabellanBuffer";
 
 bool IsOwnPrivateFolder(const QString& folder) {
@@ -27,6 +30,15 @@ bool IsOwnPrivateFolder(const QString& folder) {
     const QByteArray native = QFile::encodeName(folder);
     return !folder.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
            st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
+}
+
+// `folder`, made private to the user when it is missing, or empty when it
+// exists but is not the user's own private folder.
+QString PrivateFolder(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return IsOwnPrivateFolder(folder) ? folder : QString();
 }
 
 }  // namespace
@@ -52,6 +64,8 @@ CSingleInstance::~CSingleInstance() {
 }
 
 void CSingleInstance::Close() {
+    if (m_watch)
+        m_watch->stop();
     if (m_server)
         m_server->close();
     if (m_lock)
@@ -62,8 +76,19 @@ QString CSingleInstance::DefaultSocketPath() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (IsOwnPrivateFolder(runtime))
         return QDir(runtime).filePath(QStringLiteral("tabellan.socket"));
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("tabellan-%1.socket").arg(static_cast<qulonglong>(::geteuid())));
+    const QString uid = QString::number(static_cast<qulonglong>(::geteuid()));
+    QString folder = PrivateFolder(QDir(QDir::tempPath()).filePath("tabellan-" + uid));
+    if (folder.isEmpty()) {
+        // Someone else holds that name: the user's own cache folder, which
+        // no one else may write.
+        const QString cache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        QDir().mkpath(cache);
+        folder = PrivateFolder(QDir(cache).filePath(QStringLiteral("tabellan-runtime")));
+    }
+    if (folder.isEmpty())
+        folder = QDir(QDir::homePath()).filePath(QStringLiteral(".tabellan-runtime-") + uid);
+    return QDir(folder).filePath(QStringLiteral("tabellan.socket"));
 }
 
 bool CSingleInstance::HandOver(const QString& path, int timeoutMs) {
@@ -137,8 +162,15 @@ bool CSingleInstance::Listen() {
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        m_server->setMaxPendingConnections(kMaxClients);
         connect(m_server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
     }
+    if (!m_watch) {
+        m_watch = new QTimer(this);
+        m_watch->setInterval(kWatchIntervalMs);
+        connect(m_watch, &QTimer::timeout, this, &CSingleInstance::KeepListening);
+    }
+    m_watch->start();
     // Holding the lock, any socket file is left from an ended instance.
     QFileInfo info(m_socketPath);
     if (info.exists() || info.isSymLink()) {
@@ -146,20 +178,57 @@ bool CSingleInstance::Listen() {
             return false;
         QLocalServer::removeServer(m_socketPath);
     }
-    return m_server->listen(m_socketPath);
+    if (!m_server->listen(m_socketPath))
+        return false;
+    RememberSocket();
+    return true;
+}
+
+void CSingleInstance::KeepListening() {
+    if (!m_lock || !m_lock->isLocked())
+        return;
+    // The socket file must be there and be the server's own: a clean-up of
+    // the folder, or a server Qt closed after it could not accept (no free
+    // descriptor), would otherwise leave later starts without an answer.
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(m_socketPath);
+    const bool present =
+        ::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
+    if (m_server && m_server->isListening() && present && st.st_ino == m_socketInode)
+        return;
+    if (m_server)
+        m_server->close();
+    if (present || ::lstat(native.constData(), &st) == 0) {
+        if (st.st_uid != ::geteuid())
+            return;
+        QLocalServer::removeServer(m_socketPath);
+    }
+    if (m_server && m_server->listen(m_socketPath))
+        RememberSocket();
+}
+
+void CSingleInstance::RememberSocket() {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(m_socketPath);
+    m_socketInode = ::lstat(native.constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 void CSingleInstance::OnNewConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!PeerIsSameUser(*socket)) {
+        if (m_clients >= kMaxClients || !PeerIsSameUser(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        ++m_clients;
+        connect(socket, &QObject::destroyed, this, [this] { --m_clients; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
         // A peer that never finishes its request is dropped.
-        QTimer::singleShot(kIdleTimeoutMs, socket, [socket] { socket->abort(); });
+        QTimer::singleShot(kIdleTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         if (socket->bytesAvailable() > 0)
             OnReadyRead(socket);
     }
@@ -172,13 +241,11 @@ void CSingleInstance::OnReadyRead(QLocalSocket* socket) {
         socket->setProperty(kBufferProperty, buffer);
         return;
     }
-    if (!buffer.startsWith(QByteArray(kMagic, sizeof(kMagic)))) {
-        socket->abort();
-        return;
-    }
     const quint32 length = qFromBigEndian<quint32>(buffer.constData() + 4);
-    if (length > static_cast<quint32>(kMaxPathBytes)) {
+    if (!buffer.startsWith(QByteArray(kMagic, sizeof(kMagic))) ||
+        length > static_cast<quint32>(kMaxPathBytes)) {
         socket->abort();
+        socket->deleteLater();
         return;
     }
     if (buffer.size() < kHeaderBytes + static_cast<qsizetype>(length)) {

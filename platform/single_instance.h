@@ -7,6 +7,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class QTimer;
 
 namespace tabellan {
 
@@ -18,6 +19,12 @@ namespace tabellan {
 // QLocalServer::UserAccessOption inside a per-user folder, and both sides
 // check the peer's user id (SO_PEERCRED) and drop any other peer.
 //
+// It stays reachable: at most kMaxClients connections are served at once
+// (more are closed at once, so a flood cannot use up the descriptors), each
+// is dropped when it has not sent its request within a few seconds, and a
+// check every few seconds listens again when the socket file was removed
+// or the server stopped.
+//
 // Protocol: the client sends "TBL1", a 32-bit big-endian length and the
 // path in UTF-8 (empty: only bring the window to the front); the server
 // answers the byte '1' once it has taken the request.
@@ -26,13 +33,18 @@ class CSingleInstance : public QObject {
 public:
     // Longest path accepted over the socket, in bytes.
     static constexpr int kMaxPathBytes = 64 * 1024;
+    // Connections served at once; more are closed as they come.
+    static constexpr int kMaxClients = 16;
 
     // `socketPath` empty: DefaultSocketPath().
     explicit CSingleInstance(QString socketPath = {}, QObject* parent = nullptr);
     ~CSingleInstance() override;
 
-    // $XDG_RUNTIME_DIR/tabellan.socket when that folder is the user's own,
-    // else tabellan-<uid>.socket in the temporary folder.
+    // $XDG_RUNTIME_DIR/tabellan.socket when that folder is the user's own
+    // and private; else tabellan.socket in a private folder of the user's:
+    // tabellan-<uid> in the temporary folder, or, when someone else has
+    // taken that name, tabellan-runtime in the user's cache folder. The
+    // socket and its lock file never lie in a folder others may write.
     static QString DefaultSocketPath();
     const QString& SocketPath() const { return m_socketPath; }
 
@@ -76,9 +88,15 @@ signals:
 private:
     void OnNewConnection();
     void OnReadyRead(QLocalSocket* socket);
+    // Listens again when the server stopped or its socket file is gone.
+    void KeepListening();
+    void RememberSocket();
 
     QString m_socketPath;
     QLocalServer* m_server = nullptr;
+    QTimer* m_watch = nullptr;
+    int m_clients = 0;
+    quint64 m_socketInode = 0;  // the socket file the server made
     std::unique_ptr<QLockFile> m_lock;
 };
 

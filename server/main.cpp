@@ -105,14 +105,16 @@ int main(int argc, char** argv) {
             // Read the folder again; the connections stay open and requests
             // in flight finish with the entries they started with.
             notifier.Notify("RELOADING=1");
+            // The log first, so that every request answered after the
+            // reload's message lands in the new file.
+            if (!log.Reopen(error))
+                Warn(error);
             if (auto fresh = LoadIndex(options.root, error)) {
                 server.SetIndex(fresh);
                 Warn("read the folder again: " + std::to_string(fresh->Size()) + " entries");
             } else {
                 Warn(error + "; the entries read before are served on");
             }
-            if (!log.Reopen(error))
-                Warn(error);
             notifier.Notify("READY=1");
             continue;
         }

@@ -99,9 +99,15 @@ TEST_F(CatalogueCliTest, FailuresExitWithOneAndAMessage) {
     EXPECT_NE(missing.err.find("HTTP status 404"), std::string::npos) << missing.err;
     EXPECT_TRUE(m_target.Names().empty());
 
-    CCliResult after = CCliRunner::Run({"catalogue", "search", "--catalogue", refused});
-    EXPECT_EQ(after.status, 1);
-    EXPECT_NE(after.err.find(refused), std::string::npos) << after.err;
+    // The server may be named after the subcommand and before `catalogue`
+    // too (where the program's --help lists it).
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"catalogue", "search", "--catalogue", refused},
+          std::vector<std::string>{"--catalogue", refused, "catalogue", "search"}}) {
+        CCliResult placed = CCliRunner::Run(args);
+        EXPECT_EQ(placed.status, 1) << args[0];
+        EXPECT_NE(placed.err.find(refused), std::string::npos) << placed.err;
+    }
 
     CCliResult badUrl = CCliRunner::Run({"catalogue", "--catalogue", "ftp://x", "search"});
     EXPECT_EQ(badUrl.status, 2);

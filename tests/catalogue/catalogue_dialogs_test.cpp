@@ -307,10 +307,14 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
         EXPECT_EQ(results.ItemAt(list->indexOfTopLevelItem(list->currentItem())), current);
         // Ctrl+I on Entry 01: its information, closed with Return.
         const int entry = RowNamed(results, "Entry 01");
-        while (list->indexOfTopLevelItem(list->currentItem()) != entry)
+        ASSERT_GE(entry, 0);
+        for (int step = 0;
+             step < results.RowCount() && list->indexOfTopLevelItem(list->currentItem()) != entry;
+             ++step)
             QTest::keyClick(list, entry > list->indexOfTopLevelItem(list->currentItem())
                                       ? Qt::Key_Down
                                       : Qt::Key_Up);
+        ASSERT_EQ(list->indexOfTopLevelItem(list->currentItem()), entry);
         QString shown;
         const auto seen = test::WhenModalShown([&](QDialog& info) {
             test::ExpectTabRing(&info, {"1059"});

@@ -7,23 +7,83 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace tabellan::test {
 
 CCliResult CCliRunner::Run(const std::vector<std::string>& args, const std::string& input,
                            const std::string& workingDir) {
-    return Start(nullptr, 0, args, input, workingDir);
+    return Start(TABELLAN_CLI_PATH, nullptr, 0, args, input, workingDir);
+}
+
+const std::string& CCliRunner::SharedCopy(std::string& why) {
+    static std::string reason;
+    static const std::string copy = []() -> std::string {
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "tabellan-cli-shared-XXXXXX").string();
+        if (!mkdtemp(folder.data())) {
+            reason = "cannot make a folder in the temporary folder";
+            return {};
+        }
+        // Removed when the tests end; the copy is only ever run, never changed.
+        static const std::string kept = folder;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(kept, ec);
+        });
+        const std::string path = folder + "/tabellan-cli";
+        std::error_code ec;
+        if (chmod(folder.c_str(), 0755) != 0 ||
+            !std::filesystem::copy_file(TABELLAN_CLI_PATH, path, ec) ||
+            chmod(path.c_str(), 0755) != 0) {
+            reason = "cannot copy the tool into " + folder;
+            return {};
+        }
+        return path;
+    }();
+    why = reason;
+    return copy;
+}
+
+bool CCliRunner::CanRunAs(uid_t uid, gid_t gid, std::string& why) {
+    const std::string& copy = SharedCopy(why);
+    if (copy.empty())
+        return false;
+    // Every folder on the way must let the user through, and the file
+    // system must allow running programs (no noexec).
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+            _exit(2);
+        _exit(access(copy.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        why = "user " + std::to_string(uid) + " cannot run " + copy;
+        return false;
+    }
+    const CCliResult probe = Start(copy.c_str(), &uid, gid, {"--version"}, {}, "/");
+    if (probe.status != 0) {
+        why = "user " + std::to_string(uid) + " cannot run " + copy + ": " + probe.err;
+        return false;
+    }
+    return true;
 }
 
 CCliResult CCliRunner::RunAs(uid_t uid, gid_t gid, const std::vector<std::string>& args,
                              const std::string& input, const std::string& workingDir) {
-    return Start(&uid, gid, args, input, workingDir);
+    std::string why;
+    return Start(SharedCopy(why).c_str(), &uid, gid, args, input, workingDir);
 }
 
-CCliResult CCliRunner::Start(const uid_t* uid, gid_t gid, const std::vector<std::string>& args,
-                             const std::string& input, const std::string& workingDir) {
+CCliResult CCliRunner::Start(const char* program, const uid_t* uid, gid_t gid,
+                             const std::vector<std::string>& args, const std::string& input,
+                             const std::string& workingDir) {
     CCliResult result;
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
@@ -39,11 +99,11 @@ CCliResult CCliRunner::Start(const uid_t* uid, gid_t gid, const std::vector<std:
         if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
             _exit(127);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(TABELLAN_CLI_PATH));
+        argv.push_back(const_cast<char*>(program));
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(TABELLAN_CLI_PATH, argv.data());
+        execv(program, argv.data());
         _exit(127);
     }
     close(in[0]);

@@ -86,6 +86,9 @@ TEST_F(SafeSaveTest, AWriteProtectedFileIsLeftAsItIs) {
     // The checks are those of an ordinary user: as root the tool runs as
     // nobody in a folder of nobody's.
     const bool root = geteuid() == 0;
+    std::string why;
+    if (root && !CCliRunner::CanRunAs(kNobody, kNogroup, why))
+        GTEST_SKIP() << why;
     chmod(Path("").c_str(), 0755);
     const std::string folder = Path("docs");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);

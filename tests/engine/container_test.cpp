@@ -245,9 +245,10 @@ TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
     g.records.push_back({2, {0x00, 0x00, 'c', 'u', 't'}});
     auto db = Reload(g.Build());
     ASSERT_TRUE(db);
-    EXPECT_EQ(db->GetRecordCount(), 2);
-    EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"kept", u"cut"}));
-    EXPECT_EQ(db->DamagedRecordCount(), 1);
+    // The body cut short is damage too: what is left of it is not read.
+    EXPECT_EQ(db->GetRecordCount(), 1);
+    EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"kept"}));
+    EXPECT_EQ(db->DamagedRecordCount(), 2);
     // A save leaves the damaged record out only when allowed to.
     CMemorySink refused;
     EXPECT_TRUE(db->SaveTo(refused).Is(CStatus::ECode::kRecordsWouldBeLost));
@@ -377,7 +378,7 @@ TEST(Reader, AnIndexByteRightBeforeTheEndMarkerGetsItsText) {
     // Entry 1 "A", then an index byte 0 with no text before the 0xFF.
     auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
     f.records.push_back({2, {0x00, 0x01, 'A', 0x00, 0x00, 0xFF}});
-    f.records.push_back({2, {0x00, 0x00, 'x', 0x00, 0x01}});  // cut after an index
+    f.records.push_back({2, {0x00, 0x00, 'x', 0x00, 0x01, 0xFF}});  // an index, then the end
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
     ASSERT_EQ(db->GetRecordCount(), 2);

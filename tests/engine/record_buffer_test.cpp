@@ -252,16 +252,11 @@ TEST(RecordViews, RecordsThatNeedRepairGetOwnBytesAsBefore) {
          pdb::kCatDataVisible,
          {2, 0, 1, 'a', 0, 0, 0, 0xFF},
          false},
-        {"no end marker",
-         {0, 0, 'c', 'u', 't'},
-         pdb::kCatDataVisible,
-         {2, 0, 0, 'c', 'u', 't', 0, 0xFF},
-         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto f = CPdbBytes::Minimal({"A", "B"}, {"T", "T"});
-        f.records.push_back({c.attribute, c.body});  // the last record: no end marker is possible
+        f.records.push_back({c.attribute, c.body});
         auto db = Reload(f.Build());
         ASSERT_TRUE(db);
         ASSERT_EQ(db->GetTotalRecordCount(), 1);

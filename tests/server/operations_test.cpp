@@ -130,12 +130,25 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
     ASSERT_TRUE(CHttpProbe::Send(fd, request));
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":2}\n");
     // A request on a connection is logged when it ends, before the next one
-    // on it is answered.
+    // on it is answered: the second one is in the new file. The first may
+    // end just after the client read it, so it is in one of the two.
     CHttpProbe::Send(fd, request);
     EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
     ::close(fd);
-    EXPECT_NE(logs.Read("access.log.1").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
     EXPECT_NE(logs.Read("access.log").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
+    const auto logged = [&] {
+        size_t lines = 0;
+        for (const char* name : {"access.log", "access.log.1"}) {
+            const std::string text = logs.Read(name);
+            for (size_t at = text.find("\"GET /health "); at != std::string::npos;
+                 at = text.find("\"GET /health ", at + 1))
+                ++lines;
+        }
+        return lines;
+    };
+    for (int tries = 0; tries < 500 && logged() < 3; ++tries)
+        ::usleep(10'000);
+    EXPECT_EQ(logged(), 3u) << "every request logged once, in one of the two files";
 
     // A folder that cannot be read any more keeps the entries read before.
     ::chmod(root.Path().c_str(), 0);
