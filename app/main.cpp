@@ -6,6 +6,7 @@
 // one, only the request to come to the front) to that instance and ends.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
 #include "platform/program_fonts.h"
+#include "platform/program_translator.h"
 #include "platform/scale_factor.h"
 #include "platform/single_instance.h"
 #include "resources/resources.h"
@@ -79,26 +81,35 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vantorel"));
     QApplication::setApplicationVersion(QStringLiteral(TABELLAN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tabellan"));
+    // The desktop's language, for every text from here on.
+    tabellan::CProgramTranslator translator;
+    translator.LoadForDesktop();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tabellan, the flat-file database manager."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Tabellan, the flat-file database manager."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A database file (.pdb) to open."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("main", "A database file (.pdb) to open."),
+        QStringLiteral("[file]"));
     const QCommandLineOption documents(
         QStringLiteral("documents"),
-        QStringLiteral("The folder of databases to list (default: your documents folder)."),
+        QCoreApplication::translate(
+            "main", "The folder of databases to list (default: your documents folder)."),
         QStringLiteral("dir"));
     const QCommandLineOption scaleOption(
-        QStringLiteral("scale"), QStringLiteral("Draw the program at this scale factor (1 to 4)."),
+        QStringLiteral("scale"),
+        QCoreApplication::translate("main", "Draw the program at this scale factor (1 to 4)."),
         QStringLiteral("factor"));
-    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
-                                      QStringLiteral("Do not show the start-up screen."));
-    QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                   QStringLiteral("Render the main screens to PNG files in dir."),
-                                   QStringLiteral("dir"));
+    const QCommandLineOption noSplash(
+        QStringLiteral("no-splash"),
+        QCoreApplication::translate("main", "Do not show the start-up screen."));
+    QCommandLineOption screenshots(
+        QStringLiteral("screenshots"),
+        QCoreApplication::translate("main", "Render the main screens to PNG files in dir."),
+        QStringLiteral("dir"));
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({documents, scaleOption, noSplash, screenshots});
     parser.process(app);
@@ -133,8 +144,9 @@ int main(int argc, char** argv) {
             // Not a second instance beside one that hangs: both would
             // write the same files.
             std::fprintf(stderr, "tabellan: %s\n", tabellan::CSingleInstance::kNotAnswering);
-            tabellan::ShowMessage(nullptr,
-                                  QString::fromUtf8(tabellan::CSingleInstance::kNotAnswering));
+            tabellan::ShowMessage(
+                nullptr, QCoreApplication::translate("tabellan::CSingleInstance",
+                                                     tabellan::CSingleInstance::kNotAnswering));
             return 1;
         case tabellan::CSingleInstance::EJoin::kListening:
             break;

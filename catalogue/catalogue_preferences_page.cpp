@@ -12,9 +12,9 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
     : CPreferencesPage(parent), m_catalogue(new QLineEdit(this)), m_download(new QLineEdit(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* catalogueLabel = new QLabel(QStringLiteral("Catalogue server:"), this);
+    auto* catalogueLabel = new QLabel(tr("Catalogue server:"), this);
     catalogueLabel->setBuddy(m_catalogue);
-    auto* downloadLabel = new QLabel(QStringLiteral("Download server:"), this);
+    auto* downloadLabel = new QLabel(tr("Download server:"), this);
     downloadLabel->setBuddy(m_download);
     layout->addWidget(catalogueLabel);
     layout->addWidget(m_catalogue);
@@ -33,7 +33,7 @@ CCataloguePreferencesPage::CCataloguePreferencesPage(QWidget* parent)
 }
 
 QString CCataloguePreferencesPage::Title() const {
-    return QStringLiteral("Catalogue");
+    return tr("Catalogue");
 }
 
 bool CCataloguePreferencesPage::Validate(QString* message) {

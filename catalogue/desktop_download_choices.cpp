@@ -18,13 +18,13 @@ QString CDesktopDownloadChoices::ChooseFolder(QWidget* parent) {
 IDownloadPrompts::EExisting CDesktopDownloadChoices::AskExisting(QWidget* parent,
                                                                  const QString& path) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tabellan"),
-                    QStringLiteral("A file named \"%1\" already exists in this folder.\n"
-                                   "Replace it, keep both files, or skip this download?")
+                    tr("A file named \"%1\" already exists in this folder.\n"
+                       "Replace it, keep both files, or skip this download?")
                         .arg(QFileInfo(path).fileName()),
                     QMessageBox::NoButton, parent);
-    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
-    QPushButton* both = box.addButton(QStringLiteral("Keep Both"), QMessageBox::AcceptRole);
-    QPushButton* skip = box.addButton(QStringLiteral("Skip"), QMessageBox::RejectRole);
+    QPushButton* replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton* both = box.addButton(tr("&Keep Both"), QMessageBox::AcceptRole);
+    QPushButton* skip = box.addButton(tr("&Skip"), QMessageBox::RejectRole);
     box.setDefaultButton(both);
     box.setEscapeButton(skip);
     box.exec();

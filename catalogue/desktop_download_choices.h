@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "catalogue/download_choices.h"
 
 namespace tabellan {
@@ -8,6 +10,8 @@ namespace tabellan {
 // (CSaveToPathDlg), and a message box with the buttons
 // "Replace", "Keep Both" and "Skip".
 class CDesktopDownloadChoices : public IDownloadChoices {
+    Q_DECLARE_TR_FUNCTIONS(CDesktopDownloadChoices)
+
 public:
     QString ChooseFolder(QWidget* parent) override;
     IDownloadPrompts::EExisting AskExisting(QWidget* parent, const QString& path) override;

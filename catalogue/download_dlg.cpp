@@ -37,14 +37,14 @@ CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPa
       m_status(new QLabel(this)),
       m_detail(new CWrappedLabel(QString(), this)),
       m_progress(new QProgressBar(this)) {
-    SetTitle(QStringLiteral("Downloading Files"));
+    SetTitle(tr("Downloading Files"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Results"));
     SetShowInputPanel(0);
     m_status->setObjectName(QStringLiteral("1061"));
     m_detail->setObjectName(QStringLiteral("1062"));
     m_progress->setObjectName(QStringLiteral("1060"));
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(QStringLiteral("Download progress"));
+    m_progress->setAccessibleName(tr("Download progress"));
     BodyLayout()->addWidget(m_status);
     BodyLayout()->addWidget(m_detail);
     BodyLayout()->addWidget(m_progress);
@@ -91,7 +91,7 @@ void CDownloadDlg::ShowTexts(const QString& status, const QString& detail) {
 }
 
 bool CDownloadDlg::OnInitDialog() {
-    ShowTexts(QStringLiteral("Initializing"), QString());
+    ShowTexts(tr("Initializing"), QString());
     if (!CTBLDialog::OnInitDialog())
         return false;
     // Archives chosen without being opened are listed now, on this thread,
@@ -132,7 +132,7 @@ void CDownloadDlg::OnDownloadFile(int, const QString& name) {
     if (m_cancelling)
         return;
     m_progress->setValue(qMin(m_progress->value() + 1, m_progress->maximum()));
-    ShowTexts(QStringLiteral("Downloading:"), name);
+    ShowTexts(tr("Downloading:"), name);
 }
 
 void CDownloadDlg::CollectResults() {
@@ -148,7 +148,7 @@ void CDownloadDlg::CollectResults() {
 void CDownloadDlg::ReportFailures() {
     if (m_failures.empty())
         return;
-    QString text = QStringLiteral("These files were not saved:");
+    QString text = tr("These files were not saved:");
     for (const auto& failure : m_failures) {
         text +=
             QStringLiteral("\n\n%1: %2")
@@ -164,7 +164,7 @@ void CDownloadDlg::OnDownloadFinished() {
     if (m_cancelling)
         return;  // OnCancel is waiting for the worker and closes the dialog
     CollectResults();
-    ShowTexts(QStringLiteral("Download Complete."), QString());
+    ShowTexts(tr("Download Complete."), QString());
     ReportFailures();
     done(QDialog::Accepted);
 }
@@ -179,13 +179,13 @@ void CDownloadDlg::OnCancel() {
             CTBLDialog::OnCancel();
         return;
     }
-    if (!AskYesNo(this, QStringLiteral("Are you sure you want to cancel the download?")))
+    if (!AskYesNo(this, tr("Are you sure you want to cancel the download?")))
         return;
     if (m_finished)
         return;  // it ended while the question was open; the finish closes
     m_cancelling = true;
     m_cancel = true;
-    ShowTexts(QStringLiteral("Cancelling download."), QStringLiteral("Please stand by."));
+    ShowTexts(tr("Cancelling download."), tr("Please stand by."));
     repaint();
     // Wait for the worker, serving its blocking calls meanwhile (they answer
     // "cancelled" at once), so that it can reach its end.

@@ -8,13 +8,13 @@ namespace tabellan {
 
 CRemoteDBInfoDlg::CRemoteDBInfoDlg(QWidget* parent)
     : CTBLDialog(kResourceId, parent), m_text(new QTextEdit(this)) {
-    SetTitle(QStringLiteral("DB Search Info"));
+    SetTitle(tr("DB Search Info"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_DB_Info"));
     SetShowInputPanel(0);
     m_text->setObjectName(QStringLiteral("1059"));
     m_text->setReadOnly(true);
     m_text->setAcceptRichText(false);
-    m_text->setAccessibleName(QStringLiteral("Information"));
+    m_text->setAccessibleName(tr("Information"));
     BodyLayout()->addWidget(m_text, 1);
 }
 

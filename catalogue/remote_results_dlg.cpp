@@ -55,24 +55,25 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
       m_status(new QLabel(this)),
       m_commands(new QToolBar(this)),
       m_list(new QTreeWidget(this)) {
-    SetTitle(QStringLiteral("DB Search Results"));
+    SetTitle(tr("DB Search Results"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Results"));
     m_status->setObjectName(QStringLiteral("1058"));
     m_list->setObjectName(QStringLiteral("1017"));
     m_commands->setObjectName(QStringLiteral("210"));
 
-    const std::pair<int, const char*> commands[] = {{kCmdNextResults, "Get Next Results"},
-                                                    {kCmdInformation, "Information"},
-                                                    {0, nullptr},
-                                                    {kCmdNewSearch, "New Search"}};
+    const std::pair<int, const char*> commands[] = {
+        {kCmdNextResults, QT_TR_NOOP("Get Next Results")},
+        {kCmdInformation, QT_TR_NOOP("Information")},
+        {0, nullptr},
+        {kCmdNewSearch, QT_TR_NOOP("New Search")}};
     for (const auto& [id, tip] : commands) {
         if (!tip) {
             m_commands->addSeparator();
             continue;
         }
-        QAction* action = m_commands->addAction(CommandIcon(id), QString::fromLatin1(tip));
+        QAction* action = m_commands->addAction(CommandIcon(id), tr(tip));
         action->setObjectName(QString::number(id));
-        action->setToolTip(QString::fromLatin1(tip));
+        action->setToolTip(tr(tip));
         // The command bar's buttons take no focus: each has a key.
         const QKeyCombination key = id == kCmdNextResults   ? Qt::CTRL | Qt::Key_G
                                     : id == kCmdInformation ? Qt::CTRL | Qt::Key_I
@@ -91,9 +92,12 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
 
     m_list->setHeader(new CResultListHeader(m_list));
     m_list->setColumnCount(4);
-    m_list->setHeaderLabels(
-        {QString(), QString(), QStringLiteral("File Name"), QStringLiteral("Size (KB)")});
+    m_list->setHeaderLabels({QString(), QString(), tr("File Name"), tr("Size (KB)")});
     m_list->headerItem()->setTextAlignment(kColumnSize, Qt::AlignRight | Qt::AlignVCenter);
+    // The check box's and the symbol's columns show no title; a screen
+    // reader says what they hold.
+    m_list->headerItem()->setData(kColumnBox, Qt::AccessibleTextRole, tr("Chosen"));
+    m_list->headerItem()->setData(kColumnSymbol, Qt::AccessibleTextRole, tr("Kind"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -121,7 +125,7 @@ CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
         connect(sort, &QAction::triggered, this, [this, by] { SortBy(by); });
         addAction(sort);
     }
-    m_list->setAccessibleName(QStringLiteral("Results"));
+    m_list->setAccessibleName(tr("Results"));
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { UpdateCommands(); });
 
     BodyLayout()->addWidget(m_commands);
@@ -193,9 +197,9 @@ void CRemoteResultsDlg::DescribeRows() {
         const CCatalogueItem* item = ItemAt(row);
         if (!item)
             continue;
-        QString text = item->Selected() ? QStringLiteral("chosen") : QStringLiteral("not chosen");
+        QString text = item->Selected() ? tr("chosen") : tr("not chosen");
         if (item->IsOpenableArchive() && !item->m_expanded)
-            text += QStringLiteral(", archive: Right opens it");
+            text += tr(", archive: Right opens it");
         m_list->topLevelItem(row)->setData(kColumnName, Qt::AccessibleDescriptionRole, text);
     }
 }
@@ -223,9 +227,8 @@ int CRemoteResultsDlg::RowOf(const CCatalogueItem& item) const {
 }
 
 void CRemoteResultsDlg::UpdateStatus() {
-    m_status->setText(QStringLiteral("Downloaded %1 of %2 results.")
-                          .arg(m_client.Items().size())
-                          .arg(m_client.Total()));
+    m_status->setText(
+        tr("Downloaded %1 of %2 results.").arg(m_client.Items().size()).arg(m_client.Total()));
 }
 
 void CRemoteResultsDlg::UpdateCommands() {
@@ -368,18 +371,19 @@ void CRemoteResultsDlg::OnInformation() {
 }
 
 QString CRemoteResultsDlg::DetailsText(const CCatalogueDetails& d) {
-    const std::pair<const char*, const std::string*> fields[] = {{"Author: ", &d.author},
-                                                                 {"Rating: ", &d.rating},
-                                                                 {"# Downloads: ", &d.downloads},
-                                                                 {"Category: ", &d.category},
-                                                                 {"Description: ", &d.description},
-                                                                 {"Language: ", &d.language},
-                                                                 {"Last Updated: ", &d.lastUpdated},
-                                                                 {"Notes: ", &d.notes}};
+    const std::pair<const char*, const std::string*> fields[] = {
+        {QT_TR_NOOP("Author: "), &d.author},
+        {QT_TR_NOOP("Rating: "), &d.rating},
+        {QT_TR_NOOP("# Downloads: "), &d.downloads},
+        {QT_TR_NOOP("Category: "), &d.category},
+        {QT_TR_NOOP("Description: "), &d.description},
+        {QT_TR_NOOP("Language: "), &d.language},
+        {QT_TR_NOOP("Last Updated: "), &d.lastUpdated},
+        {QT_TR_NOOP("Notes: "), &d.notes}};
     QString text;
     for (const auto& [label, value] : fields) {
         if (!value->empty())
-            text += QString::fromLatin1(label) + Q(*value) + QStringLiteral("\r\n\r\n");
+            text += tr(label) + Q(*value) + QStringLiteral("\r\n\r\n");
     }
     return text;
 }

@@ -27,7 +27,7 @@ CRemoteSearchDlg::CRemoteSearchDlg(CCatalogueClient& client, QWidget* parent)
       m_client(client),
       m_text(new CFieldMultiLineEdit(this)),
       m_categories(new CTBLComboBox(this)) {
-    SetTitle(QStringLiteral("Remote DB Search"));
+    SetTitle(tr("Remote DB Search"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Remote_Search"));
     m_text->setObjectName(QStringLiteral("1005"));
     m_categories->setObjectName(QStringLiteral("1002"));
@@ -35,9 +35,9 @@ CRemoteSearchDlg::CRemoteSearchDlg(CCatalogueClient& client, QWidget* parent)
     m_text->setFixedHeight(60);
     // Tab goes on to the category; a search text has no use for tabs.
     m_text->setTabChangesFocus(true);
-    auto* textLabel = new QLabel(QStringLiteral("Search Text"), this);
+    auto* textLabel = new QLabel(tr("Search Text"), this);
     textLabel->setBuddy(m_text);
-    auto* categoryLabel = new QLabel(QStringLiteral("Category"), this);
+    auto* categoryLabel = new QLabel(tr("Category"), this);
     categoryLabel->setBuddy(m_categories);
     BodyLayout()->addWidget(textLabel);
     BodyLayout()->addWidget(m_text);
@@ -79,7 +79,7 @@ void CRemoteSearchDlg::OnOK() {
     }
     if (m_client.Items().empty()) {
         wait.End();
-        ShowMessage(this, QStringLiteral("No results returned."));
+        ShowMessage(this, tr("No results returned."));
         return;
     }
     accept();

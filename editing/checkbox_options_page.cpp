@@ -9,7 +9,7 @@ namespace tabellan {
 CCheckboxOptionsPage::CCheckboxOptionsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
     m_check = new CTBLButton(this);
     m_check->setObjectName(QString::number(kCheck));
-    m_check->setText(QStringLiteral("Default as checked"));
+    m_check->setText(tr("Default as checked"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_check);

@@ -13,14 +13,14 @@ CDateOptionsPage::CDateOptionsPage(bool isNew, QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     m_defaultCheck = new CTBLButton(this);
     m_defaultCheck->setObjectName(QString::number(kDefaultCheck));
-    m_defaultCheck->setText(QStringLiteral("Default as current date"));
+    m_defaultCheck->setText(tr("Default as current date"));
     m_convertCheck = new CTBLButton(this);
     m_convertCheck->setObjectName(QString::number(kConvertCheck));
-    m_convertCheck->setText(QStringLiteral("Convert from"));
+    m_convertCheck->setText(tr("Convert from"));
     m_orderList = new CTBLComboBox(this);
     m_orderList->setObjectName(QString::number(kOrderList));
     // Read beside "Convert from": the order of the dates to convert.
-    m_orderList->setAccessibleName(QStringLiteral("Convert from"));
+    m_orderList->setAccessibleName(tr("Convert from"));
     m_orderList->addItems(
         {QStringLiteral("M/D/Y"), QStringLiteral("D.M.Y"), QStringLiteral("Y-M-D")});
     grid->addWidget(m_defaultCheck, 0, 0, 1, 2);

@@ -10,9 +10,9 @@
 namespace tabellan {
 
 CDialNumberDlg::CDialNumberDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Dial Number"));
+    SetTitle(tr("Dial Number"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Phone_Dial"));
-    auto* label = new QLabel(QStringLiteral("Choose Phone Column to Dial"), this);
+    auto* label = new QLabel(tr("Choose Phone Column to Dial"), this);
     BodyLayout()->addWidget(label);
     m_columns = new CTBLComboBox(this);
     m_columns->setObjectName(QString::number(kColumnListId));

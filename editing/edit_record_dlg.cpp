@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 #include "widgets/editing_images.h"
 
@@ -30,10 +31,14 @@ struct CToolbarEntry {
 
 // Toolbar 174, in button order.
 constexpr CToolbarEntry kToolbar[] = {
-    {CEditRecordDlg::kNew, "New"},       {CEditRecordDlg::kDuplicate, "Duplicate"},
-    {CEditRecordDlg::kDelete, "Delete"}, {CEditRecordDlg::kPrevious, "Previous"},
-    {CEditRecordDlg::kNext, "Next"},     {CEditRecordDlg::kExportToCalendar, "Export to Calendar"},
-    {CEditRecordDlg::kDial, "Dial"},
+    {CEditRecordDlg::kNew, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "New")},
+    {CEditRecordDlg::kDuplicate, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Duplicate")},
+    {CEditRecordDlg::kDelete, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Delete")},
+    {CEditRecordDlg::kPrevious, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Previous")},
+    {CEditRecordDlg::kNext, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Next")},
+    {CEditRecordDlg::kExportToCalendar,
+     QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Export to Calendar")},
+    {CEditRecordDlg::kDial, QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Dial")},
 };
 
 }  // namespace
@@ -43,7 +48,7 @@ void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
 }
 
 CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Edit Record"));
+    SetTitle(tr("Edit Record"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Edit_Record"));
     // The form keeps its rows to a readable width itself; the toolbar
     // spans the window.
@@ -55,6 +60,7 @@ CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent
     BodyLayout()->addWidget(m_form, 1);
 
     m_toolbar = new QToolBar(this);
+    m_toolbar->setAccessibleName(tr("Record commands"));
     m_toolbar->setObjectName(QString::number(kToolbarId));
     m_toolbar->setIconSize(QSize(CEditingImages::kToolbarWidth, CEditingImages::kToolbarHeight));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -63,9 +69,9 @@ CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent
     int position = 0;
     for (const CToolbarEntry& entry : kToolbar) {
         QAction* action = m_toolbar->addAction(QIcon(CEditingImages::ToolbarImage(position++)),
-                                               QString::fromUtf8(entry.tooltip));
+                                               tr(entry.tooltip));
         action->setObjectName(QString::number(entry.id));
-        action->setToolTip(QString::fromUtf8(entry.tooltip));
+        action->setToolTip(tr(entry.tooltip));
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] {
             switch (id) {
@@ -202,7 +208,8 @@ void CEditRecordDlg::OnPrevious() {
 
 void CEditRecordDlg::OnNew() {
     CTBLDatabase* db = Database();
-    if (m_newRecord && !AskOkCancel(this, QString::fromUtf8(kCommitQuestion)))
+    if (m_newRecord && !AskOkCancel(this, QCoreApplication::translate("tabellan::CEditRecordDlg",
+                                                                      kCommitQuestion)))
         return;
     // A new record the database refuses (it is full) stays on screen.
     if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
@@ -228,13 +235,14 @@ void CEditRecordDlg::OnDuplicate() {
     if (status.IsOk())
         m_form->LoadRecord();
     else
-        ShowMessage(this, QString::fromStdString(status.Message()));
+        ShowMessage(this, CStatusText::Message(status));
 }
 
 void CEditRecordDlg::OnDelete() {
     const int confirm =
         CPlatform::Settings().ReadInt(QString::fromLatin1(settings::kConfirmRecDelete), 1);
-    if (confirm != 0 && !AskYesNo(this, QString::fromUtf8(kDeleteQuestion)))
+    if (confirm != 0 &&
+        !AskYesNo(this, QCoreApplication::translate("tabellan::CEditRecordDlg", kDeleteQuestion)))
         return;
     // The form's record is current: deleting it cannot be refused.
     Database()->DeleteRecord().IgnoreError();
@@ -265,7 +273,8 @@ void CEditRecordDlg::OnDial() {
 
 void CEditRecordDlg::OnCancel() {
     if (m_form && m_form->IsModified()) {
-        switch (AskSaveDiscardCancel(this, QString::fromUtf8(kKeepChangesQuestion))) {
+        switch (AskSaveDiscardCancel(
+            this, QCoreApplication::translate("tabellan::CEditRecordDlg", kKeepChangesQuestion))) {
             case EMessageAnswer::Save:
                 OnOK();
                 return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 #include "platform/platform_services.h"
@@ -48,10 +50,12 @@ public:
         kExportToCalendar = 32831,
         kDial = 32845,
     };
-    static constexpr const char* kCommitQuestion = "Commit current record?";
-    static constexpr const char* kDeleteQuestion =
-        "Are you sure that you want to delete this record?";
-    static constexpr const char* kKeepChangesQuestion = "Save the changes to this record?";
+    static constexpr const char* kCommitQuestion =
+        QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Commit current record?");
+    static constexpr const char* kDeleteQuestion = QT_TRANSLATE_NOOP(
+        "tabellan::CEditRecordDlg", "Are you sure that you want to delete this record?");
+    static constexpr const char* kKeepChangesQuestion =
+        QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Save the changes to this record?");
 
     // The calendar export (parent, database, position of the current record
     // in the visible list). Its result is not used.

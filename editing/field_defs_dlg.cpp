@@ -1,6 +1,7 @@
 #include "editing/field_defs_dlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
 #include <algorithm>
@@ -12,42 +13,45 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/status_text.h"
 #include "schema_rules.h"
 #include "tbl_column.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_conversion.h"
+#include "widgets/field_type_names.h"
 
 namespace tabellan {
 
 CFieldDefsDlg::CFieldDefsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Field Definitions"));
+    SetTitle(tr("Field Definitions"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Field_Definitions"));
     SetShowInputPanel(0);
 
     m_toolBar = new QToolBar(this);
+    m_toolBar->setAccessibleName(tr("Field commands"));
     m_toolBar->setObjectName(QString::number(kToolBar));
     m_toolBar->setIconSize(QSize(CFieldToolbarImages::kWidth, CFieldToolbarImages::kHeight));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    auto add = [this](CFieldToolbarImages::EImage image, const char* tip, int id) {
-        QAction* action =
-            m_toolBar->addAction(CFieldToolbarImages::Icon(image), QString::fromUtf8(tip));
+    auto add = [this](CFieldToolbarImages::EImage image, const QString& tip, int id) {
+        QAction* action = m_toolBar->addAction(CFieldToolbarImages::Icon(image), tip);
         action->setObjectName(QString::number(id));
-        action->setToolTip(QString::fromUtf8(tip));
+        action->setToolTip(tip);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         return action;
     };
-    add(CFieldToolbarImages::kInsert, "Insert Field", CMenuListCtrl::kInsertField);
-    m_removeAction = add(CFieldToolbarImages::kRemove, "Remove Field", CMenuListCtrl::kRemoveField);
+    add(CFieldToolbarImages::kInsert, tr("Insert Field"), CMenuListCtrl::kInsertField);
+    m_removeAction =
+        add(CFieldToolbarImages::kRemove, tr("Remove Field"), CMenuListCtrl::kRemoveField);
     m_toolBar->addSeparator();
-    m_moveUpAction = add(CFieldToolbarImages::kMoveUp, "Move Up", CMenuListCtrl::kMoveFieldUp);
+    m_moveUpAction = add(CFieldToolbarImages::kMoveUp, tr("Move Up"), CMenuListCtrl::kMoveFieldUp);
     m_moveDownAction =
-        add(CFieldToolbarImages::kMoveDown, "Move Down", CMenuListCtrl::kMoveFieldDown);
+        add(CFieldToolbarImages::kMoveDown, tr("Move Down"), CMenuListCtrl::kMoveFieldDown);
 
     m_list = new CMenuListCtrl(this);
-    m_list->setAccessibleName(QStringLiteral("Fields"));
+    m_list->setAccessibleName(tr("Fields"));
     // Tab leaves the list as it leaves any control; the arrows move
     // between its cells.
     m_list->setTabKeyNavigation(false);
@@ -173,8 +177,8 @@ void CFieldDefsDlg::OnCommand(int id) {
 void CFieldDefsDlg::InsertField() {
     m_list->FinishEdit();
     if (m_list->rowCount() >= CTBLDatabase::kMaxColumns) {
-        ShowMessage(this, QStringLiteral("A database can have at most %1 fields.")
-                              .arg(CTBLDatabase::kMaxColumns));
+        ShowMessage(this,
+                    tr("A database can have at most %1 fields.").arg(CTBLDatabase::kMaxColumns));
         return;
     }
     m_removeAction->setEnabled(true);
@@ -235,17 +239,17 @@ void CFieldDefsDlg::OnEditFieldType(int row) {
 QMenu* CFieldDefsDlg::OpenMenu(QPoint viewportPos, bool onRow) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](const char* text, int id, bool enabled) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+    auto add = [&](const QString& text, int id, bool enabled) {
+        QAction* action = menu->addAction(text);
         action->setObjectName(QString::number(id));
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     };
-    add("Insert", CMenuListCtrl::kInsertField, true);
-    add("Remove", CMenuListCtrl::kRemoveField, onRow);
+    add(tr("&Insert"), CMenuListCtrl::kInsertField, true);
+    add(tr("&Remove"), CMenuListCtrl::kRemoveField, onRow);
     menu->addSeparator();
-    add("Move Up", CMenuListCtrl::kMoveFieldUp, onRow);
-    add("Move Down", CMenuListCtrl::kMoveFieldDown, onRow);
+    add(tr("Move &Up"), CMenuListCtrl::kMoveFieldUp, onRow);
+    add(tr("Move &Down"), CMenuListCtrl::kMoveFieldDown, onRow);
     menu->popup(m_list->viewport()->mapToGlobal(viewportPos));
     return menu;
 }
@@ -292,9 +296,8 @@ QString CFieldDefsDlg::TypeChangeQuestion() const {
                                                    .arg(Quote(sample.before), Quote(sample.after)));
         }
         lines << tr("%1, %2 to %3: %4.")
-                     .arg(name, QString::fromUtf8(FieldTypeName(old->GetType())),
-                          QString::fromUtf8(FieldTypeName(column->GetType())),
-                          changes.join(tr(", ")));
+                     .arg(name, CFieldTypeNames::Name(old->GetType()),
+                          CFieldTypeNames::Name(column->GetType()), changes.join(tr(", ")));
         const int emptied = CountValuesEmptied(*db, oldIndex, *column);
         if (emptied == 0)
             continue;
@@ -309,8 +312,8 @@ QString CFieldDefsDlg::TypeChangeQuestion() const {
                     emptied == 1 ? tr("cannot be read as a time") : tr("cannot be read as times");
                 break;
             default:
-                reading = tr("cannot be converted to %1")
-                              .arg(QString::fromUtf8(FieldTypeName(column->GetType())));
+                reading =
+                    tr("cannot be converted to %1").arg(CFieldTypeNames::Name(column->GetType()));
                 break;
         }
         lines << (emptied == 1 ? tr("%n value of %1 %2 and will be emptied.", nullptr, emptied)
@@ -327,13 +330,15 @@ void CFieldDefsDlg::OnOK() {
     if (!UpdateData(true))
         return;
     if (m_list->rowCount() == 0) {
-        ShowMessage(this, QString::fromUtf8(kNoColumnsMessage));
+        ShowMessage(this,
+                    QCoreApplication::translate("tabellan::CFieldDefsDlg", kNoColumnsMessage));
         return;
     }
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const CTBLColumn* column = m_list->ColumnAt(row);
         if (!column || Trim(column->GetName()).empty()) {
-            ShowMessage(this, QString::fromUtf8(kBlankNameMessage));
+            ShowMessage(this,
+                        QCoreApplication::translate("tabellan::CFieldDefsDlg", kBlankNameMessage));
             m_list->EditName(row);
             return;
         }
@@ -342,7 +347,7 @@ void CFieldDefsDlg::OnOK() {
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const CStatus status = CheckFieldName(db->CodePage(), m_list->ColumnAt(row)->GetName());
         if (!status.IsOk()) {
-            ShowMessage(this, QString::fromStdString(status.Message()));
+            ShowMessage(this, CStatusText::Message(status));
             m_list->EditName(row);
             return;
         }
@@ -351,7 +356,7 @@ void CFieldDefsDlg::OnOK() {
         for (int row = 0; row < m_list->rowCount(); ++row) {
             if (std::unique_ptr<CTBLColumn> column = Take(m_list->ColumnAt(row))) {
                 if (const CStatus status = db->AppendColumn(std::move(column)); !status.IsOk()) {
-                    ShowMessage(this, QString::fromStdString(status.Message()));
+                    ShowMessage(this, CStatusText::Message(status));
                     return;
                 }
             }
@@ -381,7 +386,7 @@ bool CFieldDefsDlg::ApplySchema() {
     // Refused before anything changed: the dialog stays. A failed save has
     // changed the database but not its file: the list shows the database,
     // and the next save writes it.
-    ShowMessage(this, QString::fromStdString(status.Message()));
+    ShowMessage(this, CStatusText::Message(status));
     return !status.Is(CStatus::ECode::kInvalidArgument);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -37,8 +39,10 @@ class CFieldDefsDlg : public CTBLDialog {
 public:
     static constexpr int kResourceId = 136;
     static constexpr int kToolBar = 146;
-    static constexpr const char* kNoColumnsMessage = "Please define at least one column.";
-    static constexpr const char* kBlankNameMessage = "The blank field must have a name.";
+    static constexpr const char* kNoColumnsMessage =
+        QT_TRANSLATE_NOOP("tabellan::CFieldDefsDlg", "Please define at least one column.");
+    static constexpr const char* kBlankNameMessage =
+        QT_TRANSLATE_NOOP("tabellan::CFieldDefsDlg", "The blank field must have a name.");
 
     explicit CFieldDefsDlg(QWidget* parent);
     ~CFieldDefsDlg() override;

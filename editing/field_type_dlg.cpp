@@ -18,6 +18,7 @@
 #include "field_options.h"
 #include "tbl_column.h"
 #include "tbl_database.h"
+#include "widgets/field_type_names.h"
 #include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
@@ -31,10 +32,11 @@ const char* const kHelpAnchors[kFieldTypeCount] = {
 }  // namespace
 
 CFieldTypeDlg::CFieldTypeDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Field Type"));
+    SetTitle(tr("Field Type"));
     SetShowInputPanel(0);
 
     m_toolBar = new QToolBar(this);
+    m_toolBar->setAccessibleName(tr("List item commands"));
     m_toolBar->setObjectName(QString::number(kListToolBar));
     m_toolBar->setIconSize(QSize(CFieldToolbarImages::kWidth, CFieldToolbarImages::kHeight));
     m_toolBar->setMovable(false);
@@ -46,19 +48,18 @@ CFieldTypeDlg::CFieldTypeDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
         int id;
     };
     const CButton buttons[] = {
-        {CFieldToolbarImages::kInsert, "Add", CListItemsPage::kAdd},
-        {CFieldToolbarImages::kRemove, "Delete", CListItemsPage::kDelete},
-        {CFieldToolbarImages::kMoveUp, "Move Up", CListItemsPage::kMoveUp},
-        {CFieldToolbarImages::kMoveDown, "Move Down", CListItemsPage::kMoveDown},
+        {CFieldToolbarImages::kInsert, QT_TR_NOOP("Add"), CListItemsPage::kAdd},
+        {CFieldToolbarImages::kRemove, QT_TR_NOOP("Delete"), CListItemsPage::kDelete},
+        {CFieldToolbarImages::kMoveUp, QT_TR_NOOP("Move Up"), CListItemsPage::kMoveUp},
+        {CFieldToolbarImages::kMoveDown, QT_TR_NOOP("Move Down"), CListItemsPage::kMoveDown},
     };
     for (size_t i = 0; i < std::size(buttons); ++i) {
         if (i == 2)
             m_toolBar->addSeparator();
         const CButton& b = buttons[i];
-        QAction* action =
-            m_toolBar->addAction(CFieldToolbarImages::Icon(b.image), QString::fromUtf8(b.tip));
+        QAction* action = m_toolBar->addAction(CFieldToolbarImages::Icon(b.image), tr(b.tip));
         action->setObjectName(QString::number(b.id));
-        action->setToolTip(QString::fromUtf8(b.tip));
+        action->setToolTip(tr(b.tip));
         const int id = b.id;
         connect(action, &QAction::triggered, this, [this, id] {
             if (m_listPage)
@@ -72,7 +73,7 @@ CFieldTypeDlg::CFieldTypeDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
     m_typeList = new CTBLComboBox(this);
     m_typeList->setObjectName(QString::number(kTypeList));
     m_typeList->setMaxVisibleItems(kFieldTypeCount);
-    auto* typeLabel = new QLabel(QStringLiteral("Type:"), this);
+    auto* typeLabel = new QLabel(tr("Type:"), this);
     typeLabel->setBuddy(m_typeList);
     typeRow->addWidget(typeLabel);
     typeRow->addWidget(m_typeList, 1);
@@ -204,7 +205,7 @@ bool CFieldTypeDlg::OnInitDialog() {
         const QSignalBlocker quiet(m_typeList);
         m_typeList->clear();
         for (int type = 0; type < kFieldTypeCount; ++type)
-            m_typeList->addItem(QString::fromUtf8(FieldTypeName(type)));
+            m_typeList->addItem(CFieldTypeNames::Name(type));
         m_typeList->setCurrentIndex(m_typeIndex);
     }
     SetHelpTopic(HelpTopicOfType(m_typeIndex));

@@ -1,6 +1,7 @@
 #include "editing/list_items_page.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -19,7 +20,7 @@ namespace tabellan {
 CListItemsPage::CListItemsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
     m_list = new QListWidget(this);
     m_list->setObjectName(QString::number(kList));
-    m_list->setAccessibleName(QStringLiteral("List Items"));
+    m_list->setAccessibleName(tr("List Items"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -74,7 +75,7 @@ bool CListItemsPage::DoDataExchange(bool save) {
         const QString text = m_list->item(i)->text();
         QString refusal;
         if (text.isEmpty())
-            refusal = tr(kEmptyItemMessage);
+            refusal = QCoreApplication::translate("tabellan::CListItemsPage", kEmptyItemMessage);
         else if (m_codePage)
             refusal =
                 QString::fromStdString(CheckListItem(*m_codePage, text.toStdU16String()).Message());
@@ -189,17 +190,17 @@ QMenu* CListItemsPage::OpenMenu(QPoint viewportPos) {
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](const char* text, int id, bool enabled) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+    auto add = [&](const QString& text, int id, bool enabled) {
+        QAction* action = menu->addAction(text);
         action->setObjectName(QString::number(id));
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     };
-    add("New", kAdd, true);
-    add("Rename", kRename, row >= 0);
-    add("Move Up", kMoveUp, row >= 0);
-    add("Move Down", kMoveDown, row >= 0);
-    add("Delete", kDelete, row >= 0);
+    add(tr("&New"), kAdd, true);
+    add(tr("&Rename"), kRename, row >= 0);
+    add(tr("Move &Up"), kMoveUp, row >= 0);
+    add(tr("Move &Down"), kMoveDown, row >= 0);
+    add(tr("&Delete"), kDelete, row >= 0);
     menu->popup(m_list->viewport()->mapToGlobal(viewportPos));
     return menu;
 }

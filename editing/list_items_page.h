@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QPoint>
 #include <QStringList>
 
@@ -34,8 +36,8 @@ public:
     static constexpr int kMoveUp = 32806;
     static constexpr int kMoveDown = 32810;
     static constexpr int kRename = 32814;
-    static constexpr const char* kEmptyItemMessage =
-        "A list item cannot be empty. Type its text or delete it.";
+    static constexpr const char* kEmptyItemMessage = QT_TRANSLATE_NOOP(
+        "tabellan::CListItemsPage", "A list item cannot be empty. Type its text or delete it.");
 
     explicit CListItemsPage(QWidget* parent);
     bool DoDataExchange(bool save) override;

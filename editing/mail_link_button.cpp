@@ -11,7 +11,7 @@ namespace tabellan {
 
 CMailLinkButton::CMailLinkButton(QWidget* parent)
     : CLinkButton(CEditingImages::LinkImage(CEditingImages::kMailLink), parent) {
-    setToolTip(QStringLiteral("Send e-mail"));
+    setToolTip(tr("Send e-mail"));
 }
 
 QUrl CMailLinkButton::MailUrl(const QString& address) {

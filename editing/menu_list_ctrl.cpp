@@ -10,6 +10,7 @@
 
 #include "editing/in_place_edit_delegate.h"
 #include "field_options.h"
+#include "widgets/field_type_names.h"
 
 namespace tabellan {
 
@@ -82,7 +83,7 @@ private:
 
 CMenuListCtrl::CMenuListCtrl(QWidget* parent) : QTableWidget(0, 2, parent) {
     setObjectName(QString::number(kId));
-    setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type")});
+    setHorizontalHeaderLabels({tr("Name"), tr("Type")});
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -116,7 +117,7 @@ CMenuListCtrl::CMenuListCtrl(QWidget* parent) : QTableWidget(0, 2, parent) {
 }
 
 QString CMenuListCtrl::TypeText(int type) {
-    return QString::fromUtf8(FieldTypeName(type)) + QStringLiteral("...");
+    return CFieldTypeNames::Name(type) + QStringLiteral("...");
 }
 
 void CMenuListCtrl::InsertFieldRow(int row, const QString& name, const QString& typeText,

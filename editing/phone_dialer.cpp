@@ -1,5 +1,7 @@
 #include "editing/phone_dialer.h"
 
+#include <QCoreApplication>
+
 #include "editing/dial_number_dlg.h"
 #include "field_options.h"
 #include "platform/dialer.h"
@@ -12,7 +14,8 @@ namespace tabellan {
 namespace {
 
 void Tell(QWidget* parent, const char* text) {
-    ShowMessage(parent, QString::fromUtf8(text), EMessageIcon::None);
+    ShowMessage(parent, QCoreApplication::translate("tabellan::CPhoneDialer", text),
+                EMessageIcon::None);
 }
 
 // The device's library check: false, after the message when asked, when
@@ -54,7 +57,9 @@ bool CPhoneDialer::DialNumber(const QString& number, QWidget* parent) {
     request.destination = number;
     const int code = IDialer::Current().PlaceCall(request);
     if (code != 0) {
-        ShowMessage(parent, QString::fromUtf8(kCallFailed).arg(code), EMessageIcon::None);
+        ShowMessage(parent,
+                    QCoreApplication::translate("tabellan::CPhoneDialer", kCallFailed).arg(code),
+                    EMessageIcon::None);
         return false;
     }
     return true;

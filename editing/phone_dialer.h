@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 
 class QWidget;
@@ -18,10 +20,14 @@ class CTBLDatabase;
 // One per run, kept by the platform services (Instance()). UI thread only.
 class CPhoneDialer {
 public:
-    static constexpr const char* kNoDialer = "Device does not support automated dialing.";
-    static constexpr const char* kBrokenDialer = "Phone DLL has been modified on this device.";
-    static constexpr const char* kCallFailed = "Call Failed! Return Code: %1";
-    static constexpr const char* kNoPhoneColumns = "No Phone columns in this record.";
+    static constexpr const char* kNoDialer =
+        QT_TRANSLATE_NOOP("tabellan::CPhoneDialer", "Device does not support automated dialing.");
+    static constexpr const char* kBrokenDialer =
+        QT_TRANSLATE_NOOP("tabellan::CPhoneDialer", "Phone DLL has been modified on this device.");
+    static constexpr const char* kCallFailed =
+        QT_TRANSLATE_NOOP("tabellan::CPhoneDialer", "Call Failed! Return Code: %1");
+    static constexpr const char* kNoPhoneColumns =
+        QT_TRANSLATE_NOOP("tabellan::CPhoneDialer", "No Phone columns in this record.");
 
     CPhoneDialer() = default;
     CPhoneDialer(const CPhoneDialer&) = delete;

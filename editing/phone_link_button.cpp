@@ -7,7 +7,7 @@ namespace tabellan {
 
 CPhoneLinkButton::CPhoneLinkButton(QWidget* parent)
     : CLinkButton(CEditingImages::LinkImage(CEditingImages::kPhoneLink), parent) {
-    setToolTip(QStringLiteral("Dial"));
+    setToolTip(tr("Dial"));
 }
 
 void CPhoneLinkButton::Activate(const QString& text) {

@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/program_fonts.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "value_text.h"
@@ -121,9 +122,9 @@ void CRecordForm::AddRow(int field) {
     }
     if (row.link) {
         row.link->setObjectName(QString::number(m_nextLinkId++));
-        const QString action = row.type == kFieldPhone   ? QStringLiteral("Dial %1")
-                               : row.type == kFieldEMail ? QStringLiteral("Write to %1")
-                                                         : QStringLiteral("Open %1");
+        const QString action = row.type == kFieldPhone   ? tr("Dial %1")
+                               : row.type == kFieldEMail ? tr("Write to %1")
+                                                         : tr("Open %1");
         row.link->setAccessibleName(action.arg(Q(column->GetName())));
         row.link->SetEdit(linkedEdit);
     }
@@ -341,7 +342,7 @@ bool CRecordForm::CommitRecord() {
         m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
     if (!stored.IsOk()) {
         m_commitRefused = true;
-        ShowMessage(this, QString::fromStdString(stored.Message()));
+        ShowMessage(this, CStatusText::Message(stored));
         return false;
     }
     if (m_newRecord) {

@@ -7,6 +7,7 @@
 #include "editing/number_edit.h"
 #include "number_text.h"
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "schema_rules.h"
 
 namespace tabellan {
@@ -25,9 +26,9 @@ CSequenceOptionsPage::CSequenceOptionsPage(QWidget* parent) : CFieldTypePage(kTe
         edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhDigitsOnly);
         edit->setValidator(digits);
     }
-    auto* first = new QLabel(QStringLiteral("First Value:"), this);
+    auto* first = new QLabel(tr("First Value:"), this);
     first->setBuddy(m_firstValueEdit);
-    auto* increment = new QLabel(QStringLiteral("Value Increment:"), this);
+    auto* increment = new QLabel(tr("Value Increment:"), this);
     increment->setBuddy(m_incrementEdit);
     grid->addWidget(first, 0, 0);
     grid->addWidget(m_firstValueEdit, 0, 1);
@@ -54,7 +55,7 @@ bool CSequenceOptionsPage::DoDataExchange(bool save) {
         int32_t value = 0;
         if (const CStatus status = ReadSequenceNumber(edit->text().toStdU16String(), value);
             !status.IsOk()) {
-            ShowMessage(this, QString::fromStdString(status.Message()));
+            ShowMessage(this, CStatusText::Message(status));
             edit->setFocus();
             edit->selectAll();
             return false;

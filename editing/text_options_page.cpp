@@ -9,7 +9,7 @@ namespace tabellan {
 CTextOptionsPage::CTextOptionsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
     m_check = new CTBLButton(this);
     m_check->setObjectName(QString::number(kCheck));
-    m_check->setText(QStringLiteral("Auto capitalize first word"));
+    m_check->setText(tr("Auto capitalize first word"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_check);

@@ -9,7 +9,7 @@ namespace tabellan {
 CTimeOptionsPage::CTimeOptionsPage(QWidget* parent) : CFieldTypePage(kTemplateId, parent) {
     m_check = new CTBLButton(this);
     m_check->setObjectName(QString::number(kCheck));
-    m_check->setText(QStringLiteral("Default as current time"));
+    m_check->setText(tr("Default as current time"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_check);

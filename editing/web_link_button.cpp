@@ -1,5 +1,6 @@
 #include "editing/web_link_button.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "platform/desktop_handlers.h"
@@ -11,7 +12,7 @@ namespace tabellan {
 
 CWebLinkButton::CWebLinkButton(QWidget* parent)
     : CLinkButton(CEditingImages::LinkImage(CEditingImages::kWebLink), parent) {
-    setToolTip(QStringLiteral("Open in browser"));
+    setToolTip(tr("Open in browser"));
 }
 
 std::optional<QUrl> CWebLinkButton::WebUrl(const QString& text, bool* otherScheme) {
@@ -53,7 +54,8 @@ void CWebLinkButton::Activate(const QString& text) {
     bool otherScheme = false;
     const std::optional<QUrl> url = WebUrl(text, &otherScheme);
     if (!url) {
-        ShowMessage(this, QString::fromUtf8(otherScheme ? kRefused : kInvalid));
+        ShowMessage(this, QCoreApplication::translate("tabellan::CWebLinkButton",
+                                                      otherScheme ? kRefused : kInvalid));
         return;
     }
     if (!IUrlOpener::Current().OpenUrl(*url))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <optional>
 
 #include <QUrl>
@@ -18,8 +20,10 @@ class CWebLinkButton : public CLinkButton {
     Q_OBJECT
 public:
     static constexpr const char* kRefused =
-        "Only web addresses that begin with http:// or https:// can be opened.";
-    static constexpr const char* kInvalid = "This is not a web address that can be opened.";
+        QT_TRANSLATE_NOOP("tabellan::CWebLinkButton",
+                          "Only web addresses that begin with http:// or https:// can be opened.");
+    static constexpr const char* kInvalid = QT_TRANSLATE_NOOP(
+        "tabellan::CWebLinkButton", "This is not a web address that can be opened.");
 
     explicit CWebLinkButton(QWidget* parent = nullptr);
 

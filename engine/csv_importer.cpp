@@ -91,6 +91,19 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
+// Adds a record's size in the file (about) to `dataBytes`; refused past
+// kMaxRecordBytes.
+CStatus CountRecordBytes(const std::vector<std::u16string>& values, int line, size_t& dataBytes) {
+    dataBytes += 2;
+    for (const std::u16string& value : values)
+        dataBytes += value.size() + 2;
+    if (dataBytes > CCsvImporter::kMaxRecordBytes)
+        return {ECode::kDatabaseFull, LinePrefix(line) +
+                                          "the records would take more than 128 MB, more "
+                                          "than a database file can sensibly hold"};
+    return {};
+}
+
 }  // namespace
 
 void CCsvImporter::GuessFormat(std::string_view start, const std::string& fallback,
@@ -325,13 +338,8 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
             if (CStatus status = StoreValue(i, line, row[i], stored[i]); !status.IsOk())
                 return status;
         }
-        dataBytes += 2;
-        for (const std::u16string& value : stored)
-            dataBytes += value.size() + 2;
-        if (dataBytes > kMaxRecordBytes)
-            return {ECode::kDatabaseFull, LinePrefix(line) +
-                                              "the records would take more than 128 MB, more "
-                                              "than a database file can sensibly hold"};
+        if (CStatus status = CountRecordBytes(stored, line, dataBytes); !status.IsOk())
+            return status;
         if (CStatus status = m_db.AddRecord(m_db.BuildRecord(stored)); !status.IsOk())
             return {status.Code(), LinePrefix(line) + status.Message()};
         ++m_records;
@@ -427,13 +435,8 @@ CStatus CCsvImporter::Append() {
                 return status;
             values[static_cast<size_t>(fields[i])] = std::move(value);
         }
-        dataBytes += 2;
-        for (const std::u16string& value : values)
-            dataBytes += value.size() + 2;
-        if (dataBytes > kMaxRecordBytes)
-            return {ECode::kDatabaseFull, LinePrefix(line) +
-                                              "the records would take more than 128 MB, more "
-                                              "than a database file can sensibly hold"};
+        if (CStatus status = CountRecordBytes(values, line, dataBytes); !status.IsOk())
+            return status;
         records.push_back(std::move(values));
     }
     if (m_reader.Failed())

@@ -12,6 +12,7 @@
 #include "pdb_reader.h"
 #include "pdb_writer.h"
 #include "text_rules.h"
+#include "translatable.h"
 #include "type_string.h"
 #include "utf.h"
 #include "value_text.h"
@@ -70,7 +71,7 @@ bool CTBLDatabase::IsDatabaseFile(const std::string& path) {
 CStatus CTBLDatabase::Load(const std::string& path) {
     if (path.empty()) {
         Clear();
-        return {ECode::kInvalidArgument, "No filename specified."};
+        return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "No filename specified.")};
     }
     CFileSource source(path);
     source.SetSizeLimit(kMaxFileBytes);
@@ -339,7 +340,7 @@ CStatus CTBLDatabase::WriteContainer(CByteSink& sink) {
 CStatus CTBLDatabase::Save(ESaveCheck check) {
     CWaitScope wait(*m_reporter);
     if (m_path.empty())
-        return {ECode::kInvalidArgument, "No filename specified."};
+        return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "No filename specified.")};
     // A writer that does not hold the lock takes it for the save.
     std::optional<CFileLock> own;
     if (!HoldsLock()) {
@@ -363,7 +364,7 @@ CStatus CTBLDatabase::Save(ESaveCheck check) {
 CStatus CTBLDatabase::SaveAs(const std::string& path) {
     CWaitScope wait(*m_reporter);
     if (path.empty())
-        return {ECode::kInvalidArgument, "No filename specified."};
+        return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "No filename specified.")};
     CFileLock lock;
     if (CStatus s = lock.Acquire(path); !s.IsOk())
         return s;
@@ -470,7 +471,8 @@ int CTBLDatabase::GetColumnTypeByName(std::u16string_view name) const {
 
 CStatus CTBLDatabase::AppendColumn(CTBLColumn column) {
     if (GetColumnCount() >= kMaxColumns)
-        return {ECode::kDatabaseFull, "A database can have at most 255 fields."};
+        return {ECode::kDatabaseFull,
+                TBL_TRANSLATE_NOOP("engine", "A database can have at most 255 fields.")};
     if (GetTotalRecordCount() > 0)
         return {ECode::kInvalidArgument,
                 "Fields of a database with records change through the field definitions."};
@@ -480,7 +482,7 @@ CStatus CTBLDatabase::AppendColumn(CTBLColumn column) {
 
 CStatus CTBLDatabase::SetColumnWidth(int i, int width) {
     if (i < 0 || i >= GetColumnCount())
-        return {ECode::kInvalidArgument, "No such field."};
+        return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "No such field.")};
     m_columns[static_cast<size_t>(i)]->SetWidth(width);
     ++m_changes;
     return {};
@@ -488,10 +490,12 @@ CStatus CTBLDatabase::SetColumnWidth(int i, int width) {
 
 CStatus CTBLDatabase::SetColumnOptions(int i, const CFieldOptions& options) {
     if (i < 0 || i >= GetColumnCount())
-        return {ECode::kInvalidArgument, "No such field."};
+        return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "No such field.")};
     CTBLColumn& column = *m_columns[static_cast<size_t>(i)];
     if (options.GetType() != column.GetType())
-        return {ECode::kInvalidArgument, "A field's type changes through the field definitions."};
+        return {
+            ECode::kInvalidArgument,
+            TBL_TRANSLATE_NOOP("engine", "A field's type changes through the field definitions.")};
     column.SetOptions(options.Clone());
     ++m_changes;
     return {};
@@ -607,7 +611,7 @@ CStatus Malformed() {
 }
 
 CStatus NoCurrentRecord() {
-    return {ECode::kInvalidArgument, "There is no current record."};
+    return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "There is no current record.")};
 }
 
 }  // namespace

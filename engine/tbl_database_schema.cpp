@@ -8,6 +8,7 @@
 #include "byte_block.h"
 #include "tbl_database.h"
 #include "text_rules.h"
+#include "translatable.h"
 #include "value_conversion.h"
 #include "value_text.h"
 
@@ -83,7 +84,8 @@ struct CByteRules {
 
 CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns) {
     if (newColumns.size() > static_cast<size_t>(kMaxColumns))
-        return {CStatus::ECode::kInvalidArgument, "A database can have at most 255 fields."};
+        return {CStatus::ECode::kInvalidArgument,
+                TBL_TRANSLATE_NOOP("engine", "A database can have at most 255 fields.")};
     std::vector<bool> kept(m_columns.size(), false);
     for (const CSchemaColumn& c : newColumns) {
         if (c.keptIndex < -1 || c.keptIndex >= GetColumnCount())

@@ -1,5 +1,6 @@
 #include "export/contact_map_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -34,7 +35,7 @@ CContactMapPage::CContactMapPage(QWidget* parent) : QScrollArea(parent) {
     const auto& properties = ContactProperties();
     for (int p = 0; p < kContactPropertyCount; ++p) {
         const CContactPropertyInfo& info = properties[static_cast<size_t>(p)];
-        auto* label = new QLabel(QString::fromStdU16String(info.label), content);
+        auto* label = new QLabel(QCoreApplication::translate("contacts", info.label), content);
         auto* list = new CTBLComboBox(content);
         list->setObjectName(QString::number(info.controlId));
         label->setBuddy(list);

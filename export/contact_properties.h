@@ -59,7 +59,7 @@ enum EContactProperty : int {
 // mapping page ("Last Name:") and the id of that list.
 struct CContactPropertyInfo {
     const char* name;
-    const char16_t* label;
+    const char* label;  // English, UTF-8; the window shows it translated
     int controlId;
 };
 

@@ -7,6 +7,7 @@
 
 #include "export/appointment_builder.h"
 #include "export/export_mappings.h"
+#include "export/export_summary.h"
 #include "export/export_tally.h"
 #include "export/pocket_outlook.h"
 #include "field_options.h"
@@ -21,7 +22,8 @@ namespace tabellan {
 namespace {
 
 const QString kNone = QStringLiteral("None");
-constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
+constexpr const char* kDateDoesNotRead =
+    QT_TRANSLATE_NOOP("tabellan::CExportCalendarDlg", "its date does not read as a date; skipped");
 
 CTBLComboBox* MakeList(int id, QWidget* parent) {
     auto* list = new CTBLComboBox(parent);
@@ -45,18 +47,18 @@ QString FieldName(const CTBLDatabase& db, int field) {
 CExportCalendarDlg::CExportCalendarDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Export to Calendar"));
+    SetTitle(tr("Export to Calendar"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Export_To_Calendar"));
     auto* form = new QFormLayout;
     form->setContentsMargins(0, 0, 0, 0);
     m_date = MakeList(kDateList, this);
     m_start = MakeList(kStartList, this);
     m_end = MakeList(kEndList, this);
-    form->addRow(QStringLiteral("Date:"), m_date);
-    form->addRow(QStringLiteral("Start Time:"), m_start);
-    form->addRow(QStringLiteral("End Time:"), m_end);
+    form->addRow(tr("Date:"), m_date);
+    form->addRow(tr("Start Time:"), m_start);
+    form->addRow(tr("End Time:"), m_end);
     BodyLayout()->addLayout(form);
-    auto* fieldsLabel = new QLabel(QStringLiteral("Fields to Export:"), this);
+    auto* fieldsLabel = new QLabel(tr("Fields to Export:"), this);
     BodyLayout()->addWidget(fieldsLabel);
     m_fields = new QListWidget(this);
     m_fields->setObjectName(QString::number(kFieldList));
@@ -154,9 +156,8 @@ bool CExportCalendarDlg::FieldOf(CTBLComboBox* list, bool noneAllowed, int& fiel
     field = Database()->FindColumn(text.toStdU16String());
     if (field >= 0)
         return true;
-    ShowMessage(this, text.isEmpty()
-                          ? QStringLiteral("Choose the field that gives the date.")
-                          : QStringLiteral("\"%1\" is not a field of this database.").arg(text));
+    ShowMessage(this, text.isEmpty() ? tr("Choose the field that gives the date.")
+                                     : tr("\"%1\" is not a field of this database.").arg(text));
     list->setFocus();
     return false;
 }
@@ -192,7 +193,7 @@ void CExportCalendarDlg::OnOK() {
         const std::string name = CExportTally::RecordName(*db, row);
         const auto appointment = builder.Build(*db, db->GetRecord(row));
         if (!appointment) {
-            tally.Skip(name, kDateDoesNotRead);
+            tally.Skip(name, tr(kDateDoesNotRead).toStdString());
             return;
         }
         if (!unopened.isEmpty()) {
@@ -202,9 +203,8 @@ void CExportCalendarDlg::OnOK() {
         CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
         session.AddAppointment(*appointment, name);
         if (!session.IsOpen()) {
-            unopened = session.OpenError().isEmpty()
-                           ? QStringLiteral("the store could not be opened")
-                           : session.OpenError();
+            unopened = session.OpenError().isEmpty() ? tr("the store could not be opened")
+                                                     : session.OpenError();
         }
     };
     if (m_position == kAllRecords) {
@@ -215,7 +215,7 @@ void CExportCalendarDlg::OnOK() {
         exportRow(m_position);
     }
     accept();
-    ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("appointment")),
+    ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kCalendar),
                 tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
 }
 

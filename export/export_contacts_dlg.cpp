@@ -1,11 +1,13 @@
 #include "export/export_contacts_dlg.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "export/contact_map_page.h"
 #include "export/export_mappings.h"
+#include "export/export_summary.h"
 #include "export/export_tally.h"
 #include "export/pocket_outlook.h"
 #include "platform/message_box.h"
@@ -18,7 +20,7 @@ namespace tabellan {
 CExportContactsDlg::CExportContactsDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Export to Contacts"));
+    SetTitle(tr("Export to Contacts"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Export_To_Contacts"));
     SetShowInputPanel(0);
     BodyLayout()->setContentsMargins(0, 0, 0, 0);
@@ -50,7 +52,8 @@ void CExportContactsDlg::OnOK() {
     const CContactBuilder builder = m_page->Builder();
     if (!builder.AnyMapped()) {
         wait.End();
-        ShowMessage(this, QString::fromLatin1(kNothingChosen));
+        ShowMessage(this,
+                    QCoreApplication::translate("tabellan::CExportContactsDlg", kNothingChosen));
         return;
     }
     CTBLDatabase* db = Database();
@@ -70,7 +73,7 @@ void CExportContactsDlg::OnOK() {
     }
     wait.End();
     accept();
-    ShowMessage(parentWidget(), QString::fromStdString(tally.Summary("contact")),
+    ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kContacts),
                 tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
 }
 

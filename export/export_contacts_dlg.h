@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "widgets/tbl_dialog.h"
 
 class QFrame;
@@ -22,7 +24,8 @@ public:
     static constexpr int kResourceId = 196;
     static constexpr int kPageFrameId = 1012;
     static constexpr const char* kNothingChosen =
-        "You must select at least one field to export to contacts.";
+        QT_TRANSLATE_NOOP("tabellan::CExportContactsDlg",
+                          "You must select at least one field to export to contacts.");
 
     explicit CExportContactsDlg(CTBLDatabase* db, QWidget* parent = nullptr);
 

@@ -33,9 +33,9 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
     auto* choice = new QFormLayout;
     m_store = new QComboBox(this);
     m_store->setObjectName(QStringLiteral("ExportStore"));
-    m_store->addItem(QStringLiteral("Folders (vdir)"));
-    m_store->addItem(QStringLiteral("CardDAV/CalDAV server"));
-    choice->addRow(QStringLiteral("Export to:"), m_store);
+    m_store->addItem(tr("Folders (vdir)"));
+    m_store->addItem(tr("CardDAV/CalDAV server"));
+    choice->addRow(tr("Export to:"), m_store);
     layout->addLayout(choice);
 
     m_stack = new QStackedWidget(this);
@@ -46,8 +46,8 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
         MakeEdit("ContactsFolder", CExportSettings::Folder(EPimKind::kContacts), folders);
     m_calendarFolder =
         MakeEdit("CalendarFolder", CExportSettings::Folder(EPimKind::kCalendar), folders);
-    folderForm->addRow(QStringLiteral("Contacts:"), m_contactsFolder);
-    folderForm->addRow(QStringLiteral("Calendar:"), m_calendarFolder);
+    folderForm->addRow(tr("Contacts:"), m_contactsFolder);
+    folderForm->addRow(tr("Calendar:"), m_calendarFolder);
     m_stack->addWidget(folders);
 
     auto* server = new QWidget(m_stack);
@@ -61,11 +61,11 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
     // Hidden, and kept from the on-screen keyboard's capitals and learning.
     m_password = new CPasswordEdit(server);
     m_password->setObjectName(QStringLiteral("Password"));
-    m_password->setPlaceholderText(QStringLiteral("(unchanged)"));
-    serverForm->addRow(QStringLiteral("Address book:"), m_contactsUrl);
-    serverForm->addRow(QStringLiteral("Calendar:"), m_calendarUrl);
-    serverForm->addRow(QStringLiteral("User name:"), m_user);
-    serverForm->addRow(QStringLiteral("Password:"), m_password);
+    m_password->setPlaceholderText(tr("(unchanged)"));
+    serverForm->addRow(tr("Address book:"), m_contactsUrl);
+    serverForm->addRow(tr("Calendar:"), m_calendarUrl);
+    serverForm->addRow(tr("User name:"), m_user);
+    serverForm->addRow(tr("Password:"), m_password);
     m_stack->addWidget(server);
     layout->addWidget(m_stack);
     layout->addStretch(1);
@@ -80,7 +80,7 @@ bool CExportPreferencesPage::Validate(QString* message) {
         for (QLineEdit* edit : {m_contactsFolder, m_calendarFolder}) {
             const QString folder = edit->text().trimmed();
             if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
-                *message = QStringLiteral("Give the full path of a folder, such as %1.")
+                *message = tr("Give the full path of a folder, such as %1.")
                                .arg(CExportSettings::DefaultFolder(EPimKind::kContacts));
                 edit->setFocus();
                 return false;

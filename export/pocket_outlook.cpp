@@ -1,5 +1,7 @@
 #include "export/pocket_outlook.h"
 
+#include <QCoreApplication>
+
 #include "export/export_settings.h"
 #include "export/export_tally.h"
 #include "export/pim_session.h"
@@ -14,13 +16,14 @@ CPocketOutlook::CPocketOutlook(QWidget* parent, EPimKind kind, const std::u16str
     m_store = CExportSettings::MakeStore(kind, error);
     if (!m_store) {
         m_openError = error;
-        ShowMessage(parent, QString::fromLatin1(kConstructorFailed));
+        ShowMessage(parent,
+                    QCoreApplication::translate("tabellan::CPocketOutlook", kConstructorFailed));
         return;
     }
     std::string reason;
     if (!m_store->Open(reason)) {
         m_openError = QString::fromStdString(reason);
-        ShowMessage(parent, QString::fromLatin1(kLogonFailed));
+        ShowMessage(parent, QCoreApplication::translate("tabellan::CPocketOutlook", kLogonFailed));
         return;
     }
     m_session = std::make_unique<CPimSession>(*m_store, databaseName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 #include <memory>
 #include <string>
@@ -25,8 +27,10 @@ class CPimSession;
 // Closing is destruction. UI thread only.
 class CPocketOutlook {
 public:
-    static constexpr const char* kConstructorFailed = "CPocketOutlook constructor Failed!!";
-    static constexpr const char* kLogonFailed = "Could not log on to Pocket Outlook!";
+    static constexpr const char* kConstructorFailed =
+        QT_TRANSLATE_NOOP("tabellan::CPocketOutlook", "CPocketOutlook constructor Failed!!");
+    static constexpr const char* kLogonFailed =
+        QT_TRANSLATE_NOOP("tabellan::CPocketOutlook", "Could not log on to Pocket Outlook!");
 
     // `parent` (may be null) is the messages' parent; the tally is not
     // owned and must outlive the session.

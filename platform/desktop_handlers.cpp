@@ -1,5 +1,6 @@
 #include "platform/desktop_handlers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -64,11 +65,11 @@ bool CDesktopHandlers::CanOpen(const QUrl& url) {
 QString CDesktopHandlers::MissingText(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
-        return QString::fromUtf8(kNoMailProgram);
+        return QCoreApplication::translate("tabellan::CDesktopHandlers", kNoMailProgram);
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("file"))
-        return QString::fromUtf8(kNoBrowser);
-    return QString::fromUtf8(kNoHandler).arg(scheme);
+        return QCoreApplication::translate("tabellan::CDesktopHandlers", kNoBrowser);
+    return QCoreApplication::translate("tabellan::CDesktopHandlers", kNoHandler).arg(scheme);
 }
 
 }  // namespace tabellan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 
 class QUrl;
@@ -25,14 +27,17 @@ public:
 
     // What to tell the user when CanOpen(url) is false.
     static QString MissingText(const QUrl& url);
-    static constexpr const char* kNoMailProgram =
+    static constexpr const char* kNoMailProgram = QT_TRANSLATE_NOOP(
+        "tabellan::CDesktopHandlers",
         "No mail program is set up to write this e-mail. Install one (such as Thunderbird or "
-        "Evolution) and make it the desktop's program for e-mail links.";
-    static constexpr const char* kNoBrowser =
+        "Evolution) and make it the desktop's program for e-mail links.");
+    static constexpr const char* kNoBrowser = QT_TRANSLATE_NOOP(
+        "tabellan::CDesktopHandlers",
         "No web browser is set up to open this page. Install one (such as Firefox or "
-        "Chromium), or name one in the BROWSER environment variable.";
-    static constexpr const char* kNoHandler =
-        "No program is set up to open this link. Install one that handles \"%1:\" links.";
+        "Chromium), or name one in the BROWSER environment variable.");
+    static constexpr const char* kNoHandler = QT_TRANSLATE_NOOP(
+        "tabellan::CDesktopHandlers",
+        "No program is set up to open this link. Install one that handles \"%1:\" links.");
 };
 
 }  // namespace tabellan

@@ -71,10 +71,10 @@ QString CDesktopHelpViewer::TopicUrl(const QString& topic) {
 bool CDesktopHelpViewer::ShowHelp(const QString& topic) {
     const QString url = TopicUrl(topic);
     if (url.isEmpty()) {
-        m_failure = QString::fromUtf8(kNoPages);
+        m_failure = QCoreApplication::translate("tabellan::IHelpViewer", kNoPages);
         return false;
     }
-    m_failure = QString::fromUtf8(kNoViewer);
+    m_failure = QCoreApplication::translate("tabellan::IHelpViewer", kNoViewer);
     if (!CDesktopHandlers::CanOpen(QUrl(url)))
         return false;
     // The forwarding page: opened without an anchor, it sends the browser

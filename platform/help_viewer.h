@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 #include <vector>
 
@@ -16,12 +18,14 @@ public:
     // What to tell the user after ShowHelp returned false.
     virtual QString FailureText() const { return QString::fromUtf8(kNoViewer); }
 
-    static constexpr const char* kNoViewer =
+    static constexpr const char* kNoViewer = QT_TRANSLATE_NOOP(
+        "tabellan::IHelpViewer",
         "The help cannot be shown: no web browser is set up to open it. Install one (such as "
-        "Firefox or Chromium), or name one in the BROWSER environment variable.";
-    static constexpr const char* kNoPages =
+        "Firefox or Chromium), or name one in the BROWSER environment variable.");
+    static constexpr const char* kNoPages = QT_TRANSLATE_NOOP(
+        "tabellan::IHelpViewer",
         "The help cannot be shown: its pages are not installed. Reinstall Tabellan, or set "
-        "TABELLAN_HELP_DIR to the folder holding Tabellan.htm.";
+        "TABELLAN_HELP_DIR to the folder holding Tabellan.htm.");
 };
 
 // The desktop implementation: opens the installed help page at the anchor

@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
@@ -67,6 +68,11 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
             break;
         case EMessageButtons::SaveDiscardCancel:
             box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            // Alt keys for the answers (Qt's own texts have none).
+            box.button(QMessageBox::Save)
+                ->setText(QCoreApplication::translate("CMessageBox", "&Save"));
+            box.button(QMessageBox::Discard)
+                ->setText(QCoreApplication::translate("CMessageBox", "&Discard"));
             box.setDefaultButton(QMessageBox::Save);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
@@ -82,6 +88,9 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
     const int result = box.exec();
     if (waiting)
         QApplication::restoreOverrideCursor();
+    // The window below takes the keys again at once.
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
     switch (result) {
         case QMessageBox::Ok:
             return EMessageAnswer::Ok;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -67,9 +69,10 @@ public:
     enum class EJoin { kHandedOver, kListening, kNotAnswering };
     EJoin Join(const QString& path, int handOverTimeoutMs = 5000, int attempts = 3,
                int retryMs = 1000);
-    static constexpr const char* kNotAnswering =
+    static constexpr const char* kNotAnswering = QT_TRANSLATE_NOOP(
+        "tabellan::CSingleInstance",
         "Tabellan is already running but does not answer. Wait for it to respond, or end it, and "
-        "start Tabellan again.";
+        "start Tabellan again.");
 
     // Becomes the running instance: takes the lock file beside the socket
     // (held until Close() or destruction) and listens. False when another

@@ -3,17 +3,18 @@
 #include <QLabel>
 
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 #include "widgets/field_edit.h"
 
 namespace tabellan {
 
 CCreateDatabaseDlg::CCreateDatabaseDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Create Database"));
+    SetTitle(tr("Create Database"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Create_Database"));
     m_edit = new CFieldEdit(this);
     m_edit->setObjectName(QString::number(kNameEdit));
-    auto* label = new QLabel(QStringLiteral("New Database Name:"), this);
+    auto* label = new QLabel(tr("New Database Name:"), this);
     label->setBuddy(m_edit);
     BodyLayout()->addSpacing(4);
     BodyLayout()->addWidget(label);
@@ -39,7 +40,7 @@ bool CCreateDatabaseDlg::DoDataExchange(bool save) {
     if (!db)
         return false;
     if (const CStatus status = db->IsNameAvailable(m_name.toStdU16String()); !status.IsOk()) {
-        ShowMessage(this, QString::fromStdString(status.Message()));
+        ShowMessage(this, CStatusText::Message(status));
         m_edit->setFocus();
         m_edit->selectAll();
         return false;

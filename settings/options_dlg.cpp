@@ -5,15 +5,15 @@
 namespace tabellan {
 
 COptionsDlg::COptionsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Options"));
+    SetTitle(tr("Options"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Database_Options"));
     SetShowInputPanel(0);
     m_longDatesCheck = new CTBLButton(this);
     m_longDatesCheck->setObjectName(QString::number(kLongDatesCheck));
-    m_longDatesCheck->setText(QStringLiteral("Display dates in long format"));
+    m_longDatesCheck->setText(tr("Display dates in long format"));
     m_editOnSelectCheck = new CTBLButton(this);
     m_editOnSelectCheck->setObjectName(QString::number(kEditOnSelectCheck));
-    m_editOnSelectCheck->setText(QStringLiteral("On select, go to Edit View"));
+    m_editOnSelectCheck->setText(tr("On select, go to Edit View"));
     BodyLayout()->addSpacing(4);
     BodyLayout()->addWidget(m_longDatesCheck);
     BodyLayout()->addWidget(m_editOnSelectCheck);

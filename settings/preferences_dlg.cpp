@@ -73,14 +73,14 @@ double ParseScale(const QString& text) {
 }  // namespace
 
 CPreferencesDlg::CPreferencesDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
-    SetTitle(QStringLiteral("Preferences"));
+    SetTitle(tr("Preferences"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Tabellan_Preferences"));
     SetShowInputPanel(0);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QString::number(kPages));
     m_pages->setDocumentMode(true);
     m_pages->setUsesScrollButtons(true);
-    m_pages->tabBar()->setAccessibleName(QStringLiteral("Preferences pages"));
+    m_pages->tabBar()->setAccessibleName(tr("Preferences pages"));
     // The arrows that scroll the tabs are no Tab stops: Left and Right in
     // the tab bar, and the keys below, reach every page.
     for (QToolButton* scroll : m_pages->tabBar()->findChildren<QToolButton*>())
@@ -104,8 +104,8 @@ CPreferencesDlg::CPreferencesDlg(QWidget* parent) : CTBLDialog(kResourceId, pare
     };
     turn(1, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown});
     turn(-1, {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp});
-    m_pages->addTab(BuildMainPage(), QStringLiteral("General"));
-    m_pages->addTab(BuildProgramPage(), QStringLiteral("Program"));
+    m_pages->addTab(BuildMainPage(), tr("General"));
+    m_pages->addTab(BuildProgramPage(), tr("Program"));
     BodyLayout()->addWidget(m_pages, 1);
 }
 
@@ -117,7 +117,7 @@ QWidget* CPreferencesDlg::BuildMainPage() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
-    auto* storageLabel = new QLabel(QStringLiteral("Save New Databases to:"), page);
+    auto* storageLabel = new QLabel(tr("Save New Databases to:"), page);
     layout->addWidget(storageLabel);
     m_storageList = new CTBLComboBox(page);
     m_storageList->setObjectName(QString::number(kStorageList));
@@ -125,7 +125,7 @@ QWidget* CPreferencesDlg::BuildMainPage() {
     layout->addWidget(m_storageList);
 
     layout->addSpacing(4);
-    auto* maxResultsLabel = new QLabel(QStringLiteral("Max Results on Remote Queries"), page);
+    auto* maxResultsLabel = new QLabel(tr("Max Results on Remote Queries"), page);
     layout->addWidget(maxResultsLabel);
     auto* numberRow = new QHBoxLayout;
     numberRow->setSpacing(0);
@@ -149,15 +149,15 @@ QWidget* CPreferencesDlg::BuildMainPage() {
     layout->addSpacing(4);
     m_confirmDeleteCheck = new CTBLButton(page);
     m_confirmDeleteCheck->setObjectName(QString::number(kConfirmDeleteCheck));
-    m_confirmDeleteCheck->setText(QStringLiteral("Confirm Record Delete"));
+    m_confirmDeleteCheck->setText(tr("Confirm Record Delete"));
     layout->addWidget(m_confirmDeleteCheck);
 
     layout->addSpacing(4);
     m_colourPicker = new CColourPicker(page);
     m_colourPicker->setObjectName(QString::number(kColourPicker));
-    m_colourPicker->setText(QStringLiteral("Alternating Row Color"));
+    m_colourPicker->setText(tr("Alternating Row Color"));
     // Any colour beyond the 40: the desktop's colour dialog.
-    m_colourPicker->SetCustomText(QStringLiteral("More Colors..."));
+    m_colourPicker->SetCustomText(tr("More Colors..."));
     m_colourPicker->SetCustomOpensDialog(true);
     layout->addWidget(m_colourPicker);
     layout->addStretch(1);
@@ -177,7 +177,7 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
-    auto* folderLabel = new QLabel(QStringLiteral("Documents folder:"), page);
+    auto* folderLabel = new QLabel(tr("Documents folder:"), page);
     layout->addWidget(folderLabel);
     auto* folderRow = new QHBoxLayout;
     m_documentsFolderEdit = new QLineEdit(page);
@@ -185,32 +185,29 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     folderLabel->setBuddy(m_documentsFolderEdit);
     m_documentsFolderEdit->setPlaceholderText(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    m_browseButton = new QPushButton(QStringLiteral("Browse..."), page);
+    m_browseButton = new QPushButton(tr("Browse..."), page);
     m_browseButton->setObjectName(QString::number(kBrowseButton));
-    m_browseButton->setAccessibleName(QStringLiteral("Browse for the documents folder"));
+    m_browseButton->setAccessibleName(tr("Browse for the documents folder"));
     // Return stays the dialog's OK: the button is pressed with Space.
     m_browseButton->setAutoDefault(false);
     connect(m_browseButton, &QPushButton::clicked, this, &CPreferencesDlg::OnBrowse);
     folderRow->addWidget(m_documentsFolderEdit, 1);
     folderRow->addWidget(m_browseButton);
     layout->addLayout(folderRow);
-    layout->addWidget(
-        Note(QStringLiteral("Where the document list looks for databases. Empty: your documents "
-                            "folder."),
-             page));
+    layout->addWidget(Note(tr("Where the document list looks for databases. Empty: your documents "
+                              "folder."),
+                           page));
 
     layout->addSpacing(4);
-    auto* scaleLabel = new QLabel(QStringLiteral("Scale factor:"), page);
+    auto* scaleLabel = new QLabel(tr("Scale factor:"), page);
     layout->addWidget(scaleLabel);
     m_scaleFactorEdit = new QLineEdit(page);
     m_scaleFactorEdit->setObjectName(QString::number(kScaleFactorEdit));
     scaleLabel->setBuddy(m_scaleFactorEdit);
     m_scaleFactorEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     layout->addWidget(m_scaleFactorEdit);
-    layout->addWidget(Note(QStringLiteral("From %1 to %2; applies from the next start.")
-                               .arg(scale::kMin)
-                               .arg(scale::kMax),
-                           page));
+    layout->addWidget(Note(
+        tr("From %1 to %2; applies from the next start.").arg(scale::kMin).arg(scale::kMax), page));
     // The factor the program runs at, when --scale or QT_SCALE_FACTOR chose
     // another one than the stored.
     m_scaleInUseNote = Note(QString(), page);
@@ -219,28 +216,26 @@ QWidget* CPreferencesDlg::BuildProgramPage() {
     layout->addWidget(m_scaleInUseNote);
 
     layout->addSpacing(4);
-    auto* codePageLabel = new QLabel(QStringLiteral("Code page:"), page);
+    auto* codePageLabel = new QLabel(tr("Code page:"), page);
     layout->addWidget(codePageLabel);
     m_codePageList = new CTBLComboBox(page);
     m_codePageList->setObjectName(QString::number(kCodePageList));
     codePageLabel->setBuddy(m_codePageList);
     layout->addWidget(m_codePageList);
-    layout->addWidget(
-        Note(QStringLiteral("Must match the handheld's code page. Applies to the databases "
-                            "opened from now on."),
-             page));
+    layout->addWidget(Note(tr("Must match the handheld's code page. Applies to the databases "
+                              "opened from now on."),
+                           page));
 
     layout->addSpacing(4);
-    auto* dialerLabel = new QLabel(QStringLiteral("Dialer command:"), page);
+    auto* dialerLabel = new QLabel(tr("Dialer command:"), page);
     layout->addWidget(dialerLabel);
     m_dialerCommandEdit = new QLineEdit(page);
     m_dialerCommandEdit->setObjectName(QString::number(kDialerCommandEdit));
     dialerLabel->setBuddy(m_dialerCommandEdit);
     layout->addWidget(m_dialerCommandEdit);
-    layout->addWidget(
-        Note(QStringLiteral("The number is added as the last argument. Empty: the desktop's "
-                            "handler of phone links."),
-             page));
+    layout->addWidget(Note(tr("The number is added as the last argument. Empty: the desktop's "
+                              "handler of phone links."),
+                           page));
     layout->addStretch(1);
     scroller->setWidget(page);
     return scroller;
@@ -293,9 +288,9 @@ void CPreferencesDlg::FillStorageList() {
     const IStorageLocations& locations = m_locations ? *m_locations : CPlatform::StorageLocations();
     const std::vector<std::string> cards = locations.StorageCards();
     m_storageList->clear();
-    m_storageList->addItem(QStringLiteral("Main Memory"));
+    m_storageList->addItem(tr("Main Memory"));
     for (size_t i = 0; i < cards.size(); ++i) {
-        m_storageList->addItem(QStringLiteral("Storage card %1(if available)").arg(i + 1));
+        m_storageList->addItem(tr("Storage card %1(if available)").arg(i + 1));
         m_storageList->setItemData(static_cast<int>(i + 1), QString::fromStdString(cards[i]),
                                    Qt::ToolTipRole);
     }
@@ -312,11 +307,10 @@ void CPreferencesDlg::FillCodePages(const QString& stored) {
         // stored, so that the box tells what the settings hold.
         current = stored.trimmed();
         m_codePageList->addItem(current);
-        m_codePageList->setItemData(
-            m_codePageList->count() - 1,
-            QStringLiteral("Not a single-byte code page: databases are read as %1.")
-                .arg(QString::fromLatin1(CCodePage::kDefaultName)),
-            Qt::ToolTipRole);
+        m_codePageList->setItemData(m_codePageList->count() - 1,
+                                    tr("Not a single-byte code page: databases are read as %1.")
+                                        .arg(QString::fromLatin1(CCodePage::kDefaultName)),
+                                    Qt::ToolTipRole);
     }
     if (current.isEmpty())
         current = CCodePageList::Find(QString::fromLatin1(CCodePage::kDefaultName));
@@ -334,13 +328,12 @@ bool CPreferencesDlg::DoDataExchange(bool save) {
     bool ok = false;
     const qlonglong value = m_maxResultsEdit->text().trimmed().toLongLong(&ok);
     if (!ok) {
-        Refuse(m_maxResultsEdit, QStringLiteral("Please enter an integer."));
+        Refuse(m_maxResultsEdit, tr("Please enter an integer."));
         return false;
     }
     if (value < kMinResults || value > kMaxResults) {
-        Refuse(m_maxResultsEdit, QStringLiteral("Please enter an integer between %1 and %2.")
-                                     .arg(kMinResults)
-                                     .arg(kMaxResults));
+        Refuse(m_maxResultsEdit,
+               tr("Please enter an integer between %1 and %2.").arg(kMinResults).arg(kMaxResults));
         return false;
     }
     m_maxResults = static_cast<int>(value);
@@ -369,16 +362,16 @@ bool CPreferencesDlg::ValidateProgramPage() {
         const QFileInfo info(folder);
         if (!info.isAbsolute() || !info.isDir()) {
             Refuse(m_documentsFolderEdit,
-                   QStringLiteral("The documents folder must be the full path of a folder that "
-                                  "exists, or empty."));
+                   tr("The documents folder must be the full path of a folder that "
+                      "exists, or empty."));
             return false;
         }
     }
     const double factor = ParseScale(m_scaleFactorEdit->text());
     if (factor < scale::kMin || factor > scale::kMax) {
-        Refuse(m_scaleFactorEdit, QStringLiteral("Please enter a scale factor between %1 and %2.")
-                                      .arg(scale::kMin)
-                                      .arg(scale::kMax));
+        Refuse(
+            m_scaleFactorEdit,
+            tr("Please enter a scale factor between %1 and %2.").arg(scale::kMin).arg(scale::kMax));
         return false;
     }
     const QStringList command = CDesktopDialer::SplitCommand(m_dialerCommandEdit->text());
@@ -390,7 +383,7 @@ bool CPreferencesDlg::ValidateProgramPage() {
                                   : !QStandardPaths::findExecutable(program).isEmpty();
         if (!runnable) {
             Refuse(m_dialerCommandEdit,
-                   QStringLiteral("The dialer program \"%1\" cannot be found.").arg(program));
+                   tr("The dialer program \"%1\" cannot be found.").arg(program));
             return false;
         }
     }
@@ -457,8 +450,8 @@ void CPreferencesDlg::OnBrowse() {
     QString start = ExpandHome(m_documentsFolderEdit->text().trimmed());
     if (start.isEmpty())
         start = m_documentsFolderEdit->placeholderText();
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Documents folder"), start, QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Documents folder"), start,
+                                                             QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         m_documentsFolderEdit->setText(QDir::toNativeSeparators(folder));
 }

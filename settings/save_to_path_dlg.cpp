@@ -51,7 +51,8 @@ CSaveToPathDlg::CSaveToPathDlg(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_banner = new CTitleBanner(this);
-    m_banner->SetText(QStringLiteral("Save to Path"));
+    m_banner->SetText(tr("Save to Path"));
+    setAccessibleName(m_banner->Text());
     layout->addWidget(m_banner);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(4, 4, 4, 4);
@@ -62,9 +63,9 @@ CSaveToPathDlg::CSaveToPathDlg(QWidget* parent) : QDialog(parent) {
     m_folderList->setObjectName(QString::number(kFolderList));
     m_storageList = new CTBLComboBox(this);
     m_storageList->setObjectName(QString::number(kStorageList));
-    auto* folderLabel = new QLabel(QStringLiteral("Folder"), this);
+    auto* folderLabel = new QLabel(tr("Folder"), this);
     folderLabel->setBuddy(m_folderList);
-    auto* storageLabel = new QLabel(QStringLiteral("Storage Location"), this);
+    auto* storageLabel = new QLabel(tr("Storage Location"), this);
     storageLabel->setBuddy(m_storageList);
     body->addWidget(folderLabel);
     body->addWidget(m_folderList);
@@ -126,8 +127,8 @@ void CSaveToPathDlg::FillStorageList() {
         m_locations ? *m_locations
                     : static_cast<const IStorageLocations&>(CPlatform::StorageLocations());
     m_storage.clear();
-    m_storage.push_back({QStringLiteral("Main Memory"), WithoutTrailingSlash(QString::fromStdString(
-                                                            locations.DocumentsFolder()))});
+    m_storage.push_back({tr("Main Memory"), WithoutTrailingSlash(QString::fromStdString(
+                                                locations.DocumentsFolder()))});
     for (const std::string& card : locations.StorageCards()) {
         const QString root = WithoutTrailingSlash(QString::fromStdString(card));
         const QString documents = root + QLatin1Char('/') + QLatin1String(kCardDocuments);

@@ -10,7 +10,7 @@ namespace tabellan {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::number(kResourceId));
-    setWindowTitle(QStringLiteral("About Tabellan"));
+    setWindowTitle(tr("About Tabellan"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
     // A box without controls: it takes the focus itself, and Return, Enter

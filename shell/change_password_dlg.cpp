@@ -12,11 +12,11 @@ namespace tabellan {
 CChangePasswordDlg::CChangePasswordDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Change Password"));
+    SetTitle(tr("Change Password"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Change_Password"));
-    m_oldEdit = AddPasswordEdit(QStringLiteral("Old Password:"), kOldEdit);
-    m_newEdit = AddPasswordEdit(QStringLiteral("New Password:"), kNewEdit);
-    m_retypeEdit = AddPasswordEdit(QStringLiteral("Retype New:"), kRetypeEdit);
+    m_oldEdit = AddPasswordEdit(tr("Old Password:"), kOldEdit);
+    m_newEdit = AddPasswordEdit(tr("New Password:"), kNewEdit);
+    m_retypeEdit = AddPasswordEdit(tr("Retype New:"), kRetypeEdit);
     BodyLayout()->addStretch(1);
     m_oldEdit->setFocus();
 }
@@ -60,15 +60,14 @@ void CChangePasswordDlg::OnOK() {
         return;
     CTBLDatabase* db = Database();
     if (!db || !db->CheckPassword(m_old.toStdU16String())) {
-        ShowMessage(this,
-                    QStringLiteral("The password you have entered does not match the database "
-                                   "password."));
+        ShowMessage(this, tr("The password you have entered does not match the database "
+                             "password."));
         m_oldEdit->selectAll();
         m_oldEdit->setFocus();
         return;
     }
     if (m_new != m_retyped) {
-        ShowMessage(this, QStringLiteral("The new passwords are different."));
+        ShowMessage(this, tr("The new passwords are different."));
         m_newEdit->selectAll();
         m_newEdit->setFocus();
         return;

@@ -120,6 +120,29 @@ CChartData CChartData::Make(const CTBLDatabase& db, int field, const std::vector
             chart.why = Tr("The dates lie too far apart for one chart.");
             return chart;
         }
+        if (!perMonth && last - first >= kMaxBars) {
+            // Many years: spans of a round number of years, at most kMaxBars.
+            int64_t width = 1;
+            for (int64_t w : {2, 5, 10, 20, 50, 100}) {
+                width = w;
+                if ((last / w) - (first / w) < kMaxBars)
+                    break;
+            }
+            chart.yearsPerBar = static_cast<int>(width);
+            const auto floorDiv = [](int64_t a, int64_t b) {
+                return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+            };
+            const int64_t start = floorDiv(first, width) * width;
+            for (int64_t y = start; y <= last; y += width) {
+                int n = 0;
+                for (auto at = counts.lower_bound(y); at != counts.end() && at->first < y + width;
+                     ++at)
+                    n += at->second;
+                chart.counts.push_back(n);
+                chart.labels << QStringLiteral("%1\u2013%2").arg(y).arg(y + width - 1);
+            }
+            return chart;
+        }
         for (int64_t k = first; k <= last; ++k) {
             const auto at = counts.find(k);
             chart.counts.push_back(at == counts.end() ? 0 : at->second);

@@ -19,17 +19,23 @@ class CTBLDatabase;
 //   largest value in up to kBins bins of one round width (1, 2 or 5 times
 //   a power of ten), each "from – below" (the last includes its end).
 // - Date: records per year, or per month ("2003-12"), from the first to
-//   the last (years or months without records show as 0); no date does
+//   the last (years or months without records show as 0; more than
+//   kMaxBars years go in spans of a round number of years); no date does
 //   not count.
 // Other types have no chart.
 struct CChartData {
     enum class EKind { kNone, kCounts, kHistogram, kPerYear, kPerMonth };
     static constexpr int kMaxValues = 20;
     static constexpr int kBins = 10;
+    // More years than this are counted in spans of 2, 5, 10 … years.
+    static constexpr int kMaxBars = 40;
 
     EKind kind = EKind::kNone;
     QStringList labels;
     std::vector<int> counts;
+    // kPerYear: the years each bar counts (1: one year a bar, labelled with
+    // the year; else "1810–1819").
+    int yearsPerBar = 1;
     // Why there is no chart (kNone): "… has more than 20 different values".
     QString why;
 

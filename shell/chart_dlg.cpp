@@ -103,7 +103,9 @@ void CChartDlg::ShowChart() {
             chart->setTitle(tr("%1: records per range of values").arg(name));
             break;
         case CChartData::EKind::kPerYear:
-            chart->setTitle(tr("%1: records per year").arg(name));
+            chart->setTitle(data.yearsPerBar == 1
+                                ? tr("%1: records per year").arg(name)
+                                : tr("%1: records per %2 years").arg(name).arg(data.yearsPerBar));
             break;
         case CChartData::EKind::kPerMonth:
             chart->setTitle(tr("%1: records per month").arg(name));
@@ -126,6 +128,12 @@ void CChartDlg::ShowChart() {
         chart->addSeries(series);
         auto* categories = new QBarCategoryAxis;
         categories->append(data.labels);
+        // Many or long labels stand at a slant, so that they are read whole.
+        qsizetype longest = 0;
+        for (const QString& label : data.labels)
+            longest = qMax(longest, label.size());
+        if (data.labels.size() * longest > 48)
+            categories->setLabelsAngle(data.labels.size() > 24 ? -90 : -45);
         chart->addAxis(categories, Qt::AlignBottom);
         series->attachAxis(categories);
         auto* counts = new QValueAxis;

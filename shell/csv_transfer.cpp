@@ -10,6 +10,7 @@
 #include "csv_importer.h"
 #include "file_io.h"
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "shell/csv_import_source.h"
 #include "shell/import_csv_dlg.h"
@@ -25,9 +26,9 @@ QString Q(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-void Fail(QWidget* parent, const QString& csvPath, const std::string& what) {
-    QString text =
-        QStringLiteral("\"%1\" cannot be imported: %2").arg(QFileInfo(csvPath).fileName(), Q(what));
+void Fail(QWidget* parent, const QString& csvPath, const QString& what) {
+    QString text = QCoreApplication::translate("CCsvTransfer", "\"%1\" cannot be imported: %2")
+                       .arg(QFileInfo(csvPath).fileName(), what);
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     ShowMessage(parent, text);
@@ -42,7 +43,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
     if (const CStatus status =
             CCsvImportSource::Open(QFile::encodeName(csvPath).toStdString(), db, source);
         !status.IsOk()) {
-        Fail(parent, csvPath, status.Message());
+        Fail(parent, csvPath, CStatusText::Message(status));
         return {};
     }
     // The encoding (UTF-8, else the code page of the settings) and the
@@ -54,7 +55,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
         CWaitCursorScope wait;
         if (const CStatus status = source->Read(encoding, delimiter, true); !status.IsOk()) {
             wait.End();
-            Fail(parent, csvPath, status.Message());
+            Fail(parent, csvPath, CStatusText::Message(status));
             return {};
         }
     }
@@ -74,7 +75,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
             status = db.MakeDatabasePath(name, path);
         if (status.IsOk())
             break;
-        ShowMessage(parent, Q(status.Message()));
+        ShowMessage(parent, CStatusText::Message(status));
     }
 
     db.SetPath(path);
@@ -84,12 +85,12 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
     if (const CStatus status = source->Importer().Import(dialog.FieldNames(), dialog.FieldTypes());
         !status.IsOk()) {
         wait.End();
-        Fail(parent, csvPath, status.Message());
+        Fail(parent, csvPath, CStatusText::Message(status));
         return {};
     }
     if (const CStatus status = db.Save(); !status.IsOk()) {
         wait.End();
-        ShowMessage(parent, Q(status.Message()));
+        ShowMessage(parent, CStatusText::Message(status));
         return {};
     }
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -111,7 +112,7 @@ bool CCsvTransfer::Export(QWidget* parent, const CTBLDatabase& db, const QString
         sink.Abort();
         wait.End();
         ShowMessage(parent,
-                    QStringLiteral("\"%1\" cannot be written: %2").arg(path, Q(status.Message())));
+                    tr("\"%1\" cannot be written: %2").arg(path, CStatusText::Message(status)));
         return false;
     }
     wait.End();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -27,6 +28,8 @@ class CTBLDatabase;
 // the field names first and the values as the list shows them, as
 // `tabellan-cli dump --csv [--all]` writes them; the file is replaced safely.
 class CCsvTransfer {
+    Q_DECLARE_TR_FUNCTIONS(CCsvTransfer)
+
 public:
     // The whole run from a CSV file: names, the dialog, the new database.
     // The new database's path, or empty when nothing was made (after the

@@ -48,7 +48,7 @@ QIcon PadlockIcon(bool closed) {
 CDatabaseInfoDlg::CDatabaseInfoDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Database Info"));
+    SetTitle(tr("Database Info"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Database_Info"));
     if (db) {
         m_infoText = QString::fromStdU16String(db->GetInfoText());
@@ -56,22 +56,23 @@ CDatabaseInfoDlg::CDatabaseInfoDlg(CTBLDatabase* db, QWidget* parent)
     }
 
     m_toolBar = new QToolBar(this);
+    m_toolBar->setAccessibleName(tr("Text lock"));
     m_toolBar->setObjectName(QString::number(kToolBar));
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_unlockAction = m_toolBar->addAction(PadlockIcon(true), QStringLiteral("Unlock Text"));
+    m_unlockAction = m_toolBar->addAction(PadlockIcon(true), tr("Unlock Text"));
     m_unlockAction->setObjectName(QString::number(kUnlockCommand));
-    m_unlockAction->setToolTip(QStringLiteral("Unlock Text"));
-    m_lockAction = m_toolBar->addAction(PadlockIcon(false), QStringLiteral("Lock Text"));
+    m_unlockAction->setToolTip(tr("Unlock Text"));
+    m_lockAction = m_toolBar->addAction(PadlockIcon(false), tr("Lock Text"));
     m_lockAction->setObjectName(QString::number(kLockCommand));
-    m_lockAction->setToolTip(QStringLiteral("Lock Text"));
+    m_lockAction->setToolTip(tr("Lock Text"));
     connect(m_unlockAction, &QAction::triggered, this, &CDatabaseInfoDlg::OnLockUnlock);
     connect(m_lockAction, &QAction::triggered, this, &CDatabaseInfoDlg::OnLockUnlock);
 
     m_edit = new CFieldMultiLineEdit(this);
-    m_edit->setAccessibleName(QStringLiteral("Database information"));
+    m_edit->setAccessibleName(tr("Database information"));
     m_edit->setObjectName(QString::number(kInfoEdit));
     connect(m_edit, &QTextEdit::textChanged, this, &CDatabaseInfoDlg::OnTextChanged);
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
@@ -22,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "calendar.h"
 #include "file_io.h"
 #include "shell/command_ids.h"
+#include "value_text.h"
 #include "widgets/wrapped_label.h"
 
 namespace tabellan {
@@ -31,7 +33,7 @@ namespace tabellan {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
-constexpr const char* kAllFolders = "All Folders";
+constexpr const char* kAllFolders = QT_TRANSLATE_NOOP("tabellan::CDocListWnd", "All Folders");
 
 constexpr int kSortRole = Qt::UserRole + 2;
 
@@ -127,8 +129,8 @@ private:
 
 QString SizeText(qint64 bytes) {
     if (bytes < 1024)
-        return QStringLiteral("%1 B").arg(bytes);
-    return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+        return QCoreApplication::translate("tabellan::CDocListWnd", "%1 B").arg(bytes);
+    return QCoreApplication::translate("tabellan::CDocListWnd", "%1 KB").arg((bytes + 1023) / 1024);
 }
 
 }  // namespace
@@ -140,13 +142,13 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     m_folders = new QComboBox(this);
     m_folders->setObjectName(QStringLiteral("folders"));
-    m_folders->addItem(QString::fromLatin1(kAllFolders), QString());
-    m_folders->setAccessibleName(QStringLiteral("Folder"));
+    m_folders->addItem(tr(kAllFolders), QString());
+    m_folders->setAccessibleName(tr("Folder"));
     layout->addWidget(m_folders);
     m_fileIcon = QIcon(QStringLiteral(":/images/database.svg"));
     m_list = new CFileTree(this);
     m_list->setObjectName(QStringLiteral("documents"));
-    m_list->setAccessibleName(QStringLiteral("Databases"));
+    m_list->setAccessibleName(tr("Databases"));
     // The list is what the user works in: it takes the focus first, the
     // folder list after it.
     setFocusProxy(m_list);
@@ -155,8 +157,7 @@ CDocListWnd::CDocListWnd(QWidget* parent) : QWidget(parent) {
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Size"),
-                             QStringLiteral("Folder")});
+    m_list->setHeaderLabels({tr("Name"), tr("Date"), tr("Size"), tr("Folder")});
     // The columns fit the width there is: the name takes what the date,
     // size and folder leave.
     m_list->header()->setStretchLastSection(false);
@@ -230,7 +231,6 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         {QStringLiteral("*.pdb"), QStringLiteral("*.PDB"), QStringLiteral("*.Pdb")},
         QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     const bool shown = m_shownFolder.isEmpty() || m_shownFolder == folder;
-    const QLocale locale;
     const QString label = FolderLabel(folder);
     bool any = false;
     QSet<QString> seen;
@@ -247,7 +247,11 @@ void CDocListWnd::AddFolder(const QString& root, const QString& folder, int dept
         item->setData(0, kPathRole, info.absoluteFilePath());
         item->setToolTip(0, info.absoluteFilePath());
         const QDateTime modified = info.lastModified();
-        item->setText(1, locale.toString(modified.date(), QLocale::ShortFormat));
+        // The date as the program shows dates (the handheld's 12/31/2003),
+        // whatever the desktop's language.
+        const QDate day = modified.date();
+        item->setText(1, QString::fromStdU16String(FormatDate(
+                             DaysFromCivil1904(day.year(), day.month(), day.day()), false)));
         item->setData(1, kSortRole, modified);
         item->setText(2, SizeText(info.size()));
         item->setData(2, kSortRole, info.size());
@@ -331,10 +335,9 @@ void CDocListWnd::UpdateEmptyNote() {
     const bool empty = Count() == 0;
     if (empty) {
         const QString where = m_roots.isEmpty() ? QString() : m_roots.first();
-        m_emptyNote->setText(
-            QStringLiteral("No databases in %1.\n\nTap New to create one, or Open to open a "
-                           "database file from another folder.")
-                .arg(QDir::toNativeSeparators(where)));
+        m_emptyNote->setText(tr("No databases in %1.\n\nTap New to create one, or Open to open a "
+                                "database file from another folder.")
+                                 .arg(QDir::toNativeSeparators(where)));
     }
     m_emptyNote->setVisible(empty);
     m_list->setVisible(!empty);

@@ -12,9 +12,9 @@ namespace tabellan {
 CEnterLockPasswordDlg::CEnterLockPasswordDlg(CTBLDatabase* db, int32_t lockValue, QWidget* parent)
     : CTBLDialog(kResourceId, parent), m_lockValue(lockValue), m_unlock(lockValue != 0) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Password"));
+    SetTitle(tr("Password"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Enter_Lock_Password"));
-    auto* text = new QLabel(QStringLiteral("Enter Database Info Password:"), this);
+    auto* text = new QLabel(tr("Enter Database Info Password:"), this);
     m_edit = new CPasswordEdit(this);
     m_edit->setObjectName(QString::number(kPasswordEdit));
     text->setBuddy(m_edit);
@@ -41,7 +41,7 @@ void CEnterLockPasswordDlg::OnOK() {
     m_password.clear();
     if (m_unlock) {
         if (!db || !db->CheckLockPassword(m_lockValue, typed)) {
-            ShowMessage(this, QStringLiteral("You have entered an incorrect password."));
+            ShowMessage(this, tr("You have entered an incorrect password."));
             m_edit->selectAll();
             m_edit->setFocus();
             return;

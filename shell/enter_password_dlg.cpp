@@ -12,12 +12,11 @@ namespace tabellan {
 CEnterPasswordDlg::CEnterPasswordDlg(CTBLDatabase* db, QWidget* parent)
     : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    setWindowTitle(QStringLiteral("Password"));
-    SetTitle(QStringLiteral("Enter Password"));
+    setWindowTitle(tr("Password"));
+    SetTitle(tr("Enter Password"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Enter_Password"));
     auto* text = new CWrappedLabel(
-        QStringLiteral("This database is locked. Please enter the password to view its contents."),
-        this);
+        tr("This database is locked. Please enter the password to view its contents."), this);
     BodyLayout()->addWidget(text);
     m_edit = new CPasswordEdit(this);
     m_edit->setObjectName(QString::number(kPasswordEdit));
@@ -43,8 +42,7 @@ void CEnterPasswordDlg::OnOK() {
         accept();
         return;
     }
-    ShowMessage(this, QStringLiteral(
-                          "The password you have entered does not match the database password."));
+    ShowMessage(this, tr("The password you have entered does not match the database password."));
     m_edit->selectAll();
     m_edit->setFocus();
 }

@@ -6,7 +6,7 @@ namespace tabellan {
 
 CFilterDlg::CFilterDlg(CTBLDatabase* db, QWidget* parent) : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Filter Records"));
+    SetTitle(tr("Filter Records"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Filter_Records"));
     BodyLayout()->setContentsMargins(0, 0, 0, 0);
     m_page = new CFilterPage(this);

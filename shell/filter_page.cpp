@@ -81,7 +81,7 @@ CFilterPage::CFilterPage(QWidget* parent) : QScrollArea(parent) {
         CRowControls& row = m_rows[static_cast<size_t>(r)];
         const CRowIds& ids = kIds[r];
         auto name = [](QWidget* w, int id) { w->setObjectName(QString::number(id)); };
-        row.label = new QLabel(QStringLiteral("Filter %1:").arg(r + 1), content);
+        row.label = new QLabel(tr("Filter %1:").arg(r + 1), content);
         row.field = new CTBLComboBox(content);
         name(row.field, ids.field);
         row.label->setBuddy(row.field);
@@ -131,19 +131,19 @@ CFilterPage::CFilterPage(QWidget* parent) : QScrollArea(parent) {
         });
     }
     grid->setRowMinimumHeight(line++, 8);
-    auto* combineLabel = new QLabel(QStringLiteral("Combine Filters As:"), content);
+    auto* combineLabel = new QLabel(tr("Combine Filters As:"), content);
     grid->addWidget(combineLabel, line++, 0, 1, 2);
     m_combineList = new CTBLComboBox(content);
     m_combineList->setObjectName(QString::number(kCombineList));
-    m_combineList->addItems({QStringLiteral("and (match all)"), QStringLiteral("or (match any)")});
+    m_combineList->addItems({tr("and (match all)"), tr("or (match any)")});
     combineLabel->setBuddy(m_combineList);
     grid->addWidget(m_combineList, line++, 0, 1, 2);
-    m_applyLabel = new QLabel(QStringLiteral("Apply Filter On:"), content);
+    m_applyLabel = new QLabel(tr("Apply Filter On:"), content);
     m_applyLabel->setObjectName(QString::number(kApplyLabel));
     grid->addWidget(m_applyLabel, line++, 0, 1, 2);
     m_applyList = new CTBLComboBox(content);
     m_applyList->setObjectName(QString::number(kApplyList));
-    m_applyList->addItems({QStringLiteral("All records"), QStringLiteral("Filtered records")});
+    m_applyList->addItems({tr("All records"), tr("Filtered records")});
     m_applyLabel->setBuddy(m_applyList);
     grid->addWidget(m_applyList, line++, 0, 1, 2);
     grid->setRowStretch(line, 1);
@@ -159,8 +159,8 @@ void CFilterPage::SetDatabase(const CTBLDatabase* db) {
     m_validator = db ? new CSlotTextValidator(db->CodePage(), kValueBytes, this) : nullptr;
     for (CRowControls& row : m_rows) {
         row.field->clear();
-        row.field->addItem(QStringLiteral("None"), -1);
-        row.field->addItem(QStringLiteral("All Fields"), -1);
+        row.field->addItem(tr("None"), -1);
+        row.field->addItem(tr("All Fields"), -1);
         for (int f = 0; db && f < db->GetColumnCount(); ++f)
             row.field->addItem(Q(db->GetColumn(f)->GetName()), f);
         row.text->setValidator(m_validator);

@@ -10,17 +10,17 @@ namespace tabellan {
 
 CFindDlg::CFindDlg(CTBLDatabase* db, QWidget* parent) : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Find Record"));
+    SetTitle(tr("Find Record"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Find_Record"));
-    auto* find = new QLabel(QStringLiteral("Find:"), this);
+    auto* find = new QLabel(tr("Find:"), this);
     m_edit = new CFieldEdit(this);
     m_edit->setObjectName(QString::number(kTextEdit));
     find->setBuddy(m_edit);
-    auto* in = new QLabel(QStringLiteral("In Field:"), this);
+    auto* in = new QLabel(tr("In Field:"), this);
     m_fields = new CTBLComboBox(this);
     m_fields->setObjectName(QString::number(kFieldList));
     in->setBuddy(m_fields);
-    m_fields->addItem(QStringLiteral("All Fields"), -1);
+    m_fields->addItem(tr("All Fields"), -1);
     for (int f = 0; db && f < db->GetColumnCount(); ++f)
         m_fields->addItem(QString::fromStdU16String(db->GetColumn(f)->GetName()), f);
 

@@ -12,11 +12,13 @@
 
 #include "field_options.h"
 #include "platform/message_box.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "schema_rules.h"
 #include "settings/code_page_list.h"
 #include "shell/csv_import_source.h"
 #include "tbl_database.h"
+#include "widgets/field_type_names.h"
 #include "widgets/tbl_combo_box.h"
 
 namespace tabellan {
@@ -142,7 +144,7 @@ void CImportCsvDlg::ShowFields() {
         auto* typeList = new CTBLComboBox(m_fieldPage);
         typeList->setObjectName(QString::number(id + 1));
         for (int t = 0; t < kFieldTypeCount; ++t)
-            typeList->addItem(QString::fromLatin1(FieldTypeName(t)), t);
+            typeList->addItem(CFieldTypeNames::Name(t), t);
         typeList->setAccessibleName(tr("Type of field %1").arg(i + 1));
         typeList->setCurrentIndex(typeList->findData(i < types.size() ? types[i] : kFieldText));
         connect(typeList, &QComboBox::currentIndexChanged, this, [this] { ShowPreview(); });
@@ -199,8 +201,8 @@ void CImportCsvDlg::Reread() {
         status = m_source.Read(encoding, delimiter, m_headerCheck->isChecked());
     }
     if (!status.IsOk()) {
-        ShowMessage(this, tr("The file cannot be read this way: %1")
-                              .arg(QString::fromStdString(status.Message())));
+        ShowMessage(this,
+                    tr("The file cannot be read this way: %1").arg(CStatusText::Message(status)));
         // The source still holds its last good read: the choices follow it.
         if (!m_source.Encoding().empty() &&
             m_source.Read(m_source.Encoding(), m_source.Delimiter(), m_source.Header()).IsOk()) {
@@ -221,7 +223,7 @@ bool CImportCsvDlg::DoDataExchange(bool save) {
     if (const CStatus status =
             CheckDatabaseName(m_source.Database().CodePage(), name.toStdU16String());
         !status.IsOk()) {
-        ShowMessage(this, QString::fromStdString(status.Message()));
+        ShowMessage(this, CStatusText::Message(status));
         m_nameEdit->setFocus();
         return false;
     }

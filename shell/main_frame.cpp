@@ -26,6 +26,7 @@
 #include "shell/splash_wnd.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
+#include "widgets/accessible_names.h"
 #include "widgets/touch_targets.h"
 
 namespace tabellan {
@@ -114,57 +115,62 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, bool d
 }
 
 void CMainFrame::BuildDatabaseLook() {
-    m_databaseMenu = menuBar()->addMenu(QStringLiteral("&Database"));
-    AddCommand(m_databaseMenu, cmd::kPreferences, QStringLiteral("Preferences..."), true);
-    AddCommand(m_databaseMenu, cmd::kInfo, QStringLiteral("Info..."), true);
-    AddCommand(m_databaseMenu, cmd::kChangePassword, QStringLiteral("Change Password..."), true);
+    m_databaseMenu = menuBar()->addMenu(tr("&Database"));
+    m_databaseMenu->setObjectName(QStringLiteral("databaseMenu"));
+    AddCommand(m_databaseMenu, cmd::kPreferences, tr("&Preferences..."), true);
+    AddCommand(m_databaseMenu, cmd::kInfo, tr("&Info..."), true);
+    AddCommand(m_databaseMenu, cmd::kChangePassword, tr("Change Pass&word..."), true);
     m_databaseMenu->addSeparator();
-    AddCommand(m_databaseMenu, cmd::kFieldDefinitions, QStringLiteral("Field Definitions..."),
-               true);
+    AddCommand(m_databaseMenu, cmd::kFieldDefinitions, tr("&Field Definitions..."), true);
     m_databaseMenu->addSeparator();
-    AddCommand(m_databaseMenu, cmd::kExportCalendar, QStringLiteral("Export to Calendar..."), true);
-    AddCommand(m_databaseMenu, cmd::kExportContacts, QStringLiteral("Export to Contacts..."), true);
-    AddCommand(m_databaseMenu, cmd::kExportCsv, QStringLiteral("Export CSV..."), true);
-    AddCommand(m_databaseMenu, cmd::kChart, tr("Chart..."), true);
-    AddCommand(m_databaseMenu, cmd::kExportPdf, tr("Export PDF..."), true);
-    AddCommand(m_databaseMenu, cmd::kPrint, tr("Print..."), true)->setShortcut(QKeySequence::Print);
-    AddCommand(m_databaseMenu, cmd::kDelete, QStringLiteral("Delete..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportCalendar, tr("Export to Ca&lendar..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportContacts, tr("Export to C&ontacts..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportCsv, tr("E&xport CSV..."), true);
+    AddCommand(m_databaseMenu, cmd::kChart, tr("C&hart..."), true);
+    AddCommand(m_databaseMenu, cmd::kExportPdf, tr("Expor&t PDF..."), true);
+    AddCommand(m_databaseMenu, cmd::kPrint, tr("Pri&nt..."), true)
+        ->setShortcut(QKeySequence::Print);
+    AddCommand(m_databaseMenu, cmd::kDelete, tr("&Delete..."), true);
 
-    m_recordMenu = menuBar()->addMenu(QStringLiteral("&Record"));
-    QAction* undo = AddCommand(m_recordMenu, cmd::kUndo, QStringLiteral("Undo"), true);
+    m_recordMenu = menuBar()->addMenu(tr("&Record"));
+    m_recordMenu->setObjectName(QStringLiteral("recordMenu"));
+    QAction* undo = AddCommand(m_recordMenu, cmd::kUndo, tr("&Undo"), true);
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(Icon("tool_undo"));
-    QAction* redo = AddCommand(m_recordMenu, cmd::kRedo, QStringLiteral("Redo"), true);
+    QAction* redo = AddCommand(m_recordMenu, cmd::kRedo, tr("&Redo"), true);
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setIcon(Icon("tool_redo"));
     m_recordMenu->addSeparator();
-    AddCommand(m_recordMenu, cmd::kCopy, tr("Copy"), true)->setShortcut(QKeySequence::Copy);
-    AddCommand(m_recordMenu, cmd::kPaste, tr("Paste"), true)->setShortcut(QKeySequence::Paste);
+    AddCommand(m_recordMenu, cmd::kCopy, tr("&Copy"), true)->setShortcut(QKeySequence::Copy);
+    AddCommand(m_recordMenu, cmd::kPaste, tr("&Paste"), true)->setShortcut(QKeySequence::Paste);
     m_recordMenu->addSeparator();
-    AddCommand(m_recordMenu, cmd::kBottom, QStringLiteral("Bottom of Database"), true)
+    AddCommand(m_recordMenu, cmd::kBottom, tr("&Bottom of Database"), true)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
-    AddCommand(m_recordMenu, cmd::kTop, QStringLiteral("Top of Database"), true)
+    AddCommand(m_recordMenu, cmd::kTop, tr("&Top of Database"), true)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     m_recordMenu->addSeparator();
-    AddCommand(m_recordMenu, cmd::kRepeatFind, QStringLiteral("Repeat Find"), true)
+    AddCommand(m_recordMenu, cmd::kRepeatFind, tr("R&epeat Find"), true)
         ->setShortcut(QKeySequence::FindNext);
-    AddCommand(m_recordMenu, cmd::kFind, QStringLiteral("Find..."), true)
-        ->setShortcut(QKeySequence::Find);
-    AddCommand(m_recordMenu, cmd::kQuickSearch, tr("Quick Search"), true)
+    AddCommand(m_recordMenu, cmd::kFind, tr("F&ind..."), true)->setShortcut(QKeySequence::Find);
+    AddCommand(m_recordMenu, cmd::kQuickSearch, tr("&Quick Search"), true)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_recordMenu->addSeparator();
-    AddCommand(m_recordMenu, cmd::kShowAll, QStringLiteral("Show All"), true);
-    AddCommand(m_recordMenu, cmd::kFilter, QStringLiteral("Filter..."), true);
+    AddCommand(m_recordMenu, cmd::kShowAll, tr("Show &All"), true);
+    AddCommand(m_recordMenu, cmd::kFilter, tr("Fi&lter..."), true);
     m_recordMenu->addSeparator();
-    AddCommand(m_recordMenu, cmd::kSort, QStringLiteral("Sort..."), true);
+    AddCommand(m_recordMenu, cmd::kSort, tr("&Sort..."), true);
 
-    m_toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    AddCommand(m_toolsMenu, cmd::kAbout, QStringLiteral("About Tabellan..."), true);
-    AddCommand(m_toolsMenu, cmd::kOptions, QStringLiteral("Options..."), true);
-    m_toolsMenu->addSeparator();
-    AddCommand(m_toolsMenu, cmd::kSendEmail, QStringLiteral("Send via E-mail"), true);
-    AddCommand(m_toolsMenu, cmd::kSendInfrared, QStringLiteral("Send via Infrared"), true);
+    // One Tools menu for both looks, holding the entries of the look shown.
+    m_toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    m_toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
+    m_databaseTools = {
+        AddCommand(nullptr, cmd::kAbout, tr("&About Tabellan..."), true),
+        AddCommand(nullptr, cmd::kOptions, tr("&Options..."), true),
+        nullptr,
+        AddCommand(nullptr, cmd::kSendEmail, tr("Send via &E-mail"), true),
+        AddCommand(nullptr, cmd::kSendInfrared, tr("Send via In&frared"), true),
+    };
 
     for (QMenu* menu : {m_databaseMenu, m_recordMenu, m_toolsMenu})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
@@ -172,25 +178,25 @@ void CMainFrame::BuildDatabaseLook() {
     // The toolbar: "Toggle Filter" and "Repeat Find", then the counter. In
     // front of them, set apart, the platform's New button, which on a shown
     // database starts a new record.
-    m_toolBar = new QToolBar(QStringLiteral("Record"), this);
+    m_toolBar = new QToolBar(tr("Record"), this);
     m_toolBar->setObjectName(QStringLiteral("toolBar128"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    QAction* newRecord = AddCommand(nullptr, cmd::kNew, QStringLiteral("New"), true);
+    QAction* newRecord = AddCommand(nullptr, cmd::kNew, tr("New"), true);
     newRecord->setIcon(Icon("tool_new"));
-    newRecord->setToolTip(QStringLiteral("New"));
+    newRecord->setToolTip(tr("New"));
     newRecord->setShortcut(QKeySequence::New);
     m_toolBar->addAction(newRecord);
     m_toolBar->addSeparator();
-    QAction* filter = AddCommand(nullptr, cmd::kShowAll, QStringLiteral("Toggle Filter"), true);
+    QAction* filter = AddCommand(nullptr, cmd::kShowAll, tr("Toggle Filter"), true);
     filter->setIcon(Icon("tool_filter"));
-    filter->setToolTip(QStringLiteral("Toggle Filter"));
+    filter->setToolTip(tr("Toggle Filter"));
     m_toolBar->addAction(filter);
-    QAction* find = AddCommand(nullptr, cmd::kRepeatFind, QStringLiteral("Repeat Find"), true);
+    QAction* find = AddCommand(nullptr, cmd::kRepeatFind, tr("Repeat Find"), true);
     find->setIcon(Icon("tool_find"));
-    find->setToolTip(QStringLiteral("Repeat Find"));
+    find->setToolTip(tr("Repeat Find"));
     m_toolBar->addAction(find);
     m_toolBar->addSeparator();
     m_toolBar->addAction(undo);
@@ -205,9 +211,9 @@ void CMainFrame::BuildDatabaseLook() {
     m_toolBar->addWidget(m_counter);
     // The platform's "ok" of a shown document: closes it and goes back to
     // the document list.
-    QAction* close = AddCommand(nullptr, cmd::kClose, QStringLiteral("Close"), true);
+    QAction* close = AddCommand(nullptr, cmd::kClose, tr("Close"), true);
     close->setIcon(Icon("tool_close"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(tr("Close"));
     close->setShortcut(QKeySequence::Close);
     m_toolBar->addAction(close);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -215,30 +221,30 @@ void CMainFrame::BuildDatabaseLook() {
 }
 
 void CMainFrame::BuildDocListLook() {
-    m_docToolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    AddCommand(m_docToolsMenu, cmd::kDownloadDatabase, QStringLiteral("Download Database ..."),
-               false);
-    AddCommand(m_docToolsMenu, cmd::kImportCsv, QStringLiteral("Import CSV..."), false);
-    m_docToolsMenu->addSeparator();
-    AddCommand(m_docToolsMenu, cmd::kAbout, QStringLiteral("About Tabellan..."), false);
-    AddCommand(m_docToolsMenu, cmd::kDocListPreferences, QStringLiteral("Preferences..."), false);
-    connect(m_docToolsMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    // The document list's entries of the one Tools menu.
+    m_docListTools = {
+        AddCommand(nullptr, cmd::kDownloadDatabase, tr("&Download Database ..."), false),
+        AddCommand(nullptr, cmd::kImportCsv, tr("&Import CSV..."), false),
+        nullptr,
+        AddCommand(nullptr, cmd::kAbout, tr("&About Tabellan..."), false),
+        AddCommand(nullptr, cmd::kDocListPreferences, tr("&Preferences..."), false),
+    };
 
-    m_docListBar = new QToolBar(QStringLiteral("Documents"), this);
+    m_docListBar = new QToolBar(tr("Documents"), this);
     m_docListBar->setObjectName(QStringLiteral("docListBar"));
     m_docListBar->setMovable(false);
     m_docListBar->setFloatable(false);
     m_docListBar->setIconSize(QSize(16, 15));
     m_docListBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_docListBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    QAction* add = AddCommand(nullptr, cmd::kNew, QStringLiteral("New"), false);
+    QAction* add = AddCommand(nullptr, cmd::kNew, tr("New"), false);
     add->setIcon(Icon("tool_new"));
-    add->setToolTip(QStringLiteral("New"));
+    add->setToolTip(tr("New"));
     add->setShortcut(QKeySequence::New);
     m_docListBar->addAction(add);
-    QAction* open = AddCommand(nullptr, cmd::kOpen, QStringLiteral("Open..."), false);
+    QAction* open = AddCommand(nullptr, cmd::kOpen, tr("Open..."), false);
     open->setIcon(Icon("tool_open"));
-    open->setToolTip(QStringLiteral("Open"));
+    open->setToolTip(tr("Open"));
     open->setShortcut(QKeySequence::Open);
     m_docListBar->addAction(open);
     addToolBar(Qt::TopToolBarArea, m_docListBar);
@@ -250,9 +256,16 @@ void CMainFrame::SetLook(bool database) {
         action->setVisible(database);
     for (auto& [id, action] : m_docListActions)
         action->setVisible(!database);
-    for (QMenu* menu : {m_databaseMenu, m_recordMenu, m_toolsMenu})
+    for (QMenu* menu : {m_databaseMenu, m_recordMenu})
         menu->menuAction()->setVisible(database);
-    m_docToolsMenu->menuAction()->setVisible(!database);
+    // The Tools menu holds the entries of the look shown, and only those.
+    m_toolsMenu->clear();
+    for (QAction* action : database ? m_databaseTools : m_docListTools) {
+        if (action)
+            m_toolsMenu->addAction(action);
+        else
+            m_toolsMenu->addSeparator();
+    }
     m_toolBar->setVisible(database);
     m_docListBar->setVisible(!database);
     UpdateCommandUI();
@@ -275,7 +288,7 @@ void CMainFrame::UpdateCommandUI() {
             const QString text = m_view ? m_view->CommandText(id) : QString();
             if (!text.isEmpty()) {
                 action->setText(text);
-                action->setToolTip(text);
+                action->setToolTip(CAccessibleNames::FromLabel(text));
             }
         }
         return;
@@ -305,9 +318,7 @@ void CMainFrame::OnCommand(int id, bool databaseLook) {
 }
 
 void CMainFrame::SetCounter(int current, int total) {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%d of %d", current, total);
-    m_counter->setText(QString::fromLatin1(text));
+    m_counter->setText(tr("%1 of %2").arg(current).arg(total));
 }
 
 void CMainFrame::SetCounterText(const QString& text) {
@@ -352,6 +363,10 @@ void CMainFrame::ShowDocumentListLook() {
     SetLook(false);
     m_stack->setCurrentWidget(m_docList);
     m_docList->List()->setFocus(Qt::OtherFocusReason);
+    // The keys go to the list at once, also when the database was closed
+    // from a dialog or a message box.
+    if (isVisible())
+        activateWindow();
     setWindowTitle(QStringLiteral("Tabellan"));
     if (fromDatabase)
         emit documentListShown();

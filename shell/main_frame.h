@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMimeData;
@@ -129,7 +130,9 @@ private:
     QToolBar* m_toolBar = nullptr;
     QLabel* m_counter = nullptr;
     // Document list look.
-    QMenu* m_docToolsMenu = nullptr;
+    // The entries of the Tools menu in each look (null: a separator).
+    std::vector<QAction*> m_databaseTools;
+    std::vector<QAction*> m_docListTools;
     QToolBar* m_docListBar = nullptr;
 
     std::multimap<int, QAction*> m_databaseActions;

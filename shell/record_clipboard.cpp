@@ -5,6 +5,7 @@
 
 #include "csv_importer.h"
 #include "csv_writer.h"
+#include "platform/status_text.h"
 #include "tbl_database.h"
 
 namespace tabellan {
@@ -85,7 +86,7 @@ int CRecordClipboard::Paste(CTBLDatabase& db, const QString& text, QString& erro
     CCsvImporter importer(rows, delimiter, db);
     const CStatus status = importer.Append();
     if (!status.IsOk()) {
-        error = QString::fromStdString(status.Message());
+        error = CStatusText::Message(status);
         return 0;
     }
     return importer.RecordCount();

@@ -1,5 +1,7 @@
 #include "shell/record_list_commands.h"
 
+#include <QCoreApplication>
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include "platform/file_trash.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "settings/options_dlg.h"
 #include "shell/change_password_dlg.h"
@@ -43,6 +46,20 @@ namespace tabellan {
 
 namespace {
 
+// The name of a change in the undo history, in the user's language. The
+// history keeps the English names (given by the commands, or its own for
+// records added, changed and deleted).
+QString ChangeName(const std::string& name) {
+    return QCoreApplication::translate("undo", name.c_str());
+}
+
+// The names the history gives changes itself.
+[[maybe_unused]] constexpr const char* kHistoryNames[] = {
+    QT_TRANSLATE_NOOP("undo", "New Record"),    QT_TRANSLATE_NOOP("undo", "New Records"),
+    QT_TRANSLATE_NOOP("undo", "Edit Record"),   QT_TRANSLATE_NOOP("undo", "Edit Records"),
+    QT_TRANSLATE_NOOP("undo", "Delete Record"), QT_TRANSLATE_NOOP("undo", "Delete Records"),
+};
+
 // Hands the database file to the sender; says so when this system cannot
 // send files that way or the sending program did not start.
 void SendFile(QWidget* parent, const QString& path, bool infrared) {
@@ -51,23 +68,30 @@ void SendFile(QWidget* parent, const QString& path, bool infrared) {
     if (result == ESendResult::Started)
         return;
     if (infrared) {
-        ShowMessage(parent,
-                    result == ESendResult::Unavailable
-                        ? QStringLiteral("This system cannot send files by infrared. "
-                                         "Files can be sent to nearby devices over "
-                                         "Bluetooth once bluetooth-sendto is installed.")
-                        : QStringLiteral("The Bluetooth file sender could not be started."));
+        ShowMessage(
+            parent,
+            result == ESendResult::Unavailable
+                ? QCoreApplication::translate("tabellan::CRecordListCommands",
+                                              "This system cannot send files by infrared. "
+                                              "Files can be sent to nearby devices over "
+                                              "Bluetooth once bluetooth-sendto is installed.")
+                : QCoreApplication::translate("tabellan::CRecordListCommands",
+                                              "The Bluetooth file sender could not be started."));
     } else {
-        ShowMessage(parent,
-                    result == ESendResult::Unavailable
-                        ? QStringLiteral("This system cannot send files by e-mail: "
-                                         "xdg-email is not installed.")
-                    : result == ESendResult::NoHandler
-                        ? QStringLiteral("This system cannot send files by e-mail: no mail "
-                                         "program is set up. Install one (such as Thunderbird "
-                                         "or Evolution) and make it the desktop's program for "
-                                         "e-mail links.")
-                        : QStringLiteral("The mail program could not be started."));
+        ShowMessage(
+            parent,
+            result == ESendResult::Unavailable
+                ? QCoreApplication::translate("tabellan::CRecordListCommands",
+                                              "This system cannot send files by e-mail: "
+                                              "xdg-email is not installed.")
+            : result == ESendResult::NoHandler
+                ? QCoreApplication::translate("tabellan::CRecordListCommands",
+                                              "This system cannot send files by e-mail: no mail "
+                                              "program is set up. Install one (such as Thunderbird "
+                                              "or Evolution) and make it the desktop's program for "
+                                              "e-mail links.")
+                : QCoreApplication::translate("tabellan::CRecordListCommands",
+                                              "The mail program could not be started."));
     }
 }
 
@@ -124,18 +148,15 @@ QString CRecordListCommands::CommandText(int id) const {
     if (id == cmd::kUndo) {
         if (!history || !history->CanUndo())
             return history && history->LastChangeWasPassword()
-                       ? QStringLiteral("Undo (a password change cannot be undone)")
-                       : QStringLiteral("Undo");
-        const QString text =
-            QStringLiteral("Undo %1").arg(QString::fromStdString(history->UndoName()));
-        return history->LastChangeWasPassword()
-                   ? text + QStringLiteral(" (the password change stays)")
-                   : text;
+                       ? tr("&Undo (a password change cannot be undone)")
+                       : tr("&Undo");
+        const QString text = tr("&Undo %1").arg(ChangeName(history->UndoName()));
+        return history->LastChangeWasPassword() ? text + tr(" (the password change stays)") : text;
     }
     if (id == cmd::kRedo) {
         if (!history || !history->CanRedo())
-            return QStringLiteral("Redo");
-        return QStringLiteral("Redo %1").arg(QString::fromStdString(history->RedoName()));
+            return tr("&Redo");
+        return tr("&Redo %1").arg(ChangeName(history->RedoName()));
     }
     return {};
 }
@@ -160,7 +181,7 @@ void CRecordListCommands::MoveInHistory(bool undo) {
     }
     // A refused save left the database and the history as they were.
     if (!status.IsOk())
-        ShowMessage(Parent(), QString::fromStdString(status.Message()));
+        ShowMessage(Parent(), CStatusText::Message(status));
     // The step's own order stands: the list is rebuilt without sorting.
     m_view.Header()->ClearMarkers();
     m_view.RefreshList(false, false);
@@ -225,28 +246,29 @@ void CRecordListCommands::RunCommand(int id) {
     // The name under which the command's save enters the undo history.
     switch (id) {
         case cmd::kInfo:
-            m_view.SetChangeName(QStringLiteral("Info"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Info")));
             break;
         case cmd::kChangePassword:
-            m_view.SetChangeName(QStringLiteral("Change Password"), true);
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Change Password")),
+                                 true);
             break;
         case cmd::kFieldDefinitions:
-            m_view.SetChangeName(QStringLiteral("Field Definitions"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Field Definitions")));
             break;
         case cmd::kShowAll:
-            m_view.SetChangeName(QStringLiteral("Show All"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Show All")));
             break;
         case cmd::kFilter:
-            m_view.SetChangeName(QStringLiteral("Filter"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Filter")));
             break;
         case cmd::kSort:
-            m_view.SetChangeName(QStringLiteral("Sort"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
             break;
         case cmd::kOptions:
-            m_view.SetChangeName(QStringLiteral("Options"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Options")));
             break;
         case cmd::kPaste:
-            m_view.SetChangeName(tr("Paste"));
+            m_view.SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Paste")));
             break;
         default:
             m_view.SetChangeName(QString());
@@ -353,7 +375,7 @@ void CRecordListCommands::OnFieldDefinitions() {
     const bool resort = db->GetSortKeyCount() > 0;
     m_view.RefreshList(true, resort);
     if (!resort && m_view.GetDocument())
-        m_view.GetDocument()->History().Record(*db, "Field Definitions");
+        m_view.GetDocument()->History().Record(*db, QT_TRANSLATE_NOOP("undo", "Field Definitions"));
 }
 
 void CRecordListCommands::OnExportCalendar() {
@@ -408,24 +430,22 @@ void CRecordListCommands::OnDeleteDatabase() {
     const bool toTrash = trash.Available(path);
     const QString title = m_view.GetDocument()->GetTitle();
     const QString question =
-        toTrash ? QStringLiteral(
-                      "The database \"%1\" is about to be moved to the trash.  Are you "
-                      "sure?")
+        toTrash ? tr("The database \"%1\" is about to be moved to the trash.  Are you "
+                     "sure?")
                       .arg(title)
-                : QStringLiteral("The database \"%1\" is about to be deleted.  Are you sure?")
-                      .arg(title);
+                : tr("The database \"%1\" is about to be deleted.  Are you sure?").arg(title);
     if (!AskYesNoDefaultNo(Parent(), question))
         return;
     if (toTrash) {
         if (!trash.MoveToTrash(path) && QFile::exists(path)) {
-            ShowMessage(Parent(), QStringLiteral("The database file could not be moved to the "
-                                                 "trash. Check the file permissions."));
+            ShowMessage(Parent(), tr("The database file could not be moved to the "
+                                     "trash. Check the file permissions."));
             return;
         }
     } else if (!QFile::remove(path) && QFile::exists(path)) {
         // The database stays open rather than vanish while its file is there.
-        ShowMessage(Parent(), QStringLiteral("The database file could not be deleted. Check the "
-                                             "file permissions."));
+        ShowMessage(Parent(), tr("The database file could not be deleted. Check the "
+                                 "file permissions."));
         return;
     }
     // The frame destroys this view: not from inside its own command.
@@ -442,15 +462,15 @@ void CRecordListCommands::OnExportCsv() {
     // and the user wants those too.
     bool all = false;
     if (db->GetFilteredOutCount() > 0) {
-        all = AskYesNo(Parent(), QStringLiteral("Export all records, including the %1 that the "
-                                                "filter hides?")
+        all = AskYesNo(Parent(), tr("Export all records, including the %1 that the "
+                                    "filter hides?")
                                      .arg(db->GetFilteredOutCount()));
     }
     const QString suggested =
         QDir(CPlatform::StorageLocations().DocumentsFolderQ())
             .filePath(m_view.GetDocument()->GetTitle() + QStringLiteral(".csv"));
-    QString path = CFileChooser::Current().SaveFile(Parent(), QStringLiteral("Export CSV"),
-                                                    suggested, QStringLiteral("CSV files (*.csv)"));
+    QString path = CFileChooser::Current().SaveFile(Parent(), tr("Export CSV"), suggested,
+                                                    tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -572,8 +592,8 @@ void CRecordListCommands::FindFrom(int start) {
             m_view.List()->scrollTo(m_view.Model()->index(row, 0));
             break;
         }
-        if (!AskYesNo(Parent(), QStringLiteral("The end of the database has been reached. Continue "
-                                               "from the top of the database?")))
+        if (!AskYesNo(Parent(), tr("The end of the database has been reached. Continue "
+                                   "from the top of the database?")))
             break;
         start = 0;
     }

@@ -162,6 +162,9 @@ void CRecordListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOpti
     const int wanted = type == kFieldText ? kTextEditorHeight : editor->sizeHint().height();
     if (wanted > rect.height())
         rect.setHeight(wanted);
+    // A picker or a list shows its whole value: wider than a narrow cell.
+    if (type != kFieldText && editor->sizeHint().width() > rect.width())
+        rect.setWidth(editor->sizeHint().width());
     editor->setGeometry(rect);
 }
 

@@ -114,6 +114,9 @@ QVariant CRecordListModel::headerData(int section, Qt::Orientation orientation, 
     switch (role) {
         case Qt::DisplayRole:
             return section < FieldCount() ? m_titles[section] : QString();
+        case Qt::AccessibleTextRole:
+            // The blank column after the fields, named for a screen reader.
+            return section < FieldCount() ? m_titles[section] : tr("Empty column");
         case Qt::TextAlignmentRole: {
             const int type = FieldType(section);
             const bool right = type == kFieldNumber || type == kFieldSequence;

@@ -6,7 +6,7 @@ namespace tabellan {
 
 CSortDlg::CSortDlg(CTBLDatabase* db, QWidget* parent) : CTBLDialog(kResourceId, parent) {
     SetDatabase(db);
-    SetTitle(QStringLiteral("Sort Records"));
+    SetTitle(tr("Sort Records"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Sort_Records"));
     // The page takes the dialog's width and the rest of its height.
     BodyLayout()->setContentsMargins(0, 0, 0, 0);

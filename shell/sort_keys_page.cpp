@@ -14,7 +14,11 @@ namespace tabellan {
 
 namespace {
 
-const char* const kRowLabels[CSortKeysPage::kRows] = {"Primary:", "Secondary:", "Tertiary:"};
+const char* const kRowLabels[CSortKeysPage::kRows] = {
+    QT_TRANSLATE_NOOP("tabellan::CSortKeysPage", "Primary:"),
+    QT_TRANSLATE_NOOP("tabellan::CSortKeysPage", "Secondary:"),
+    QT_TRANSLATE_NOOP("tabellan::CSortKeysPage", "Tertiary:"),
+};
 
 }  // namespace
 
@@ -36,15 +40,15 @@ CSortKeysPage::CSortKeysPage(QWidget* parent) : QScrollArea(parent) {
     layout->setSpacing(2);
     for (int i = 0; i < kRows; ++i) {
         CRow& row = m_rows[static_cast<size_t>(i)];
-        row.label = new QLabel(QString::fromLatin1(kRowLabels[i]), content);
+        row.label = new QLabel(tr(kRowLabels[i]), content);
         if (kLabelIds[i] != 0)
             row.label->setObjectName(QString::number(kLabelIds[i]));
         row.list = new CTBLComboBox(content);
         row.list->setObjectName(QString::number(kListIds[i]));
         row.label->setBuddy(row.list);
-        row.ascending = new QRadioButton(QStringLiteral("Ascending"), content);
+        row.ascending = new QRadioButton(tr("Ascending"), content);
         row.ascending->setObjectName(QString::number(kAscendingIds[i]));
-        row.descending = new QRadioButton(QStringLiteral("Descending"), content);
+        row.descending = new QRadioButton(tr("Descending"), content);
         row.descending->setObjectName(QString::number(kDescendingIds[i]));
         row.group = new QButtonGroup(content);
         row.group->addButton(row.ascending, 0);
@@ -73,7 +77,7 @@ void CSortKeysPage::SetDatabase(const CTBLDatabase* db) {
     for (int i = 0; i < kRows; ++i) {
         CRow& row = m_rows[static_cast<size_t>(i)];
         row.list->clear();
-        row.list->addItem(QStringLiteral("(None)"));  // carries no field
+        row.list->addItem(tr("(None)"));  // carries no field
         for (int f = 0; f < fields; ++f)
             row.list->addItem(QString::fromStdU16String(db->GetColumn(f)->GetName()), f);
         // One field: only the primary row; two fields: no tertiary row.

@@ -21,6 +21,7 @@
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
+#include "platform/status_text.h"
 #include "settings/create_database_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/command_ids.h"
@@ -235,7 +236,7 @@ void CTabellanApp::OnFileNew() {
         return;
     }
     if (const CStatus status = db.CreateFile(create.GetName().toStdU16String()); !status.IsOk()) {
-        ShowMessage(m_frame.get(), QString::fromStdString(status.Message()));
+        ShowMessage(m_frame.get(), CStatusText::Message(status));
         m_template->ShowDocumentList();
         return;
     }
@@ -249,9 +250,8 @@ void CTabellanApp::OnFileOpen() {
     if (!m_frame)
         return;
     const QString start = CPlatform::StorageLocations().DocumentsFolderQ();
-    const QString path =
-        QFileDialog::getOpenFileName(m_frame.get(), QStringLiteral("Open"), start,
-                                     QStringLiteral("Tabellan Files (*.pdb);;All Files (*)"));
+    const QString path = QFileDialog::getOpenFileName(m_frame.get(), tr("Open"), start,
+                                                      tr("Tabellan Files (*.pdb);;All Files (*)"));
     if (path.isEmpty())
         return;
     if (m_frame->ShowsDatabase())
@@ -293,10 +293,9 @@ void CTabellanApp::OnPreferences() {
 void CTabellanApp::OnImportCsv() {
     if (!m_frame)
         return;
-    const QString path =
-        CFileChooser::Current().OpenFile(m_frame.get(), QStringLiteral("Import CSV"),
-                                         CPlatform::StorageLocations().DocumentsFolderQ(),
-                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    const QString path = CFileChooser::Current().OpenFile(
+        m_frame.get(), tr("Import CSV"), CPlatform::StorageLocations().DocumentsFolderQ(),
+        tr("CSV files (*.csv *.txt);;All files (*)"));
     if (!path.isEmpty())
         ImportCsv(path);
 }

@@ -46,12 +46,17 @@ QString CTabellanDoc::GetTitle() const {
 bool CTabellanDoc::OnOpenDocument(const QString& path) {
     m_path = path;
     CWaitCursorScope wait;
-    const bool loaded = m_db.Load(QFile::encodeName(path).toStdString()).IsOk();
-    if (!loaded || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
+    const CStatus status = m_db.Load(QFile::encodeName(path).toStdString());
+    if (!status.IsOk() || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
         wait.End();
         m_db.Clear();
         m_history.Clear();
-        ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
+        QString message = QString::fromUtf8(msg::kInvalidDatabase);
+        // What the file layer found (too large, an unfinished save, no
+        // permission) is said too; the reader's own reasons are not.
+        if (!status.IsOk() && status.Message().rfind(msg::kInvalidDatabase, 0) != 0)
+            message += QStringLiteral("\n\n") + QString::fromStdString(status.Message());
+        ShowMessage(m_dialogParent, message);
         return false;
     }
     if (m_db.HasPassword()) {
@@ -66,18 +71,13 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
     if (m_db.DamagedRecordCount() > 0) {
         wait.End();
         const int damaged = m_db.DamagedRecordCount();
-        ShowMessage(
-            m_dialogParent,
-            damaged == 1
-                ? QCoreApplication::translate("CTabellanDoc",
-                                              "%n damaged record could not be read; a "
-                                              "change saved to this file will leave it out.",
-                                              nullptr, damaged)
-                : QCoreApplication::translate("CTabellanDoc",
-                                              "%n damaged records could not be read; a "
-                                              "change saved to this file will leave them "
-                                              "out.",
-                                              nullptr, damaged));
+        ShowMessage(m_dialogParent,
+                    damaged == 1 ? tr("%n damaged record could not be read; a change saved to "
+                                      "this file will leave it out.",
+                                      nullptr, damaged)
+                                 : tr("%n damaged records could not be read; a change saved to "
+                                      "this file will leave them out.",
+                                      nullptr, damaged));
     }
     m_history.Reset(m_db);
     UpdateAllViews(0);

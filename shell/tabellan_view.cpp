@@ -1,6 +1,7 @@
 #include "shell/tabellan_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/status_text.h"
 #include "platform/wait_cursor.h"
 #include "settings/save_to_path_dlg.h"
 #include "shell/file_change_watcher.h"
@@ -60,6 +62,7 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     m_search->installEventFilter(this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("recordList"));
+    m_list->setAccessibleName(tr("Records"));
     m_header = new CRecordListHeader(m_list);
     m_list->setHorizontalHeader(m_header);
     m_model = new CRecordListModel(this);
@@ -273,13 +276,12 @@ void CTabellanView::SetChangeName(const QString& name, bool passwordChange) {
 bool CTabellanView::ReportSave(CStatus status) {
     CTBLDatabase* db = Database();
     while (db && !status.IsOk()) {
-        const QString message = QString::fromStdString(status.Message());
+        const QString message = CStatusText::Message(status);
         switch (status.Code()) {
             case CStatus::ECode::kChangedOnDisk:
-                if (!AskYesNo(this,
-                              message + QStringLiteral("\n\nReplace the file with the database as "
-                                                       "shown here? No reads the file again and "
-                                                       "drops your last change."))) {
+                if (!AskYesNo(this, message + tr("\n\nReplace the file with the database as "
+                                                 "shown here? No reads the file again and "
+                                                 "drops your last change."))) {
                     ReloadFromFile();
                     return false;
                 }
@@ -287,8 +289,8 @@ bool CTabellanView::ReportSave(CStatus status) {
                 break;
             case CStatus::ECode::kRecordsWouldBeLost: {
                 const QString copy = QString::fromStdString(db->DamagedCopyPath());
-                if (!AskYesNo(this, message + QStringLiteral("\n\nSave all the same? The file "
-                                                             "as it is now is kept as \"%1\".")
+                if (!AskYesNo(this, message + tr("\n\nSave all the same? The file "
+                                                 "as it is now is kept as \"%1\".")
                                                   .arg(copy))) {
                     ReloadFromFile();
                     return false;
@@ -301,11 +303,11 @@ bool CTabellanView::ReportSave(CStatus status) {
                 break;
             }
             default:
-                if (AskYesNo(this, message + QStringLiteral("\n\nTry to save again?"))) {
+                if (AskYesNo(this, message + tr("\n\nTry to save again?"))) {
                     status = db->Save();
                     break;
                 }
-                if (AskYesNo(this, QStringLiteral("Save the database in another folder?"))) {
+                if (AskYesNo(this, tr("Save the database in another folder?"))) {
                     CSaveToPathDlg chooser(this);
                     if (chooser.exec() == QDialog::Accepted) {
                         const QString name = QFileInfo(m_doc->GetPathName()).fileName();
@@ -371,9 +373,11 @@ void CTabellanView::DeleteSelectedRecords() {
     const std::vector<int> rows = SelectedRows();
     if (!db || rows.empty())
         return;
-    const QString question = rows.size() == 1
-                                 ? QString::fromUtf8(kDeleteOneQuestion)
-                                 : QString::fromUtf8(kDeleteSeveralQuestion).arg(rows.size());
+    const QString question =
+        rows.size() == 1
+            ? QCoreApplication::translate("tabellan::CTabellanView", kDeleteOneQuestion)
+            : QCoreApplication::translate("tabellan::CTabellanView", kDeleteSeveralQuestion)
+                  .arg(rows.size());
     if (!AskYesNoDefaultNo(this, question))
         return;
     // From the last row up, so that the rows still to go keep their numbers.
@@ -465,7 +469,7 @@ QMenu* CTabellanView::MakeHeaderMenu() {
                 changed = true;
             }
         }
-        SetChangeName(tr("Column Widths"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Column Widths")));
         RefreshList(false, changed);
         SetChangeName(QString());
     });
@@ -591,14 +595,14 @@ void CTabellanView::OnRowTapped(int row, int column) {
         // or filtered again, which then saves them as the list shows them.
         // The toggle and the new order or filter make one step of the history.
         const bool refilter = sorted || filtered;
-        SetChangeName(QStringLiteral("Edit Record"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Edit Record")));
         const bool toggled = ReportSave(db->ToggleCheckbox(column, !refilter));
         if (toggled && refilter) {
             if (filtered)
                 db->ApplyFilter();
             RefreshList(true, true);
         } else if (toggled && m_doc) {
-            m_doc->History().Record(*db, "Edit Record");
+            m_doc->History().Record(*db, QT_TRANSLATE_NOOP("undo", "Edit Record"));
         }
         SetChangeName(QString());
     }
@@ -645,12 +649,12 @@ void CTabellanView::CommitCell(int record, int field, const QString& value, cons
     values[static_cast<size_t>(field)] = typed;
     db->GoToRecord(record);
     if (const CStatus replaced = db->ReplaceRecord(db->BuildRecord(values)); !replaced.IsOk()) {
-        ShowMessage(this, QString::fromStdString(replaced.Message()));
+        ShowMessage(this, CStatusText::Message(replaced));
         return;
     }
     // The same cell stays current for the keyboard, as the list re-sorts.
     const QModelIndex current = m_list->currentIndex();
-    SetChangeName(QStringLiteral("Edit Record"));
+    SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Edit Record")));
     RefreshList(true, true);
     if (current.isValid() && current.row() < m_model->rowCount())
         m_list->selectionModel()->setCurrentIndex(
@@ -669,14 +673,14 @@ void CTabellanView::OnHeaderClicked(int section) {
         CSortKey key = db->GetSortKey(0);
         key.descending = !key.descending;
         db->SetSortKeys({key});
-        SetChangeName(QStringLiteral("Sort"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
         SortRecords();
     } else {
         CSortKey key;
         key.fieldName = name;
         key.descending = false;
         db->SetSortKeys({key});
-        SetChangeName(QStringLiteral("Sort"));
+        SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
         SortRecords();
         UpdateRecordCounter();
     }
@@ -688,7 +692,7 @@ void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
         if (db->SetColumnWidth(section, width).IsOk()) {
-            SetChangeName(QStringLiteral("Column Width"));
+            SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Column Width")));
             SaveDatabase();
         }
     }

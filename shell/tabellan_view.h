@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -117,10 +119,10 @@ public:
     // records?" for several; No is the default), then the list is rebuilt
     // and the database written once.
     void DeleteSelectedRecords();
-    static constexpr const char* kDeleteOneQuestion =
-        "Are you sure that you want to delete this record?";
-    static constexpr const char* kDeleteSeveralQuestion =
-        "Are you sure that you want to delete these %1 records?";
+    static constexpr const char* kDeleteOneQuestion = QT_TRANSLATE_NOOP(
+        "tabellan::CTabellanView", "Are you sure that you want to delete this record?");
+    static constexpr const char* kDeleteSeveralQuestion = QT_TRANSLATE_NOOP(
+        "tabellan::CTabellanView", "Are you sure that you want to delete these %1 records?");
     // Selects `row` (nothing when out of range: clears the selection);
     // with `focus` it also becomes the current row and is scrolled to.
     void SelectRow(int row, bool focus = false);

@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
@@ -76,6 +77,12 @@ void CAccessibleNames::Assign(QWidget* root) {
             w->setAccessibleName(FromLabel(label->text()));
         else if (!w->toolTip().isEmpty())
             w->setAccessibleName(w->toolTip());
+    }
+    // The text part of an editable combo box is read by the box's name.
+    for (QComboBox* box : root->findChildren<QComboBox*>()) {
+        QLineEdit* edit = box->lineEdit();
+        if (edit && edit->accessibleName().isEmpty() && !box->accessibleName().isEmpty())
+            edit->setAccessibleName(box->accessibleName());
     }
 }
 

@@ -24,7 +24,8 @@ constexpr int kEdge = 2;
 CColourPicker::CColourPicker(QWidget* parent)
     : QPushButton(parent),
       m_background(colours::ToColourRef(palette().color(QPalette::Button))),
-      m_text(colours::ToColourRef(palette().color(QPalette::ButtonText))) {
+      m_text(colours::ToColourRef(palette().color(QPalette::ButtonText))),
+      m_customText(tr("Cancel")) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, &CColourPicker::OnClicked);
 }
@@ -51,10 +52,9 @@ void CColourPicker::SetColour(uint32_t colour) {
         m_background = colour;
     // What a screen reader says of the colour shown.
     if (const char* name = colours::NameOf(colour))
-        setAccessibleDescription(QString::fromLatin1(name).trimmed());
+        setAccessibleDescription(colours::SpokenName(name));
     else if (colour == colours::kDefaultColour)
-        setAccessibleDescription(m_defaultText.isEmpty() ? QStringLiteral("Default")
-                                                         : m_defaultText);
+        setAccessibleDescription(m_defaultText.isEmpty() ? tr("Default") : m_defaultText);
     else
         setAccessibleDescription(colours::FromColourRef(colour).name());
     update();
@@ -134,7 +134,7 @@ void CColourPicker::OnCustomBoxChosen() {
                                                               : colours::FromColourRef(m_initial);
     QPointer<CColourPicker> self(this);
     QColorDialog dialog(start, window());
-    dialog.setWindowTitle(text().isEmpty() ? QStringLiteral("Select Color") : text());
+    dialog.setWindowTitle(text().isEmpty() ? tr("Select Color") : text());
     const bool chosen = dialog.exec() == QDialog::Accepted;
     if (!self)
         return;

@@ -102,7 +102,7 @@ private:
     ESelectionMode m_mode = ESelectionMode::Background;
     uint32_t m_initial = 0;
     QString m_defaultText;
-    QString m_customText = QStringLiteral("Cancel");
+    QString m_customText;
     bool m_customOpensDialog = false;
     QPointer<CColourPopup> m_popup;
 };

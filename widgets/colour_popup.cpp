@@ -42,8 +42,7 @@ CColourPopup::CColourPopup(const QRect& pickerGlobal, const QRect& screen, uint3
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     const auto* picker = qobject_cast<const QAbstractButton*>(parent);
-    setAccessibleName(picker && !picker->text().isEmpty() ? picker->text()
-                                                          : QStringLiteral("Colors"));
+    setAccessibleName(picker && !picker->text().isEmpty() ? picker->text() : tr("Colors"));
     m_font = QFont(fonts::Family());
     m_font.setPixelSize(11);
     m_font.setWeight(QFont::Normal);
@@ -182,8 +181,7 @@ void CColourPopup::Describe() {
     else if (m_highlighted == kCustomBox)
         setAccessibleDescription(m_customText);
     else if (m_highlighted >= 0 && m_highlighted <= kLastCell)
-        setAccessibleDescription(
-            QString::fromLatin1(colours::kColourTable[m_highlighted].name).trimmed());
+        setAccessibleDescription(colours::SpokenName(colours::kColourTable[m_highlighted].name));
     else
         setAccessibleDescription(QString());
 }

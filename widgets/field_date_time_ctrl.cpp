@@ -73,6 +73,8 @@ CFieldDateTimeCtrl::CFieldDateTimeCtrl(EKind kind, QWidget* parent)
         setTime(QTime(0, 0));
     }
     m_noneCheck = new QCheckBox(this);
+    // Ticked: the field holds a value; cleared: none.
+    m_noneCheck->setAccessibleName(kind == kDate ? tr("Has a date") : tr("Has a time"));
     m_noneCheck->setFocusPolicy(Qt::NoFocus);
     m_noneCheck->setChecked(true);
     m_noneCheck->hide();

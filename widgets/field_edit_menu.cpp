@@ -7,19 +7,19 @@ namespace tabellan {
 
 QMenu* CFieldEditMenu::Create(QWidget* owner, std::function<void(int)> onCommand) {
     auto* menu = new QMenu(owner);
-    auto add = [&](const char* text, int id) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+    auto add = [&](const QString& text, int id) {
+        QAction* action = menu->addAction(text);
         action->setObjectName(QString::number(id));
         QObject::connect(action, &QAction::triggered, menu, [onCommand, id] { onCommand(id); });
     };
-    add("Undo", kUndo);
+    add(tr("&Undo"), kUndo);
     menu->addSeparator();
-    add("Cut", kCut);
-    add("Copy", kCopy);
-    add("Paste", kPaste);
-    add("Delete", kDelete);
+    add(tr("Cu&t"), kCut);
+    add(tr("&Copy"), kCopy);
+    add(tr("&Paste"), kPaste);
+    add(tr("&Delete"), kDelete);
     menu->addSeparator();
-    add("Select All", kSelectAll);
+    add(tr("Select &All"), kSelectAll);
     return menu;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
+#include <QCoreApplication>
 #include <QPoint>
+#include <functional>
 
 class QMenu;
 class QWidget;
@@ -14,6 +14,8 @@ namespace tabellan {
 // "Select All". Every entry is enabled, also while the edit is read-only.
 // Each action carries its command id as object name ("57643" …).
 class CFieldEditMenu {
+    Q_DECLARE_TR_FUNCTIONS(CFieldEditMenu)
+
 public:
     enum ECommand : int {
         kUndo = 57643,

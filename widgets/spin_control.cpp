@@ -25,6 +25,9 @@ QToolButton* MakeArrow(Qt::ArrowType type, QWidget* parent) {
 CSpinControl::CSpinControl(QWidget* parent) : QWidget(parent) {
     m_up = MakeArrow(Qt::UpArrow, this);
     m_down = MakeArrow(Qt::DownArrow, this);
+    // What a screen reader says of the arrows.
+    m_up->setAccessibleName(tr("Up"));
+    m_down->setAccessibleName(tr("Down"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

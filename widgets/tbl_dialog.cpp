@@ -68,6 +68,29 @@ void CTBLDialog::SetReadableWidth(bool on) {
 
 void CTBLDialog::SetTitle(const QString& title) {
     m_banner->SetText(title);
+    // A screen reader names the dialog by its heading; the window's title
+    // (what a task switcher shows) stays the program's name.
+    setAccessibleName(title);
+}
+
+void CTBLDialog::FocusFirstControl() {
+    // The banner's buttons come first in the focus chain, so Tab reaches
+    // them after the dialog's last control; the focus starts on the first
+    // control below the banner, or on OK when there is none.
+    // A late activation of a dialog already closed moves nothing.
+    const QList<QWidget*> buttons = m_banner->Buttons();
+    QWidget* focus = focusWidget();
+    if (!isVisible() || (focus && !buttons.contains(focus)))
+        return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && !buttons.contains(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(this) && w->isEnabled() && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (!focus)
+        buttons.first()->setFocus(Qt::TabFocusReason);
 }
 
 QString CTBLDialog::Title() const {
@@ -119,6 +142,10 @@ void CTBLDialog::showEvent(QShowEvent* event) {
 void CTBLDialog::done(int result) {
     QDialog::done(result);
     CPlatform::InputPanel().Hide();
+    // The window below takes the keys again at once, so that the first key
+    // after the dialog (Alt and a menu's letter) is not lost.
+    if (QWidget* below = WindowBelow())
+        below->activateWindow();
     // Run again, the dialog opens afresh.
     m_init = EInit::kNotYet;
 }
@@ -171,9 +198,24 @@ void CTBLDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CTBLDialog::CoverMainWindow() {
+bool CTBLDialog::focusNextPrevChild(bool next) {
+    if (!QDialog::focusNextPrevChild(next))
+        return false;
+    // Tab from the banner into the controls: each scrolling area around the
+    // control shows it, as it does for Tab among its own controls.
+    QWidget* focus = focusWidget();
+    for (QWidget* w = focus ? focus->parentWidget() : nullptr; w && w != this;
+         w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(focus);
+    }
+    return true;
+}
+
+QWidget* CTBLDialog::WindowBelow() const {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     if (!main || main == this) {
+        main = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
                 main = w;
@@ -181,7 +223,11 @@ void CTBLDialog::CoverMainWindow() {
             }
         }
     }
-    if (main && main != this && main->isVisible()) {
+    return main && main != this && main->isVisible() ? main : nullptr;
+}
+
+void CTBLDialog::CoverMainWindow() {
+    if (QWidget* main = WindowBelow()) {
         setGeometry(main->geometry());
         return;
     }
@@ -207,7 +253,11 @@ bool CTBLDialog::event(QEvent* event) {
     // in) get their room too.
     if (event->type() == QEvent::LayoutRequest && isVisible())
         FitTouchTargets();
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // Qt gives a newly active window's focus to the first of its chain.
+    if (event->type() == QEvent::WindowActivate)
+        FocusFirstControl();
+    return handled;
 }
 
 void CTBLDialog::SuspendWordCompletion(QWidget* edit) {

@@ -42,7 +42,10 @@ class CTitleBanner;
 // accept() when that succeeded; a wrong entry shows its message in
 // DoDataExchange and the dialog stays open. Cancel (the banner's "x",
 // Escape, the window's close button) calls OnCancel(): reject(). Help (the
-// banner's "?", F1) opens the help topic in the help viewer.
+// banner's "?", F1) opens the help topic in the help viewer. The focus
+// starts on the first control below the banner; Tab goes from the last one
+// to the banner's OK, Cancel and Help. The dialog's accessible name is its
+// title.
 class CTBLDialog : public QDialog {
     Q_OBJECT
 public:
@@ -121,6 +124,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
     // Places the dialog over the main window (the parent's window, else the
     // application's visible main window); without one it takes the whole
@@ -133,6 +137,10 @@ protected:
 
 private:
     bool Initialise();
+    void FocusFirstControl();
+    // The visible window the dialog covers (its parent's, else the main
+    // window), or null.
+    QWidget* WindowBelow() const;
 
     int m_resourceId;
     uint32_t m_savedInputPanelFlags = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/program_fonts.h"
+#include "widgets/banner_button.h"
 
 namespace tabellan {
 
@@ -29,9 +30,43 @@ CTitleBanner::CTitleBanner(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kHeight);
-    // The three round buttons are drawn, not widgets: say what they do and
-    // which key does the same.
-    setAccessibleDescription(QStringLiteral("OK: Return. Cancel: Escape. Help: F1."));
+    m_ok = new CBannerButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("bannerOk"));
+    m_cancel = new CBannerButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("bannerCancel"));
+    m_help = new CBannerButton(tr("Help"), this);
+    m_help->setObjectName(QStringLiteral("bannerHelp"));
+    connect(m_ok, &QAbstractButton::clicked, this, [this] { emit commandRequested(1); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { emit commandRequested(2); });
+    connect(m_help, &QAbstractButton::clicked, this, [this] { emit helpRequested(); });
+    PlaceButtons();
+}
+
+QList<QWidget*> CTitleBanner::Buttons() const {
+    return {m_ok, m_cancel, m_help};
+}
+
+void CTitleBanner::PlaceButtons() {
+    // Over the pictures: 16 x 17 at W-32, W-56 and W-80, two from the top;
+    // at touch size larger in proportion and as high as the banner, where
+    // a press counts too.
+    const int w = width();
+    const auto place = [&](QWidget* button, int fromRight) {
+        const int left = w - qRound(fromRight * m_zoom);
+        const int size = qRound(16 * m_zoom);
+        if (TouchSize())
+            button->setGeometry(left, 0, size, height());
+        else
+            button->setGeometry(left, kButtonsTop, size, kButtonsHeight);
+    };
+    place(m_ok, 32);
+    place(m_cancel, 56);
+    place(m_help, 80);
+}
+
+void CTitleBanner::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceButtons();
 }
 
 void CTitleBanner::SetText(const QString& text) {
@@ -47,6 +82,7 @@ void CTitleBanner::SetTouchSize(bool on) {
         return;
     m_zoom = zoom;
     setFixedHeight(on ? kTouchHeight : kHeight);
+    PlaceButtons();
     updateGeometry();
     update();
 }

@@ -14,6 +14,12 @@ namespace tabellan {
 // Figures are logical pixels of the handheld screen. At touch size (a
 // phone) the banner is kTouchHeight high, the buttons grow with it in the
 // same proportion, and a press anywhere in the banner's height counts.
+//
+// For the keyboard and screen readers the three buttons are also real
+// buttons over their pictures (object names "bannerOk", "bannerCancel",
+// "bannerHelp"), pressed with Space or Return when they have the focus.
+class CBannerButton;
+
 class CTitleBanner : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +50,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The buttons, in the order of the keyboard: OK, Cancel, Help.
+    QList<QWidget*> Buttons() const;
+
 signals:
     // 1 for OK, 2 for Cancel.
     void commandRequested(int id);
@@ -52,12 +61,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PlaceButtons();
+
     QString m_text;
     // The buttons' size against the handheld's (kTouchHeight / kHeight at
     // touch size).
     double m_zoom = 1.0;
+    CBannerButton* m_ok;
+    CBannerButton* m_cancel;
+    CBannerButton* m_help;
 };
 
 }  // namespace tabellan

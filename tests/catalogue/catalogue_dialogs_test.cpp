@@ -41,6 +41,33 @@ namespace tabellan {
 
 namespace {
 
+// Runs `check` on the first download dialog as it is shown, before its
+// event loop runs: a download that ends within a moment closes the dialog
+// before any poll of the active window could see it.
+std::shared_ptr<bool> WhenDownloadShown(std::function<void(CDownloadDlg&)> check) {
+    auto ran = std::make_shared<bool>(false);
+    class CFilter : public QObject {
+    public:
+        CFilter(std::function<void(CDownloadDlg&)> check, std::shared_ptr<bool> ran)
+            : m_check(std::move(check)), m_ran(std::move(ran)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* dialog = qobject_cast<CDownloadDlg*>(watched);
+            if (dialog && event->type() == QEvent::Show && !*m_ran) {
+                *m_ran = true;
+                m_check(*dialog);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void(CDownloadDlg&)> m_check;
+        std::shared_ptr<bool> m_ran;
+    };
+    qApp->installEventFilter(new CFilter(std::move(check), ran));
+    return ran;
+}
+
 // Answers the download's questions: a folder, and what to do with a file
 // that exists. Runs on the GUI thread, as the real choices do.
 class CChoicesDouble : public IDownloadChoices {
@@ -327,11 +354,11 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
         EXPECT_TRUE(shown.startsWith("Author: Ann")) << shown.toStdString();
         QTest::keyClick(list, Qt::Key_Space);
         // Return downloads what is chosen; the download closes itself.
-        const auto progress = test::WhenModalShown([](QDialog& download) {
-            EXPECT_TRUE(test::KeyboardControls(&download).isEmpty());
+        const auto progress = WhenDownloadShown([](CDownloadDlg& download) {
+            // Nothing to choose but the banner's buttons.
+            EXPECT_EQ(test::Ids(test::KeyboardControls(&download)).join(' '),
+                      "bannerOk bannerCancel bannerHelp");
             EXPECT_EQ(test::FindById(&download, 1060)->accessibleName(), "Download progress");
-            while (download.isVisible())
-                test::ProcessEvents(10);
         });
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_TRUE(*progress);

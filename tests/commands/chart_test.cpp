@@ -111,6 +111,20 @@ TEST_F(Charts, EachKindOfFieldCountsTheShownRecords) {
     }));
 }
 
+TEST_F(Charts, ManyYearsAreCountedInRoundSpans) {
+    // 1813-01-01 and 2003-12-31: 191 years, in 39 bars of 5 years.
+    ASSERT_NE(OpenNew("Old", kFields,
+                      {{u"a", u"", u"-33237", u"", u"", u""}, {u"b", u"", u"36524", u"", u"", u""}},
+                      Tweak),
+              nullptr);
+    const CChartData data = CChartData::Make(*View()->Database(), 2, {0, 1});
+    EXPECT_EQ(data.yearsPerBar, 5);
+    ASSERT_EQ(data.labels.size(), 39);
+    EXPECT_EQ(data.labels.front(), "1810\u20131814");
+    EXPECT_EQ(data.labels.back(), "2000\u20132004");
+    EXPECT_EQ(data.counts.front() + data.counts.back(), 2);
+}
+
 TEST_F(Charts, TooManyValuesSaySoAndAChartSavesAsPngAndSvg) {
     std::vector<std::vector<std::u16string>> rows;
     for (int i = 0; i < 25; ++i)

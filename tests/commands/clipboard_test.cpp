@@ -25,11 +25,6 @@ QByteArray RunCli(const QStringList& arguments) {
     return cli.readAllStandardOutput();
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const std::vector<test::CField> kFields = {{u"Name", kFieldText},
                                            {u"Born", kFieldDate},
                                            {u"Pages", kFieldNumber},
@@ -104,12 +99,12 @@ TEST_F(Clipboard, PasteAddsRowsByTheImportRulesInOneUndoStep) {
     EXPECT_EQ(Frame()->CounterText(), "2 of 3");  // the pasted rows are selected
     // One step takes the whole paste back.
     ASSERT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "Undo Paste");
+    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Paste");
     Run(cmd::kUndo);
     EXPECT_EQ(test::LoadDatabase(path)->GetRecordCount(), 1);
 
     // A row that cannot be stored refuses the whole paste, naming its place.
-    const QByteArray before = ReadFile(path);
+    const QByteArray before = FileBytes(path);
     const struct {
         const char* text;
         const char* message;
@@ -126,7 +121,7 @@ TEST_F(Clipboard, PasteAddsRowsByTheImportRulesInOneUndoStep) {
         Run(cmd::kPaste);
         EXPECT_TRUE(Messages().LastText().startsWith(r.message))
             << r.text << " -> " << Messages().LastText().toStdString();
-        EXPECT_EQ(ReadFile(path), before) << r.text;
+        EXPECT_EQ(FileBytes(path), before) << r.text;
         EXPECT_EQ(View()->Model()->rowCount(), 1);
     }
 }

@@ -18,11 +18,6 @@ namespace {
 
 using Columns = CCommandsTest;
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QAction* Entry(QMenu& menu, const QString& name) {
     return menu.findChild<QAction*>(name);
 }
@@ -32,7 +27,7 @@ TEST_F(Columns, HiddenColumnsAreKeptInTheSettingsPerDatabase) {
         {u"A", kFieldText, 120}, {u"B", kFieldNumber, 130}, {u"C", kFieldText, 140}};
     ASSERT_NE(OpenNew("One", fields, {{u"a", u"1", u"c"}}), nullptr);
     const QString path = PathOf("One");
-    const QByteArray before = Bytes(path);
+    const QByteArray before = FileBytes(path);
     {
         std::unique_ptr<QMenu> menu(View()->MakeHeaderMenu());
         ASSERT_NE(Entry(*menu, "column1"), nullptr);
@@ -44,7 +39,7 @@ TEST_F(Columns, HiddenColumnsAreKeptInTheSettingsPerDatabase) {
     EXPECT_TRUE(List()->isColumnHidden(1));
     EXPECT_EQ(View()->ShownFields(), (std::vector<int>{0, 2}));
     EXPECT_EQ(CHiddenColumns::Read(Settings(), path), QStringList{"B"});
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     // The filler takes the hidden column's room.
     const int client = List()->viewport()->width();
     EXPECT_EQ(View()->Header()->sectionSize(3), qMax(10, client - 260));
@@ -67,7 +62,7 @@ TEST_F(Columns, HiddenColumnsAreKeptInTheSettingsPerDatabase) {
     }
     EXPECT_EQ(View()->ShownFields(), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(CHiddenColumns::Read(Settings(), path).isEmpty());
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(Columns, ResetWidthsStoresTheDefaultWidthsAsOneStep) {
@@ -82,7 +77,7 @@ TEST_F(Columns, ResetWidthsStoresTheDefaultWidthsAsOneStep) {
     EXPECT_EQ(db->GetColumn(1)->GetWidth(), CTBLColumn::kDefaultWidth);
     EXPECT_EQ(View()->Header()->sectionSize(0), CTBLColumn::kDefaultWidth);
     ASSERT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "Undo Column Widths");
+    EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Column Widths");
     Run(cmd::kUndo);
     EXPECT_EQ(test::LoadDatabase(PathOf("Wide"))->GetColumn(0)->GetWidth(), 120);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QtTest/QTest>
 
@@ -64,6 +65,11 @@ void CCommandsTest::Run(int id) {
     ASSERT_NE(action, nullptr) << id;
     action->trigger();
     test::ProcessEvents();
+}
+
+QByteArray CCommandsTest::FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::vector<std::u16string> CCommandsTest::Column(const CTBLDatabase& db, int field) {

@@ -4,6 +4,7 @@
 // platform (CShellTest), a file sender double, and helpers that run a
 // command of the open database's menus and look at the database.
 
+#include <QByteArray>
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -38,6 +39,8 @@ protected:
     // when the editor was shown.
     bool EditFirstField(int row, const QString& text);
 
+    // The bytes of a file (empty when it cannot be read).
+    static QByteArray FileBytes(const QString& path);
     // The stored texts of field `field` of every visible record, in order.
     static std::vector<std::u16string> Column(const CTBLDatabase& db, int field);
     // The same for the filtered-out records.

@@ -162,11 +162,14 @@ TEST_F(DialogKeyboard, EveryPreferencesPageIsWalkedByTab) {
         auto* pages = test::FindById<QTabWidget>(&d, CPreferencesDlg::kPages);
         ASSERT_NE(pages, nullptr);
         const QString tabs = pages->tabBar()->objectName();
+        // The banner's buttons come before the page tabs in the chain.
+        const QStringList banner = {"bannerOk", "bannerCancel", "bannerHelp"};
         const QStringList rings[] = {
-            {"1009", "1005", "1003", "1006", tabs},
-            {"1201", "1202", "1203", "1204", "1205", tabs},
-            {"ExportStore", "ContactsFolder", "CalendarFolder", tabs},
-            {"1101", "1102", tabs},
+            QStringList{"1009", "1005", "1003", "1006"} + banner + QStringList{tabs},
+            QStringList{"1201", "1202", "1203", "1204", "1205"} + banner + QStringList{tabs},
+            QStringList{"ExportStore", "ContactsFolder", "CalendarFolder"} + banner +
+                QStringList{tabs},
+            QStringList{"1101", "1102"} + banner + QStringList{tabs},
         };
         ASSERT_EQ(pages->count(), static_cast<int>(std::size(rings)));
         for (int page = 0; page < pages->count(); ++page) {
@@ -181,9 +184,11 @@ TEST_F(DialogKeyboard, EveryPreferencesPageIsWalkedByTab) {
         ASSERT_NE(store, nullptr);
         store->setFocus();
         QTest::keyClick(store, Qt::Key_Down);
-        test::ExpectTabRing(&d,
-                            {"ExportStore", "ContactsUrl", "CalendarUrl", "User", "Password", tabs},
-                            "Export, server");
+        test::ExpectTabRing(
+            &d,
+            QStringList{"ExportStore", "ContactsUrl", "CalendarUrl", "User", "Password"} + banner +
+                QStringList{tabs},
+            "Export, server");
         EXPECT_EQ(d.findChild<QWidget*>("Password")->accessibleName(), "Password");
         d.reject();
     });

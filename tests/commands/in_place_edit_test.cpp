@@ -22,11 +22,6 @@ namespace {
 
 using InPlaceEdit = CCommandsTest;
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int RunCli(const QStringList& arguments) {
     QProcess cli;
     cli.start(QCoreApplication::applicationDirPath() + "/tabellan-cli", arguments);
@@ -111,10 +106,10 @@ TEST_F(InPlaceEdit, EachControlCommitsItsStoredFormAsTheCliWould) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         test::ProcessEvents();
         EXPECT_EQ(CellEditor(List()), nullptr);
-        EXPECT_EQ(Bytes(path), Bytes(cliCopy)) << c.cliSet.toStdString();
+        EXPECT_EQ(FileBytes(path), FileBytes(cliCopy)) << c.cliSet.toStdString();
         // One step of the history takes it back.
         ASSERT_TRUE(Enabled(cmd::kUndo));
-        EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "Undo Edit Record");
+        EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Edit Record");
         Run(cmd::kUndo);
         EXPECT_FALSE(Enabled(cmd::kUndo)) << c.cliSet.toStdString();
     }
@@ -124,7 +119,7 @@ TEST_F(InPlaceEdit, EscapeAnUntouchedValueAndAnUnstorableOneWriteNothing) {
     ASSERT_NE(OpenNew("Keep", kFields, {{u"Ann", u"12.50", u"", u"false", u"Gone", u""}}, Tweak),
               nullptr);
     const QString path = PathOf("Keep");
-    const QByteArray before = Bytes(path);
+    const QByteArray before = FileBytes(path);
     const auto edit = [&](int column, const std::function<void(QWidget*)>& change, Qt::Key key) {
         MakeCurrent(List(), 0, column);
         QTest::keyClick(List(), Qt::Key_F2);
@@ -144,7 +139,7 @@ TEST_F(InPlaceEdit, EscapeAnUntouchedValueAndAnUnstorableOneWriteNothing) {
         1, [](QWidget*) {}, Qt::Key_Return);
     edit(
         4, [](QWidget*) {}, Qt::Key_Return);
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     EXPECT_FALSE(Enabled(cmd::kUndo));
     // A character the code page cannot hold is refused as the form refuses it.
     edit(
@@ -152,7 +147,7 @@ TEST_F(InPlaceEdit, EscapeAnUntouchedValueAndAnUnstorableOneWriteNothing) {
         Qt::Key_Return);
     EXPECT_TRUE(Messages().LastText().startsWith("The field \"Name\" cannot hold \"\u03A9\""))
         << Messages().LastText().toStdString();
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(InPlaceEdit, ADoubleClickEditsInPlaceOnlyWithoutEditOnSelect) {

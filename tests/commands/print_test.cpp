@@ -21,11 +21,6 @@ namespace {
 
 using Printing = CCommandsTest;
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString RunProgram(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -61,8 +56,8 @@ TEST_F(Printing, ExportPdfWritesWhatTheCliWritesAndPdftotextReadsIt) {
     const QString cli = TempFolder() + "/cli.pdf";
     RunProgram(QCoreApplication::applicationDirPath() + "/tabellan-cli",
                {"export", PathOf("Shop"), "--pdf", cli});
-    ASSERT_FALSE(Bytes(ours).isEmpty());
-    EXPECT_EQ(Bytes(ours), Bytes(cli));
+    ASSERT_FALSE(FileBytes(ours).isEmpty());
+    EXPECT_EQ(FileBytes(ours), FileBytes(cli));
 
     const QString text = PdfText(ours);
     const QString today = QString::fromStdU16String(FormatDate(TodayDays1904(), false));

@@ -20,11 +20,6 @@ namespace {
 
 using QuickSearch = CCommandsTest;
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The positions (from 0) of the records tabellan-cli's find stops at.
 std::vector<int> CliFind(const QString& path, const QString& text) {
     QProcess cli;
@@ -48,7 +43,7 @@ TEST_F(QuickSearch, TypingNarrowsTheRowsToWhatFindFindsAndEscapeClearsIt) {
     const QString path = test::CopySample("Books", TempFolder());
     ASSERT_FALSE(path.isEmpty()) << "sample databases not built";
     ASSERT_NE(Open(path), nullptr);
-    const QByteArray before = Bytes(path);
+    const QByteArray before = FileBytes(path);
     // Ctrl+K goes to the box.
     QTest::keySequence(Frame(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QLineEdit* box = View()->SearchBox();
@@ -67,7 +62,7 @@ TEST_F(QuickSearch, TypingNarrowsTheRowsToWhatFindFindsAndEscapeClearsIt) {
     EXPECT_EQ(View()->Model()->rowCount(), 36);
     EXPECT_EQ(Frame()->CounterText().endsWith("of 36"), true);
     // Nothing of it reached the file.
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(QuickSearch, CommandsWorkOnTheRecordsTheRowsShow) {

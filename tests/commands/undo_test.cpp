@@ -53,7 +53,7 @@ TEST_F(Undo, EachChangeIsUndoneAndRedoneFromTheKeyboardToTheFilesBytes) {
     const QString path = PathOf("Steps");
     EXPECT_FALSE(Item(Frame(), cmd::kUndo)->isEnabled());
     EXPECT_FALSE(Item(Frame(), cmd::kRedo)->isEnabled());
-    EXPECT_EQ(Item(Frame(), cmd::kUndo)->text(), "Undo");
+    EXPECT_EQ(Item(Frame(), cmd::kUndo)->text(), "&Undo");
 
     struct CCase {
         const char* step;
@@ -90,11 +90,11 @@ TEST_F(Undo, EachChangeIsUndoneAndRedoneFromTheKeyboardToTheFilesBytes) {
         ASSERT_NE(before, after);
         QAction* undo = Item(Frame(), cmd::kUndo);
         EXPECT_TRUE(undo->isEnabled());
-        EXPECT_EQ(undo->text(), QStringLiteral("Undo %1").arg(c.step));
+        EXPECT_EQ(undo->text(), QStringLiteral("&Undo %1").arg(c.step));
 
         Key(Frame(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         EXPECT_EQ(Bytes(path), before);
-        EXPECT_EQ(Item(Frame(), cmd::kRedo)->text(), QStringLiteral("Redo %1").arg(c.step));
+        EXPECT_EQ(Item(Frame(), cmd::kRedo)->text(), QStringLiteral("&Redo %1").arg(c.step));
         EXPECT_EQ(View()->Model()->rowCount(), View()->Database()->GetRecordCount());
 
         Key(Frame(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
@@ -120,11 +120,11 @@ TEST_F(Undo, APasswordChangeStaysAndTheMenuSaysSo) {
     ASSERT_TRUE(View()->Database()->HasPassword());
     QAction* undo = Item(Frame(), cmd::kUndo);
     EXPECT_TRUE(undo->isEnabled());
-    EXPECT_EQ(undo->text(), "Undo Sort (the password change stays)");
+    EXPECT_EQ(undo->text(), "&Undo Sort (the password change stays)");
     Run(cmd::kUndo);
     EXPECT_TRUE(View()->Database()->CheckPassword(u"pw"));
     EXPECT_EQ(Column(*View()->Database(), 0), (std::vector<std::u16string>{u"b", u"a"}));
-    EXPECT_EQ(Item(Frame(), cmd::kUndo)->text(), "Undo");
+    EXPECT_EQ(Item(Frame(), cmd::kUndo)->text(), "&Undo");
 }
 
 }  // namespace

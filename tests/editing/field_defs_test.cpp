@@ -348,7 +348,7 @@ TEST_F(FieldDefs, TapsOnTypeCellsOpenTheTypeAndHoldOpensThePopup) {
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : "*"));
-        EXPECT_EQ(texts, QStringList({"Insert", "Remove*", "-", "Move Up*", "Move Down*"}));
+        EXPECT_EQ(texts, QStringList({"&Insert", "&Remove*", "-", "Move &Up*", "Move &Down*"}));
         menu->close();
         // Right click on a row: selects it, and its Remove removes it.
         QContextMenuEvent right(

@@ -150,13 +150,16 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
         test::ExpectTabRing(&d, ring);
         const auto& first = ContactProperties()[0];
         EXPECT_EQ(test::FindById(&d, first.controlId)->accessibleName(),
-                  CAccessibleNames::FromLabel(QString::fromStdU16String(first.label)));
-        // The last list, reached by Shift+Tab, scrolled into view.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                  CAccessibleNames::FromLabel(QString::fromUtf8(first.label)));
+        // The last list, reached by Shift+Tab past the banner's Help,
+        // Cancel and OK, scrolled into view.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QWidget* last = test::FocusedControl();
         EXPECT_EQ(last->objectName(), ring.last());
         EXPECT_TRUE(last->visibleRegion().boundingRect().height() > 0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "Last"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
@@ -170,7 +173,8 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
         EXPECT_EQ(test::FindById(&d, 1003)->accessibleName(), "Start Time");
         EXPECT_EQ(test::FindById(&d, 1056)->accessibleName(), "Fields to Export");
         // Arrows move in the field list, Space picks the entry.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QListWidget* fields = calendar.FieldList();
         ASSERT_EQ(QApplication::focusWidget(), fields);
         fields->clearSelection();

@@ -1,6 +1,7 @@
 // What a person who runs the server meets: its options and exit statuses,
 // the configuration file, the health check, the access log, signals.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -95,7 +96,21 @@ TEST(ServerOperationsTest, EachRequestGetsACommonLogFormatLineWithItsDuration) {
     EXPECT_EQ(m[3], "28");
 }
 
+// Whether this machine has IPv6 at all (containers often have it turned off).
+bool HasIpv6() {
+    const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in6 any{};
+    any.sin6_family = AF_INET6;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof any) == 0;
+    ::close(fd);
+    return bound;
+}
+
 TEST(ServerOperationsTest, BindingEveryAddressShowsABracketedUrlAndTakesIpv4AndIpv6) {
+    if (!HasIpv6())
+        GTEST_SKIP() << "no IPv6 on this machine";
     CScratchFolder root;
     CServerProcess server({"--root", root.Path(), "--bind", "::", "--port", "0"});
     ASSERT_TRUE(server.WaitUntilServing());
@@ -118,8 +133,11 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
     ASSERT_TRUE(server.WaitUntilServing());
     const int fd = CHttpProbe::Connect(server.Port());
     const std::string request = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
-    CHttpProbe::Send(fd, request);
-    EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":1}\n");
+    // Twice: the first is surely logged once the second is answered.
+    for (int i = 0; i < 2; ++i) {
+        CHttpProbe::Send(fd, request);
+        EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":1}\n");
+    }
 
     // A log rotation: the file is moved away, SIGHUP opens a new one.
     ASSERT_EQ(std::rename(logs.File("access.log").c_str(), logs.File("access.log.1").c_str()), 0);
@@ -130,25 +148,13 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
     ASSERT_TRUE(CHttpProbe::Send(fd, request));
     EXPECT_EQ(CHttpProbe::Read(fd).body, "{\"status\":\"ok\",\"entries\":2}\n");
     // A request on a connection is logged when it ends, before the next one
-    // on it is answered: the second one is in the new file. The first may
-    // end just after the client read it, so it is in one of the two.
+    // on it is answered: the one just read is in the new file, the first in
+    // the old one.
     CHttpProbe::Send(fd, request);
     EXPECT_EQ(CHttpProbe::Read(fd).status, 200);
     ::close(fd);
+    EXPECT_NE(logs.Read("access.log.1").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
     EXPECT_NE(logs.Read("access.log").find("\"GET /health HTTP/1.1\" 200"), std::string::npos);
-    const auto logged = [&] {
-        size_t lines = 0;
-        for (const char* name : {"access.log", "access.log.1"}) {
-            const std::string text = logs.Read(name);
-            for (size_t at = text.find("\"GET /health "); at != std::string::npos;
-                 at = text.find("\"GET /health ", at + 1))
-                ++lines;
-        }
-        return lines;
-    };
-    for (int tries = 0; tries < 500 && logged() < 3; ++tries)
-        ::usleep(10'000);
-    EXPECT_EQ(logged(), 3u) << "every request logged once, in one of the two files";
 
     // A folder that cannot be read any more keeps the entries read before.
     ::chmod(root.Path().c_str(), 0);
@@ -161,6 +167,16 @@ TEST(ServerOperationsTest, HangupReadsTheFolderAgainWithoutDroppingConnections) 
               "{\"status\":\"ok\",\"entries\":2}\n");
     server.Signal(SIGTERM);
     EXPECT_EQ(server.Wait(), 0);
+    // Stopped, every request has ended: each of the five is logged once, in
+    // one of the two files.
+    size_t logged = 0;
+    for (const char* name : {"access.log", "access.log.1"}) {
+        const std::string text = logs.Read(name);
+        for (size_t at = text.find("\"GET /health "); at != std::string::npos;
+             at = text.find("\"GET /health ", at + 1))
+            ++logged;
+    }
+    EXPECT_EQ(logged, 5u);
 }
 
 TEST(ServerOperationsTest, TerminateFinishesTheDownloadsInFlightAndRefusesNewConnections) {

@@ -78,12 +78,17 @@ TEST_F(DialogKeys, PreferencesWalkEachPageAndTurnPagesWithCtrlTab) {
         auto* pages = test::FindById<QTabWidget>(&d, CPreferencesDlg::kPages);
         ASSERT_NE(pages, nullptr);
         const QString tabs = pages->tabBar()->objectName();
-        test::ExpectTabRing(&d, {"1009", "1005", "1003", "1006", tabs}, "General");
+        test::ExpectTabRing(
+            &d, {"1009", "1005", "1003", "1006", "bannerOk", "bannerCancel", "bannerHelp", tabs},
+            "General");
         EXPECT_EQ(test::FindById(&d, 1009)->accessibleName(), "Save New Databases to");
         EXPECT_EQ(test::FindById(&d, 1005)->accessibleName(), "Max Results on Remote Queries");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(pages->currentIndex(), 1);
-        test::ExpectTabRing(&d, {"1201", "1202", "1203", "1204", "1205", tabs}, "Program");
+        test::ExpectTabRing(&d,
+                            {"1201", "1202", "1203", "1204", "1205", "bannerOk", "bannerCancel",
+                             "bannerHelp", tabs},
+                            "Program");
         EXPECT_EQ(test::FindById(&d, 1204)->accessibleName(), "Code page");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         EXPECT_EQ(pages->currentIndex(), 0);

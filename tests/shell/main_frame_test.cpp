@@ -49,19 +49,26 @@ using MainFrame = CShellTest;
 TEST_F(MainFrame, DatabaseMenusHaveEveryItemInOrder) {
     ASSERT_NE(Open(test::CopySample("Books", TempFolder())), nullptr);
     EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Database", "Record", "Tools"}));
-    EXPECT_EQ(Items(VisibleMenu(Frame(), "Database")),
-              QStringList({"Preferences...=32777", "Info...=32778", "Change Password...=32779", "-",
-                           "Field Definitions...=32780", "-", "Export to Calendar...=32830",
-                           "Export to Contacts...=32832", "Export CSV...=32851", "Chart...=32856",
-                           "Export PDF...=32855", "Print...=57607", "Delete...=32829"}));
+    // One Tools menu serves both looks (a second one, hidden, would still
+    // be read out by a screen reader).
+    int tools = 0;
+    for (QAction* a : Frame()->menuBar()->actions())
+        tools += a->text() == "&Tools" ? 1 : 0;
+    EXPECT_EQ(tools, 1);
+    EXPECT_EQ(
+        Items(VisibleMenu(Frame(), "Database")),
+        QStringList({"&Preferences...=32777", "&Info...=32778", "Change Pass&word...=32779", "-",
+                     "&Field Definitions...=32780", "-", "Export to Ca&lendar...=32830",
+                     "Export to C&ontacts...=32832", "E&xport CSV...=32851", "C&hart...=32856",
+                     "Expor&t PDF...=32855", "Pri&nt...=57607", "&Delete...=32829"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Record")),
-              QStringList({"Undo=57643", "Redo=57644", "-", "Copy=57634", "Paste=57637", "-",
-                           "Bottom of Database=32784", "Top of Database=32785", "-",
-                           "Repeat Find=32786", "Find...=32787", "Quick Search=32854", "-",
-                           "Show All=32788", "Filter...=32789", "-", "Sort...=32790"}));
+              QStringList({"&Undo=57643", "&Redo=57644", "-", "&Copy=57634", "&Paste=57637", "-",
+                           "&Bottom of Database=32784", "&Top of Database=32785", "-",
+                           "R&epeat Find=32786", "F&ind...=32787", "&Quick Search=32854", "-",
+                           "Show &All=32788", "Fi&lter...=32789", "-", "&Sort...=32790"}));
     EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
-              QStringList({"About Tabellan...=57664", "Options...=32772", "-",
-                           "Send via E-mail=32792", "Send via Infrared=32793"}));
+              QStringList({"&About Tabellan...=57664", "&Options...=32772", "-",
+                           "Send via &E-mail=32792", "Send via In&frared=32793"}));
     // The toolbar's buttons with their tooltips.
     auto* bar = Frame()->findChild<QToolBar*>("toolBar128");
     ASSERT_NE(bar, nullptr);
@@ -90,8 +97,8 @@ TEST_F(MainFrame, TheBarsSwitchWithWhatIsShown) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(VisibleMenuTitles(Frame()), QStringList({"Tools"}));
         EXPECT_EQ(Items(VisibleMenu(Frame(), "Tools")),
-                  QStringList({"Download Database ...=32835", "Import CSV...=32850", "-",
-                               "About Tabellan...=57664", "Preferences...=32772"}));
+                  QStringList({"&Download Database ...=32835", "&Import CSV...=32850", "-",
+                               "&About Tabellan...=57664", "&Preferences...=32772"}));
         EXPECT_FALSE(toolbar->isVisible());
         EXPECT_TRUE(docBar->isVisible());
         EXPECT_EQ(test::FindAction(Frame(), cmd::kNew)->toolTip(), "New");
@@ -153,6 +160,16 @@ TEST_F(MainFrame, AFileThatIsNotADatabaseIsRefusedWithTheMessage) {
     EXPECT_EQ(Messages().Texts(), std::vector<QString>({"Invalid database file."}));
     EXPECT_FALSE(Frame()->ShowsDatabase());
     EXPECT_TRUE(junk.exists());
+
+    // A file far too large is refused before it is read, and says why.
+    QFile huge(TempFolder() + "/Huge.pdb");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64{1} << 30));  // sparse: takes no room
+    huge.close();
+    EXPECT_EQ(App().OpenDocumentFile(huge.fileName()), nullptr);
+    ASSERT_EQ(Messages().Texts().size(), 2u);
+    EXPECT_TRUE(Messages().Texts().back().startsWith("Invalid database file.\n\nThe file \""));
+    EXPECT_TRUE(Messages().Texts().back().contains("is too large to be a database (1024 MB"));
 }
 
 TEST_F(MainFrame, TheStartUpScreenStaysOneAndAHalfSecondsEvenWhenTapped) {

@@ -211,8 +211,14 @@ QString SpokenName(const QWidget* w) {
     return {};
 }
 
-void ExpectTabRing(QWidget* window, const QStringList& ids, const QString& what) {
+void ExpectTabRing(QWidget* window, const QStringList& given, const QString& what) {
     SCOPED_TRACE(qPrintable(what.isEmpty() ? window->objectName() : what));
+    // A dialog with a title banner ends its ring with the banner's buttons.
+    QStringList ids = given;
+    if (!ids.contains(QStringLiteral("bannerOk")) &&
+        window->findChild<CTitleBanner*>(QString::number(CTitleBanner::kId)))
+        ids << QStringLiteral("bannerOk") << QStringLiteral("bannerCancel")
+            << QStringLiteral("bannerHelp");
     const QList<QWidget*> ring = TabRing(window);
     EXPECT_EQ(Ids(ring).join(' ').toStdString(), ids.join(' ').toStdString()) << "Tab order";
     QStringList back = ids;

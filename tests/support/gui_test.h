@@ -127,7 +127,9 @@ QString SpokenName(const QWidget* w);
 // Checks a window's keyboard walk: the first focus is on `ids[0]`, Tab goes
 // through `ids` in that order and comes back, Shift+Tab goes the same way
 // backwards, and every control KeyboardControls finds is on the ring and
-// has a name to speak. Failures name the window's `what`.
+// has a name to speak. Failures name the window's `what`. The ring of a
+// dialog with a title banner goes on, after `ids`, to the banner's OK,
+// Cancel and Help ("bannerOk" …), unless `ids` places them itself.
 void ExpectTabRing(QWidget* window, const QStringList& ids, const QString& what = {});
 
 // The folder of the sample databases of this build (build-*/samples), or

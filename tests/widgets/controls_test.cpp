@@ -126,8 +126,8 @@ TEST_F(ControlsTest, EditMenuOffersSixCommandsInOrderAlsoWhenEmptyOrReadOnly) {
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text() + "=" + a->objectName());
         EXPECT_TRUE(a->isEnabled());
     }
-    EXPECT_EQ(entries.join(' '), QStringLiteral("Undo=57643 - Cut=57635 Copy=57634 Paste=57637 "
-                                                "Delete=57632 - Select All=57642"));
+    EXPECT_EQ(entries.join(' '), QStringLiteral("&Undo=57643 - Cu&t=57635 &Copy=57634 &Paste=57637 "
+                                                "&Delete=57632 - Select &All=57642"));
     // Select All on an empty edit selects nothing and does not fail.
     menu->findChild<QAction*>(QStringLiteral("57642"))->trigger();
     EXPECT_FALSE(edit->hasSelectedText());

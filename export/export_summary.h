@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "export/pim_store.h"
+
+namespace tabellan {
+
+class CExportTally;
+
+// The message an export dialog shows when it is done, in the user's
+// language: "2 contacts added, 1 already there." and, when records were
+// not exported, how many and the first CExportTally::kListedProblems of
+// them (the lines the tally keeps). The same text as CExportTally::Summary
+// gives the command-line tool, in English.
+class CExportSummary {
+    Q_DECLARE_TR_FUNCTIONS(CExportSummary)
+
+public:
+    static QString Text(const CExportTally& tally, EPimKind kind);
+};
+
+}  // namespace tabellan
