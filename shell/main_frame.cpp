@@ -116,6 +116,7 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, bool d
 
 void CMainFrame::BuildDatabaseLook() {
     m_databaseMenu = menuBar()->addMenu(tr("&Database"));
+    m_databaseMenu->setObjectName(QStringLiteral("databaseMenu"));
     AddCommand(m_databaseMenu, cmd::kPreferences, tr("&Preferences..."), true);
     AddCommand(m_databaseMenu, cmd::kInfo, tr("&Info..."), true);
     AddCommand(m_databaseMenu, cmd::kChangePassword, tr("Change Pass&word..."), true);
@@ -132,6 +133,7 @@ void CMainFrame::BuildDatabaseLook() {
     AddCommand(m_databaseMenu, cmd::kDelete, tr("&Delete..."), true);
 
     m_recordMenu = menuBar()->addMenu(tr("&Record"));
+    m_recordMenu->setObjectName(QStringLiteral("recordMenu"));
     QAction* undo = AddCommand(m_recordMenu, cmd::kUndo, tr("&Undo"), true);
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(Icon("tool_undo"));
@@ -161,6 +163,7 @@ void CMainFrame::BuildDatabaseLook() {
 
     // One Tools menu for both looks, holding the entries of the look shown.
     m_toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    m_toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     m_databaseTools = {
         AddCommand(nullptr, cmd::kAbout, tr("&About Tabellan..."), true),
         AddCommand(nullptr, cmd::kOptions, tr("&Options..."), true),

@@ -212,7 +212,9 @@ bool SaveRecordsScrolledAndMenu(CMainFrame& frame, const QString& folder, const 
     QMenu* menu = nullptr;
     QAction* title = nullptr;
     for (QAction* action : frame.menuBar()->actions()) {
-        if (action->isVisible() && action->menu() && action->text() == QLatin1String("&Record"))
+        // By name, not by its title, which is in the user's language.
+        if (action->isVisible() && action->menu() &&
+            action->menu()->objectName() == QLatin1String("recordMenu"))
             title = action;
     }
     if (title)
