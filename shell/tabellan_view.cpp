@@ -409,10 +409,14 @@ void CTabellanView::SelectRow(int row, bool focus) {
 }
 
 void CTabellanView::ApplyHiddenColumns() {
-    const QStringList hidden =
-        m_doc ? CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName()) : QStringList();
+    // Read once per file, not at every rebuild (a keystroke in the search).
+    const QString path = m_doc ? m_doc->GetPathName() : QString();
+    if (path != m_hiddenFor) {
+        m_hidden = m_doc ? CHiddenColumns::Read(CPlatform::Settings(), path) : QStringList();
+        m_hiddenFor = path;
+    }
     for (int i = 0; i < m_model->FieldCount(); ++i)
-        m_list->setColumnHidden(i, hidden.contains(m_model->ColumnTitle(i)));
+        m_list->setColumnHidden(i, m_hidden.contains(m_model->ColumnTitle(i)));
 }
 
 void CTabellanView::SetColumnShown(int field, bool shown) {
@@ -428,6 +432,7 @@ void CTabellanView::SetColumnShown(int field, bool shown) {
             kept << name;
     }
     CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), kept);
+    m_hiddenFor.clear();
     ApplyHiddenColumns();
     LayoutFiller();
 }
@@ -453,6 +458,7 @@ QMenu* CTabellanView::MakeHeaderMenu() {
         if (!m_doc)
             return;
         CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), {});
+        m_hiddenFor.clear();
         ApplyHiddenColumns();
         LayoutFiller();
     });

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -193,6 +194,10 @@ private:
     CMainFrame* m_frame;
     QLineEdit* m_search;
     std::u16string m_searchUpper;
+    // The hidden columns' names as last read from the settings, for the file
+    // at m_hiddenFor.
+    QStringList m_hidden;
+    QString m_hiddenFor;
     CFileChangeWatcher* m_fileWatcher;
     QTableView* m_list;
     CRecordListHeader* m_header;
