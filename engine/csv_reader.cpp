@@ -43,70 +43,108 @@ void CCsvReader::EndOfLine() {
 }
 
 bool CCsvReader::Next(std::vector<std::u16string>& fields) {
-    fields.clear();
+    // The strings of the previous row are reused, so that their storage is
+    // kept from row to row; `count` says how many belong to this row.
+    size_t count = 0;
+    auto done = [&](bool result) {
+        fields.resize(count);
+        return result;
+    };
     if (Failed() || !Have(1))
-        return false;
+        return done(false);
     m_rowLine = m_line;
     m_rowStart = m_consumed;
-    std::u16string field;
-    auto step = [this] {
-        ++m_pos;
-        ++m_consumed;
+    auto step = [this](size_t n) {
+        m_pos += n;
+        m_consumed += n;
     };
     auto tooLong = [this] { return m_consumed - m_rowStart > kMaxRowChars; };
     while (true) {
+        if (count == fields.size())
+            fields.emplace_back();
+        std::u16string& field = fields[count];
         field.clear();
-        const size_t column = fields.size() + 1;
+        const size_t column = count + 1;
         if (Have(1) && At(0) == u'"') {
             const int startLine = m_line;
-            step();
+            step(1);
             while (true) {
                 if (!Have(1))
-                    return Failed()
-                               ? false
-                               : Fail(startLine, column, "the quoted value has no closing quote");
+                    return done(Failed() ? false
+                                         : Fail(startLine, column,
+                                                "the quoted value has no closing quote"));
+                // The run of plain characters in the buffer, taken at once.
+                const char16_t* const begin = m_buffer.data() + m_pos;
+                const char16_t* const end = m_buffer.data() + m_buffer.size();
+                const char16_t* p = begin;
+                for (; p < end && *p != u'"'; ++p) {
+                    if (*p == u'\n') {
+                        ++m_line;
+                    } else if (*p == u'\r') {
+                        if (p + 1 == end)
+                            break;  // whether LF follows needs more input
+                        if (p[1] != u'\n')
+                            ++m_line;
+                    }
+                }
+                if (p > begin) {
+                    field.append(begin, p);
+                    step(static_cast<size_t>(p - begin));
+                    if (tooLong())
+                        return done(
+                            Fail(m_rowLine, column, "the row is longer than 1048576 characters"));
+                    continue;
+                }
                 const char16_t c = At(0);
                 if (c == u'"') {
                     if (Have(2) && At(1) == u'"') {
                         field += u'"';
-                        step();
-                        step();
+                        step(2);
                         continue;
                     }
-                    step();
+                    step(1);
                     break;
                 }
-                if (c == u'\n' || (c == u'\r' && !(Have(2) && At(1) == u'\n')))
+                // A CR at the end of the buffer.
+                if (!(Have(2) && At(1) == u'\n'))
                     ++m_line;
                 field += c;
-                step();
+                step(1);
                 if (tooLong())
-                    return Fail(m_rowLine, column, "the row is longer than 1048576 characters");
+                    return done(
+                        Fail(m_rowLine, column, "the row is longer than 1048576 characters"));
             }
             if (Have(1) && At(0) != m_delimiter && At(0) != u'\r' && At(0) != u'\n')
-                return Fail(m_line, column, "text follows the closing quote of a value");
+                return done(Fail(m_line, column, "text follows the closing quote of a value"));
         } else {
             while (Have(1)) {
-                const char16_t c = At(0);
-                if (c == m_delimiter || c == u'\r' || c == u'\n')
+                const char16_t* const begin = m_buffer.data() + m_pos;
+                const char16_t* const end = m_buffer.data() + m_buffer.size();
+                const char16_t* p = begin;
+                while (p < end && *p != m_delimiter && *p != u'\r' && *p != u'\n')
+                    ++p;
+                if (p > begin) {
+                    field.append(begin, p);
+                    step(static_cast<size_t>(p - begin));
+                    if (tooLong())
+                        return done(
+                            Fail(m_rowLine, column, "the row is longer than 1048576 characters"));
+                }
+                if (p < end)
                     break;
-                field += c;
-                step();
-                if (tooLong())
-                    return Fail(m_rowLine, column, "the row is longer than 1048576 characters");
             }
         }
         if (Failed())
-            return false;
-        fields.push_back(std::move(field));
+            return done(false);
+        ++count;
         if (!Have(1))
-            return !Failed();
+            return done(!Failed());
         if (At(0) == m_delimiter) {
-            step();
+            step(1);
             continue;
         }
         EndOfLine();
-        return true;
+        return done(true);
     }
 }
 

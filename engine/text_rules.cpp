@@ -5,60 +5,85 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace tabellan {
 
 namespace {
 
-// The upper-case mapping of every UTF-16 unit, built once from the C.UTF-8
-// locale's towupper. Without that locale, Latin-1 and Latin Extended-A get
-// the table's own rules.
+// The C.UTF-8 locale, opened once; null where the system lacks it.
+struct CCaseLocale {
+    locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    ~CCaseLocale() {
+        if (loc)
+            freelocale(loc);
+    }
+};
+
+locale_t CaseLocale() {
+    static const CCaseLocale locale;
+    return locale.loc;
+}
+
+// Without the C.UTF-8 locale, Latin-1 and Latin Extended-A get these rules.
+char16_t FallbackUpper(char16_t c) {
+    if (c >= u'a' && c <= u'z')
+        return c - 32;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return c - 32;
+    if (c == 0xFF)
+        return 0x178;
+    if (c >= 0x100 && c <= 0x17F && (c & 1) && c != 0x131 && c != 0x138 && c != 0x149)
+        return c - 1;
+    return c;
+}
+
+bool IsSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// The upper case of one unit, from the locale's towupper; surrogates have no
+// case.
+char16_t UpperOf(char16_t c, locale_t loc) {
+    if (IsSurrogate(c))
+        return c;
+    if (!loc)
+        return FallbackUpper(c);
+    const wint_t u = towupper_l(static_cast<wint_t>(c), loc);
+    return u < 0x10000 ? static_cast<char16_t>(u) : c;
+}
+
+bool AlphaOf(char16_t c, locale_t loc) {
+    if (IsSurrogate(c))
+        return false;
+    if (loc)
+        return iswalpha_l(static_cast<wint_t>(c), loc) != 0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || FallbackUpper(c) != c;
+}
+
+// The upper-case mapping of every UTF-16 unit, built on the first use of the
+// functions that map whole texts. Single units are answered without it until
+// then, so that a process that only upper-cases a few units never pays for
+// the 65,536 look-ups.
 struct CUpperTable {
     std::unique_ptr<char16_t[]> map{new char16_t[65536]};
     std::unique_ptr<bool[]> alpha{new bool[65536]};
 
     CUpperTable() {
-        locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        const locale_t loc = CaseLocale();
         for (uint32_t c = 0; c < 65536; ++c) {
-            char16_t up = static_cast<char16_t>(c);
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                // surrogates have no case
-            } else if (loc) {
-                const wint_t u = towupper_l(static_cast<wint_t>(c), loc);
-                if (u < 0x10000)
-                    up = static_cast<char16_t>(u);
-            } else {
-                up = FallbackUpper(static_cast<char16_t>(c));
-            }
-            map[c] = up;
-            if (c >= 0xD800 && c <= 0xDFFF)
-                alpha[c] = false;
-            else if (loc)
-                alpha[c] = iswalpha_l(static_cast<wint_t>(c), loc) != 0;
-            else
-                alpha[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           FallbackUpper(static_cast<char16_t>(c)) != c;
+            map[c] = UpperOf(static_cast<char16_t>(c), loc);
+            alpha[c] = AlphaOf(static_cast<char16_t>(c), loc);
         }
-        if (loc)
-            freelocale(loc);
-    }
-
-    static char16_t FallbackUpper(char16_t c) {
-        if (c >= u'a' && c <= u'z')
-            return c - 32;
-        if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
-            return c - 32;
-        if (c == 0xFF)
-            return 0x178;
-        if (c >= 0x100 && c <= 0x17F && (c & 1) && c != 0x131 && c != 0x138 && c != 0x149)
-            return c - 1;
-        return c;
     }
 };
 
+std::atomic<const CUpperTable*> g_table{nullptr};
+
 const CUpperTable& Table() {
     static const CUpperTable table;
+    g_table.store(&table, std::memory_order_release);
     return table;
 }
 
@@ -70,11 +95,19 @@ bool IsSpace(char16_t c) {
 }  // namespace
 
 char16_t ToUpperChar(char16_t c) {
-    return Table().map[c];
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? c - 32 : c;
+    if (const CUpperTable* table = g_table.load(std::memory_order_acquire))
+        return table->map[c];
+    return UpperOf(c, CaseLocale());
 }
 
 bool IsLetterChar(char16_t c) {
-    return Table().alpha[c];
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    if (const CUpperTable* table = g_table.load(std::memory_order_acquire))
+        return table->alpha[c];
+    return AlphaOf(c, CaseLocale());
 }
 
 std::u16string ToUpper(std::u16string_view text) {

@@ -65,21 +65,22 @@ bool CTextStream::ReadMore(std::u16string& out) {
         }
         if (m_in.empty())
             continue;
-        std::vector<char> wide(m_in.size() * 4 + 16);
+        m_wide.resize(m_in.size() * 4 + 16);
         char* inPtr = m_in.data();
         size_t inLeft = m_in.size();
-        char* outPtr = wide.data();
-        size_t outLeft = wide.size();
+        char* outPtr = m_wide.data();
+        size_t outLeft = m_wide.size();
         const size_t r = iconv(Cd(m_cd), &inPtr, &inLeft, &outPtr, &outLeft);
         const int err = r == static_cast<size_t>(-1) ? errno : 0;
-        const size_t produced = wide.size() - outLeft;
+        const size_t produced = m_wide.size() - outLeft;
         const size_t before = out.size();
+        out.resize(before + produced / 2);
+        char16_t* dst = out.data() + before;
+        const auto* src = reinterpret_cast<const uint8_t*>(m_wide.data());
         for (size_t i = 0; i + 1 < produced; i += 2) {
-            const auto c = static_cast<char16_t>(static_cast<uint8_t>(wide[i]) |
-                                                 (static_cast<uint8_t>(wide[i + 1]) << 8));
-            if (c == u'\n')
-                ++m_newlines;
-            out += c;
+            const auto c = static_cast<char16_t>(src[i] | (src[i + 1] << 8));
+            m_newlines += c == u'\n';
+            *dst++ = c;
         }
         if (!m_started && out.size() > before) {
             m_started = true;

@@ -36,6 +36,7 @@ private:
     std::string m_encoding;
     void* m_cd;                // iconv_t
     std::vector<char> m_in;    // bytes read and not converted yet
+    std::vector<char> m_wide;  // iconv's output, kept between pieces
     size_t m_bytesBefore = 0;  // input bytes converted before m_in
     int m_newlines = 0;
     bool m_started = false;

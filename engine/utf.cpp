@@ -111,10 +111,16 @@ void Utf8ToU16Into(std::string_view s, std::u16string& out) {
 }
 
 void U16ToUtf8Into(std::u16string_view s, std::string& out) {
+    out.clear();
+    U16AppendUtf8(s, out);
+}
+
+void U16AppendUtf8(std::u16string_view s, std::string& out) {
     // A unit gives at most three bytes (a surrogate pair, two units, four).
-    out.resize(s.size() * 3);
+    const size_t had = out.size();
+    out.resize(had + s.size() * 3);
     char* const begin = out.data();
-    char* p = begin;
+    char* p = begin + had;
     for (size_t i = 0; i < s.size(); ++i) {
         char32_t c = s[i];
         if (c < 0x80) {

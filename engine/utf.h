@@ -14,6 +14,8 @@ std::string U16ToUtf8(std::u16string_view text);
 // converting many values in a row).
 void Utf8ToU16Into(std::string_view utf8, std::u16string& out);
 void U16ToUtf8Into(std::u16string_view text, std::string& out);
+// The UTF-8 of `text` appended to `out`.
+void U16AppendUtf8(std::u16string_view text, std::string& out);
 
 // The character that starts at s[i] (i < s.size()), advancing i past it. An
 // invalid lead or continuation byte, an overlong form, a surrogate or a

@@ -287,3 +287,27 @@ TEST(Numbers, DecimalsReadAsStrtodReadsThem) {
 }
 
 }  // namespace
+
+// Single units are answered without the whole table until a text function
+// builds it; both ways must agree on every unit (each test runs in a process
+// of its own, so the first pass here goes the direct way).
+TEST(TextRules, SingleUnitsAgreeWithTheTable) {
+    std::u16string all(65536, u'\0');
+    std::vector<bool> letters(65536);
+    for (uint32_t c = 0; c < 65536; ++c) {
+        all[c] = ToUpperChar(static_cast<char16_t>(c));
+        letters[c] = IsLetterChar(static_cast<char16_t>(c));
+    }
+    std::u16string units(65536, u'\0');
+    for (uint32_t c = 0; c < 65536; ++c)
+        units[c] = static_cast<char16_t>(c);
+    EXPECT_EQ(ToUpper(units), all);
+    for (uint32_t c = 0; c < 65536; ++c) {
+        ASSERT_EQ(ToUpperChar(static_cast<char16_t>(c)), all[c]) << c;
+        ASSERT_EQ(IsLetterChar(static_cast<char16_t>(c)), letters[c]) << c;
+    }
+    EXPECT_EQ(ToUpperChar(u'\u00E9'), u'\u00C9');
+    EXPECT_EQ(ToUpperChar(u'\u00DF'), u'\u00DF');
+    EXPECT_TRUE(IsLetterChar(u'\u0416'));
+    EXPECT_FALSE(IsLetterChar(u'7'));
+}
