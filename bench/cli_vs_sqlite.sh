@@ -6,6 +6,12 @@
 #           every row in the new order (CREATE TABLE s AS SELECT … ORDER BY …)
 #   filter: tabellan-cli filter with three conditions, against sqlite3
 #           storing every row's filter state (UPDATE t SET visible = (…))
+#   import: tabellan-cli import of the limit CSV into a new database,
+#           against sqlite3's .import of the same file into a new table
+#   dump:   tabellan-cli dump --csv, against sqlite3 -csv -header of the
+#           same columns
+#   version: tabellan-cli --version against sqlite3 --version, the fixed
+#           cost of starting a process
 #
 # Each timed run starts from the same state on both sides: the unsorted,
 # unfiltered database file is copied back, the SQLite table s is dropped and
@@ -67,20 +73,38 @@ records="$(sqlite3 "$work/limit.sqlite" 'SELECT count(*) FROM t')"
 
 db="$work/work.pdb"
 sq="$work/limit.sqlite"
-names=("sort, 3 keys" "filter, 3 conditions")
+# The import on both sides: the CSV into a new file, typed as above.
+cat >"$work/import.sql" <<SQL
+CREATE TABLE t ($schema);
+.mode csv
+.import --skip 1 $work/limit.csv t
+SQL
+quoted_fields="$(printf "'%s' " "${field_args[@]}")"
+column_list="$(printf '"%s",' "${fields[@]%%:*}")"
+column_list="${column_list%,}"
+printf 'SELECT %s FROM t;\n' "$column_list" >"$work/dump.sql"
+names=("sort, 3 keys" "filter, 3 conditions" "import CSV" "dump CSV" "version")
 cli_cmds=("$cli sort $db --by City --by Due:desc --by Amount"
-          "$cli filter $db --where 'Amount greater than 50000' --where 'Done is true' --where 'Notes contains river'")
-cli_prep=("cp $work/limit.pdb $db" "cp $work/limit.pdb $db")
+          "$cli filter $db --where 'Amount greater than 50000' --where 'Done is true' --where 'Notes contains river'"
+          "$cli import $work/limit.csv -o $work/imported.pdb $quoted_fields"
+          "$cli dump $work/limit.pdb --csv"
+          "$cli --version")
+cli_prep=("cp $work/limit.pdb $db" "cp $work/limit.pdb $db" "rm -f $work/imported.pdb" "true" "true")
 sql_cmds=("sqlite3 $sq 'CREATE TABLE s AS SELECT * FROM t ORDER BY City, Due DESC, Amount'"
-          "sqlite3 $sq \"UPDATE t SET visible = (Amount > 50000 AND Done = 'true' AND Notes LIKE '%river%')\"")
-sql_prep=("sqlite3 $sq 'DROP TABLE IF EXISTS s'" "sqlite3 $sq 'UPDATE t SET visible = 1'")
+          "sqlite3 $sq \"UPDATE t SET visible = (Amount > 50000 AND Done = 'true' AND Notes LIKE '%river%')\""
+          "sqlite3 $work/imported.sqlite '.read $work/import.sql'"
+          "sqlite3 -csv -header $sq '.read $work/dump.sql'"
+          "sqlite3 --version")
+sql_prep=("sqlite3 $sq 'DROP TABLE IF EXISTS s'" "sqlite3 $sq 'UPDATE t SET visible = 1'"
+          "rm -f $work/imported.sqlite" "true" "true")
+pairs=${#names[@]}
 floor_cmd="$floor_tool --save-floor $work/limit.pdb $work/floor.pdb"
 [ -x "$floor_tool" ] || floor_cmd=""
 
 means=()
 if command -v hyperfine >/dev/null; then
     args=()
-    for i in 0 1; do
+    for ((i = 0; i < pairs; i++)); do
         args+=(-n "tabellan-cli ${names[$i]}" --prepare "${cli_prep[$i]}" "${cli_cmds[$i]}")
         args+=(-n "sqlite3 ${names[$i]}" --prepare "${sql_prep[$i]}" "${sql_cmds[$i]}")
     done
@@ -105,23 +129,25 @@ else
         done
         printf '%s\n' "${t[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f\n", a[int((NR+1)/2)]/1000}'
     }
-    for i in 0 1; do
+    for ((i = 0; i < pairs; i++)); do
         means+=("$(time_runs "${cli_prep[$i]}" "${cli_cmds[$i]}")")
         means+=("$(time_runs "${sql_prep[$i]}" "${sql_cmds[$i]}")")
     done
     [ -n "$floor_cmd" ] && means+=("$(time_runs "rm -f $work/floor.pdb" "$floor_cmd")")
 fi
-floor="${means[4]:-}"
+floor="${means[$((2 * pairs))]:-}"
 
 echo "limit database: $records records of ${#fields[@]} fields;" \
     "tabellan-cli against sqlite3, end to end (median of $runs runs)"
 printf '%-22s %14s %12s %8s %14s\n' "" "tabellan-cli" "sqlite3" "ratio" "save floor"
 json="{"
-for i in 0 1; do
+for ((i = 0; i < pairs; i++)); do
     c="${means[$((2 * i))]}"
     s="${means[$((2 * i + 1))]}"
     ratio="$(python3 -c "print('%.2f' % ($c / $s))")"
-    printf '%-22s %11s ms %9s ms %8s %11s ms\n' "${names[$i]}" "$c" "$s" "$ratio" "${floor:-?}"
+    shown_floor="${floor:-?}"
+    [ "$i" -lt 2 ] || shown_floor="-"
+    printf '%-22s %11s ms %9s ms %8s %11s ms\n' "${names[$i]}" "$c" "$s" "$ratio" "$shown_floor"
     json+="\"${names[$i]}\": {\"tabellan\": $c, \"sqlite\": $s}, "
 done
 json+="\"save floor\": ${floor:-null}, \"runs\": $runs}"

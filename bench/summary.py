@@ -83,6 +83,18 @@ def main():
             note += ", floor %.1f ms" % floor
         rows.append((label, "%.1f ms" % pair["tabellan"], "at most 0.5 of sqlite3",
                      "%.2f (%s)" % (ratio, note), judge(ratio <= 0.5)))
+    for key, label, goal in (("import CSV", "tabellan-cli import vs sqlite3 .import", 0.5),
+                             ("dump CSV", "tabellan-cli dump --csv vs sqlite3 -csv", 0.33),
+                             ("version", "tabellan-cli --version vs sqlite3 --version", 1.0)):
+        pair = cli.get(key)
+        goal_text = "at most %g of sqlite3" % goal
+        if not pair:
+            rows.append((label, "not measured", goal_text, "", ""))
+            continue
+        ratio = pair["tabellan"] / pair["sqlite"]
+        rows.append((label, "%.1f ms" % pair["tabellan"], goal_text,
+                     "%.2f (%.1f / %.1f ms)" % (ratio, pair["tabellan"], pair["sqlite"]),
+                     judge(ratio <= goal)))
 
     under("BM_SortThreeKeys", "sort by three keys", 10)
     under("BM_FilterThreeConditions", "filter, three conditions", 8)
