@@ -7,6 +7,7 @@
 #include "export/appointment_builder.h"
 #include "export/export_tally.h"
 #include "export/pim_session.h"
+#include "export/record_export.h"
 #include "field_lookup.h"
 #include "pim_destination.h"
 #include "tbl_database.h"
@@ -17,7 +18,6 @@ namespace tabellan::cli {
 namespace {
 
 constexpr const char* kName = "export-calendar";
-constexpr const char* kDateDoesNotRead = "its date does not read as a date; skipped";
 
 }  // namespace
 
@@ -35,6 +35,20 @@ void CExportCalendarCommand::AddOptions(CLI::App& command) {
     command.add_option("--notes", m_notes, "A field whose name and text go into the notes")
         ->allow_extra_args(false)
         ->option_text("FIELD");
+    command
+        .add_option("--subject", m_subject,
+                    "The field whose text is the subject (default: the database's name)")
+        ->option_text("FIELD");
+    command.add_flag("--yearly", m_yearly,
+                     "Repeat each appointment every year (birthdays, anniversaries)");
+    command
+        .add_option("--key", m_keys,
+                    "A field that identifies a record, so that its appointment is updated when "
+                    "the record changes; repeat for each (default: the date and the subject)")
+        ->allow_extra_args(false)
+        ->option_text("FIELD");
+    command.add_flag("--prune", m_prune,
+                     "Remove the appointments this database's exports made whose record is gone");
     command
         .add_option("--to", m_to,
                     "A vdir folder (one .ics file per appointment), or the http(s) address of a "
@@ -70,20 +84,25 @@ int CExportCalendarCommand::Run(CCliContext& context) {
         builder.endField = field("--end", m_end);
     for (const std::string& name : m_notes)
         builder.notesFields.push_back(field("--notes", name));
+    if (!m_subject.empty())
+        builder.subjectField = field("--subject", m_subject);
+    builder.yearly = m_yearly;
+    std::vector<int> key;
+    for (const std::string& name : m_keys)
+        key.push_back(field("--key", name));
     if (badField != kExitOk)
         return badField;
+    if (key.empty())
+        key = builder.DefaultKey();
     auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kCalendar, m_user, status);
     if (!store)
         return status;
-    CPimSession session(*store, db.GetName());
     CExportTally tally;
-    for (int row = 0; row < db.GetRecordCount(); ++row) {
-        const auto appointment = builder.Build(db, db.GetRecord(row));
-        if (!appointment)
-            tally.Skip(CExportTally::RecordName(db, row), kDateDoesNotRead);
-        else
-            tally.Count(session.AddAppointment(*appointment), CExportTally::RecordName(db, row));
-    }
+    CPimSession session(*store, db.GetName(), tally);
+    std::string error;
+    if (!session.Begin(error))
+        return context.FileError(m_to, error);
+    CRecordExport::Appointments(session, db, builder, key, CRecordExport::kAllRecords, m_prune);
     return CPimDestination::Finish(context, m_file, tally, "appointment");
 }
 

@@ -7,6 +7,7 @@
 #include "export/contact_builder.h"
 #include "export/export_tally.h"
 #include "export/pim_session.h"
+#include "export/record_export.h"
 #include "field_lookup.h"
 #include "pim_destination.h"
 #include "tbl_database.h"
@@ -47,6 +48,14 @@ void CExportContactsCommand::AddOptions(CLI::App& command) {
                     "CardDAV address book")
         ->required()
         ->option_text("DEST");
+    command
+        .add_option("--key", m_keys,
+                    "A field that identifies a record, so that its contact is updated when the "
+                    "record changes; repeat for each (default: the fields of the mapped names)")
+        ->allow_extra_args(false)
+        ->option_text("FIELD");
+    command.add_flag("--prune", m_prune,
+                     "Remove the contacts this database's exports made whose record is gone");
     command.add_option("--user", m_user, "The user name on the server; the password is asked")
         ->option_text("NAME");
     command.footer("Properties: " + PropertyNames() + ".");
@@ -75,16 +84,27 @@ int CExportContactsCommand::Run(CCliContext& context) {
                                                  " is mapped twice");
         builder.SetField(property, field);
     }
+    std::vector<int> key = builder.DefaultKey();
+    if (!m_keys.empty()) {
+        key.clear();
+        for (const std::string& name : m_keys) {
+            const int field = FindFieldByName(db, Utf8ToU16(name));
+            if (field < 0)
+                return context.UsageError(kName, "--key \"" + name + "\" names no field of " +
+                                                     m_file + "; the fields are " +
+                                                     FieldNameList(db));
+            key.push_back(field);
+        }
+    }
     auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kContacts, m_user, status);
     if (!store)
         return status;
-    CPimSession session(*store, db.GetName());
     CExportTally tally;
-    CContactRecord contact;
-    for (int row = 0; row < db.GetRecordCount(); ++row) {
-        builder.Fill(db, db.GetRecord(row), contact);
-        tally.Count(session.AddContact(contact), CExportTally::RecordName(db, row));
-    }
+    CPimSession session(*store, db.GetName(), tally);
+    std::string error;
+    if (!session.Begin(error))
+        return context.FileError(m_to, error);
+    CRecordExport::Contacts(session, db, builder, key, m_prune);
     return CPimDestination::Finish(context, m_file, tally, "contact");
 }
 

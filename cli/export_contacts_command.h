@@ -7,11 +7,13 @@
 
 namespace tabellan::cli {
 
-// export-contacts FILE --map PROPERTY=FIELD ... --to DEST [--user NAME]:
-// makes a contact of each visible record, the mapped properties filled from
-// the fields' display texts, in a vdir folder or a CardDAV address book.
-// Contacts already there (the same UID) are left alone. Exit 0 when every
-// record was exported, 1 when one failed (each is named on stderr).
+// export-contacts FILE --map PROPERTY=FIELD ... [--key FIELD ...] [--prune]
+// --to DEST [--user NAME]: keeps a contact of each visible record, the
+// mapped properties filled from the fields' display texts, in a vdir folder
+// or a CardDAV address book. A record's contact is found again by its --key
+// fields (default: the fields of the mapped names), added, updated or left
+// as it is; --prune removes the contacts whose record is gone. Exit 0 when
+// every record was exported, 1 when one failed (each is named on stderr).
 class CExportContactsCommand : public CCommand {
 public:
     CExportContactsCommand();
@@ -24,6 +26,8 @@ protected:
 private:
     std::string m_file;
     std::vector<std::string> m_maps;
+    std::vector<std::string> m_keys;
+    bool m_prune = false;
     std::string m_to;
     std::string m_user;
 };

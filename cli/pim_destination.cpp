@@ -44,8 +44,10 @@ std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std
 
 int CPimDestination::Finish(CCliContext& context, const std::string& file,
                             const CExportTally& tally, const std::string& item) {
-    for (const std::string& problem : tally.Problems())
-        context.Err() << CCliContext::kProgram << ": " << file << ": " << problem << '\n';
+    for (const auto* problems : {&tally.Problems(), &tally.RemovalProblems()}) {
+        for (const std::string& problem : *problems)
+            context.Err() << CCliContext::kProgram << ": " << file << ": " << problem << '\n';
+    }
     context.Report(tally.Summary(item, false));
     const int written = context.FinishOutput();
     return tally.AllExported() ? written : kExitInvalid;

@@ -5,6 +5,15 @@
 
 namespace tabellan {
 
+std::vector<int> CAppointmentBuilder::DefaultKey() const {
+    std::vector<int> key;
+    if (dateField >= 0)
+        key.push_back(dateField);
+    if (subjectField >= 0 && subjectField != dateField)
+        key.push_back(subjectField);
+    return key;
+}
+
 std::optional<CAppointmentRecord> CAppointmentBuilder::Build(const CTBLDatabase& db,
                                                              const CRecordBuffer& record) const {
     std::u16string value;
@@ -24,7 +33,11 @@ std::optional<CAppointmentRecord> CAppointmentBuilder::Build(const CTBLDatabase&
     };
     a.startTime = timeOf(startField);
     a.endTime = timeOf(endField);
-    a.subject = db.GetName();
+    a.yearly = yearly;
+    if (subjectField >= 0)
+        db.GetValue(record, subjectField, a.subject, true);
+    else
+        a.subject = db.GetName();
     for (size_t i = 0; i < notesFields.size(); ++i) {
         const CTBLColumn* column = db.GetColumn(notesFields[i]);
         if (!column)

@@ -1,5 +1,7 @@
 #include "export/contact_builder.h"
 
+#include <algorithm>
+
 #include "tbl_database.h"
 #include "value_text.h"
 
@@ -15,6 +17,20 @@ bool CContactBuilder::AnyMapped() const {
             return true;
     }
     return false;
+}
+
+std::vector<int> CContactBuilder::DefaultKey() const {
+    std::vector<int> key;
+    for (int p : {kLastName, kFirstName, kMiddleName}) {
+        const int field = Field(p);
+        if (field >= 0 && std::find(key.begin(), key.end(), field) == key.end())
+            key.push_back(field);
+    }
+    for (int p = 0; key.empty() && p < kContactPropertyCount; ++p) {
+        if (Field(p) >= 0)
+            key.push_back(Field(p));
+    }
+    return key;
 }
 
 void CContactBuilder::Fill(const CTBLDatabase& db, const CRecordBuffer& record,

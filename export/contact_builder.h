@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "export/contact_record.h"
 #include "record_buffer.h"
@@ -22,6 +23,11 @@ public:
     int Field(int property) const { return m_fields[static_cast<size_t>(property)]; }
     // False when every property is left out.
     bool AnyMapped() const;
+    // The fields that identify a record unless the user picks others: the
+    // fields of the last, first and middle names that are mapped, else the
+    // field of the first mapped property; each field once, empty when
+    // nothing is mapped.
+    std::vector<int> DefaultKey() const;
 
     // Fills the contact from the record: each mapped text property gets the
     // field's display text; Birthday and Anniversary get a date, and their

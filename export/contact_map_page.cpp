@@ -1,6 +1,7 @@
 #include "export/contact_map_page.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -39,12 +40,23 @@ CContactMapPage::CContactMapPage(QWidget* parent) : QScrollArea(parent) {
         auto* list = new CTBLComboBox(content);
         list->setObjectName(QString::number(info.controlId));
         label->setBuddy(list);
+        list->installEventFilter(this);
         layout->addWidget(label, p, 0);
         layout->addWidget(list, p, 1);
         m_lists[static_cast<size_t>(p)] = list;
     }
     layout->setRowStretch(kContactPropertyCount, 1);
     setWidget(content);
+}
+
+bool CContactMapPage::eventFilter(QObject* watched, QEvent* event) {
+    // A list that gets the focus from outside the page (Shift+Tab from the
+    // controls below it) is scrolled into view as Tab within the page does.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* list = qobject_cast<QWidget*>(watched))
+            ensureWidgetVisible(list);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void CContactMapPage::SetDatabase(const CTBLDatabase* db) {

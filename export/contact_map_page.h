@@ -37,6 +37,9 @@ public:
     // The choice by names, for remembering it.
     CExportMappings::CContactMap Map() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const CTBLDatabase* m_db = nullptr;
     std::array<CTBLComboBox*, kContactPropertyCount> m_lists{};

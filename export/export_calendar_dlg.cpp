@@ -1,5 +1,6 @@
 #include "export/export_calendar_dlg.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include "export/export_mappings.h"
 #include "export/export_summary.h"
 #include "export/export_tally.h"
+#include "export/key_fields_list.h"
 #include "export/pocket_outlook.h"
+#include "export/record_export.h"
 #include "field_options.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -57,6 +60,9 @@ CExportCalendarDlg::CExportCalendarDlg(CTBLDatabase* db, QWidget* parent)
     form->addRow(tr("Date:"), m_date);
     form->addRow(tr("Start Time:"), m_start);
     form->addRow(tr("End Time:"), m_end);
+    m_subject = new CTBLComboBox(this);
+    m_subject->setObjectName(QString::fromLatin1(kSubjectName));
+    form->addRow(tr("Subject:"), m_subject);
     BodyLayout()->addLayout(form);
     auto* fieldsLabel = new QLabel(tr("Fields to Export:"), this);
     BodyLayout()->addWidget(fieldsLabel);
@@ -66,6 +72,30 @@ CExportCalendarDlg::CExportCalendarDlg(CTBLDatabase* db, QWidget* parent)
     // Each tap toggles an entry, so that any number can be selected.
     m_fields->setSelectionMode(QAbstractItemView::MultiSelection);
     BodyLayout()->addWidget(m_fields, 1);
+    m_yearly = new QCheckBox(tr("Repeat Every Year"), this);
+    m_yearly->setObjectName(QString::fromLatin1(kYearlyName));
+    BodyLayout()->addWidget(m_yearly);
+    auto* keyLabel = new QLabel(tr("Identify Records By:"), this);
+    BodyLayout()->addWidget(keyLabel);
+    m_key = new CKeyFieldsList(this);
+    keyLabel->setBuddy(m_key);
+    BodyLayout()->addWidget(m_key);
+    m_prune = new QCheckBox(tr("Remove appointments whose record is gone"), this);
+    m_prune->setObjectName(QString::fromLatin1(kPruneName));
+    BodyLayout()->addWidget(m_prune);
+    for (CTBLComboBox* list : {m_date, m_subject})
+        connect(list, &QComboBox::currentTextChanged, this, &CExportCalendarDlg::UpdateKeyPreset);
+}
+
+void CExportCalendarDlg::UpdateKeyPreset() {
+    CTBLDatabase* db = Database();
+    if (!db)
+        return;
+    CAppointmentBuilder builder;
+    builder.dateField = db->FindColumn(m_date->currentText().toStdU16String());
+    if (m_subject->currentIndex() > 0)
+        builder.subjectField = m_subject->currentIndex() - 1;
+    m_key->SetPreset(builder.DefaultKey());
 }
 
 bool CExportCalendarDlg::OnInitDialog() {
@@ -78,12 +108,17 @@ bool CExportCalendarDlg::OnInitDialog() {
 }
 
 void CExportCalendarDlg::FillLists() {
-    for (CTBLComboBox* list : {m_date, m_start, m_end})
+    for (CTBLComboBox* list : {m_date, m_start, m_end, m_subject})
         list->clear();
     m_fields->clear();
     CTBLDatabase* db = Database();
+    m_key->SetDatabase(db);
+    // Pruning looks at every record; one record alone cannot say which
+    // appointments have lost theirs.
+    m_prune->setVisible(m_position == kAllRecords);
     if (!db)
         return;
+    m_subject->addItem(tr("Database Name"));
     m_start->addItem(kNone);
     m_end->addItem(kNone);
     const bool one = m_position != kAllRecords;
@@ -116,6 +151,7 @@ void CExportCalendarDlg::FillLists() {
                 m_date->addItem(name);
         }
         m_fields->addItem(name);
+        m_subject->addItem(name);
     }
     for (CTBLComboBox* list : {m_date, m_start, m_end})
         SortList(list);
@@ -146,6 +182,13 @@ void CExportCalendarDlg::SelectRemembered() {
         if (!items.isEmpty())
             items.front()->setSelected(true);
     }
+    // The subject's list holds the database's name first, then the fields.
+    const int subject = map.subject.isEmpty() ? -1 : db->FindColumn(map.subject.toStdU16String());
+    m_subject->setCurrentIndex(subject + 1);
+    m_yearly->setChecked(map.yearly);
+    m_key->Choose(map.key);
+    m_prune->setChecked(map.prune && m_position == kAllRecords);
+    UpdateKeyPreset();
 }
 
 bool CExportCalendarDlg::FieldOf(CTBLComboBox* list, bool noneAllowed, int& field) {
@@ -172,9 +215,27 @@ void CExportCalendarDlg::OnOK() {
     if (!FieldOf(m_date, false, builder.dateField) || !FieldOf(m_start, true, builder.startField) ||
         !FieldOf(m_end, true, builder.endField))
         return;
+    if (m_subject->currentIndex() > 0)
+        builder.subjectField = m_subject->currentIndex() - 1;
+    builder.yearly = m_yearly->isChecked();
+    const std::vector<int> key = m_key->Fields();
+    if (key.empty()) {
+        ShowMessage(this, tr("Choose at least one field that identifies a record."));
+        m_key->setFocus();
+        return;
+    }
+    const bool prune = m_prune->isChecked() && m_position == kAllRecords;
+    CExportMappings::CCalendarMap map;
+    map.date = m_date->currentText();
+    map.start = m_start->currentText();
+    map.end = m_end->currentText();
+    map.subject = builder.subjectField >= 0 ? m_subject->currentText() : QString();
+    map.yearly = builder.yearly;
+    map.key = m_key->Chosen() ? m_key->Names() : QStringList();
+    // One record says nothing about pruning: the remembered choice stays.
+    const QString path = QString::fromStdString(db->GetPath());
+    map.prune = m_position == kAllRecords ? prune : CExportMappings::Calendar(path).prune;
     // The notes fields top to bottom, each the first field of its name.
-    CExportMappings::CCalendarMap map{
-        m_date->currentText(), m_start->currentText(), m_end->currentText(), {}};
     for (int i = 0; i < m_fields->count(); ++i) {
         QListWidgetItem* item = m_fields->item(i);
         if (!item->isSelected())
@@ -182,37 +243,16 @@ void CExportCalendarDlg::OnOK() {
         builder.notesFields.push_back(db->FindColumn(item->text().toStdU16String()));
         map.notes.append(item->text());
     }
-    CExportMappings::SetCalendar(QString::fromStdString(db->GetPath()), map);
+    CExportMappings::SetCalendar(path, map);
 
     CExportTally tally;
-    // Each record has a session of its own. Once a session could not be
-    // opened, the records after it are not tried: they would fail the same
-    // way, each with a message of its own.
-    QString unopened;
-    const auto exportRow = [&](int row) {
-        const std::string name = CExportTally::RecordName(*db, row);
-        const auto appointment = builder.Build(*db, db->GetRecord(row));
-        if (!appointment) {
-            tally.Skip(name, tr(kDateDoesNotRead).toStdString());
-            return;
-        }
-        if (!unopened.isEmpty()) {
-            tally.Count({EPutOutcome::kFailed, unopened.toStdString()}, name);
-            return;
-        }
-        CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
-        session.AddAppointment(*appointment, name);
-        if (!session.IsOpen()) {
-            unopened = session.OpenError().isEmpty() ? tr("the store could not be opened")
-                                                     : session.OpenError();
-        }
-    };
-    if (m_position == kAllRecords) {
+    {
+        // One session for the run: it reads what the store holds once.
         CWaitCursorScope wait;
-        for (int row = 0; row < db->GetRecordCount(); ++row)
-            exportRow(row);
-    } else if (m_position >= 0 && m_position < db->GetRecordCount()) {
-        exportRow(m_position);
+        CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
+        session.ExportAppointments(
+            *db, builder, key, m_position == kAllRecords ? CRecordExport::kAllRecords : m_position,
+            prune, tr(kDateDoesNotRead).toStdString());
     }
     accept();
     ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kCalendar),

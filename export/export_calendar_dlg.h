@@ -5,22 +5,30 @@
 
 #include "widgets/tbl_dialog.h"
 
+class QCheckBox;
 class QListWidget;
 
 namespace tabellan {
 
+class CKeyFieldsList;
 class CTBLComboBox;
 
 // Export to Calendar (resource 189): the user picks the Date field (1002),
 // optional Start Time and End Time fields (1003, 1004, "None" for none) and
 // the fields whose names and texts make the notes (1056, any number); OK
 // makes an appointment of every visible record, or of the one record the
-// Edit Record dialog hands over (SetRecordPosition), each in a session of
-// its own with the store (CPocketOutlook). A record whose date does not
-// read is skipped; appointments already in the store are left alone. The
+// Edit Record dialog hands over (SetRecordPosition), in one session with
+// the store (CPocketOutlook) for the run. The subject is the
+// database's name or a chosen field's text ("Subject:"); "Repeat Every
+// Year" makes each appointment come back yearly (birthdays). The fields
+// that identify a record (CKeyFieldsList, preset to the date and the
+// subject's field) find each record's appointment again, so that a changed
+// record updates it; "Remove appointments whose record is gone" (when all
+// records are exported) removes the ones this database's exports made for
+// records deleted since. A record whose date does not read is skipped. The
 // choice is remembered per database. After the run a message says how many
-// appointments were added and names each record not exported. Opens with
-// the input panel.
+// appointments were added, updated, left unchanged, removed and skipped,
+// and names each record not exported. Opens with the input panel.
 class CExportCalendarDlg : public CTBLDialog {
     Q_OBJECT
 public:
@@ -30,6 +38,9 @@ public:
     static constexpr int kEndList = 1004;
     static constexpr int kFieldList = 1056;
     static constexpr int kAllRecords = -1;
+    static constexpr const char* kSubjectName = "Subject";
+    static constexpr const char* kYearlyName = "Yearly";
+    static constexpr const char* kPruneName = "Prune";
 
     explicit CExportCalendarDlg(CTBLDatabase* db, QWidget* parent = nullptr);
 
@@ -41,6 +52,10 @@ public:
     CTBLComboBox* StartList() const { return m_start; }
     CTBLComboBox* EndList() const { return m_end; }
     QListWidget* FieldList() const { return m_fields; }
+    CTBLComboBox* SubjectList() const { return m_subject; }
+    QCheckBox* YearlyBox() const { return m_yearly; }
+    CKeyFieldsList* KeyList() const { return m_key; }
+    QCheckBox* PruneBox() const { return m_prune; }
 
 protected:
     bool OnInitDialog() override;
@@ -52,12 +67,18 @@ private:
     // The field a list's text names (-1 when none, or "None" for the time
     // lists); false after a message when the text names no field.
     bool FieldOf(CTBLComboBox* list, bool noneAllowed, int& field);
+    // The key list's preset from the Date and Subject lists.
+    void UpdateKeyPreset();
 
     int m_position = kAllRecords;
     CTBLComboBox* m_date;
     CTBLComboBox* m_start;
     CTBLComboBox* m_end;
     QListWidget* m_fields;
+    CTBLComboBox* m_subject;
+    QCheckBox* m_yearly;
+    CKeyFieldsList* m_key;
+    QCheckBox* m_prune;
 };
 
 }  // namespace tabellan

@@ -1,7 +1,9 @@
 #include "export/export_contacts_dlg.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -9,6 +11,7 @@
 #include "export/export_mappings.h"
 #include "export/export_summary.h"
 #include "export/export_tally.h"
+#include "export/key_fields_list.h"
 #include "export/pocket_outlook.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -34,14 +37,36 @@ CExportContactsDlg::CExportContactsDlg(CTBLDatabase* db, QWidget* parent)
     m_page = new CContactMapPage(m_pageFrame);
     layout->addWidget(m_page);
     BodyLayout()->addWidget(m_pageFrame, 1);
+    auto* keyLabel = new QLabel(tr("Identify Records By:"), this);
+    BodyLayout()->addWidget(keyLabel);
+    m_key = new CKeyFieldsList(this);
+    keyLabel->setBuddy(m_key);
+    BodyLayout()->addWidget(m_key);
+    m_prune = new QCheckBox(tr("Remove contacts whose record is gone"), this);
+    m_prune->setObjectName(QString::fromLatin1(kPruneName));
+    BodyLayout()->addWidget(m_prune);
+    for (int p = 0; p < kContactPropertyCount; ++p)
+        connect(m_page->List(p), &QComboBox::currentIndexChanged, this,
+                &CExportContactsDlg::UpdateKeyPreset);
+}
+
+void CExportContactsDlg::UpdateKeyPreset() {
+    m_key->SetPreset(m_page->Builder().DefaultKey());
 }
 
 bool CExportContactsDlg::OnInitDialog() {
     if (!CTBLDialog::OnInitDialog())
         return false;
     m_page->SetDatabase(Database());
-    if (Database())
-        m_page->Select(CExportMappings::Contacts(QString::fromStdString(Database()->GetPath())));
+    m_key->SetDatabase(Database());
+    if (Database()) {
+        const QString path = QString::fromStdString(Database()->GetPath());
+        m_page->Select(CExportMappings::Contacts(path));
+        const CExportMappings::CContactOptions options = CExportMappings::ContactOptions(path);
+        m_key->Choose(options.key);
+        m_prune->setChecked(options.prune);
+    }
+    UpdateKeyPreset();
     m_page->verticalScrollBar()->setValue(0);
     m_page->List(0)->setFocus();
     return true;
@@ -61,15 +86,23 @@ void CExportContactsDlg::OnOK() {
         accept();
         return;
     }
-    CExportMappings::SetContacts(QString::fromStdString(db->GetPath()), m_page->Map());
+    const std::vector<int> key = m_key->Fields();
+    if (key.empty()) {
+        wait.End();
+        ShowMessage(this, tr("Choose at least one field that identifies a record."));
+        m_key->setFocus();
+        return;
+    }
+    const QString path = QString::fromStdString(db->GetPath());
+    CExportMappings::SetContacts(path, m_page->Map());
+    // Only a choice the user made is remembered: otherwise the preset
+    // follows the mapping next time too.
+    CExportMappings::SetContactOptions(
+        path, {m_key->Chosen() ? m_key->Names() : QStringList(), m_prune->isChecked()});
     CExportTally tally;
     {
         CPocketOutlook session(this, EPimKind::kContacts, db->GetName(), tally);
-        CContactRecord contact;
-        for (int row = 0; row < db->GetRecordCount(); ++row) {
-            builder.Fill(*db, db->GetRecord(row), contact);
-            session.AddContact(contact, CExportTally::RecordName(*db, row));
-        }
+        session.ExportContacts(*db, builder, key, m_prune->isChecked());
     }
     wait.End();
     accept();

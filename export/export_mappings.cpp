@@ -47,6 +47,23 @@ void CExportMappings::SetContacts(const QString& databasePath, const CContactMap
     Write(Key(databasePath, "contacts"), object);
 }
 
+CExportMappings::CContactOptions CExportMappings::ContactOptions(const QString& databasePath) {
+    const QJsonObject object = Read(Key(databasePath, "contact-options"));
+    CContactOptions options;
+    for (const QJsonValue& v : object.value(QStringLiteral("key")).toArray())
+        options.key.append(v.toString());
+    options.prune = object.value(QStringLiteral("prune")).toBool();
+    return options;
+}
+
+void CExportMappings::SetContactOptions(const QString& databasePath,
+                                        const CContactOptions& options) {
+    QJsonObject object;
+    object.insert(QStringLiteral("key"), QJsonArray::fromStringList(options.key));
+    object.insert(QStringLiteral("prune"), options.prune);
+    Write(Key(databasePath, "contact-options"), object);
+}
+
 CExportMappings::CCalendarMap CExportMappings::Calendar(const QString& databasePath) {
     const QJsonObject object = Read(Key(databasePath, "calendar"));
     CCalendarMap map;
@@ -55,6 +72,11 @@ CExportMappings::CCalendarMap CExportMappings::Calendar(const QString& databaseP
     map.end = object.value(QStringLiteral("end")).toString();
     for (const QJsonValue& v : object.value(QStringLiteral("notes")).toArray())
         map.notes.append(v.toString());
+    map.subject = object.value(QStringLiteral("subject")).toString();
+    map.yearly = object.value(QStringLiteral("yearly")).toBool();
+    for (const QJsonValue& v : object.value(QStringLiteral("key")).toArray())
+        map.key.append(v.toString());
+    map.prune = object.value(QStringLiteral("prune")).toBool();
     return map;
 }
 
@@ -64,6 +86,10 @@ void CExportMappings::SetCalendar(const QString& databasePath, const CCalendarMa
     object.insert(QStringLiteral("start"), map.start);
     object.insert(QStringLiteral("end"), map.end);
     object.insert(QStringLiteral("notes"), QJsonArray::fromStringList(map.notes));
+    object.insert(QStringLiteral("subject"), map.subject);
+    object.insert(QStringLiteral("yearly"), map.yearly);
+    object.insert(QStringLiteral("key"), QJsonArray::fromStringList(map.key));
+    object.insert(QStringLiteral("prune"), map.prune);
     Write(Key(databasePath, "calendar"), object);
 }
 

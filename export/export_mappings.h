@@ -20,10 +20,21 @@ public:
         QString start;  // "None" or a field name
         QString end;
         QStringList notes;
+        QString subject;  // empty: the database's name
+        bool yearly = false;
+        QStringList key;  // empty: the preset
+        bool prune = false;
+    };
+    // The choices of the contacts export besides the mapping.
+    struct CContactOptions {
+        QStringList key;  // empty: the preset
+        bool prune = false;
     };
 
     static CContactMap Contacts(const QString& databasePath);
     static void SetContacts(const QString& databasePath, const CContactMap& map);
+    static CContactOptions ContactOptions(const QString& databasePath);
+    static void SetContactOptions(const QString& databasePath, const CContactOptions& options);
     static CCalendarMap Calendar(const QString& databasePath);
     static void SetCalendar(const QString& databasePath, const CCalendarMap& map);
 

@@ -10,9 +10,10 @@ namespace tabellan {
 class CExportTally;
 
 // The message an export dialog shows when it is done, in the user's
-// language: "2 contacts added, 1 already there." and, when records were
-// not exported, how many and the first CExportTally::kListedProblems of
-// them (the lines the tally keeps). The same text as CExportTally::Summary
+// language: "2 contacts added, 1 updated, 3 unchanged, 1 removed." with the
+// note on records of equal key values and, when records were not exported
+// or items not removed, how many and the first CExportTally::kListedProblems
+// of them (the lines the tally keeps). The same text as CExportTally::Summary
 // gives the command-line tool, in English.
 class CExportSummary {
     Q_DECLARE_TR_FUNCTIONS(CExportSummary)

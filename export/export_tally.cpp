@@ -10,14 +10,30 @@ void CExportTally::Count(const CPutResult& result, const std::string& record) {
         case EPutOutcome::kAdded:
             ++m_added;
             break;
-        case EPutOutcome::kPresent:
-            ++m_present;
+        case EPutOutcome::kReplaced:
+            ++m_updated;
             break;
+        case EPutOutcome::kUnchanged:
+            ++m_unchanged;
+            break;
+        case EPutOutcome::kRemoved:
+            ++m_removed;
+            break;
+        case EPutOutcome::kConflict:
         case EPutOutcome::kFailed:
             ++m_failed;
             m_problems.push_back(record + ": " + result.error);
             break;
     }
+}
+
+void CExportTally::CountRemoval(const CPutResult& result, const std::string& item) {
+    if (result.outcome == EPutOutcome::kRemoved) {
+        ++m_removed;
+        return;
+    }
+    ++m_notRemoved;
+    m_removalProblems.push_back(item + ": " + result.error);
 }
 
 void CExportTally::Skip(const std::string& record, const std::string& reason) {
@@ -26,19 +42,38 @@ void CExportTally::Skip(const std::string& record, const std::string& reason) {
 }
 
 std::string CExportTally::Summary(const std::string& item, bool withProblems) const {
-    std::string text = std::to_string(m_added) + " " + item + (m_added == 1 ? "" : "s") + " added";
-    if (m_present > 0)
-        text += ", " + std::to_string(m_present) + " already there";
+    const auto count = [](int n, const std::string& noun) {
+        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+    };
+    std::string text = count(m_added, item) + " added";
+    const auto part = [&](int n, const char* what) {
+        if (n > 0)
+            text += ", " + std::to_string(n) + " " + what;
+    };
+    part(m_updated, "updated");
+    part(m_unchanged, "unchanged");
+    part(m_removed, "removed");
+    part(m_skipped, "skipped");
     text += ".";
-    const int problems = static_cast<int>(m_problems.size());
-    if (problems == 0 || !withProblems)
+    if (m_duplicates > 0)
+        text += "\n" + count(m_duplicates, "record") + (m_duplicates == 1 ? " has" : " have") +
+                " the same key values as an earlier record; each is " +
+                (item == "appointment" ? "an " : "a ") + item + " of its own.";
+    if (!withProblems)
         return text;
-    text += "\n" + std::to_string(problems) + (problems == 1 ? " record" : " records") +
-            " not exported:";
-    for (int i = 0; i < problems && i < kListedProblems; ++i)
-        text += "\n" + m_problems[static_cast<size_t>(i)];
-    if (problems > kListedProblems)
-        text += "\nand " + std::to_string(problems - kListedProblems) + " more.";
+    const auto list = [&](const std::vector<std::string>& problems, const std::string& noun,
+                          const char* what) {
+        const int n = static_cast<int>(problems.size());
+        if (n == 0)
+            return;
+        text += "\n" + count(n, noun) + " " + what + ":";
+        for (int i = 0; i < n && i < kListedProblems; ++i)
+            text += "\n" + problems[static_cast<size_t>(i)];
+        if (n > kListedProblems)
+            text += "\nand " + std::to_string(n - kListedProblems) + " more.";
+    };
+    list(m_problems, "record", "not exported");
+    list(m_removalProblems, item, "not removed");
     return text;
 }
 

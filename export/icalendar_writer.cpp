@@ -99,7 +99,8 @@ std::string CICalendarWriter::LocalZoneName() {
 }
 
 std::string CICalendarWriter::Write(const CAppointmentRecord& a, const std::string& uid,
-                                    std::time_t stamp, const std::string& zone) {
+                                    std::time_t stamp, const std::string& zone,
+                                    const CItemMark& mark) {
     const CCivilDate day = CivilFromDays1904(a.date);
     const CCivilDate next = CivilFromDays1904(a.date + 1);
     if (day.year < 1 || next.year > 9999)
@@ -150,6 +151,27 @@ std::string CICalendarWriter::Write(const CAppointmentRecord& a, const std::stri
             icalcomponent_add_property(event, icalproperty_new_dtend(LocalToUtc(endDay, end)));
         }
     }
+    if (a.yearly) {
+        icalrecurrencetype rule;
+        icalrecurrencetype_clear(&rule);
+        rule.freq = ICAL_YEARLY_RECURRENCE;
+        if (day.month == 2 && day.day == 29) {
+            rule.by_month[0] = 2;
+            rule.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
+            rule.by_month_day[0] = -1;
+            rule.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        }
+        icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+    }
+    const auto addMark = [&](const char* name, const std::string& value) {
+        icalproperty* p = icalproperty_new_x(value.c_str());
+        icalproperty_set_x_name(p, name);
+        icalcomponent_add_property(event, p);
+    };
+    if (!mark.database.empty())
+        addMark(CItemMark::kDatabaseProperty, U16ToUtf8(mark.database));
+    if (!mark.fingerprint.empty())
+        addMark(CItemMark::kFingerprintProperty, mark.fingerprint);
     icalcomponent_add_component(calendar.get(), event);
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     std::string out = text ? text : "";

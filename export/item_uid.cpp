@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "export/appointment_record.h"
-#include "export/contact_record.h"
+#include "tbl_database.h"
 #include "utf.h"
 
 namespace tabellan {
@@ -47,6 +46,14 @@ void CItemUid::Add(int64_t number) {
     Add(std::string_view(std::to_string(number)));
 }
 
+std::string CItemUid::Hex() const {
+    char text[33];
+    std::snprintf(text, sizeof text, "%016llx%016llx",
+                  static_cast<unsigned long long>(m_hash >> 64),
+                  static_cast<unsigned long long>(m_hash));
+    return text;
+}
+
 std::string CItemUid::Uuid() const {
     unsigned char b[16];
     for (int i = 0; i < 16; ++i)
@@ -61,29 +68,44 @@ std::string CItemUid::Uuid() const {
     return text;
 }
 
-std::string CItemUid::ForContact(std::u16string_view databaseName, const CContactRecord& contact) {
-    CItemUid uid("contact");
-    uid.Add(databaseName);
-    for (int p = 0; p < kContactPropertyCount; ++p) {
-        if (p == kBirthday || p == kAnniversary)
-            continue;
-        uid.Add(contact.texts[static_cast<size_t>(p)]);
-    }
-    uid.Add(contact.birthdayValid ? contact.birthday : INT64_MIN);
-    uid.Add(contact.anniversaryValid ? contact.anniversary : INT64_MIN);
-    return uid.Uuid();
+namespace {
+
+const char* KindName(EPimKind kind) {
+    return kind == EPimKind::kContacts ? "contact" : "appointment";
 }
 
-std::string CItemUid::ForAppointment(std::u16string_view databaseName,
-                                     const CAppointmentRecord& appointment) {
-    CItemUid uid("appointment");
-    uid.Add(databaseName);
-    uid.Add(appointment.date);
-    uid.Add(static_cast<int64_t>(appointment.startTime));
-    uid.Add(static_cast<int64_t>(appointment.endTime));
-    uid.Add(appointment.subject);
-    uid.Add(appointment.body);
-    return uid.Uuid();
+}  // namespace
+
+std::string CItemUid::Prefix(EPimKind kind, std::u16string_view databaseName) {
+    CItemUid database(KindName(kind));
+    database.Add(databaseName);
+    return database.Uuid().substr(0, 9);
+}
+
+std::string CItemUid::ForKey(EPimKind kind, std::u16string_view databaseName,
+                             const std::vector<std::u16string>& keyValues, int occurrence) {
+    CItemUid key(KindName(kind));
+    key.Add(databaseName);
+    key.Add(static_cast<int64_t>(keyValues.size()));
+    for (const std::u16string& value : keyValues)
+        key.Add(value);
+    if (occurrence > 1)
+        key.Add(static_cast<int64_t>(occurrence));
+    // The database's group, then the key's.
+    return Prefix(kind, databaseName) + key.Uuid().substr(9);
+}
+
+std::vector<std::u16string> CItemUid::KeyValues(const CTBLDatabase& db, const CRecordBuffer& record,
+                                                const std::vector<int>& fields) {
+    std::vector<std::u16string> values;
+    values.reserve(fields.size());
+    std::u16string value;
+    for (int field : fields) {
+        value.clear();
+        db.GetValue(record, field, value, false);
+        values.push_back(value);
+    }
+    return values;
 }
 
 }  // namespace tabellan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tabellan {
 
@@ -12,21 +13,34 @@ const char* PimFileExtension(EPimKind kind);
 // "text/vcard; charset=utf-8" or "text/calendar; charset=utf-8".
 const char* PimContentType(EPimKind kind);
 
-// How adding one item went.
+// How writing or removing one item went.
 enum class EPutOutcome {
-    kAdded,    // the item is in the store now
-    kPresent,  // an item with this UID was there already and was left alone
-    kFailed,   // not added; the result's error says why
+    kAdded,      // a new item is in the store now
+    kReplaced,   // the item's earlier version was replaced
+    kRemoved,    // the item is gone (or was gone already)
+    kUnchanged,  // the item holds this text already; nothing was written
+    kConflict,   // not written: the item is not the version that was read
+                 // (changed, added or removed by another program meanwhile)
+    kFailed,     // not written; the result's error says why
 };
 
 struct CPutResult {
     EPutOutcome outcome = EPutOutcome::kFailed;
-    std::string error;  // UTF-8, for the user; empty unless failed
+    std::string error;  // UTF-8, for the user; empty unless failed or in conflict
 };
 
-// One collection of contacts or of appointments, one item per UID. Items are
-// only ever added: an item whose UID is already there is never replaced, so
-// that an item the user changed in another program is not overwritten. Not
+// One item as the store holds it: its UID (the name of its file or URL
+// without the extension), the tag of its version (a DAV ETag, or what tells
+// one version of a file from another) and its text.
+struct CStoredItem {
+    std::string uid;
+    std::string version;
+    std::string content;
+};
+
+// One collection of contacts or of appointments, one item per UID. An item
+// is only ever replaced or removed in the version that was read, so that a
+// change another program made meanwhile is never overwritten unseen. Not
 // thread-safe.
 class IPimStore {
 public:
@@ -36,9 +50,19 @@ public:
     // Makes the store ready (creates a missing folder, checks the settings).
     // False, with the reason in `error`, when it cannot be used.
     virtual bool Open(std::string& error) = 0;
-    // Adds the item `content` (UTF-8) under `uid`. REQUIRES: Open succeeded;
-    // uid holds only letters, digits, '-', '_' and '.'.
-    virtual CPutResult Put(const std::string& uid, const std::string& content) = 0;
+    // The items whose UID starts with `uidPrefix`, with their versions and
+    // texts. False, with the reason in `error`, when the store cannot be
+    // read. REQUIRES: Open succeeded.
+    virtual bool List(const std::string& uidPrefix, std::vector<CStoredItem>& items,
+                      std::string& error) = 0;
+    // Writes the item `content` (UTF-8) under `uid`: with an empty `version`
+    // only as a new item (kConflict when one is there), otherwise only over
+    // that version of the item (kConflict when it changed). REQUIRES: Open
+    // succeeded; uid holds only letters, digits, '-', '_' and '.'.
+    virtual CPutResult Put(const std::string& uid, const std::string& content,
+                           const std::string& version) = 0;
+    // Removes the item in the version given (kConflict when it changed).
+    virtual CPutResult Remove(const std::string& uid, const std::string& version) = 0;
     // Where the items go (a folder, a URL), for messages.
     virtual std::string Location() const = 0;
 };

@@ -5,7 +5,9 @@
 #include "export/export_settings.h"
 #include "export/export_tally.h"
 #include "export/pim_session.h"
+#include "export/record_export.h"
 #include "platform/message_box.h"
+#include "tbl_database.h"
 
 namespace tabellan {
 
@@ -26,27 +28,41 @@ CPocketOutlook::CPocketOutlook(QWidget* parent, EPimKind kind, const std::u16str
         ShowMessage(parent, QCoreApplication::translate("tabellan::CPocketOutlook", kLogonFailed));
         return;
     }
-    m_session = std::make_unique<CPimSession>(*m_store, databaseName);
+    auto session = std::make_unique<CPimSession>(*m_store, databaseName, m_tally);
+    if (!session->Begin(reason)) {
+        m_openError = QString::fromStdString(reason);
+        ShowMessage(parent, QString::fromLatin1(kLogonFailed));
+        return;
+    }
+    m_session = std::move(session);
 }
 
 CPocketOutlook::~CPocketOutlook() = default;
 
-int CPocketOutlook::Count(const CPutResult& result, const std::string& record) {
-    m_tally.Count(result, record);
-    return result.outcome == EPutOutcome::kFailed ? 0 : 1;
+void CPocketOutlook::FailRecords(const CTBLDatabase& db, int first, int end) {
+    const std::string reason = m_openError.isEmpty() ? std::string("the store could not be opened")
+                                                     : m_openError.toStdString();
+    for (int row = first; row < end && row < db.GetRecordCount(); ++row)
+        m_tally.Count({EPutOutcome::kFailed, reason}, CExportTally::RecordName(db, row));
 }
 
-int CPocketOutlook::AddContact(const CContactRecord& contact, const std::string& record) {
-    if (!m_session)
-        return Count({EPutOutcome::kFailed, m_openError.toStdString()}, record);
-    return Count(m_session->AddContact(contact), record);
+void CPocketOutlook::ExportContacts(const CTBLDatabase& db, const CContactBuilder& builder,
+                                    const std::vector<int>& key, bool prune) {
+    if (m_session)
+        CRecordExport::Contacts(*m_session, db, builder, key, prune);
+    else
+        FailRecords(db, 0, db.GetRecordCount());
 }
 
-int CPocketOutlook::AddAppointment(const CAppointmentRecord& appointment,
-                                   const std::string& record) {
-    if (!m_session)
-        return Count({EPutOutcome::kFailed, m_openError.toStdString()}, record);
-    return Count(m_session->AddAppointment(appointment), record);
+void CPocketOutlook::ExportAppointments(const CTBLDatabase& db, const CAppointmentBuilder& builder,
+                                        const std::vector<int>& key, int row, bool prune,
+                                        const std::string& dateDoesNotRead) {
+    if (m_session)
+        CRecordExport::Appointments(*m_session, db, builder, key, row, prune, dateDoesNotRead);
+    else if (row == CRecordExport::kAllRecords)
+        FailRecords(db, 0, db.GetRecordCount());
+    else
+        FailRecords(db, row, row + 1);
 }
 
 }  // namespace tabellan

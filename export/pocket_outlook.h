@@ -6,25 +6,29 @@
 #include <memory>
 #include <string>
 
-#include "export/appointment_record.h"
-#include "export/contact_record.h"
+#include <vector>
+
 #include "export/pim_store.h"
 
 class QWidget;
 
 namespace tabellan {
 
+class CAppointmentBuilder;
+class CContactBuilder;
 class CExportTally;
 class CPimSession;
+class CTBLDatabase;
 
 // One session with the contacts-and-calendar store that the settings name
 // (CExportSettings). Opening makes the store ("CPocketOutlook constructor
-// Failed!!" when the settings name none) and logs on, that is opens it
-// ("Could not log on to Pocket Outlook!" when that fails, a folder that
-// cannot be written for instance); either message is shown once, and a
-// session that did not open adds nothing. Every item added is counted in
-// the tally the caller gives, with the record's name when it fails.
-// Closing is destruction. UI thread only.
+// Failed!!" when the settings name none) and logs on, that is opens it and
+// reads the items this database's exports made ("Could not log on to Pocket
+// Outlook!" when that fails: a folder that cannot be written, a server that
+// does not answer); either message is shown once, and a session that did
+// not open exports nothing. Every record is counted in the tally the caller
+// gives, with its name and why when it fails. Closing is destruction. UI
+// thread only.
 class CPocketOutlook {
 public:
     static constexpr const char* kConstructorFailed =
@@ -44,13 +48,19 @@ public:
     // Why the session did not open; empty when it did.
     const QString& OpenError() const { return m_openError; }
 
-    // 1 when the contact is in the store (added now, or there already), 0
-    // when it was not added. `record` names the record in the tally.
-    int AddContact(const CContactRecord& contact, const std::string& record);
-    int AddAppointment(const CAppointmentRecord& appointment, const std::string& record);
+    // The records of the database into the store (CRecordExport); when the
+    // session did not open, each record that would have been exported is
+    // counted as failed with the reason.
+    void ExportContacts(const CTBLDatabase& db, const CContactBuilder& builder,
+                        const std::vector<int>& key, bool prune);
+    // `dateDoesNotRead` is why a record without a readable date is skipped.
+    void ExportAppointments(const CTBLDatabase& db, const CAppointmentBuilder& builder,
+                            const std::vector<int>& key, int row, bool prune,
+                            const std::string& dateDoesNotRead);
 
 private:
-    int Count(const CPutResult& result, const std::string& record);
+    // Counts the visible records from `first` to before `end` as failed.
+    void FailRecords(const CTBLDatabase& db, int first, int end);
 
     CExportTally& m_tally;
     std::unique_ptr<IPimStore> m_store;

@@ -178,7 +178,8 @@ std::string CVCardWriter::DateValue(int64_t days1904) {
     return text;
 }
 
-std::string CVCardWriter::Write(const CContactRecord& c, const std::string& uid) {
+std::string CVCardWriter::Write(const CContactRecord& c, const std::string& uid,
+                                const CItemMark& mark) {
     CCard card(c);
     card.Line("BEGIN", "VCARD");
     card.Line("VERSION", "4.0");
@@ -209,13 +210,7 @@ std::string CVCardWriter::Write(const CContactRecord& c, const std::string& uid)
     card.Address("home", u"", kHomeAddressStreet);
     card.Address("", u"", kOtherAddressStreet);
 
-    if (card.Has(kWebPage)) {
-        // A URI value is written as it is (no text escaping), without the
-        // line breaks that no URI holds.
-        std::string uri = U16ToUtf8(c.Text(kWebPage));
-        std::erase_if(uri, [](char ch) { return ch == '\r' || ch == '\n'; });
-        card.Line("URL", uri);
-    }
+    card.Text("URL", kWebPage);
     card.Categories();
     card.Date("BDAY", c.birthdayValid, c.birthday);
     card.Date("ANNIVERSARY", c.anniversaryValid, c.anniversary);
@@ -223,6 +218,10 @@ std::string CVCardWriter::Write(const CContactRecord& c, const std::string& uid)
     card.Related("child", kChildren);
     card.Related("agent", kAssistantName);
     card.Text("NOTE", kBody);
+    if (!mark.database.empty())
+        card.Line(CItemMark::kDatabaseProperty, EscapeText(mark.database));
+    if (!mark.fingerprint.empty())
+        card.Line(CItemMark::kFingerprintProperty, mark.fingerprint);
     card.Line("END", "VCARD");
     return std::move(card.Out());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/contact_record.h"
+#include "export/item_mark.h"
 
 namespace tabellan {
 
@@ -13,14 +14,17 @@ namespace tabellan {
 // names, ORG (company; department), TITLE, typed TEL, EMAIL, ADR (work, home,
 // other; the office location as the work address's extended part), URL,
 // CATEGORIES (the text split at its commas), BDAY and ANNIVERSARY as dates,
-// RELATED for spouse, children and assistant, and NOTE. Empty texts write
-// nothing, except FN, which vCard requires.
+// RELATED for spouse, children and assistant, and NOTE, then the item's mark
+// (CItemMark). Every value is escaped as a text, the URL too, since readers
+// undo text escapes in every value. Empty texts write nothing, except FN,
+// which vCard requires.
 class CVCardWriter {
 public:
     static constexpr size_t kFoldOctets = 75;  // the RFC's line length, without the CRLF
 
     // The whole card. REQUIRES: uid is not empty.
-    static std::string Write(const CContactRecord& contact, const std::string& uid);
+    static std::string Write(const CContactRecord& contact, const std::string& uid,
+                             const CItemMark& mark = {});
 
     // A text value escaped: backslash, comma and semicolon get a backslash,
     // line breaks (LF, CR LF or CR) become "\n".

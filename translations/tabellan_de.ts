@@ -66,10 +66,6 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <translation>%1 Termine hinzugefügt</translation>
     </message>
     <message>
-        <source>, %1 already there</source>
-        <translation>, %1 schon vorhanden</translation>
-    </message>
-    <message>
         <source>1 record not exported:</source>
         <translation>1 Datensatz nicht exportiert:</translation>
     </message>
@@ -80,6 +76,54 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     <message>
         <source>and %1 more.</source>
         <translation>und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>, %1 updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 contact not removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 contacts not removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 appointment not removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appointments not removed:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -988,12 +1032,32 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>„%1“ ist kein Feld dieser Datenbank.</translation>
     </message>
     <message>
-        <source>the store could not be opened</source>
-        <translation>die Ablage ließ sich nicht öffnen</translation>
-    </message>
-    <message>
         <source>its date does not read as a date; skipped</source>
         <translation>sein Datum lässt sich nicht lesen; übersprungen</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Every Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify Records By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove appointments whose record is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one field that identifies a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1069,18 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Export to Contacts</source>
         <translation>In Kontakte exportieren</translation>
+    </message>
+    <message>
+        <source>Identify Records By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove contacts whose record is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one field that identifies a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -66,10 +66,6 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
         <translation>%1 rendez-vous ajoutés</translation>
     </message>
     <message>
-        <source>, %1 already there</source>
-        <translation>, %1 déjà présents</translation>
-    </message>
-    <message>
         <source>1 record not exported:</source>
         <translation>1 enregistrement non exporté :</translation>
     </message>
@@ -80,6 +76,54 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     <message>
         <source>and %1 more.</source>
         <translation>et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>, %1 updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 contact not removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 contacts not removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 appointment not removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appointments not removed:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -988,12 +1032,32 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <translation>« %1 » n&apos;est pas un champ de cette base.</translation>
     </message>
     <message>
-        <source>the store could not be opened</source>
-        <translation>le stockage n&apos;a pas pu être ouvert</translation>
-    </message>
-    <message>
         <source>its date does not read as a date; skipped</source>
         <translation>sa date est illisible ; ignoré</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Every Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify Records By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove appointments whose record is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one field that identifies a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1069,18 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Export to Contacts</source>
         <translation>Exporter vers les contacts</translation>
+    </message>
+    <message>
+        <source>Identify Records By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove contacts whose record is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one field that identifies a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -112,8 +112,10 @@ _tabellan_cli_complete() {
         fields) options="--add --at --rename --remove --type --move --to --quiet" ;;
         info-text) options="--set --lock --unlock" ;;
         export) options="--sqlite --pdf --landscape --portrait --table --force" ;;
-        export-contacts) options="--map --to --user --quiet" ;;
-        export-calendar) options="--date --start --end --notes --to --user --quiet" ;;
+        export-contacts) options="--map --key --prune --to --user --quiet" ;;
+        export-calendar)
+            options="--date --start --end --notes --subject --yearly --key --prune --to --user --quiet"
+            ;;
         catalogue)
             case "$sub" in
                 "") options="--catalogue --download" ;;
@@ -149,7 +151,8 @@ _tabellan_cli_complete() {
             ;;
         sort:--by | find:--field | fields:--remove | fields:--move | \
             export-calendar:--date | export-calendar:--start | export-calendar:--end | \
-            export-calendar:--notes)
+            export-calendar:--notes | export-calendar:--subject | export-calendar:--key | \
+            export-contacts:--key)
             _tabellan_cli_reply "$(_tabellan_cli_fields "$db")" "$cur" ""
             return
             ;;

@@ -183,6 +183,8 @@ $c -n '__tabellan_cli_command export' -l table -x -d 'The table to make'
 $c -n '__tabellan_cli_command export' -l force -d 'Replace tables of the same names'
 
 $c -n '__tabellan_cli_command export-contacts' -l map -x -a "(string join \n -- $properties | string replace -r '\$' =)" -d 'A contact property and the field that fills it'
+$c -n '__tabellan_cli_command export-contacts' -l key -x -a '(__tabellan_cli_fields)' -d 'A field that identifies a record'
+$c -n '__tabellan_cli_command export-contacts' -l prune -d 'Remove the contacts whose record is gone'
 $c -n '__tabellan_cli_command export-contacts' -l to -x -a '(__fish_complete_directories)' -d 'A vdir folder or a CardDAV address book'
 $c -n '__tabellan_cli_command export-contacts' -l user -x -a '(__fish_complete_users)' -d 'The user name on the server'
 
@@ -190,6 +192,10 @@ $c -n '__tabellan_cli_command export-calendar' -l date -x -a '(__tabellan_cli_fi
 $c -n '__tabellan_cli_command export-calendar' -l start -x -a '(__tabellan_cli_fields)' -d 'The field that gives the start time'
 $c -n '__tabellan_cli_command export-calendar' -l end -x -a '(__tabellan_cli_fields)' -d 'The field that gives the end time'
 $c -n '__tabellan_cli_command export-calendar' -l notes -x -a '(__tabellan_cli_fields)' -d 'A field whose name and text go into the notes'
+$c -n '__tabellan_cli_command export-calendar' -l subject -x -a '(__tabellan_cli_fields)' -d 'The field whose text is the subject'
+$c -n '__tabellan_cli_command export-calendar' -l yearly -d 'Repeat each appointment every year'
+$c -n '__tabellan_cli_command export-calendar' -l key -x -a '(__tabellan_cli_fields)' -d 'A field that identifies a record'
+$c -n '__tabellan_cli_command export-calendar' -l prune -d 'Remove the appointments whose record is gone'
 $c -n '__tabellan_cli_command export-calendar' -l to -x -a '(__fish_complete_directories)' -d 'A vdir folder or a CalDAV calendar'
 $c -n '__tabellan_cli_command export-calendar' -l user -x -a '(__fish_complete_users)' -d 'The user name on the server'
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "calendar.h"
 #include "cli_test.h"
@@ -87,8 +88,72 @@ TEST_F(CCliExportTest, ContactsOfTheVisibleRecordsOnceEach) {
 
     r = Run(good);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "0 contacts added, 2 already there.\n");
+    EXPECT_EQ(r.out, "0 contacts added, 2 unchanged.\n");
     EXPECT_EQ(Cards("contacts").size(), 2u);
+}
+
+// A user keeping an address book up to date: the records change, the
+// mapping grows, a record goes; each record stays one contact.
+TEST_F(CCliExportTest, ContactsFollowTheirRecords) {
+    MakeDatabase("People.pdb",
+                 {{u"Last", kFieldText},
+                  {u"Phone", kFieldPhone},
+                  {u"Web", kFieldWebUrl},
+                  {u"City", kFieldText}},
+                 {{u"Smith", u"111", u"http://example.com/a,b;c", u"Rome"},
+                  {u"Jones", u"222", u"", u"Oslo"},
+                  {u"Smith", u"333", u"", u"Rome"}});
+    std::vector<std::string> args = {
+        "export-contacts",           "People.pdb", "--map",       "LastName=Last", "--map",
+        "HomeTelephoneNumber=Phone", "--map",      "WebPage=Web", "--to",          "book"};
+    const auto run = [&](std::vector<std::string> extra = {}) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), extra.begin(), extra.end());
+        return Run(all);
+    };
+    CCliResult r = run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "3 contacts added.\n1 record has the same key values as an earlier record; each "
+              "is a contact of its own.\n");
+    const auto phones = [&] {
+        std::vector<std::string> list;
+        for (const auto& card : Cards("book"))
+            list.push_back(CItemReader::Value(card, "tel"));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_EQ(phones(), (std::vector<std::string>{"111", "222", "333"}));
+    for (const auto& card : Cards("book")) {
+        if (CItemReader::Value(card, "tel") == "111") {
+            EXPECT_EQ(CItemReader::Value(card, "url"), "http://example.com/a,b;c");
+        }
+    }
+
+    ASSERT_EQ(Run({"set", "People.pdb", "--record", "2", "--set", "Phone=999"}).status, 0);
+    r = run();
+    EXPECT_NE(r.out.find("0 contacts added, 1 updated, 2 unchanged."), std::string::npos) << r.out;
+    EXPECT_EQ(phones(), (std::vector<std::string>{"111", "333", "999"}));
+
+    // One more property mapped: every contact gets it, none is added.
+    args.insert(args.end() - 2, {"--map", "HomeAddressCity=City"});
+    r = run();
+    EXPECT_NE(r.out.find("0 contacts added, 3 updated."), std::string::npos) << r.out;
+    EXPECT_EQ(Cards("book").size(), 3u);
+
+    // Told apart by the phone as well, the two Smiths are no duplicates;
+    // the items of the old identity are removed with --prune only.
+    r = run({"--key", "Last", "--key", "Phone"});
+    EXPECT_EQ(r.out, "3 contacts added.\n") << r.err;
+    EXPECT_EQ(Cards("book").size(), 6u);
+    ASSERT_EQ(Run({"delete", "People.pdb", "--record", "2"}).status, 0);
+    std::ofstream(Path("book") + "/mine.vcf")
+        << "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:mine\r\nFN:Mine\r\nEND:VCARD\r\n";
+    r = run({"--key", "Last", "--key", "Phone", "--prune"});
+    EXPECT_EQ(r.out, "0 contacts added, 2 unchanged, 4 removed.\n") << r.err;
+    EXPECT_EQ(phones(), (std::vector<std::string>{"", "111", "333"}));  // "" is the user's own
+
+    EXPECT_EQ(run({"--key", "Nope"}).status, kExitUsage);
 }
 
 TEST_F(CCliExportTest, AppointmentsAllDayWithNotes) {
@@ -99,7 +164,7 @@ TEST_F(CCliExportTest, AppointmentsAllDayWithNotes) {
     CCliResult r = Run({"export-calendar", "Tasks.pdb", "--date", "Due", "--notes", "Task",
                         "--notes", "Due", "--to", "cal"});
     EXPECT_EQ(r.status, kExitInvalid);  // the record without a date is skipped
-    EXPECT_EQ(r.out, "2 appointments added.\n");
+    EXPECT_EQ(r.out, "2 appointments added, 1 skipped.\n");
     EXPECT_NE(r.err.find("record 3 (\"No Date\"): its date does not read"), std::string::npos)
         << r.err;
     const auto events = Events("cal");
@@ -141,7 +206,7 @@ TEST_F(CCliExportTest, ServerWithPasswordRefusalsAndNoServer) {
     EXPECT_EQ(r.out, "3 contacts added.\n");
     EXPECT_EQ(CItemReader::Files(server.StoredFolder("/alice/contacts/"), ".vcf").size(), 3u);
     r = run("/alice/contacts/", CRadicaleServer::kPassword);
-    EXPECT_EQ(r.out, "0 contacts added, 3 already there.\n");
+    EXPECT_EQ(r.out, "0 contacts added, 3 unchanged.\n");
 
     r = run("/locked/contacts/", CRadicaleServer::kPassword);
     EXPECT_EQ(r.status, kExitInvalid);

@@ -3,6 +3,7 @@
 // Radicale server with the password from a keyring double, the messages
 // answered by the platform double.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "export/export_preferences_page.h"
 #include "export/export_services.h"
 #include "export/export_settings.h"
+#include "export/key_fields_list.h"
 #include "export/keyring_double.h"
 #include "export/pocket_outlook.h"
 #include "field_options.h"
@@ -136,8 +138,70 @@ TEST_F(ExportDialogs, ContactsOfTheVisibleRecordsAndTheMappingIsRemembered) {
         EXPECT_EQ(again.Page()->List(kFirstName)->currentText(), "None");
         test::PressOk(d);
     });
-    EXPECT_EQ(Messages().LastText(), "0 contacts added, 2 already there.");
+    EXPECT_EQ(Messages().LastText(), "0 contacts added, 2 unchanged.");
     EXPECT_EQ(Items("contacts", ".vcf", "VCARD").size(), 2u);
+}
+
+// The records change between runs: each keeps one contact, found again by
+// the key fields, which follow the mapped names until the user picks them.
+TEST_F(ExportDialogs, ContactsFollowTheirRecordsByTheKeyFields) {
+    const auto club = [&](const std::vector<std::vector<std::u16string>>& records) {
+        return test::LoadDatabase(test::WriteDatabase(
+            TempFolder() + "/Club.pdb",
+            {{u"Last", kFieldText}, {u"First", kFieldText}, {u"Phone", kFieldPhone}}, records));
+    };
+    const auto run = [&](CTBLDatabase* db, const std::function<void(CExportContactsDlg&)>& set) {
+        CExportContactsDlg dlg(db);
+        test::RunModal(dlg, [&](QDialog& d) {
+            set(dlg);
+            test::PressOk(d);
+        });
+        return Messages().LastText().toStdString();
+    };
+    auto db = club({{u"Smith", u"Ann", u"111"}, {u"Jones", u"Bob", u"222"}});
+    EXPECT_EQ(run(db.get(),
+                  [&](CExportContactsDlg& dlg) {
+                      CKeyFieldsList* key = dlg.KeyList();
+                      EXPECT_TRUE(key->Fields().empty());
+                      Choose(dlg.Page()->List(kLastName), "Last");
+                      EXPECT_EQ(key->Fields(), std::vector<int>{0});
+                      Choose(dlg.Page()->List(kHomeTelephoneNumber), "Phone");
+                      Choose(dlg.Page()->List(kFirstName), "First");
+                      EXPECT_EQ(key->Fields(), (std::vector<int>{0, 1}));
+                      EXPECT_FALSE(dlg.PruneBox()->isChecked());
+                  }),
+              "2 contacts added.");
+
+    db = club({{u"Smith", u"Ann", u"999"}});
+    EXPECT_EQ(run(db.get(),
+                  [&](CExportContactsDlg& dlg) {
+                      EXPECT_EQ(dlg.KeyList()->Fields(), (std::vector<int>{0, 1}));
+                      dlg.PruneBox()->setChecked(true);
+                  }),
+              "0 contacts added, 1 updated, 1 removed.");
+    auto cards = Items("contacts", ".vcf", "VCARD");
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(CItemReader::Value(cards[0], "tel"), "999");
+
+    // A key the user picks stays picked, as does pruning.
+    EXPECT_EQ(run(db.get(),
+                  [&](CExportContactsDlg& dlg) {
+                      EXPECT_TRUE(dlg.PruneBox()->isChecked());
+                      dlg.KeyList()->item(1)->setCheckState(Qt::Unchecked);
+                  }),
+              "1 contact added, 1 removed.");
+    CExportContactsDlg again(db.get());
+    test::RunModal(again, [&](QDialog& d) {
+        EXPECT_EQ(again.KeyList()->Names(), QStringList{"Last"});
+        Choose(again.Page()->List(kMiddleName), "First");
+        EXPECT_EQ(again.KeyList()->Names(), QStringList{"Last"});
+        again.KeyList()->item(0)->setCheckState(Qt::Unchecked);
+        test::PressOk(d);
+        EXPECT_EQ(Messages().LastText(), "Choose at least one field that identifies a record.");
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
+    EXPECT_EQ(Items("contacts", ".vcf", "VCARD").size(), 1u);
 }
 
 TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
@@ -147,18 +211,20 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
         QStringList ring;
         for (const CContactPropertyInfo& info : ContactProperties())
             ring << QString::number(info.controlId);
+        ring << CKeyFieldsList::kObjectName << CExportContactsDlg::kPruneName;
         test::ExpectTabRing(&d, ring);
         const auto& first = ContactProperties()[0];
         EXPECT_EQ(test::FindById(&d, first.controlId)->accessibleName(),
                   CAccessibleNames::FromLabel(QString::fromUtf8(first.label)));
         // The last list, reached by Shift+Tab past the banner's Help,
-        // Cancel and OK, scrolled into view.
-        for (int i = 0; i < 4; ++i)
+        // Cancel and OK, the check box and the key fields, scrolled into
+        // view.
+        for (int i = 0; i < 6; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QWidget* last = test::FocusedControl();
-        EXPECT_EQ(last->objectName(), ring.last());
+        EXPECT_EQ(last->objectName(), ring[kContactPropertyCount - 1]);
         EXPECT_TRUE(last->visibleRegion().boundingRect().height() > 0);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 6; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "Last"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -169,11 +235,15 @@ TEST_F(ExportDialogs, BothDialogsAreWorkedByKeysAlone) {
     auto tasks = Tasks();
     CExportCalendarDlg calendar(tasks.get());
     test::RunModal(calendar, [&](QDialog& d) {
-        test::ExpectTabRing(&d, {"1002", "1003", "1004", "1056"});
+        test::ExpectTabRing(&d, {"1002", "1003", "1004", CExportCalendarDlg::kSubjectName, "1056",
+                                 CExportCalendarDlg::kYearlyName, CKeyFieldsList::kObjectName,
+                                 CExportCalendarDlg::kPruneName});
         EXPECT_EQ(test::FindById(&d, 1003)->accessibleName(), "Start Time");
         EXPECT_EQ(test::FindById(&d, 1056)->accessibleName(), "Fields to Export");
-        // Arrows move in the field list, Space picks the entry.
-        for (int i = 0; i < 4; ++i)
+        // Arrows move in the field list, Space picks the entry; it is
+        // reached by Shift+Tab past the banner's buttons and the controls
+        // below it.
+        for (int i = 0; i < 7; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QListWidget* fields = calendar.FieldList();
         ASSERT_EQ(QApplication::focusWidget(), fields);
@@ -236,7 +306,8 @@ TEST_F(ExportDialogs, CalendarOfAllRecordsSkipsTheOneWithoutADate) {
     });
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(Messages().LastText(),
-              "2 appointments added.\n1 record not exported:\nrecord 3 (\"No Date\"): its date "
+              "2 appointments added, 1 skipped.\n1 record not exported:\nrecord 3 (\"No Date\"): "
+              "its date "
               "does not read as a date; skipped");
     EXPECT_GE(WaitCursor().BeginCount(), 1);
     const auto events = Items("calendar", ".ics", "VCALENDAR");
@@ -255,6 +326,53 @@ TEST_F(ExportDialogs, CalendarOfAllRecordsSkipsTheOneWithoutADate) {
         }
     }
     EXPECT_EQ(timed, 1);
+}
+
+TEST_F(ExportDialogs, BirthdaysTitledByANameComeBackEveryYear) {
+    const auto birthdays = [&](const std::vector<std::vector<std::u16string>>& records) {
+        return test::LoadDatabase(
+            test::WriteDatabase(TempFolder() + "/Birthdays.pdb",
+                                {{u"Name", kFieldText}, {u"Born", kFieldDate}}, records));
+    };
+    auto db = birthdays({{u"Ann", u"20000"}, {u"Bob", u"20001"}});
+    CExportCalendarDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        EXPECT_EQ(dlg.SubjectList()->currentText(), "Database Name");
+        EXPECT_EQ(dlg.KeyList()->Names(), QStringList{"Born"});
+        Choose(dlg.SubjectList(), "Name");
+        EXPECT_EQ(dlg.KeyList()->Names(), (QStringList{"Name", "Born"}));
+        dlg.YearlyBox()->setChecked(true);
+        dlg.PruneBox()->setChecked(true);
+        test::PressOk(d);
+    });
+    EXPECT_EQ(Messages().LastText(), "2 appointments added.");
+    for (const auto& event : Items("calendar", ".ics", "VCALENDAR")) {
+        const std::string name = CItemReader::Value(event, "summary");
+        EXPECT_TRUE(name == "Ann" || name == "Bob") << name;
+        EXPECT_EQ(CItemReader::Value(event, "rrule"), "FREQ=YEARLY");
+    }
+
+    // Bob's date was wrong: his birthday moves, Ann's stays as it was.
+    db = birthdays({{u"Ann", u"20000"}, {u"Bob", u"20005"}});
+    CExportCalendarDlg again(db.get());
+    test::RunModal(again, [&](QDialog& d) {
+        EXPECT_EQ(again.SubjectList()->currentText(), "Name");
+        EXPECT_TRUE(again.YearlyBox()->isChecked());
+        EXPECT_TRUE(again.PruneBox()->isChecked());
+        test::PressOk(d);
+    });
+    EXPECT_EQ(Messages().LastText(), "1 appointment added, 1 unchanged, 1 removed.");
+    EXPECT_EQ(Items("calendar", ".ics", "VCALENDAR").size(), 2u);
+
+    // One record from the Edit Record dialog: nothing else is removed.
+    CExportCalendarDlg one(db.get());
+    one.SetRecordPosition(1);
+    test::RunModal(one, [&](QDialog& d) {
+        EXPECT_FALSE(one.PruneBox()->isVisibleTo(&d));
+        test::PressOk(d);
+    });
+    EXPECT_EQ(Messages().LastText(), "0 appointments added, 1 unchanged.");
+    EXPECT_EQ(Items("calendar", ".ics", "VCALENDAR").size(), 2u);
 }
 
 TEST_F(ExportDialogs, CalendarOfOneRecordOffersOnlyItsDatedFields) {
@@ -299,7 +417,7 @@ TEST_F(ExportDialogs, ServerExportWithTheKeyringPasswordAndARefusal) {
     auto tasks = Tasks();
     CExportCalendarDlg calendar(tasks.get());
     test::RunModal(calendar, [&](QDialog& d) { test::PressOk(d); });
-    EXPECT_TRUE(Messages().LastText().startsWith("2 appointments added."))
+    EXPECT_TRUE(Messages().LastText().startsWith("2 appointments added, 1 skipped."))
         << Messages().LastText().toStdString();
     EXPECT_EQ(CItemReader::Files(server.StoredFolder("/alice/calendar/"), ".ics").size(), 2u);
     EXPECT_GE(m_keyring.Reads(), 1);

@@ -11,6 +11,7 @@
 
 #include "calendar.h"
 #include "export/dav_store.h"
+#include "export/export_tally.h"
 #include "export/icalendar_writer.h"
 #include "export/item_uid.h"
 #include "export/pim_session.h"
@@ -154,28 +155,23 @@ TEST(VCardWriterTest, EmptyContactHasOnlyTheRequiredLines) {
               "UID:urn:uuid:u1\r\nFN:\r\nEND:VCARD\r\n");
 }
 
-TEST(ItemUidTest, FollowsTheContentAndTheDatabase) {
-    CContactRecord a;
-    a.texts[kLastName] = u"Smith";
-    CContactRecord b = a;
-    const std::string uid = CItemUid::ForContact(u"People", a);
-    EXPECT_EQ(uid, CItemUid::ForContact(u"People", b));
-    EXPECT_TRUE(IsPlainUid(uid));
-    EXPECT_EQ(uid.size(), 36u);
-    EXPECT_EQ(uid[14], '8');  // version 8
-    EXPECT_NE(uid, CItemUid::ForContact(u"Others", a));
-    b.texts[kFirstName] = u"Smith";
-    b.texts[kLastName].clear();
-    EXPECT_NE(uid, CItemUid::ForContact(u"People", b));  // the same text in another property
-    b = a;
-    b.birthdayValid = true;
-    EXPECT_NE(uid, CItemUid::ForContact(u"People", b));
-
-    CAppointmentRecord e{100, 0, 0, u"S", u"x"};
-    CAppointmentRecord f = e;
-    EXPECT_EQ(CItemUid::ForAppointment(u"S", e), CItemUid::ForAppointment(u"S", f));
-    f.startTime = 60;
-    EXPECT_NE(CItemUid::ForAppointment(u"S", e), CItemUid::ForAppointment(u"S", f));
+TEST(ItemUidTest, FollowsTheKeyValuesAndTheDatabase) {
+    const auto uid = [](const char16_t* db, std::vector<std::u16string> key, int n = 1) {
+        return CItemUid::ForKey(EPimKind::kContacts, db, key, n);
+    };
+    const std::string smith = uid(u"People", {u"Smith", u"Ann"});
+    EXPECT_EQ(smith, uid(u"People", {u"Smith", u"Ann"}));
+    EXPECT_TRUE(IsPlainUid(smith));
+    EXPECT_EQ(smith.size(), 36u);
+    EXPECT_EQ(smith[14], '8');  // version 8
+    EXPECT_TRUE(smith.starts_with(CItemUid::Prefix(EPimKind::kContacts, u"People")));
+    EXPECT_FALSE(uid(u"Others", {u"Smith", u"Ann"})
+                     .starts_with(CItemUid::Prefix(EPimKind::kContacts, u"People")));
+    // Values that would run together, another order, another occurrence.
+    EXPECT_NE(smith, uid(u"People", {u"SmithAnn", u""}));
+    EXPECT_NE(smith, uid(u"People", {u"Ann", u"Smith"}));
+    EXPECT_NE(smith, uid(u"People", {u"Smith", u"Ann"}, 2));
+    EXPECT_NE(smith, CItemUid::ForKey(EPimKind::kCalendar, u"People", {u"Smith", u"Ann"}, 1));
 }
 
 // libical's own parser reads what the writer made.
@@ -239,21 +235,40 @@ TEST(ICalendarWriterTest, AllDayTimedAndOvernight) {
     EXPECT_EQ(CICalendarWriter::Write(outside, "u", 0, ""), "");
 }
 
-TEST(VdirStoreTest, AddsOnceAndLeavesExistingItemsAlone) {
+TEST(VdirStoreTest, WritesOnlyOverTheVersionItRead) {
     CTempFolder dir;
-    CVdirStore store(dir.Path() + "/new/contacts", EPimKind::kContacts);
+    const std::string folder = dir.Path() + "/new/contacts";
+    CVdirStore store(folder, EPimKind::kContacts);
     std::string error;
     ASSERT_TRUE(store.Open(error)) << error;
-    EXPECT_EQ(store.Put("abc", "first").outcome, EPutOutcome::kAdded);
-    EXPECT_EQ(store.Put("abc", "second").outcome, EPutOutcome::kPresent);
-    EXPECT_EQ(ReadText(dir.Path() + "/new/contacts/abc.vcf"), "first");
-    EXPECT_EQ(store.Put("../evil", "x").outcome, EPutOutcome::kFailed);
-    // No temporary file is left behind.
-    EXPECT_EQ(CItemReader::Files(dir.Path() + "/new/contacts", ".vcf").size(), 1u);
+    EXPECT_EQ(store.Put("abc", "first", "").outcome, EPutOutcome::kAdded);
+    EXPECT_EQ(store.Put("abc", "again", "").outcome, EPutOutcome::kConflict);  // not new
+    EXPECT_EQ(store.Put("../evil", "x", "").outcome, EPutOutcome::kFailed);
+    std::ofstream(folder + "/other.vcf") << "not ours";
+    std::vector<CStoredItem> items;
+    ASSERT_TRUE(store.List("ab", items, error)) << error;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].uid, "abc");
+    EXPECT_EQ(items[0].content, "first");
+    const std::string version = items[0].version;
+
+    // Replaced in place: the same file, no temporary file left behind.
+    EXPECT_EQ(store.Put("abc", "second", version).outcome, EPutOutcome::kReplaced);
+    EXPECT_EQ(ReadText(folder + "/abc.vcf"), "second");
     size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path() + "/new/contacts"))
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
         ++entries;
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(entries, 2u);
+    // The version read before is gone: neither replaced nor removed again.
+    EXPECT_EQ(store.Put("abc", "third", version).outcome, EPutOutcome::kConflict);
+    EXPECT_EQ(store.Remove("abc", version).outcome, EPutOutcome::kConflict);
+    EXPECT_EQ(ReadText(folder + "/abc.vcf"), "second");
+    ASSERT_TRUE(store.List("abc", items, error));
+    EXPECT_EQ(store.Remove("abc", items[0].version).outcome, EPutOutcome::kRemoved);
+    EXPECT_FALSE(fs::exists(folder + "/abc.vcf"));
+    EXPECT_EQ(ReadText(folder + "/other.vcf"), "not ours");
+    // A file removed since it was read is not written anew.
+    EXPECT_EQ(store.Put("abc", "fourth", items[0].version).outcome, EPutOutcome::kConflict);
 }
 
 TEST(VdirStoreTest, RefusesFoldersItCannotUse) {
@@ -318,35 +333,102 @@ protected:
 CRadicaleServer* CRadicaleTest::s_server = nullptr;
 std::string CRadicaleTest::s_error;
 
-TEST_F(CRadicaleTest, StoresContactsAndAppointmentsOnceEach) {
+// One run of the contacts Smith and Jones (phones given) into the address
+// book, as the dialogs and the command-line tool make it.
+CExportTally ExportPeople(IPimStore& store, const std::vector<std::u16string>& phones,
+                          bool prune = false) {
+    CExportTally tally;
+    CPimSession session(store, u"People", tally);
+    std::string error;
+    EXPECT_TRUE(session.Begin(error)) << error;
+    const std::u16string names[] = {u"Smith", u"Jones"};
+    for (size_t i = 0; i < phones.size(); ++i) {
+        CContactRecord c;
+        c.texts[kLastName] = names[i];
+        c.texts[kHomeTelephoneNumber] = phones[i];
+        session.ExportContact(c, {names[i]}, "record " + std::to_string(i + 1));
+    }
+    if (prune)
+        session.Prune();
+    return tally;
+}
+
+TEST_F(CRadicaleTest, KeepsContactsInStepAndNeverOverwritesAChangeOnTheServer) {
+    const std::string folder = s_server->StoredFolder("/alice/contacts/");
     CDavStore contacts(s_server->Url("/alice/contacts/"), EPimKind::kContacts,
                        CRadicaleServer::kUser, CRadicaleServer::kPassword);
     std::string error;
     ASSERT_TRUE(contacts.Open(error)) << error;
-    CPimSession session(contacts, u"People");
-    const CContactRecord c = FullContact();
-    const CPutResult first = session.AddContact(c);
-    EXPECT_EQ(first.outcome, EPutOutcome::kAdded) << first.error;
-    EXPECT_EQ(session.AddContact(c).outcome, EPutOutcome::kPresent);
+    // The user's own contact, and one that merely looks like ours: both stay.
+    ASSERT_EQ(contacts.Put("own", CVCardWriter::Write(CContactRecord(), "own"), "").outcome,
+              EPutOutcome::kAdded);
+    const std::string lookalike = CItemUid::Prefix(EPimKind::kContacts, u"People") + "x";
+    ASSERT_EQ(contacts.Put(lookalike, CVCardWriter::Write(CContactRecord(), lookalike), "").outcome,
+              EPutOutcome::kAdded);
 
-    const auto stored = CItemReader::Files(s_server->StoredFolder("/alice/contacts/"), ".vcf");
-    ASSERT_EQ(stored.size(), 1u);
-    const auto card = CItemReader::ReadOne(stored[0])["VCARD"];
-    EXPECT_EQ(CItemReader::Value(card, "uid"), "urn:uuid:" + CItemUid::ForContact(u"People", c));
-    EXPECT_EQ(CItemReader::Value(card, "note"), "Line one\nLine two; with \\ and , too");
-    EXPECT_EQ(card["tel"].size(), 11u);
+    CExportTally tally = ExportPeople(contacts, {u"111", u"222"});
+    EXPECT_EQ(tally.Summary("contact"), "2 contacts added.");
+    tally = ExportPeople(contacts, {u"111", u"222"});
+    EXPECT_EQ(tally.Summary("contact"), "0 contacts added, 2 unchanged.");
+    tally = ExportPeople(contacts, {u"999", u"222"});
+    EXPECT_EQ(tally.Summary("contact"), "0 contacts added, 1 updated, 1 unchanged.");
+    const auto phoneOf = [&](const std::u16string& last) -> std::string {
+        const std::string uid = CItemUid::ForKey(EPimKind::kContacts, u"People", {last}, 1);
+        const auto card = CItemReader::ReadOne(folder + uid + ".vcf")["VCARD"];
+        return CItemReader::Value(card, "tel");
+    };
+    EXPECT_EQ(phoneOf(u"Smith"), "999");
+    EXPECT_EQ(CItemReader::Files(folder, ".vcf").size(), 4u);
 
+    // Smith's item changes on the server after the run read it: the run
+    // reports the conflict and leaves the other program's version.
+    CExportTally conflict;
+    CPimSession session(contacts, u"People", conflict);
+    ASSERT_TRUE(session.Begin(error)) << error;
+    const std::string smith = CItemUid::ForKey(EPimKind::kContacts, u"People", {u"Smith"}, 1);
+    std::vector<CStoredItem> items;
+    ASSERT_TRUE(contacts.List(smith, items, error)) << error;
+    ASSERT_EQ(items.size(), 1u);
+    CContactRecord other;
+    other.texts[kLastName] = u"Smith";
+    other.texts[kHomeTelephoneNumber] = u"555";
+    ASSERT_EQ(contacts.Put(smith, CVCardWriter::Write(other, smith), items[0].version).outcome,
+              EPutOutcome::kReplaced);
+    CContactRecord mine = other;
+    mine.texts[kHomeTelephoneNumber] = u"777";
+    session.ExportContact(mine, {u"Smith"}, "record 1");
+    EXPECT_EQ(conflict.Failed(), 1);
+    ASSERT_EQ(conflict.Problems().size(), 1u);
+    EXPECT_EQ(conflict.Problems()[0],
+              "record 1: the item was changed on the server since it was read; it was not "
+              "replaced");
+    EXPECT_EQ(phoneOf(u"Smith"), "555");
+
+    // Jones's record is gone: only its item goes.
+    tally = ExportPeople(contacts, {u"777"}, true);
+    EXPECT_EQ(tally.Summary("contact"), "0 contacts added, 1 updated, 1 removed.");
+    EXPECT_EQ(phoneOf(u"Smith"), "777");
+    EXPECT_EQ(CItemReader::Files(folder, ".vcf").size(), 3u);
+    EXPECT_TRUE(fs::exists(folder + "own.vcf"));
+    EXPECT_TRUE(fs::exists(folder + lookalike + ".vcf"));
+}
+
+TEST_F(CRadicaleTest, StoresTimedAndAllDayAppointments) {
+    std::string error;
     CDavStore calendar(s_server->Url("/alice/calendar"), EPimKind::kCalendar,
                        CRadicaleServer::kUser, CRadicaleServer::kPassword);
     ASSERT_TRUE(calendar.Open(error)) << error;
-    CPimSession events(calendar, u"Tasks");
+    CExportTally tally;
+    CPimSession events(calendar, u"Tasks", tally);
+    ASSERT_TRUE(events.Begin(error)) << error;
     events.SetZone("Europe/Berlin");
-    const CAppointmentRecord timed{DaysFromCivil1904(2026, 3, 29), 9 * 3600, 10 * 3600, u"Tasks",
-                                   u"Task: dentist"};
-    const CAppointmentRecord allDay{DaysFromCivil1904(2026, 3, 30), 0, 0, u"Tasks", u""};
-    EXPECT_EQ(events.AddAppointment(timed).outcome, EPutOutcome::kAdded);
-    EXPECT_EQ(events.AddAppointment(allDay).outcome, EPutOutcome::kAdded);
-    EXPECT_EQ(events.AddAppointment(allDay).outcome, EPutOutcome::kPresent);
+    CAppointmentRecord timed{DaysFromCivil1904(2026, 3, 29), 9 * 3600, 10 * 3600, u"Tasks",
+                             u"Task: dentist"};
+    CAppointmentRecord allDay{DaysFromCivil1904(2026, 3, 30), 0, 0, u"Tasks", u""};
+    allDay.yearly = true;
+    events.ExportAppointment(timed, {u"1"}, "record 1");
+    events.ExportAppointment(allDay, {u"2"}, "record 2");
+    EXPECT_EQ(tally.Summary("appointment"), "2 appointments added.");
     const auto items =
         CItemReader::Read(CItemReader::Files(s_server->StoredFolder("/alice/calendar/"), ".ics"));
     ASSERT_EQ(items.size(), 2u);
@@ -358,9 +440,11 @@ TEST_F(CRadicaleTest, StoresContactsAndAppointmentsOnceEach) {
         if (start == "2026-03-30") {
             ++allDays;
             EXPECT_EQ(CItemReader::Value(event, "dtend"), "2026-03-31");
+            EXPECT_EQ(CItemReader::Value(event, "rrule"), "FREQ=YEARLY");
         } else {
             EXPECT_EQ(start, "2026-03-29T09:00:00+02:00");  // summer time began that night
             EXPECT_EQ(CItemReader::Value(event, "description"), "Task: dentist");
+            EXPECT_FALSE(event.contains("rrule"));
         }
     }
     EXPECT_EQ(allDays, 1);
@@ -371,28 +455,28 @@ TEST_F(CRadicaleTest, RefusalsAndUnreachableServersFailTheItemOnly) {
     CDavStore locked(s_server->Url("/locked/contacts/"), EPimKind::kContacts,
                      CRadicaleServer::kUser, CRadicaleServer::kPassword);
     ASSERT_TRUE(locked.Open(error));
-    CPutResult r = locked.Put("a", CVCardWriter::Write(CContactRecord(), "a"));
+    CPutResult r = locked.Put("a", CVCardWriter::Write(CContactRecord(), "a"), "");
     EXPECT_EQ(r.outcome, EPutOutcome::kFailed);
     EXPECT_NE(r.error.find("HTTP 403"), std::string::npos) << r.error;
     // The store still works for the next item.
-    r = locked.Put("b", CVCardWriter::Write(CContactRecord(), "b"));
+    r = locked.Put("b", CVCardWriter::Write(CContactRecord(), "b"), "");
     EXPECT_NE(r.error.find("HTTP 403"), std::string::npos) << r.error;
 
     CDavStore wrongPassword(s_server->Url("/alice/contacts/"), EPimKind::kContacts,
                             CRadicaleServer::kUser, "wrong");
     ASSERT_TRUE(wrongPassword.Open(error));
-    r = wrongPassword.Put("c", CVCardWriter::Write(CContactRecord(), "c"));
+    r = wrongPassword.Put("c", CVCardWriter::Write(CContactRecord(), "c"), "");
     EXPECT_NE(r.error.find("HTTP 401"), std::string::npos) << r.error;
 
     const std::string refusedUrl =
         "http://127.0.0.1:" + std::to_string(CRadicaleServer::UnusedPort()) + "/c/";
     CDavStore refused(refusedUrl, EPimKind::kCalendar);
     ASSERT_TRUE(refused.Open(error));
-    r = refused.Put("d", "x");
+    r = refused.Put("d", "x", "");
     EXPECT_EQ(r.outcome, EPutOutcome::kFailed);
     EXPECT_NE(r.error.find("could not be reached"), std::string::npos) << r.error;
     // Later items fail at once with the same reason.
-    EXPECT_EQ(refused.Put("e", "x").error, r.error);
+    EXPECT_EQ(refused.Put("e", "x", "").error, r.error);
 }
 
 }  // namespace
