@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <iconv.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -21,7 +22,11 @@ const iconv_t kNoCd = reinterpret_cast<iconv_t>(-1);
 }  // namespace
 
 CTextStream::CTextStream(int fd, std::string encoding)
-    : m_fd(fd), m_encoding(std::move(encoding)), m_cd(iconv_open(kWide, m_encoding.c_str())) {}
+    : m_fd(fd),
+      m_encoding(std::move(encoding)),
+      m_cd(iconv_open(kWide, m_encoding.c_str())),
+      m_utf8(strcasecmp(m_encoding.c_str(), "UTF-8") == 0 ||
+             strcasecmp(m_encoding.c_str(), "UTF8") == 0) {}
 
 CTextStream::~CTextStream() {
     if (Cd(m_cd) != kNoCd)
@@ -65,22 +70,41 @@ bool CTextStream::ReadMore(std::u16string& out) {
         }
         if (m_in.empty())
             continue;
-        m_wide.resize(m_in.size() * 4 + 16);
-        char* inPtr = m_in.data();
-        size_t inLeft = m_in.size();
-        char* outPtr = m_wide.data();
-        size_t outLeft = m_wide.size();
-        const size_t r = iconv(Cd(m_cd), &inPtr, &inLeft, &outPtr, &outLeft);
-        const int err = r == static_cast<size_t>(-1) ? errno : 0;
-        const size_t produced = m_wide.size() - outLeft;
         const size_t before = out.size();
-        out.resize(before + produced / 2);
-        char16_t* dst = out.data() + before;
-        const auto* src = reinterpret_cast<const uint8_t*>(m_wide.data());
-        for (size_t i = 0; i + 1 < produced; i += 2) {
-            const auto c = static_cast<char16_t>(src[i] | (src[i + 1] << 8));
-            m_newlines += c == u'\n';
-            *dst++ = c;
+        // UTF-8 bytes below 0x80 are their characters: a leading run of them
+        // is copied without iconv (never part of a longer sequence, so
+        // nothing iconv holds is cut).
+        size_t ascii = 0;
+        if (m_utf8) {
+            const auto* in = reinterpret_cast<const uint8_t*>(m_in.data());
+            while (ascii < m_in.size() && in[ascii] < 0x80)
+                ++ascii;
+            out.resize(before + ascii);
+            char16_t* dst = out.data() + before;
+            for (size_t i = 0; i < ascii; ++i) {
+                m_newlines += in[i] == '\n';
+                dst[i] = in[i];
+            }
+        }
+        size_t inLeft = m_in.size() - ascii;
+        int err = 0;
+        if (inLeft > 0) {
+            m_wide.resize(inLeft * 4 + 16);
+            char* inPtr = m_in.data() + ascii;
+            char* outPtr = m_wide.data();
+            size_t outLeft = m_wide.size();
+            const size_t r = iconv(Cd(m_cd), &inPtr, &inLeft, &outPtr, &outLeft);
+            err = r == static_cast<size_t>(-1) ? errno : 0;
+            const size_t produced = m_wide.size() - outLeft;
+            const size_t had = out.size();
+            out.resize(had + produced / 2);
+            char16_t* dst = out.data() + had;
+            const auto* src = reinterpret_cast<const uint8_t*>(m_wide.data());
+            for (size_t i = 0; i + 1 < produced; i += 2) {
+                const auto c = static_cast<char16_t>(src[i] | (src[i + 1] << 8));
+                m_newlines += c == u'\n';
+                *dst++ = c;
+            }
         }
         if (!m_started && out.size() > before) {
             m_started = true;

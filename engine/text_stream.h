@@ -35,6 +35,7 @@ private:
     int m_fd;
     std::string m_encoding;
     void* m_cd;                // iconv_t
+    bool m_utf8;               // the encoding is UTF-8
     std::vector<char> m_in;    // bytes read and not converted yet
     std::vector<char> m_wide;  // iconv's output, kept between pieces
     size_t m_bytesBefore = 0;  // input bytes converted before m_in
