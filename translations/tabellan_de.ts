@@ -79,51 +79,51 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     </message>
     <message>
         <source>, %1 updated</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 aktualisiert</translation>
     </message>
     <message>
         <source>, %1 unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 unverändert</translation>
     </message>
     <message>
         <source>, %1 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 entfernt</translation>
     </message>
     <message>
         <source>, %1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 übersprungen</translation>
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Kontakt.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Kontakt.</translation>
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Termin.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Termin.</translation>
     </message>
     <message>
         <source>1 contact not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kontakt nicht entfernt:</translation>
     </message>
     <message>
         <source>%1 contacts not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kontakte nicht entfernt:</translation>
     </message>
     <message>
         <source>1 appointment not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin nicht entfernt:</translation>
     </message>
     <message>
         <source>%1 appointments not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Termine nicht entfernt:</translation>
     </message>
 </context>
 <context>
@@ -1037,27 +1037,27 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff:</translation>
     </message>
     <message>
         <source>Repeat Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr wiederholen</translation>
     </message>
     <message>
         <source>Identify Records By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze erkennen an:</translation>
     </message>
     <message>
         <source>Remove appointments whose record is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine entfernen, deren Datensatz fehlt</translation>
     </message>
     <message>
         <source>Database Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Datenbank</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz erkennt.</translation>
     </message>
 </context>
 <context>
@@ -1072,15 +1072,15 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>Identify Records By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze erkennen an:</translation>
     </message>
     <message>
         <source>Remove contacts whose record is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte entfernen, deren Datensatz fehlt</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz erkennt.</translation>
     </message>
 </context>
 <context>

@@ -79,51 +79,51 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
     <message>
         <source>, %1 updated</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 mis à jour</translation>
     </message>
     <message>
         <source>, %1 unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 inchangés</translation>
     </message>
     <message>
         <source>, %1 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 supprimés</translation>
     </message>
     <message>
         <source>, %1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ignorés</translation>
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement a les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un contact à part.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements ont les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un contact à part.</translation>
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement a les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un rendez-vous à part.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements ont les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un rendez-vous à part.</translation>
     </message>
     <message>
         <source>1 contact not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 contact non supprimé :</translation>
     </message>
     <message>
         <source>%1 contacts not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contacts non supprimés :</translation>
     </message>
     <message>
         <source>1 appointment not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rendez-vous non supprimé :</translation>
     </message>
     <message>
         <source>%1 appointments not removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rendez-vous non supprimés :</translation>
     </message>
 </context>
 <context>
@@ -1037,27 +1037,27 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet :</translation>
     </message>
     <message>
         <source>Repeat Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter chaque année</translation>
     </message>
     <message>
         <source>Identify Records By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les enregistrements par :</translation>
     </message>
     <message>
         <source>Remove appointments whose record is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les rendez-vous dont l’enregistrement a disparu</translation>
     </message>
     <message>
         <source>Database Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la base</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un champ qui identifie un enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -1072,15 +1072,15 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>Identify Records By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les enregistrements par :</translation>
     </message>
     <message>
         <source>Remove contacts whose record is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les contacts dont l’enregistrement a disparu</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un champ qui identifie un enregistrement.</translation>
     </message>
 </context>
 <context>
