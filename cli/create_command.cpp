@@ -55,19 +55,8 @@ int CCreateCommand::Run(CCliContext& context) {
         return context.FileError(path, "the database name \"" + U16ToUtf8(typedName) +
                                            "\" is longer than " + std::to_string(kMaxNameLength) +
                                            " characters");
-    // Names that differ only in case are one file on the handheld and on a
-    // storage card.
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-    if (const std::string taken =
-            FindNameIgnoringCase(folder, path.substr(slash == std::string::npos ? 0 : slash + 1));
-        !taken.empty()) {
-        if (path.substr(slash == std::string::npos ? 0 : slash + 1) == taken)
-            return context.FileError(path, msg::kNameExists);
-        return context.FileError(path, "a database named \"" + taken +
-                                           "\" is there already; names that differ only in "
-                                           "case are the same file on the handheld");
-    }
+    if (const CStatus status = CTBLDatabase::IsPathAvailable(path); !status.IsOk())
+        return context.FileError(path, status.Message());
 
     db.InitNew(true);
     std::string error;

@@ -162,8 +162,10 @@ int CImportCommand::Run(CCliContext& context) {
     if (db.GetName().empty())
         return context.UsageError(
             kName, "the database file name \"" + m_output + "\" gives no database name");
-    if (!m_force && PathExists(m_output))
-        return context.FileError(m_output, msg::kNameExists);
+    if (!m_force) {
+        if (const CStatus status = CTBLDatabase::IsPathAvailable(m_output); !status.IsOk())
+            return context.FileError(m_output, status.Message());
+    }
     if (m_force) {
         if (const CStatus status = db.LockFile(m_output); !status.IsOk())
             return context.FileError(m_output, status.Message());

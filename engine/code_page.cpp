@@ -151,8 +151,10 @@ std::string CCodePage::EncodeCut(std::u16string_view text, size_t maxBytes) cons
 }
 
 void CCodePage::EncodeInto(std::u16string_view text, std::string& out) const {
-    out.clear();
-    out.reserve(text.size());
+    // At most one byte per unit; the string is cut to what was written.
+    out.resize(text.size());
+    char* const begin = out.data();
+    char* p = begin;
     for (size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
         // A surrogate pair is one character and becomes one replacement byte.
@@ -160,8 +162,9 @@ void CCodePage::EncodeInto(std::u16string_view text, std::string& out) const {
             text[i + 1] <= 0xDFFF)
             ++i;
         const uint8_t b = EncodeChar(c);
-        out += b ? static_cast<char>(b) : kReplacementByte;
+        *p++ = b ? static_cast<char>(b) : kReplacementByte;
     }
+    out.resize(static_cast<size_t>(p - begin));
 }
 
 size_t CCodePage::FirstUnencodable(std::u16string_view text) const {

@@ -144,8 +144,13 @@ public:
     // The path of a new database of this name by the storage rule; not ok
     // (kInvalidArgument) when the name is empty or unusable.
     CStatus MakeDatabasePath(const std::u16string& name, std::string& path) const;
-    // Not ok when the path rule fails or the file exists (kExists).
+    // Not ok when the path rule fails, the file exists or one whose name
+    // differs only in case (kExists), or the folder cannot take a new file.
     CStatus IsNameAvailable(const std::u16string& name) const;
+    // Not ok (kExists) when a file is at `path`, or one whose name differs
+    // from its name only in case: on the handheld and on a storage card
+    // "books.pdb" beside "Books.pdb" is the same file.
+    static CStatus IsPathAvailable(const std::string& path);
     // Places and writes a new database (is-new must be set).
     CStatus CreateFile(const std::u16string& name);
 

@@ -68,20 +68,27 @@ CStatus CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
     std::string path;
     if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
         return s;
+    if (CStatus s = IsPathAvailable(path); !s.IsOk())
+        return s;
+    // Checked now, so that the field definitions are not made in vain.
+    const size_t slash = path.rfind('/');
+    return CheckWritableFolder(slash == 0 ? "/" : path.substr(0, slash));
+}
+
+CStatus CTBLDatabase::IsPathAvailable(const std::string& path) {
     if (PathExists(path))
         return {CStatus::ECode::kExists, msg::kNameExists};
-    // On the handheld and on a storage card's file system names differ by
-    // more than case: "books" beside "Books.pdb" would be the same file.
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    if (const std::string taken = FindNameIgnoringCase(folder, path.substr(slash + 1));
-        !taken.empty())
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (const std::string taken = FindNameIgnoringCase(folder, name); !taken.empty())
         return {CStatus::ECode::kExists,
                 "A database named \"" + taken +
                     "\" already exists at this location; names that differ only in case "
                     "would be the same file on the handheld or a storage card."};
-    // Checked now, so that the field definitions are not made in vain.
-    return CheckWritableFolder(folder);
+    return {};
 }
 
 CStatus CTBLDatabase::CreateFile(const std::u16string& name) {

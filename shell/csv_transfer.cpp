@@ -22,10 +22,6 @@ namespace tabellan {
 
 namespace {
 
-QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 void Fail(QWidget* parent, const QString& csvPath, const QString& what) {
     QString text = QCoreApplication::translate("CCsvTransfer", "\"%1\" cannot be imported: %2")
                        .arg(QFileInfo(csvPath).fileName(), what);

@@ -1,5 +1,6 @@
 #include "shell/tabellan_doc.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 
@@ -69,10 +70,14 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
     }
     if (m_db.DamagedRecordCount() > 0) {
         wait.End();
+        const int damaged = m_db.DamagedRecordCount();
         ShowMessage(m_dialogParent,
-                    tr("%1 damaged records could not be read; a change saved to this "
-                       "file will leave them out.")
-                        .arg(m_db.DamagedRecordCount()));
+                    damaged == 1 ? tr("%n damaged record could not be read; a change saved to "
+                                      "this file will leave it out.",
+                                      nullptr, damaged)
+                                 : tr("%n damaged records could not be read; a change saved to "
+                                      "this file will leave them out.",
+                                      nullptr, damaged));
     }
     m_history.Reset(m_db);
     UpdateAllViews(0);

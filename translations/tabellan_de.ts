@@ -95,19 +95,19 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
-        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Kontakt.</translation>
+        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder wird ein eigener Kontakt.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
-        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Kontakt.</translation>
+        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder wird ein eigener Kontakt.</translation>
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Termin.</translation>
+        <translation>1 Datensatz hat dieselben Schlüsselwerte wie ein früherer; jeder wird ein eigener Termin.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder ist ein eigener Termin.</translation>
+        <translation>%1 Datensätze haben dieselben Schlüsselwerte wie ein früherer; jeder wird ein eigener Termin.</translation>
     </message>
     <message>
         <source>1 contact not removed:</source>
@@ -1082,15 +1082,15 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>Remove appointments whose record is gone</source>
-        <translation>Termine entfernen, deren Datensatz fehlt</translation>
+        <translation>Termine ohne Datensatz entfernen</translation>
     </message>
     <message>
         <source>Database Name</source>
-        <translation>Name der Datenbank</translation>
+        <translation>Datenbankname</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>
-        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz erkennt.</translation>
+        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz kennzeichnet.</translation>
     </message>
 </context>
 <context>
@@ -1109,11 +1109,11 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>Remove contacts whose record is gone</source>
-        <translation>Kontakte entfernen, deren Datensatz fehlt</translation>
+        <translation>Kontakte ohne Datensatz entfernen</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>
-        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz erkennt.</translation>
+        <translation>Wählen Sie mindestens ein Feld, das einen Datensatz kennzeichnet.</translation>
     </message>
 </context>
 <context>

@@ -95,19 +95,19 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is a contact of its own.</source>
-        <translation>1 enregistrement a les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un contact à part.</translation>
+        <translation>1 enregistrement a les mêmes valeurs clés qu&apos;un précédent ; chacun devient un contact distinct.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is a contact of its own.</source>
-        <translation>%1 enregistrements ont les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un contact à part.</translation>
+        <translation>%1 enregistrements ont les mêmes valeurs clés qu&apos;un précédent ; chacun devient un contact distinct.</translation>
     </message>
     <message>
         <source>1 record has the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation>1 enregistrement a les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un rendez-vous à part.</translation>
+        <translation>1 enregistrement a les mêmes valeurs clés qu&apos;un précédent ; chacun devient un rendez-vous distinct.</translation>
     </message>
     <message>
         <source>%1 records have the same key values as an earlier record; each is an appointment of its own.</source>
-        <translation>%1 enregistrements ont les mêmes valeurs clés qu’un enregistrement précédent ; chacun est un rendez-vous à part.</translation>
+        <translation>%1 enregistrements ont les mêmes valeurs clés qu&apos;un précédent ; chacun devient un rendez-vous distinct.</translation>
     </message>
     <message>
         <source>1 contact not removed:</source>
@@ -1078,11 +1078,11 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>Identify Records By:</source>
-        <translation>Reconnaître les enregistrements par :</translation>
+        <translation>Identifier par :</translation>
     </message>
     <message>
         <source>Remove appointments whose record is gone</source>
-        <translation>Supprimer les rendez-vous dont l’enregistrement a disparu</translation>
+        <translation>Supprimer les rendez-vous sans enregistrement</translation>
     </message>
     <message>
         <source>Database Name</source>
@@ -1105,11 +1105,11 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>Identify Records By:</source>
-        <translation>Reconnaître les enregistrements par :</translation>
+        <translation>Identifier par :</translation>
     </message>
     <message>
         <source>Remove contacts whose record is gone</source>
-        <translation>Supprimer les contacts dont l’enregistrement a disparu</translation>
+        <translation>Supprimer les contacts sans enregistrement</translation>
     </message>
     <message>
         <source>Choose at least one field that identifies a record.</source>

@@ -142,6 +142,12 @@ TEST_F(ImportTest, ExistingFileIsKeptUnlessForced) {
     EXPECT_NE(refused.err.find("A database with this name already exists at this location."),
               std::string::npos);
     EXPECT_EQ(ReadFile(Path("Db.pdb")), before);
+    // A name that differs only in case is the same file on the handheld.
+    const CCliResult twin = Run({"import", "two.csv", "-o", "db.PDB"});
+    EXPECT_EQ(twin.status, 1);
+    EXPECT_NE(twin.err.find("A database named \"Db.pdb\" already exists"), std::string::npos)
+        << twin.err;
+    EXPECT_FALSE(Exists(Path("db.PDB")));
 
     ASSERT_EQ(Run({"import", "two.csv", "-o", "Db.pdb", "--force"}).status, 0);
     EXPECT_EQ(Stored("Db.pdb"), (std::vector<std::vector<std::string>>{{"second"}}));

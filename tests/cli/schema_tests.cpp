@@ -63,7 +63,9 @@ TEST_F(SchemaTest, CreateRefusesBadNamesFieldsAndAnExistingFile) {
          1,
          "Old.pdb: A database with this name already exists at this location."},
         {{"Old", "--field", "A:Text"}, 1, "already exists"},
-        {{"old", "--field", "A:Text"}, 1, "\"Old.pdb\" is there already; names that differ only"},
+        {{"old", "--field", "A:Text"},
+         1,
+         "A database named \"Old.pdb\" already exists at this location; names that differ only"},
         {{".Hidden", "--field", "A:Text"}, 1, "cannot start with \".\""},
         {{".pdb", "--field", "A:Text"}, 1, "You must provide a database name before continuing."},
         {{"  ", "--field", "A:Text"}, 1, "You must provide a database name"},
@@ -97,7 +99,7 @@ TEST_F(SchemaTest, CreateRefusesBadNamesFieldsAndAnExistingFile) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CCliResult r = Run(args);
         EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.args.back();
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err << "\nwanted: " << c.message;
     }
     EXPECT_EQ(ReadFile(Path("Old.pdb")), before);
     EXPECT_FALSE(Exists(Path("N.pdb")));
@@ -186,7 +188,7 @@ TEST_F(SchemaTest, FieldsRefusesWhatTheEditorRefuses) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CCliResult r = Run(args);
         EXPECT_EQ(r.status, c.status) << (c.args.empty() ? "" : c.args[0]);
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err << "\nwanted: " << c.message;
     }
     EXPECT_EQ(ReadFile(Path("D.pdb")), before);
     // A new field can be named, renamed and removed again in one run.

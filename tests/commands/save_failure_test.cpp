@@ -80,8 +80,8 @@ TEST_F(SaveFailures, ADamagedFileWarnsOnOpeningAndAsksBeforeLosingRecords) {
     ASSERT_NE(Open(path), nullptr);
     ASSERT_EQ(Messages().Count(), 1);
     EXPECT_EQ(Messages().LastText(),
-              "1 damaged records could not be read; a change saved to this "
-              "file will leave them out.");
+              "1 damaged record could not be read; a change saved to this "
+              "file will leave it out.");
     Messages().Clear();
     ChangeWidth(150);  // No: nothing is written
     ASSERT_EQ(Messages().Count(), 1);

@@ -65,8 +65,10 @@ failed=0
 cd "$docs"
 for example in "${examples[@]}"; do
     # Commands that ask for passwords read them one a line from standard
-    # input: no old password, and an empty new one (which sets none).
-    if out=$(printf '\n\n\n' | bash -c "$example" 2>&1); then
+    # input: no old password, and an empty new one (which sets none). A
+    # here-string, not a pipe, so a command that reads nothing cannot make
+    # the writer die of SIGPIPE.
+    if out=$(bash -c "$example" 2>&1 <<<$'\n\n'); then
         passed=$((passed + 1))
     else
         status=$?
