@@ -917,35 +917,35 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 von %2</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1, file %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Datei %2 von %3</translation>
     </message>
     <message numerus="yes">
         <source>%n more not downloaded: the download was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Datei nicht heruntergeladen: Der Download wurde abgebrochen.</numerusform>
+            <numerusform>%n weitere Dateien nicht heruntergeladen: Der Download wurde abgebrochen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more not downloaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Datei nicht heruntergeladen.</numerusform>
+            <numerusform>%n weitere Dateien nicht heruntergeladen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts heruntergeladen.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 of %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei gespeichert.</numerusform>
+            <numerusform>%1 von %n Dateien gespeichert.</numerusform>
         </translation>
     </message>
 </context>
@@ -1670,47 +1670,47 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <name>tabellan::CNetworkSettingsBox</name>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Connect within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden innerhalb:</translation>
     </message>
     <message>
         <source>Answer within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort innerhalb:</translation>
     </message>
     <message>
         <source>Download stalls after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download stockt nach:</translation>
     </message>
     <message>
         <source>(the system&apos;s certificates)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Zertifikate des Systems)</translation>
     </message>
     <message>
         <source>CA file</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Datei</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Datei:</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate (*.pem *.crt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The CA file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CA-Datei „%1“ kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2119,15 +2119,15 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>Opening the archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv wird geöffnet...</translation>
     </message>
     <message>
         <source>Getting the next results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Ergebnisse werden geholt...</translation>
     </message>
     <message>
         <source>Getting the information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden geholt...</translation>
     </message>
 </context>
 <context>
@@ -2150,7 +2150,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>Searching the catalogue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog wird durchsucht...</translation>
     </message>
 </context>
 <context>
@@ -2256,9 +2256,19 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
 </context>
 <context>
     <name>tabellan::CTabellanDoc</name>
-    <message>
-        <source>%1 damaged records could not be read; a change saved to this file will leave them out.</source>
-        <translation>%1 beschädigte Datensätze konnten nicht gelesen werden; eine gespeicherte Änderung lässt sie weg.</translation>
+    <message numerus="yes">
+        <source>%n damaged record could not be read; a change saved to this file will leave it out.</source>
+        <translation>
+            <numerusform>%n beschädigter Datensatz konnte nicht gelesen werden; eine gespeicherte Änderung lässt ihn weg.</numerusform>
+            <numerusform>%n beschädigte Datensätze konnten nicht gelesen werden; eine gespeicherte Änderung lässt sie weg.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged records could not be read; a change saved to this file will leave them out.</source>
+        <translation>
+            <numerusform>%n beschädigter Datensatz konnte nicht gelesen werden; eine gespeicherte Änderung lässt ihn weg.</numerusform>
+            <numerusform>%n beschädigte Datensätze konnten nicht gelesen werden; eine gespeicherte Änderung lässt sie weg.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2357,19 +2367,19 @@ Erneut speichern?</translation>
     <name>tabellan::CWaitDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Tabellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellan</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
 </context>
 <context>

@@ -917,35 +917,35 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 sur %2</translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1, file %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fichier %2 sur %3</translation>
     </message>
     <message numerus="yes">
         <source>%n more not downloaded: the download was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre fichier non téléchargé : le téléchargement a été annulé.</numerusform>
+            <numerusform>%n autres fichiers non téléchargés : le téléchargement a été annulé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more not downloaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre fichier non téléchargé.</numerusform>
+            <numerusform>%n autres fichiers non téléchargés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été téléchargé.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 of %n files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n fichier enregistré.</numerusform>
+            <numerusform>%1 sur %n fichiers enregistrés.</numerusform>
         </translation>
     </message>
 </context>
@@ -1670,47 +1670,47 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <name>tabellan::CNetworkSettingsBox</name>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Connect within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en moins de :</translation>
     </message>
     <message>
         <source>Answer within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse en moins de :</translation>
     </message>
     <message>
         <source>Download stalls after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement bloqué après :</translation>
     </message>
     <message>
         <source>(the system&apos;s certificates)</source>
-        <translation type="unfinished"></translation>
+        <translation>(les certificats du système)</translation>
     </message>
     <message>
         <source>CA file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CA</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CA :</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats (*.pem *.crt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The CA file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier CA « %1 » ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -2119,15 +2119,15 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>Opening the archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de l&apos;archive...</translation>
     </message>
     <message>
         <source>Getting the next results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtention des résultats suivants...</translation>
     </message>
     <message>
         <source>Getting the information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtention des informations...</translation>
     </message>
 </context>
 <context>
@@ -2150,7 +2150,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>Searching the catalogue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans le catalogue...</translation>
     </message>
 </context>
 <context>
@@ -2256,9 +2256,19 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
 </context>
 <context>
     <name>tabellan::CTabellanDoc</name>
-    <message>
-        <source>%1 damaged records could not be read; a change saved to this file will leave them out.</source>
-        <translation>%1 enregistrements endommagés n&apos;ont pas pu être lus ; une modification enregistrée les omettra.</translation>
+    <message numerus="yes">
+        <source>%n damaged record could not be read; a change saved to this file will leave it out.</source>
+        <translation>
+            <numerusform>%n enregistrement endommagé n&apos;a pas pu être lu ; une modification enregistrée l&apos;omettra.</numerusform>
+            <numerusform>%n enregistrements endommagés n&apos;ont pas pu être lus ; une modification enregistrée les omettra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged records could not be read; a change saved to this file will leave them out.</source>
+        <translation>
+            <numerusform>%n enregistrement endommagé n&apos;a pas pu être lu ; une modification enregistrée l&apos;omettra.</numerusform>
+            <numerusform>%n enregistrements endommagés n&apos;ont pas pu être lus ; une modification enregistrée les omettra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2357,19 +2367,19 @@ Réessayer d&apos;enregistrer ?</translation>
     <name>tabellan::CWaitDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Tabellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellan</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation...</translation>
     </message>
 </context>
 <context>
