@@ -314,7 +314,6 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     CSqlValue rowid = CSqlValue::Integer(0);
     CSqlValue visibleMark = CSqlValue::Integer(0);
     std::u16string back;
-    std::string why;
     auto write = [&](const CRecordBuffer& record, bool visible) {
         ++rowid.integer;
         texts.Split(record);
@@ -329,7 +328,7 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
             } else {
                 texts.Get(i, false, value);
                 cell = CSqlValueMapper::ToSql(types[f], whole[f], value);
-                if (!CSqlValueMapper::FromSql(types[f], cell, back, why) || back != value)
+                if (!CSqlValueMapper::FromSql(types[f], cell, back).IsOk() || back != value)
                     exact.push_back({rowid.integer, i + 1, U16ToUtf8(value)});
             }
             rows.Bind(i + 2, cell, false);

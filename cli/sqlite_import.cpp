@@ -230,7 +230,6 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
     std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
     auto next = exact.cbegin();
-    std::string why;
     CSqlValue v;
     CSqlValue marker;
     std::u16string value;
@@ -281,8 +280,8 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 continue;
             }
             s.Column(i + 1, v);
-            if (!CSqlValueMapper::FromSql(type, v, value, why)) {
-                error = at() + ": " + why + ": \"" + v.text + "\"";
+            if (CStatus why = CSqlValueMapper::FromSql(type, v, value); !why.IsOk()) {
+                error = at() + ": " + why.Message() + ": \"" + v.text + "\"";
                 return false;
             }
             if (!hasFields) {

@@ -237,10 +237,10 @@ std::vector<int> CCsvImporter::GuessTypes() {
 
 CStatus CCsvImporter::StoreValue(size_t i, int line, const std::u16string& typed,
                                  std::u16string& stored) {
-    std::string why;
     const int type = m_types[i];
-    if (!CValueReader::ToStored(type, typed, stored, why))
-        return Invalid(Place(line, i, m_fields[i]) + ": " + why + ": \"" + U16ToUtf8(typed) + "\"");
+    if (CStatus s = CValueReader::ToStored(type, typed, stored); !s.IsOk())
+        return Invalid(Place(line, i, m_fields[i]) + ": " + s.Message() + ": \"" +
+                       U16ToUtf8(typed) + "\"");
     if (type == kFieldSequence) {
         // An empty value takes the next number; a given one moves the next
         // number past it, so that numbers only grow.
