@@ -8,7 +8,7 @@
 #include "editing/link_button.h"
 #include "editing/typed_control.h"
 #include "platform/input_panel.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 #include "platform/status_text.h"
 #include "tbl_database.h"
@@ -361,7 +361,7 @@ void CRecordForm::RaiseInputPanel() {
     if (m_rows.empty() || !m_rows.front().control->TakesTypedText())
         return;
     if (m_newRecord || !m_viewing) {
-        IInputPanel& panel = CPlatform::InputPanel();
+        IInputPanel& panel = CPlatformServices::Current().InputPanel();
         panel.Hide();
         panel.Show();
     }
