@@ -1,8 +1,8 @@
 // The Edit Record dialog's commands and the enabling of its toolbar.
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolBar>
