@@ -44,7 +44,7 @@ QString CExportSettings::KeyringAccount(const QString& user) {
 }
 
 CNetSettings CExportSettings::Net() {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     return CNetSettings::Read(
         [&store](const std::string& key) {
             return store.ReadString(QString::fromStdString(key), {}).trimmed().toStdString();
@@ -53,7 +53,7 @@ CNetSettings CExportSettings::Net() {
 }
 
 void CExportSettings::SetNet(const CNetSettings& net) {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     net.Write(
         [&store](const std::string& key, const std::string& value) {
             store.WriteString(QString::fromStdString(key), QString::fromStdString(value));
