@@ -3,16 +3,16 @@
 #include <QStandardPaths>
 
 #include "export/dav_store.h"
-#include "export/export_services.h"
-#include "export/keyring.h"
 #include "export/vdir_store.h"
-#include "platform/platform.h"
+#include "platform/keyring.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
 namespace tabellan {
 
 CExportSettings::EBackend CExportSettings::Backend() {
-    return CPlatform::Settings().ReadString(kStore, QStringLiteral("vdir")) == QLatin1String("dav")
+    return CPlatformServices::Current().Settings().ReadString(kStore, QStringLiteral("vdir")) ==
+                   QLatin1String("dav")
                ? EBackend::kDav
                : EBackend::kVdir;
 }
@@ -24,18 +24,18 @@ QString CExportSettings::DefaultFolder(EPimKind kind) {
 }
 
 QString CExportSettings::Folder(EPimKind kind) {
-    const QString folder = CPlatform::Settings().ReadString(
+    const QString folder = CPlatformServices::Current().Settings().ReadString(
         kind == EPimKind::kContacts ? kContactsFolder : kCalendarFolder, QString());
     return folder.isEmpty() ? DefaultFolder(kind) : folder;
 }
 
 QString CExportSettings::Url(EPimKind kind) {
-    return CPlatform::Settings().ReadString(
+    return CPlatformServices::Current().Settings().ReadString(
         kind == EPimKind::kContacts ? kContactsUrl : kCalendarUrl, QString());
 }
 
 QString CExportSettings::User() {
-    return CPlatform::Settings().ReadString(kUser, QString());
+    return CPlatformServices::Current().Settings().ReadString(kUser, QString());
 }
 
 QString CExportSettings::KeyringAccount(const QString& user) {
@@ -55,8 +55,8 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
     QString password;
     if (!user.isEmpty()) {
         QString keyringError;
-        if (!CExportServices::Keyring().ReadPassword(KeyringAccount(user), password,
-                                                     keyringError) &&
+        if (!CPlatformServices::Current().Keyring().ReadPassword(KeyringAccount(user), password,
+                                                                 keyringError) &&
             !keyringError.isEmpty()) {
             error =
                 QStringLiteral("The password could not be read from the keyring: ") + keyringError;

@@ -5,7 +5,6 @@
 #include <QTreeWidget>
 
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "shell/doc_list_wnd.h"
@@ -15,14 +14,6 @@
 
 namespace tabellan {
 
-bool CMyDocListTemplate::RefreshFlag() {
-    return CPlatformServices::Current().DocListRefreshFlag();
-}
-
-void CMyDocListTemplate::SetRefreshFlag(bool on) {
-    CPlatformServices::Current().SetDocListRefreshFlag(on);
-}
-
 CMyDocListTemplate::CMyDocListTemplate(CMainFrame* frame, QObject* parent)
     : QObject(parent), m_frame(frame) {
     CDocListWnd* list = DocList();
@@ -31,8 +22,8 @@ CMyDocListTemplate::CMyDocListTemplate(CMainFrame* frame, QObject* parent)
         CleanUp();
         ResumeRedraw();
     });
-    connect(list, &CDocListWnd::refreshRequested, this, [] { SetRefreshFlag(true); });
-    connect(list, &CDocListWnd::filesChanged, this, [] { SetRefreshFlag(true); });
+    connect(list, &CDocListWnd::refreshRequested, this, [this] { SetRefreshFlag(true); });
+    connect(list, &CDocListWnd::filesChanged, this, [this] { SetRefreshFlag(true); });
     connect(frame, &CMainFrame::resized, this, [this] {
         SuspendRedraw();
         CleanUp();
@@ -61,7 +52,7 @@ CDocListWnd* CMyDocListTemplate::DocList() const {
 QStringList CMyDocListTemplate::Roots() const {
     if (m_roots)
         return m_roots();
-    const CDesktopStorageLocations& locations = CPlatform::StorageLocations();
+    const CDesktopStorageLocations& locations = CPlatformServices::Current().StorageLocations();
     QStringList roots{locations.DocumentsFolderQ()};
     roots << locations.StorageCardsQ();
     return roots;

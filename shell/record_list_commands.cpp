@@ -10,9 +10,8 @@
 #include <QMimeData>
 #include <QTableView>
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
+#include "platform/file_chooser.h"
 #include "shell/csv_transfer.h"
-#include "shell/file_chooser.h"
 
 #include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
@@ -63,7 +62,7 @@ QString ChangeName(const std::string& name) {
 // Hands the database file to the sender; says so when this system cannot
 // send files that way or the sending program did not start.
 void SendFile(QWidget* parent, const QString& path, bool infrared) {
-    IFileSender& sender = IFileSender::Current();
+    IFileSender& sender = CPlatformServices::Current().FileSender();
     const ESendResult result = infrared ? sender.SendByInfrared(path) : sender.SendByEmail(path);
     if (result == ESendResult::Started)
         return;
@@ -467,10 +466,10 @@ void CRecordListCommands::OnExportCsv() {
                                      .arg(db->GetFilteredOutCount()));
     }
     const QString suggested =
-        QDir(CPlatform::StorageLocations().DocumentsFolderQ())
+        QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
             .filePath(m_view.GetDocument()->GetTitle() + QStringLiteral(".csv"));
-    QString path = CFileChooser::Current().SaveFile(Parent(), tr("Export CSV"), suggested,
-                                                    tr("CSV files (*.csv)"));
+    QString path = CPlatformServices::Current().FileChooser().SaveFile(
+        Parent(), tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
