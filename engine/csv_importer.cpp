@@ -256,12 +256,11 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
         return Invalid(Place(line, i, m_fields[i]) + ": " +
                        codePage.UnstorableReason(Utf8ToU16(typed)));
     }
-    std::string why;
     Utf8ToU16Into(typed, m_typed16);
     std::u16string& stored = m_stored16;
-    if (!CValueReader::ToStored(type, m_typed16, stored, why))
-        return Invalid(Place(line, i, m_fields[i]) + ": " + why + ": \"" + std::string(typed) +
-                       "\"");
+    if (CStatus s = CValueReader::ToStored(type, m_typed16, stored); !s.IsOk())
+        return Invalid(Place(line, i, m_fields[i]) + ": " + s.Message() + ": \"" +
+                       std::string(typed) + "\"");
     if (type == kFieldSequence) {
         // An empty value takes the next number; a given one moves the next
         // number past it, so that numbers only grow.
