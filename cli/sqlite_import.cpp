@@ -272,10 +272,8 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                     CSequenceOptions& seq = sequences[f];
                     if (value.empty())
                         value = FormatInt(seq.m_nextValue);
-                    if (const CStatus moved = CSequenceRule::Advance(seq); !moved.IsOk()) {
-                        error = at() + ": " + moved.Message();
-                        return false;
-                    }
+                    if (const CStatus moved = CSequenceRule::Advance(seq); !moved.IsOk())
+                        return {moved.Code(), at() + ": " + moved.Message()};
                 }
                 if (type == kFieldList && !value.empty()) {
                     if (value.find(u';') != std::u16string::npos)
