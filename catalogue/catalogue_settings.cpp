@@ -2,13 +2,13 @@
 
 #include "catalogue/catalogue_client.h"
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
 namespace tabellan {
 
 CCatalogueServers CCatalogueSettings::Servers() {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     CCatalogueServers servers;
     const QString catalogue = store.ReadString(CCatalogueServers::kCatalogueKey, {}).trimmed();
     const QString download = store.ReadString(CCatalogueServers::kDownloadKey, {}).trimmed();
@@ -20,13 +20,13 @@ CCatalogueServers CCatalogueSettings::Servers() {
 }
 
 void CCatalogueSettings::SetServers(const CCatalogueServers& servers) {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     store.WriteString(CCatalogueServers::kCatalogueKey, QString::fromStdString(servers.catalogue));
     store.WriteString(CCatalogueServers::kDownloadKey, QString::fromStdString(servers.download));
 }
 
 CNetSettings CCatalogueSettings::Net() {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     return CNetSettings::Read(
         [&store](const std::string& key) {
             return store.ReadString(QString::fromStdString(key), {}).trimmed().toStdString();
@@ -35,7 +35,7 @@ CNetSettings CCatalogueSettings::Net() {
 }
 
 void CCatalogueSettings::SetNet(const CNetSettings& net) {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     net.Write(
         [&store](const std::string& key, const std::string& value) {
             store.WriteString(QString::fromStdString(key), QString::fromStdString(value));
@@ -44,8 +44,8 @@ void CCatalogueSettings::SetNet(const CNetSettings& net) {
 }
 
 int CCatalogueSettings::PageSize() {
-    const int size = CPlatform::Settings().ReadInt(settings::kMaxRemoteResults,
-                                                   CCatalogueClient::kDefaultPageSize);
+    const int size = CPlatformServices::Current().Settings().ReadInt(
+        settings::kMaxRemoteResults, CCatalogueClient::kDefaultPageSize);
     return size < 1 || size > 100 ? CCatalogueClient::kDefaultPageSize : size;
 }
 

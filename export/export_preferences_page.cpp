@@ -12,7 +12,7 @@
 #include "export/export_services.h"
 #include "export/export_settings.h"
 #include "export/keyring.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "widgets/password_edit.h"
 
@@ -105,7 +105,7 @@ bool CExportPreferencesPage::Validate(QString* message) {
 }
 
 void CExportPreferencesPage::Apply() {
-    ISettingsStore& settings = CPlatform::Settings();
+    ISettingsStore& settings = CPlatformServices::Current().Settings();
     const bool dav = m_store->currentIndex() == 1;
     settings.WriteString(CExportSettings::kStore,
                          dav ? QStringLiteral("dav") : QStringLiteral("vdir"));

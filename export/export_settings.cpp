@@ -6,13 +6,14 @@
 #include "export/export_services.h"
 #include "export/keyring.h"
 #include "export/vdir_store.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
 namespace tabellan {
 
 CExportSettings::EBackend CExportSettings::Backend() {
-    return CPlatform::Settings().ReadString(kStore, QStringLiteral("vdir")) == QLatin1String("dav")
+    return CPlatformServices::Current().Settings().ReadString(kStore, QStringLiteral("vdir")) ==
+                   QLatin1String("dav")
                ? EBackend::kDav
                : EBackend::kVdir;
 }
@@ -24,18 +25,18 @@ QString CExportSettings::DefaultFolder(EPimKind kind) {
 }
 
 QString CExportSettings::Folder(EPimKind kind) {
-    const QString folder = CPlatform::Settings().ReadString(
+    const QString folder = CPlatformServices::Current().Settings().ReadString(
         kind == EPimKind::kContacts ? kContactsFolder : kCalendarFolder, QString());
     return folder.isEmpty() ? DefaultFolder(kind) : folder;
 }
 
 QString CExportSettings::Url(EPimKind kind) {
-    return CPlatform::Settings().ReadString(
+    return CPlatformServices::Current().Settings().ReadString(
         kind == EPimKind::kContacts ? kContactsUrl : kCalendarUrl, QString());
 }
 
 QString CExportSettings::User() {
-    return CPlatform::Settings().ReadString(kUser, QString());
+    return CPlatformServices::Current().Settings().ReadString(kUser, QString());
 }
 
 QString CExportSettings::KeyringAccount(const QString& user) {
