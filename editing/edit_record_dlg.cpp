@@ -178,9 +178,19 @@ void CEditRecordDlg::UpdateMoveButtons() {
     Enable(kNext, position < count - 1);
 }
 
+CRecordForm::CCommit CEditRecordDlg::Commit() {
+    CRecordForm::CCommit commit = m_form->CommitRecord();
+    if (commit.Refused()) {
+        ShowMessage(this, commit.message);
+        if (commit.focus)
+            commit.focus->setFocus();
+    }
+    return commit;
+}
+
 void CEditRecordDlg::OnNext() {
     CTBLDatabase* db = Database();
-    if (!m_form->CommitRecord() && m_form->CommitRefused())
+    if (Commit().Refused())
         return;
     if (db->MoveNext()) {
         m_form->LoadRecord();
@@ -194,7 +204,7 @@ void CEditRecordDlg::OnNext() {
 
 void CEditRecordDlg::OnPrevious() {
     CTBLDatabase* db = Database();
-    if (!m_form->CommitRecord() && m_form->CommitRefused())
+    if (Commit().Refused())
         return;
     if (db->MovePrev()) {
         m_form->LoadRecord();
@@ -212,7 +222,7 @@ void CEditRecordDlg::OnNew() {
                                                                       kCommitQuestion)))
         return;
     // A new record the database refuses (it is full) stays on screen.
-    if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
+    if (const CRecordForm::CCommit commit = Commit(); !commit && (m_newRecord || commit.Refused()))
         return;
     for (int id : {kDelete, kNext, kPrevious, kDuplicate, kExportToCalendar})
         Enable(id, false);
@@ -229,7 +239,7 @@ void CEditRecordDlg::OnNew() {
 
 void CEditRecordDlg::OnDuplicate() {
     CTBLDatabase* db = Database();
-    if (!m_form->CommitRecord() && m_form->CommitRefused())
+    if (Commit().Refused())
         return;
     const CStatus status = db->DuplicateRecord();
     if (status.IsOk())
@@ -252,7 +262,7 @@ void CEditRecordDlg::OnDelete() {
 void CEditRecordDlg::OnExportToCalendar() {
     if (!Exporter())
         return;
-    if (!m_form->CommitRecord())
+    if (!Commit())
         return;
     if (m_newRecord) {
         // The record now exists: further commits change it rather than
@@ -290,7 +300,7 @@ void CEditRecordDlg::OnCancel() {
 void CEditRecordDlg::OnOK() {
     // A record the database refuses (it is full, or a value holds
     // characters it cannot store) stays on screen.
-    if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
+    if (const CRecordForm::CCommit commit = Commit(); !commit && (m_newRecord || commit.Refused()))
         return;
     accept();
 }

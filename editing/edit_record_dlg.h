@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "editing/record_form.h"
 #include "platform/platform_services.h"
 
 #include "widgets/dated_field_counter.h"
@@ -13,8 +14,6 @@ class QAction;
 class QToolBar;
 
 namespace tabellan {
-
-class CRecordForm;
 
 // The Edit Record dialog: one record of the open database in the record
 // form, with the record commands on its toolbar (174), in this order:
@@ -91,6 +90,9 @@ protected:
     void OnCancel() override;
 
 private:
+    // Commits the form; a refusal is shown here: its message, then the
+    // focus goes to the control it names.
+    CRecordForm::CCommit Commit();
     void OnNext();
     void OnPrevious();
     void OnNew();

@@ -16,7 +16,7 @@ namespace tabellan {
 // an edit takes.
 //
 // In-place editing: the editor of a cell is the field's own control
-// (CFieldControls), loaded with the record's value. Enter or Return (also
+// (CTypedControl), loaded with the record's value. Enter or Return (also
 // in a Text field; Shift+Enter there starts a new line), Tab or leaving the
 // control commit, Escape cancels. A commit does not write the model:
 // cellCommitted() hands the control's value in stored form, with the value

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolBar>
@@ -403,6 +404,37 @@ TEST_F(EditRecordDlgTest, CharactersTheCodePageCannotHoldKeepTheFormOpen) {
     town->SetText(QStringLiteral("L'Hay-les-Roses"));
     test::PressOk(dlg);
     EXPECT_EQ(test::Stored(*db, 0, 0), u"L'Hay-les-Roses");
+}
+
+TEST_F(EditRecordDlgTest, TheFormReturnsARefusalAndTheDialogShowsItThenFocusesTheField) {
+    auto db = test::MakeDatabase({{u"Name", kFieldText, {}}, {u"Town", kFieldText, {}}},
+                                 {{u"Ann", u"Paris"}});
+    db->SetEditOnSelect(true);
+    CEditRecordDlg& dlg = Open(*db, 0);
+    QWidget* name = dlg.Form()->FieldControl(0);
+    QWidget* town = dlg.Form()->FieldControl(1);
+    dynamic_cast<CFieldMultiLineEdit*>(town)->SetText(QString::fromUtf8("\xCE\xA9"));
+    const QString expected = QString::fromUtf8(
+        "The field \"Town\" cannot hold \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER OMEGA): the "
+        "database's code page (WINDOWS-1252) has no place for them. Change them to store the "
+        "record.");
+    Messages().Clear();
+
+    // The form itself shows nothing and stores nothing: it says why, and where.
+    const CRecordForm::CCommit commit = dlg.Form()->CommitRecord();
+    EXPECT_TRUE(commit.Refused());
+    EXPECT_EQ(commit.message, expected);
+    EXPECT_EQ(commit.focus, town);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(test::Stored(*db, 0, 1), u"Paris");
+
+    // The dialog shows the message, then the field takes the focus.
+    test::Focus(name);
+    test::PressOk(dlg);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(), expected);
+    EXPECT_EQ(QApplication::focusWidget(), town);
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 }  // namespace
