@@ -8,6 +8,7 @@
 
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
+#include "export/export_calendar_dlg.h"
 #include "field_options.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
@@ -19,10 +20,6 @@
 namespace tabellan {
 
 namespace {
-
-const CEditRecordDlg::CalendarExport& Exporter() {
-    return CPlatformServices::Current().CalendarExportHook();
-}
 
 struct CToolbarEntry {
     int id;
@@ -42,10 +39,6 @@ constexpr CToolbarEntry kToolbar[] = {
 };
 
 }  // namespace
-
-void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
-    CPlatformServices::Current().SetCalendarExport(std::move(exporter));
-}
 
 CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
     SetTitle(tr("Edit Record"));
@@ -161,7 +154,7 @@ void CEditRecordDlg::AdjustDatedFieldCount(int delta) {
 }
 
 void CEditRecordDlg::UpdateExportButton() {
-    Enable(kExportToCalendar, m_datedFieldCount >= 1 && static_cast<bool>(Exporter()));
+    Enable(kExportToCalendar, m_datedFieldCount >= 1);
 }
 
 void CEditRecordDlg::UpdateMoveButtons() {
@@ -260,8 +253,6 @@ void CEditRecordDlg::OnDelete() {
 }
 
 void CEditRecordDlg::OnExportToCalendar() {
-    if (!Exporter())
-        return;
     if (!Commit())
         return;
     if (m_newRecord) {
@@ -272,9 +263,9 @@ void CEditRecordDlg::OnExportToCalendar() {
         m_form->LoadRecord();
         UpdateMoveButtons();
     }
-    // A copy: the export may install another while it runs.
-    CalendarExport exporter = Exporter();
-    exporter(this, *Database(), Position());
+    CExportCalendarDlg dlg(Database(), this);
+    dlg.SetRecordPosition(Position());
+    dlg.exec();
 }
 
 void CEditRecordDlg::OnDial() {

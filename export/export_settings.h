@@ -11,7 +11,7 @@ namespace tabellan {
 // "Preferences") say: vdir folders (the default, under the user's data
 // folder, $XDG_DATA_HOME/tabellan/contacts and …/calendar) or CardDAV and
 // CalDAV collections on a server. The server's user name is a setting; its
-// password is in the keyring (CExportServices::Keyring()), never in the
+// password is in the keyring (CPlatformServices::Current().Keyring()), never in the
 // settings file.
 class CExportSettings {
 public:

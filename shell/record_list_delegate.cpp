@@ -7,8 +7,9 @@
 
 #include "editing/typed_control.h"
 #include "field_options.h"
+#include "platform/platform_services.h"
+#include "platform/settings_store.h"
 #include "shell/record_list_model.h"
-#include "shell/tabellan_app.h"
 #include "tbl_database.h"
 #include "widgets/field_control.h"
 #include "widgets/field_multi_line_edit.h"
@@ -51,8 +52,11 @@ void CRecordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (selected) {
         // The selection shows the same with and without the focus.
         painter->fillRect(cell, option.palette.color(QPalette::Active, QPalette::Highlight));
-    } else if (const uint32_t alternating = CTabellanApp::AlternatingRowColor();
-               (index.row() % 2) == 1 && alternating != 0x00FFFFFF) {
+    } else if (const uint32_t alternating =
+                   index.row() % 2 == 1
+                       ? settings::AlternatingRowColor(CPlatformServices::Current().Settings())
+                       : settings::kDefaultAlternatingRowColor;
+               alternating != settings::kDefaultAlternatingRowColor) {
         painter->fillRect(cell, ColorFromColorref(alternating));
     } else {
         painter->fillRect(cell, option.palette.color(QPalette::Active, QPalette::Base));

@@ -6,7 +6,7 @@
 namespace tabellan {
 
 // Draws the cells of the record list: every second row (odd index) on the
-// application's alternating row colour (CTabellanApp::AlternatingRowColor(),
+// alternating row colour of the settings (settings::AlternatingRowColor(),
 // read at each paint) unless it is white (0x00FFFFFF) or the row is
 // selected, Checkbox cells as the 11 x 11 checked or unchecked box centred
 // in the cell, and all other text on one line, left-aligned 2 pixels into

@@ -11,6 +11,7 @@
 #include "editing/edit_record_dlg.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
+#include "export/export_calendar_dlg.h"
 #include "platform/dialer_double.h"
 #include "platform/settings_store.h"
 #include "tests/editing/edit_record_test.h"
@@ -302,10 +303,16 @@ TEST_F(EditRecordDlgTest, DuplicateKeepsTheButtonStates) {
 }
 
 TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
+    // The export opens for the shown record; the test notes its position and
+    // closes it.
     std::vector<std::pair<int, int>> exported;
-    CEditRecordDlg::SetCalendarExport([&](QWidget*, CTBLDatabase&, int position) {
-        exported.push_back({1, position});
-    });
+    const auto noteExport = [&] {
+        return test::WhenModalShown([&](QDialog& d) {
+            if (auto* dlg = qobject_cast<CExportCalendarDlg*>(&d))
+                exported.push_back({1, dlg->RecordPosition()});
+            d.reject();
+        });
+    };
     // No Date field: disabled.
     auto plain = Names(1);
     Open(*plain, 0);
@@ -328,7 +335,9 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
     EXPECT_TRUE(start->HasValue());
     EXPECT_EQ(dlg.DatedFieldCount(), 1);
     EXPECT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    const auto shown = noteExport();
     dlg.RunCommand(CEditRecordDlg::kExportToCalendar);  // commits, then exports
+    EXPECT_TRUE(*shown);
     ASSERT_EQ(exported.size(), 1u);
     EXPECT_EQ(exported[0].second, 0);
     EXPECT_FALSE(test::Stored(*db, 0, 0).empty());
@@ -344,22 +353,16 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
     EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
 }
 
-TEST_F(EditRecordDlgTest, ExportToCalendarStaysDisabledWithoutTheExport) {
-    auto db = test::MakeDatabase({{u"Start", kFieldDate, {}}}, {{u"100"}});
-    Open(*db, 0);
-    EXPECT_EQ(m_dialog->DatedFieldCount(), 1);
-    EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
-}
-
 TEST_F(EditRecordDlgTest, ExportInNewRecordModeStoresTheRecordOnce) {
-    CEditRecordDlg::SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
     auto db = test::MakeDatabase(
         {{u"Start", kFieldDate,
           [](CTBLColumn& c) { c.OptionsAs<CDateOptions>()->m_defaultCurrentDate = 1; }}},
         {{u"1"}});
     CEditRecordDlg& dlg = Open(*db, -1, true);
     ASSERT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    const auto shown = test::WhenModalShown([](QDialog& d) { d.reject(); });
     dlg.RunCommand(CEditRecordDlg::kExportToCalendar);
+    EXPECT_TRUE(*shown);
     EXPECT_EQ(db->GetRecordCount(), 2);
     EXPECT_FALSE(dlg.IsNewRecord());
     test::PressOk(dlg);
