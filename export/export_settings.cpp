@@ -8,6 +8,7 @@
 #include "export/vdir_store.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "widgets/settings_text.h"
 
 namespace tabellan {
 
@@ -36,6 +37,14 @@ QString CExportSettings::Url(EPimKind kind) {
 
 QString CExportSettings::User() {
     return CPlatform::Settings().ReadString(kUser, QString());
+}
+
+CNetSettings CExportSettings::Net() {
+    return CNetSettings::Read(CSettingsText::Reader(CPlatform::Settings()), kNetPrefix);
+}
+
+void CExportSettings::SetNet(const CNetSettings& net) {
+    net.Write(CSettingsText::Writer(CPlatform::Settings()), kNetPrefix);
 }
 
 QString CExportSettings::KeyringAccount(const QString& user) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "export/pim_store.h"
+#include "net/net_settings.h"
 
 namespace tabellan {
 
@@ -12,7 +13,9 @@ namespace tabellan {
 // folder, $XDG_DATA_HOME/tabellan/contacts and …/calendar) or CardDAV and
 // CalDAV collections on a server. The server's user name is a setting; its
 // password is in the keyring (CExportServices::Keyring()), never in the
-// settings file.
+// settings file. The server's deadlines and CA file are CNetSettings under
+// the prefix "Export" (ExportConnectTimeout, ExportReplyTimeout,
+// ExportCaFile).
 class CExportSettings {
 public:
     // Setting keys.
@@ -22,6 +25,7 @@ public:
     static constexpr const char* kContactsUrl = "ExportContactsUrl";
     static constexpr const char* kCalendarUrl = "ExportCalendarUrl";
     static constexpr const char* kUser = "ExportUser";
+    static constexpr const char* kNetPrefix = "Export";
 
     enum class EBackend { kVdir, kDav };
 
@@ -31,6 +35,8 @@ public:
     static QString DefaultFolder(EPimKind kind);
     static QString Url(EPimKind kind);
     static QString User();
+    static CNetSettings Net();
+    static void SetNet(const CNetSettings& net);
     // The keyring entry of the server password of a user.
     static QString KeyringAccount(const QString& user);
 

@@ -4,7 +4,7 @@
 
 namespace tabellan {
 
-QString CExportSummary::Text(const CExportTally& tally, EPimKind kind) {
+QString CExportSummary::Text(const CExportTally& tally, EPimKind kind, const CExportEnd& end) {
     const bool contacts = kind == EPimKind::kContacts;
     const int added = tally.Added();
     QString text;
@@ -55,6 +55,9 @@ QString CExportSummary::Text(const CExportTally& tally, EPimKind kind) {
     else
         list(tally.RemovalProblems(), tr("1 appointment not removed:"),
              tr("%1 appointments not removed:"));
+    if (end.reason == CExportEnd::EReason::kCancelled)
+        list(end.notSent, tr("Cancelled: 1 record not sent:"),
+             tr("Cancelled: %1 records not sent:"));
     return text;
 }
 

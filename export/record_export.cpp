@@ -11,33 +11,55 @@ namespace tabellan {
 
 namespace {
 
-// The filtered-out records keep their items, then the others go.
-void Finish(CPimSession& session, const CTBLDatabase& db, const std::vector<int>& key, bool prune) {
-    if (!prune)
+CExportItem Keep(std::vector<std::u16string> key) {
+    CExportItem item;
+    item.action = CExportItem::EAction::kKeep;
+    item.key = std::move(key);
+    return item;
+}
+
+// With pruning, the filtered-out records keep their items.
+void KeepFilteredOut(const CTBLDatabase& db, const std::vector<int>& key, CExportPlan& plan) {
+    if (!plan.prune)
         return;
     for (int i = 0; i < db.GetFilteredOutCount(); ++i)
-        session.Keep(CItemUid::KeyValues(db, db.GetFilteredOutRecord(i), key));
-    session.Prune();
+        plan.items.push_back(Keep(CItemUid::KeyValues(db, db.GetFilteredOutRecord(i), key)));
 }
 
 }  // namespace
 
-void CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
-                             const CContactBuilder& builder, const std::vector<int>& key,
-                             bool prune) {
-    CContactRecord contact;
-    for (int row = 0; row < db.GetRecordCount(); ++row) {
-        const CRecordBuffer& record = db.GetRecord(row);
-        builder.Fill(db, record, contact);
-        session.ExportContact(contact, CItemUid::KeyValues(db, record, key),
-                              CExportTally::RecordName(db, row));
-    }
-    Finish(session, db, key, prune);
+int CExportPlan::Exports() const {
+    int count = 0;
+    for (const CExportItem& item : items)
+        count += item.action == CExportItem::EAction::kExport ? 1 : 0;
+    return count;
 }
 
-void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
-                                 const CAppointmentBuilder& builder, const std::vector<int>& key,
-                                 int row, bool prune, const std::string& dateDoesNotRead) {
+CExportPlan CRecordExport::PlanContacts(const CTBLDatabase& db, const CContactBuilder& builder,
+                                        const std::vector<int>& key, bool prune) {
+    CExportPlan plan;
+    plan.kind = EPimKind::kContacts;
+    plan.prune = prune;
+    plan.items.reserve(static_cast<size_t>(db.GetRecordCount()));
+    for (int row = 0; row < db.GetRecordCount(); ++row) {
+        const CRecordBuffer& record = db.GetRecord(row);
+        CExportItem item;
+        builder.Fill(db, record, item.contact);
+        item.key = CItemUid::KeyValues(db, record, key);
+        item.record = CExportTally::RecordName(db, row);
+        plan.items.push_back(std::move(item));
+    }
+    KeepFilteredOut(db, key, plan);
+    return plan;
+}
+
+CExportPlan CRecordExport::PlanAppointments(const CTBLDatabase& db,
+                                            const CAppointmentBuilder& builder,
+                                            const std::vector<int>& key, int row, bool prune,
+                                            const std::string& dateDoesNotRead) {
+    CExportPlan plan;
+    plan.kind = EPimKind::kCalendar;
+    plan.prune = prune && row == kAllRecords;
     for (int r = 0; r < db.GetRecordCount(); ++r) {
         const CRecordBuffer& record = db.GetRecord(r);
         std::vector<std::u16string> values = CItemUid::KeyValues(db, record, key);
@@ -46,18 +68,73 @@ void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
         if (row != kAllRecords && r != row) {
             if (r > row)
                 break;
-            session.Keep(values);
+            plan.items.push_back(Keep(std::move(values)));
             continue;
         }
-        const auto appointment = builder.Build(db, record);
-        if (!appointment) {
-            session.Keep(values);
-            session.Tally().Skip(CExportTally::RecordName(db, r), dateDoesNotRead);
-            continue;
+        CExportItem item;
+        item.key = std::move(values);
+        item.record = CExportTally::RecordName(db, r);
+        if (auto appointment = builder.Build(db, record)) {
+            item.appointment = std::move(*appointment);
+        } else {
+            item.action = CExportItem::EAction::kSkip;
+            item.reason = dateDoesNotRead;
         }
-        session.ExportAppointment(*appointment, values, CExportTally::RecordName(db, r));
+        plan.items.push_back(std::move(item));
     }
-    Finish(session, db, key, prune && row == kAllRecords);
+    KeepFilteredOut(db, key, plan);
+    return plan;
+}
+
+CExportEnd CRecordExport::Send(CPimSession& session, const CExportPlan& plan,
+                               const std::atomic<bool>* cancel,
+                               const std::function<void(int sent)>& sent) {
+    CExportEnd end;
+    int exported = 0;
+    for (const CExportItem& item : plan.items) {
+        const bool stopped = end.reason != CExportEnd::EReason::kDone;
+        if (!stopped && cancel && cancel->load())
+            end.reason = CExportEnd::EReason::kCancelled;
+        if (end.reason != CExportEnd::EReason::kDone) {
+            if (item.action == CExportItem::EAction::kExport)
+                end.notSent.push_back(item.record);
+            continue;
+        }
+        switch (item.action) {
+            case CExportItem::EAction::kKeep:
+                session.Keep(item.key);
+                break;
+            case CExportItem::EAction::kSkip:
+                session.Keep(item.key);
+                session.Tally().Skip(item.record, item.reason);
+                break;
+            case CExportItem::EAction::kExport:
+                if (plan.kind == EPimKind::kContacts)
+                    session.ExportContact(item.contact, item.key, item.record);
+                else
+                    session.ExportAppointment(item.appointment, item.key, item.record);
+                if (sent)
+                    sent(++exported);
+                break;
+        }
+    }
+    // Pruning after a run that ended early would remove the items of the
+    // records not sent.
+    if (plan.prune && end.reason == CExportEnd::EReason::kDone)
+        session.Prune();
+    return end;
+}
+
+void CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
+                             const CContactBuilder& builder, const std::vector<int>& key,
+                             bool prune) {
+    (void)Send(session, PlanContacts(db, builder, key, prune));
+}
+
+void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
+                                 const CAppointmentBuilder& builder, const std::vector<int>& key,
+                                 int row, bool prune, const std::string& dateDoesNotRead) {
+    (void)Send(session, PlanAppointments(db, builder, key, row, prune, dateDoesNotRead));
 }
 
 }  // namespace tabellan

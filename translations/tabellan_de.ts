@@ -125,6 +125,14 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <source>%1 appointments not removed:</source>
         <translation>%1 Termine nicht entfernt:</translation>
     </message>
+    <message>
+        <source>Cancelled: 1 record not sent:</source>
+        <translation>Abgebrochen: 1 Datensatz nicht gesendet:</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 records not sent:</source>
+        <translation>Abgebrochen: %1 Datensätze nicht gesendet:</translation>
+    </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
@@ -1763,6 +1771,22 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Could not log on to Pocket Outlook!</source>
         <translation>Anmeldung an Kontakten und Kalender fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contacts done</source>
+        <translation>%1 von %2 Kontakten erledigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 appointments done</source>
+        <translation>%1 von %2 Terminen erledigt</translation>
+    </message>
+    <message>
+        <source>Exporting contacts...</source>
+        <translation>Kontakte werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Exporting appointments...</source>
+        <translation>Termine werden exportiert...</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,14 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
         <source>%1 appointments not removed:</source>
         <translation>%1 rendez-vous non supprimés :</translation>
     </message>
+    <message>
+        <source>Cancelled: 1 record not sent:</source>
+        <translation>Annulé : 1 enregistrement non envoyé :</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 records not sent:</source>
+        <translation>Annulé : %1 enregistrements non envoyés :</translation>
+    </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
@@ -1763,6 +1771,22 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Could not log on to Pocket Outlook!</source>
         <translation>Connexion aux contacts et au calendrier impossible !</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contacts done</source>
+        <translation>%1 contacts traités sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 appointments done</source>
+        <translation>%1 rendez-vous traités sur %2</translation>
+    </message>
+    <message>
+        <source>Exporting contacts...</source>
+        <translation>Exportation des contacts...</translation>
+    </message>
+    <message>
+        <source>Exporting appointments...</source>
+        <translation>Exportation des rendez-vous...</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <atomic>
 
 #include "calendar.h"
 #include "export/contact_map_page.h"
@@ -17,16 +23,19 @@
 #include "export/export_preferences_page.h"
 #include "export/export_services.h"
 #include "export/export_settings.h"
+#include "export/item_uid.h"
 #include "export/key_fields_list.h"
 #include "export/keyring_double.h"
 #include "export/pocket_outlook.h"
 #include "field_options.h"
 #include "filter_evaluator.h"
+#include "scripted_server.h"
 #include "tests/export/item_reader.h"
 #include "tests/export/radicale_server.h"
 #include "tests/shell/shell_test.h"
 #include "widgets/accessible_names.h"
 #include "widgets/tbl_combo_box.h"
+#include "widgets/wait_dlg.h"
 
 namespace tabellan {
 namespace {
@@ -465,6 +474,163 @@ TEST_F(ExportDialogs, PreferencesPageKeepsThePasswordInTheKeyringOnly) {
                             CExportSettings::kContactsFolder, CExportSettings::kCalendarFolder})
         EXPECT_FALSE(Settings().ReadString(key, {}).contains("s3cret"));
     EXPECT_TRUE(page.findChild<QLineEdit*>("Password")->text().isEmpty());
+}
+
+// A CardDAV/CalDAV collection on a scripted server: REPORT lists the items
+// given (UID and text), PUT stores (201), DELETE removes (204); `onPut` (run
+// on the server's thread before the answer, with the PUT's number from 1)
+// may hold an answer back. The requests' heads are kept.
+class CFakeDav {
+public:
+    explicit CFakeDav(std::function<void(test::CScriptedConnection&, int put)> onPut = {},
+                      std::vector<std::pair<std::string, std::string>> listed = {})
+        : m_onPut(std::move(onPut)),
+          m_listed(std::move(listed)),
+          m_server([this](test::CScriptedConnection& c) { Serve(c); }) {}
+
+    QString Url(const char* path) const { return QString::fromStdString(m_server.Url() + path); }
+    int Puts() const { return m_puts.load(); }
+    test::CScriptedServer& Server() { return m_server; }
+
+private:
+    void Serve(test::CScriptedConnection& c) {
+        for (;;) {
+            const std::string request = c.ReadRequest();
+            if (request.empty())
+                return;
+            if (request.starts_with("REPORT")) {
+                std::string body =
+                    "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\" "
+                    "xmlns:C=\"urn:ietf:params:xml:ns:carddav\">";
+                for (const auto& [uid, text] : m_listed)
+                    body += "<D:response><D:href>/x/" + uid +
+                            ".vcf</D:href><D:propstat><D:prop><D:getetag>\"1\"</D:getetag>"
+                            "<C:address-data>" +
+                            text +
+                            "</C:address-data></D:prop><D:status>HTTP/1.1 200 "
+                            "OK</D:status></D:propstat></D:response>";
+                body += "</D:multistatus>";
+                c.Send(test::CScriptedServer::Reply(207, "Multi-Status", body,
+                                                    "Content-Type: application/xml\r\n"));
+            } else if (request.starts_with("DELETE")) {
+                c.Send(test::CScriptedServer::Reply(204, "No Content", ""));
+            } else if (request.starts_with("PUT")) {
+                const int put = ++m_puts;
+                if (m_onPut)
+                    m_onPut(c, put);
+                if (!c.Send(test::CScriptedServer::Reply(201, "Created", "")))
+                    return;
+            } else {
+                c.Send(test::CScriptedServer::Reply(405, "Method Not Allowed", ""));
+            }
+        }
+    }
+
+    std::function<void(test::CScriptedConnection&, int)> m_onPut;
+    std::vector<std::pair<std::string, std::string>> m_listed;
+    std::atomic<int> m_puts{0};
+    test::CScriptedServer m_server;
+};
+
+// Three records into a server whose second PUT waits: the window goes on
+// (a timer keeps firing), the wait dialog counts what is done, and Cancel
+// sends nothing more and prunes nothing; the summary names what was not
+// sent. The server holds a contact of a record that is gone, which a whole
+// run with pruning would remove.
+TEST_F(ExportDialogs, AServerExportRunsBesideTheWindowCountsAndCancelStopsIt) {
+    std::atomic<bool> cancelled{false};
+    const std::string gone = CItemUid::ForKey(EPimKind::kContacts, u"Three", {u"Gone"}, 1);
+    CFakeDav dav(
+        [&](test::CScriptedConnection& c, int put) {
+            while (put == 2 && !cancelled && !c.WaitForStop(0.02)) {
+            }
+        },
+        {{gone, "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + gone +
+                    "\r\nX-TABELLAN-DATABASE:Three\r\nEND:VCARD\r\n"}});
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(CExportSettings::kContactsUrl, dav.Url("/ann/contacts/"));
+    auto db = test::LoadDatabase(test::WriteDatabase(
+        TempFolder() + "/Three.pdb", {{u"Last", kFieldText}}, {{u"Ames"}, {u"Berg"}, {u"Cole"}}));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    int ticksAtCount = -1;
+    QString text;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        CWaitDlg* wait = CWaitDlg::Current();
+        if (!wait || !wait->isVisible() || cancelled || wait->CountText() != "1 of 3 contacts done")
+            return;
+        if (ticksAtCount < 0)
+            ticksAtCount = ticks;
+        if (ticks < ticksAtCount + 10)
+            return;  // the window's timers go on while the PUT waits
+        text = wait->Text();
+        EXPECT_EQ(wait->CountValue(), 1);
+        test::Click(wait->findChild<QPushButton*>("cancel"));
+        cancelled = true;
+    });
+    watch.start(5);
+    CExportContactsDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        Choose(dlg.Page()->List(kLastName), "Last");
+        dlg.PruneBox()->setChecked(true);
+        test::PressOk(d);
+    });
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(text, "Exporting contacts...");
+    EXPECT_EQ(CWaitDlg::Current(), nullptr);
+    const QString summary = Messages().LastText();
+    EXPECT_TRUE(summary.endsWith("Cancelled: 1 record not sent:\nrecord 3 (\"Cole\")"))
+        << summary.toStdString();
+    EXPECT_EQ(dav.Puts(), 2);
+    for (const std::string& request : dav.Server().Requests())
+        EXPECT_FALSE(request.starts_with("DELETE")) << request;
+}
+
+TEST_F(ExportDialogs, PreferencesPageKeepsTheServersDeadlinesAndCaFile) {
+    const QString ca = TempFolder() + "/ca.pem";
+    {
+        QFile file(ca);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("-----BEGIN CERTIFICATE-----\n");
+    }
+    {
+        CExportPreferencesPage page;
+        page.findChild<QComboBox*>("ExportStore")->setCurrentIndex(1);
+        auto* connect = page.findChild<QSpinBox*>("ConnectTimeout");
+        auto* reply = page.findChild<QSpinBox*>("ReplyTimeout");
+        ASSERT_NE(connect, nullptr);
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(connect->value(), 10);
+        EXPECT_EQ(reply->value(), 30);
+        EXPECT_EQ(page.findChild<QWidget*>("StallTimeout")->isVisibleTo(&page), false);
+        EXPECT_NE(page.findChild<QPushButton*>("CaFileBrowse"), nullptr);
+        connect->setValue(4);
+        reply->setValue(90);
+        auto* caFile = page.findChild<QLineEdit*>("CaFile");
+        caFile->setText(TempFolder() + "/missing.pem");
+        QString message;
+        EXPECT_FALSE(page.Validate(&message));
+        EXPECT_TRUE(message.contains("missing.pem")) << message.toStdString();
+        caFile->setText(ca);
+        ASSERT_TRUE(page.Validate(&message)) << message.toStdString();
+        page.Apply();
+    }
+    EXPECT_EQ(Settings().ReadString("ExportConnectTimeout", {}), "4");
+    EXPECT_EQ(Settings().ReadString("ExportReplyTimeout", {}), "90");
+    EXPECT_EQ(Settings().ReadString("ExportCaFile", {}), ca);
+    const CNetSettings net = CExportSettings::Net();
+    EXPECT_EQ(net.connectSeconds, 4);
+    EXPECT_EQ(net.replySeconds, 90);
+    EXPECT_EQ(net.caFile, ca.toStdString());
+    // The catalogue's are its own.
+    EXPECT_TRUE(Settings().ReadString("CatalogueConnectTimeout", {}).isEmpty());
+    CExportPreferencesPage again;
+    EXPECT_EQ(again.findChild<QSpinBox*>("ConnectTimeout")->value(), 4);
+    EXPECT_EQ(again.findChild<QSpinBox*>("ReplyTimeout")->value(), 90);
+    EXPECT_EQ(again.findChild<QLineEdit*>("CaFile")->text(), ca);
 }
 
 }  // namespace
