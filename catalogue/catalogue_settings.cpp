@@ -2,14 +2,14 @@
 
 #include "catalogue/catalogue_client.h"
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "widgets/settings_text.h"
 
 namespace tabellan {
 
 CCatalogueServers CCatalogueSettings::Servers() {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     CCatalogueServers servers;
     const QString catalogue = store.ReadString(CCatalogueServers::kCatalogueKey, {}).trimmed();
     const QString download = store.ReadString(CCatalogueServers::kDownloadKey, {}).trimmed();
@@ -21,23 +21,24 @@ CCatalogueServers CCatalogueSettings::Servers() {
 }
 
 void CCatalogueSettings::SetServers(const CCatalogueServers& servers) {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     store.WriteString(CCatalogueServers::kCatalogueKey, QString::fromStdString(servers.catalogue));
     store.WriteString(CCatalogueServers::kDownloadKey, QString::fromStdString(servers.download));
 }
 
 CNetSettings CCatalogueSettings::Net() {
-    return CNetSettings::Read(CSettingsText::Reader(CPlatform::Settings()),
+    return CNetSettings::Read(CSettingsText::Reader(CPlatformServices::Current().Settings()),
                               CCatalogueServers::kNetPrefix);
 }
 
 void CCatalogueSettings::SetNet(const CNetSettings& net) {
-    net.Write(CSettingsText::Writer(CPlatform::Settings()), CCatalogueServers::kNetPrefix);
+    net.Write(CSettingsText::Writer(CPlatformServices::Current().Settings()),
+              CCatalogueServers::kNetPrefix);
 }
 
 int CCatalogueSettings::PageSize() {
-    const int size = CPlatform::Settings().ReadInt(settings::kMaxRemoteResults,
-                                                   CCatalogueClient::kDefaultPageSize);
+    const int size = CPlatformServices::Current().Settings().ReadInt(
+        settings::kMaxRemoteResults, CCatalogueClient::kDefaultPageSize);
     return size < 1 || size > 100 ? CCatalogueClient::kDefaultPageSize : size;
 }
 

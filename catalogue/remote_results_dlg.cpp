@@ -21,7 +21,7 @@
 #include "catalogue/result_list_header.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 
 namespace tabellan {
@@ -399,7 +399,7 @@ bool CRemoteResultsDlg::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton)
             TapAt(mouse->position().toPoint());
     } else if (watched == m_list && event->type() == QEvent::FocusIn) {
-        CPlatform::InputPanel().Hide();
+        CPlatformServices::Current().InputPanel().Hide();
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         CCatalogueItem* item = CurrentItem();

@@ -128,28 +128,7 @@ void CCatalogueCommand::AddOptions(CLI::App& command) {
             download->group("Catalogue servers (for the catalogue command)");
         }
     }
-    const auto seconds = CLI::Range(CNetSettings::kMinSeconds, CNetSettings::kMaxSeconds);
-    command
-        .add_option("--connect-timeout", m_connectSeconds,
-                    "Seconds to wait for a connection (default: the settings, else " +
-                        std::to_string(CNetSettings::kDefaultConnectSeconds) + ")")
-        ->check(seconds);
-    command
-        .add_option("--reply-timeout", m_replySeconds,
-                    "Seconds a search or details reply may take in all (default: the "
-                    "settings, else " +
-                        std::to_string(CNetSettings::kDefaultReplySeconds) + ")")
-        ->check(seconds);
-    command
-        .add_option("--stall-timeout", m_stallSeconds,
-                    "Seconds a download may go without data (default: the settings, else " +
-                        std::to_string(CNetSettings::kDefaultStallSeconds) + ")")
-        ->check(seconds);
-    command
-        .add_option("--cacert", m_caFile,
-                    "PEM file of the certificates trusted for https, instead of the "
-                    "system's (default: the settings, SSL_CERT_FILE, CURL_CA_BUNDLE)")
-        ->check(CLI::ExistingFile);
+    m_net.AddTo(command, "Seconds a search or details reply may take in all", true);
 
     m_search = command.add_subcommand("search", "List the entries whose title holds TEXT.");
     m_search->add_option("TEXT", m_text, "Part of the title (any case); empty lists all");
@@ -216,22 +195,7 @@ int Failure(CCliContext& context, const CStatus& status) {
 }  // namespace
 
 CNetSettings CCatalogueCommand::NetSettings() const {
-    const auto values = CCatalogueServers::ReadPreferences(CCatalogueServers::SettingsFilePath());
-    CNetSettings net = CNetSettings::Read(
-        [&values](const std::string& key) {
-            const auto it = values.find(key);
-            return it == values.end() ? std::string() : it->second;
-        },
-        CCatalogueServers::kNetPrefix);
-    if (m_connectSeconds > 0)
-        net.connectSeconds = m_connectSeconds;
-    if (m_replySeconds > 0)
-        net.replySeconds = m_replySeconds;
-    if (m_stallSeconds > 0)
-        net.stallSeconds = m_stallSeconds;
-    if (!m_caFile.empty())
-        net.caFile = m_caFile;
-    return net;
+    return m_net.Settings(CCatalogueServers::kNetPrefix);
 }
 
 int CCatalogueCommand::RunSearch(CCliContext& context) {

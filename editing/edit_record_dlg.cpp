@@ -10,7 +10,7 @@
 #include "editing/record_form.h"
 #include "field_options.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/status_text.h"
 #include "tbl_database.h"
@@ -239,8 +239,8 @@ void CEditRecordDlg::OnDuplicate() {
 }
 
 void CEditRecordDlg::OnDelete() {
-    const int confirm =
-        CPlatform::Settings().ReadInt(QString::fromLatin1(settings::kConfirmRecDelete), 1);
+    const int confirm = CPlatformServices::Current().Settings().ReadInt(
+        QString::fromLatin1(settings::kConfirmRecDelete), 1);
     if (confirm != 0 &&
         !AskYesNo(this, QCoreApplication::translate("tabellan::CEditRecordDlg", kDeleteQuestion)))
         return;

@@ -11,7 +11,7 @@
 #include "editing/menu_list_ctrl.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/status_text.h"
 #include "schema_rules.h"
@@ -67,10 +67,10 @@ CFieldDefsDlg::CFieldDefsDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) 
             [this](QPoint at, bool onRow) { OpenMenu(at, onRow); });
     connect(m_list, &CMenuListCtrl::nameEditStarted, this, [this](int row) {
         m_labelEditRow = row;
-        CPlatform::InputPanel().Show();
+        CPlatformServices::Current().InputPanel().Show();
     });
     connect(m_list, &CMenuListCtrl::nameEditEnded, this, [this](int row, const QString& name) {
-        CPlatform::InputPanel().Hide();
+        CPlatformServices::Current().InputPanel().Hide();
         if (CTBLColumn* column = m_list->ColumnAt(row))
             column->SetName(name.toStdU16String());
         m_labelEditRow = -1;
@@ -121,8 +121,9 @@ bool CFieldDefsDlg::OnInitDialog() {
     CTBLDatabase* db = Database();
     if (!db)
         return false;
-    m_list->SetAlternatingRowColor(static_cast<uint32_t>(CPlatform::Settings().ReadInt(
-        settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
+    m_list->SetAlternatingRowColor(
+        static_cast<uint32_t>(CPlatformServices::Current().Settings().ReadInt(
+            settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
     m_list->setRowCount(0);
     m_fields.clear();
     m_labelEditRow = -1;

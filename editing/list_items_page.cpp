@@ -12,7 +12,7 @@
 #include "editing/in_place_edit_delegate.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "schema_rules.h"
 
 namespace tabellan {
@@ -36,10 +36,10 @@ CListItemsPage::CListItemsPage(QWidget* parent) : CFieldTypePage(kTemplateId, pa
 
     connect(delegate, &CInPlaceEditDelegate::editStarted, this, [this](const QModelIndex& index) {
         m_labelEditRow = index.row();
-        CPlatform::InputPanel().Show();
+        CPlatformServices::Current().InputPanel().Show();
     });
     connect(delegate, &CInPlaceEditDelegate::editEnded, this, [this](const QModelIndex&) {
-        CPlatform::InputPanel().Hide();
+        CPlatformServices::Current().InputPanel().Hide();
         m_labelEditRow = -1;
     });
     connect(m_list, &QListWidget::itemSelectionChanged, this,
@@ -214,7 +214,7 @@ bool CListItemsPage::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusIn:
             if (!onViewport && m_labelEditRow < 0)
-                CPlatform::InputPanel().Hide();
+                CPlatformServices::Current().InputPanel().Hide();
             break;
         case QEvent::Gesture:
             if (onViewport) {

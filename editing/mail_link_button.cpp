@@ -4,6 +4,7 @@
 
 #include "platform/desktop_handlers.h"
 #include "platform/message_box.h"
+#include "platform/platform_services.h"
 #include "platform/url_opener.h"
 #include "widgets/editing_images.h"
 
@@ -35,7 +36,7 @@ QUrl CMailLinkButton::MailUrl(const QString& address) {
 
 void CMailLinkButton::Activate(const QString& text) {
     const QUrl url = MailUrl(text);
-    if (!IUrlOpener::Current().OpenUrl(url))
+    if (!CPlatformServices::Current().UrlOpener().OpenUrl(url))
         ShowMessage(this, CDesktopHandlers::MissingText(url));
 }
 

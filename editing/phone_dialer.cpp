@@ -21,7 +21,7 @@ void Tell(QWidget* parent, const char* text) {
 // The device's library check: false, after the message when asked, when
 // there is no usable dialer.
 bool ProbeDialer(bool showMessages, QWidget* parent) {
-    switch (IDialer::Current().Probe()) {
+    switch (CPlatformServices::Current().Dialer().Probe()) {
         case EDialerState::Ready:
             return true;
         case EDialerState::Missing:
@@ -55,7 +55,7 @@ bool CPhoneDialer::DialNumber(const QString& number, QWidget* parent) {
         return false;
     CPhoneCallRequest request;
     request.destination = number;
-    const int code = IDialer::Current().PlaceCall(request);
+    const int code = CPlatformServices::Current().Dialer().PlaceCall(request);
     if (code != 0) {
         ShowMessage(parent,
                     QCoreApplication::translate("tabellan::CPhoneDialer", kCallFailed).arg(code),

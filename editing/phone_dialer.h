@@ -11,7 +11,7 @@ namespace tabellan {
 class CTBLDatabase;
 
 // The program's dialing operations over the installed dialer
-// (IDialer::Current()), with the device's messages, all plain boxes with an
+// (CPlatformServices::Current().Dialer()), with the device's messages, all plain boxes with an
 // OK button:
 // "Device does not support automated dialing." (no dialer),
 // "Phone DLL has been modified on this device." (a dialer that cannot be

@@ -17,7 +17,7 @@
 #include "number_text.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 #include "platform/status_text.h"
 #include "tbl_database.h"
@@ -456,7 +456,7 @@ void CRecordForm::RaiseInputPanel() {
         case kFieldEMail:
         case kFieldWebUrl:
             if (m_newRecord || !m_viewing) {
-                IInputPanel& panel = CPlatform::InputPanel();
+                IInputPanel& panel = CPlatformServices::Current().InputPanel();
                 panel.Hide();
                 panel.Show();
             }

@@ -5,6 +5,7 @@
 
 #include "platform/desktop_handlers.h"
 #include "platform/message_box.h"
+#include "platform/platform_services.h"
 #include "platform/url_opener.h"
 #include "widgets/editing_images.h"
 
@@ -58,7 +59,7 @@ void CWebLinkButton::Activate(const QString& text) {
                                                       otherScheme ? kRefused : kInvalid));
         return;
     }
-    if (!IUrlOpener::Current().OpenUrl(*url))
+    if (!CPlatformServices::Current().UrlOpener().OpenUrl(*url))
         ShowMessage(this, CDesktopHandlers::MissingText(*url));
 }
 

@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
 namespace tabellan {
@@ -14,12 +14,12 @@ namespace tabellan {
 namespace {
 
 QJsonObject Read(const QString& key) {
-    const QString text = CPlatform::Settings().ReadString(key, QString());
+    const QString text = CPlatformServices::Current().Settings().ReadString(key, QString());
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 void Write(const QString& key, const QJsonObject& object) {
-    CPlatform::Settings().WriteString(
+    CPlatformServices::Current().Settings().WriteString(
         key, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 

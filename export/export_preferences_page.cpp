@@ -12,7 +12,7 @@
 #include "export/export_services.h"
 #include "export/export_settings.h"
 #include "export/keyring.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "widgets/network_settings_box.h"
 #include "widgets/password_edit.h"
@@ -102,9 +102,8 @@ bool CExportPreferencesPage::Validate(QString* message) {
             continue;  // that kind is not exported until an address is set
         CDavStore store(url.toStdString(), EPimKind::kContacts, m_user->text().toStdString(),
                         std::string());
-        std::string error;
-        if (!store.Open(error)) {
-            *message = QString::fromStdString(error);
+        if (const CStatus opened = store.Open(); !opened.IsOk()) {
+            *message = QString::fromStdString(opened.Message());
             edit->setFocus();
             return false;
         }
@@ -113,7 +112,7 @@ bool CExportPreferencesPage::Validate(QString* message) {
 }
 
 void CExportPreferencesPage::Apply() {
-    ISettingsStore& settings = CPlatform::Settings();
+    ISettingsStore& settings = CPlatformServices::Current().Settings();
     const bool dav = m_store->currentIndex() == 1;
     settings.WriteString(CExportSettings::kStore,
                          dav ? QStringLiteral("dav") : QStringLiteral("vdir"));

@@ -6,14 +6,15 @@
 #include "export/export_services.h"
 #include "export/keyring.h"
 #include "export/vdir_store.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "widgets/settings_text.h"
 
 namespace tabellan {
 
 CExportSettings::EBackend CExportSettings::Backend() {
-    return CPlatform::Settings().ReadString(kStore, QStringLiteral("vdir")) == QLatin1String("dav")
+    return CPlatformServices::Current().Settings().ReadString(kStore, QStringLiteral("vdir")) ==
+                   QLatin1String("dav")
                ? EBackend::kDav
                : EBackend::kVdir;
 }
@@ -25,33 +26,35 @@ QString CExportSettings::DefaultFolder(EPimKind kind) {
 }
 
 QString CExportSettings::Folder(EPimKind kind) {
-    const QString folder = CPlatform::Settings().ReadString(
+    const QString folder = CPlatformServices::Current().Settings().ReadString(
         kind == EPimKind::kContacts ? kContactsFolder : kCalendarFolder, QString());
     return folder.isEmpty() ? DefaultFolder(kind) : folder;
 }
 
 QString CExportSettings::Url(EPimKind kind) {
-    return CPlatform::Settings().ReadString(
+    return CPlatformServices::Current().Settings().ReadString(
         kind == EPimKind::kContacts ? kContactsUrl : kCalendarUrl, QString());
 }
 
 QString CExportSettings::User() {
-    return CPlatform::Settings().ReadString(kUser, QString());
+    return CPlatformServices::Current().Settings().ReadString(kUser, QString());
 }
 
 CNetSettings CExportSettings::Net() {
-    return CNetSettings::Read(CSettingsText::Reader(CPlatform::Settings()), kNetPrefix);
+    return CNetSettings::Read(CSettingsText::Reader(CPlatformServices::Current().Settings()),
+                              kNetPrefix);
 }
 
 void CExportSettings::SetNet(const CNetSettings& net) {
-    net.Write(CSettingsText::Writer(CPlatform::Settings()), kNetPrefix);
+    net.Write(CSettingsText::Writer(CPlatformServices::Current().Settings()), kNetPrefix);
 }
 
 QString CExportSettings::KeyringAccount(const QString& user) {
     return QStringLiteral("CardDAV/CalDAV ") + user;
 }
 
-std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& error) {
+std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& error,
+                                                      const QString* givenPassword) {
     if (Backend() == EBackend::kVdir)
         return std::make_unique<CVdirStore>(Folder(kind).toStdString(), kind);
     const QString url = Url(kind);
@@ -61,8 +64,8 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
         return nullptr;
     }
     const QString user = User();
-    QString password;
-    if (!user.isEmpty()) {
+    QString password = givenPassword ? *givenPassword : QString();
+    if (!user.isEmpty() && !givenPassword) {
         QString keyringError;
         if (!CExportServices::Keyring().ReadPassword(KeyringAccount(user), password,
                                                      keyringError) &&
@@ -73,7 +76,7 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
         }
     }
     auto store = std::make_unique<CDavStore>(url.toStdString(), kind, user.toStdString(),
-                                             password.toStdString());
+                                             password.toStdString(), Net());
     password.fill(QChar(0));
     return store;
 }

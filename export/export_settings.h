@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "export/export_settings_keys.h"
 #include "export/pim_store.h"
 #include "net/net_settings.h"
 
@@ -14,19 +15,9 @@ namespace tabellan {
 // CalDAV collections on a server. The server's user name is a setting; its
 // password is in the keyring (CExportServices::Keyring()), never in the
 // settings file. The server's deadlines and CA file are CNetSettings under
-// the prefix "Export" (ExportConnectTimeout, ExportReplyTimeout,
-// ExportCaFile).
-class CExportSettings {
+// the prefix "Export" (CExportSettingsKeys has every key). UI thread only.
+class CExportSettings : public CExportSettingsKeys {
 public:
-    // Setting keys.
-    static constexpr const char* kStore = "ExportStore";  // "vdir" (default) or "dav"
-    static constexpr const char* kContactsFolder = "ExportContactsFolder";
-    static constexpr const char* kCalendarFolder = "ExportCalendarFolder";
-    static constexpr const char* kContactsUrl = "ExportContactsUrl";
-    static constexpr const char* kCalendarUrl = "ExportCalendarUrl";
-    static constexpr const char* kUser = "ExportUser";
-    static constexpr const char* kNetPrefix = "Export";
-
     enum class EBackend { kVdir, kDav };
 
     static EBackend Backend();
@@ -35,15 +26,20 @@ public:
     static QString DefaultFolder(EPimKind kind);
     static QString Url(EPimKind kind);
     static QString User();
-    static CNetSettings Net();
-    static void SetNet(const CNetSettings& net);
     // The keyring entry of the server password of a user.
     static QString KeyringAccount(const QString& user);
+    // The server's deadlines and CA file: the settings, else the defaults.
+    static CNetSettings Net();
+    static void SetNet(const CNetSettings& net);
 
     // The store of a kind as the settings describe it, not yet opened; null
     // with the reason in `error` when the settings name none (no server
-    // address) or the password cannot be read from the keyring.
-    static std::unique_ptr<IPimStore> MakeStore(EPimKind kind, QString& error);
+    // address) or the password cannot be read from the keyring. A server's
+    // store gets the Net() settings, and `password` when given (asked again
+    // after the server refused the one in the keyring) instead of the
+    // keyring's. The store may then be used on another thread.
+    static std::unique_ptr<IPimStore> MakeStore(EPimKind kind, QString& error,
+                                                const QString* password = nullptr);
 };
 
 }  // namespace tabellan

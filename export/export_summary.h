@@ -16,8 +16,10 @@ class CExportTally;
 // or items not removed, how many and the first CExportTally::kListedProblems
 // of them (the lines the tally keeps). The same text as CExportTally::Summary
 // gives the command-line tool, in English. A run that ended early (`end`)
-// adds why and the records whose items were not sent: "Cancelled: 3 records
-// not sent:" and the first kListedProblems of them.
+// adds the records whose items were not sent, the first kListedProblems of
+// them: after "Cancelled: 3 records not sent:", or, when the server could
+// not be reached or refused the password, after "3 records not sent:" with
+// what happened as the first line.
 class CExportSummary {
     Q_DECLARE_TR_FUNCTIONS(CExportSummary)
 

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <atomic>
 
+#include "export/export_services.h"
 #include "export/export_settings.h"
 #include "export/export_summary.h"
+#include "export/keyring.h"
 #include "export/pim_session.h"
+#include "export/server_password_dlg.h"
 #include "platform/message_box.h"
 #include "widgets/wait_dlg.h"
 
@@ -15,6 +18,16 @@ namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("tabellan::CPocketOutlook", text);
+}
+
+// The records whose items the plan would have sent.
+std::vector<std::string> Exports(const CExportPlan& plan) {
+    std::vector<std::string> records;
+    for (const CExportItem& item : plan.items) {
+        if (item.action == CExportItem::EAction::kExport)
+            records.push_back(item.record);
+    }
+    return records;
 }
 
 }  // namespace
@@ -48,8 +61,45 @@ void CPocketOutlook::FailRecords(const CExportPlan& plan) {
                                                      : m_openError.toStdString();
     for (const CExportItem& item : plan.items) {
         if (item.action != CExportItem::EAction::kKeep)
-            m_tally.Count({EPutOutcome::kFailed, reason}, item.record);
+            m_tally.Count(CPutResult::Failed({CStatus::ECode::kIoError, reason}), item.record);
     }
+}
+
+bool CPocketOutlook::RunOnce(const CExportPlan& plan) {
+    m_tally = CExportTally();
+    m_end = CExportEnd();
+    std::atomic<bool> cancel{false};
+    std::atomic<int> sent{0};
+    CStatus failed;
+    bool loggedOn = false;
+    CWaitDlg::Run(m_parent, RunText(m_kind), cancel,
+                  [&] {
+                      failed = m_store->Open();
+                      if (!failed.IsOk())
+                          return;
+                      CPimSession session(*m_store, m_databaseName, m_tally);
+                      session.SetCancelFlag(&cancel);
+                      failed = session.Begin();
+                      if (failed.IsOk()) {
+                          loggedOn = true;
+                          m_end = CRecordExport::Send(session, plan,
+                                                      [&sent](int count) { sent.store(count); });
+                      }
+                      session.SetCancelFlag(nullptr);  // the flag goes with this run
+                  },
+                  {&sent, plan.Exports(), CountFormat(m_kind)});
+    if (loggedOn)
+        return true;
+    if (CPutResult::EndsRun(failed)) {
+        // Cancelled, not reached or refused while logging on: nothing sent.
+        m_end.status = failed;
+        m_end.notSent = Exports(plan);
+        return false;
+    }
+    m_openError = QString::fromStdString(failed.Message());
+    ShowMessage(m_parent, Tr(kLogonFailed));
+    FailRecords(plan);
+    return false;
 }
 
 void CPocketOutlook::Export(const CExportPlan& plan) {
@@ -59,36 +109,44 @@ void CPocketOutlook::Export(const CExportPlan& plan) {
         FailRecords(plan);
         return;
     }
-    std::atomic<bool> cancel{false};
-    std::atomic<int> sent{0};
-    bool loggedOn = false;
-    std::string reason;
-    const auto work = [&] {
-        if (!m_store->Open(reason))
-            return;
-        CPimSession session(*m_store, m_databaseName, m_tally);
-        if (!session.Begin(reason))
-            return;
-        loggedOn = true;
-        m_end =
-            CRecordExport::Send(session, plan, &cancel, [&sent](int count) { sent.store(count); });
-    };
-    const bool finished = CWaitDlg::Run(m_parent, RunText(m_kind), cancel, work,
-                                        {&sent, plan.Exports(), CountFormat(m_kind)});
-    if (loggedOn)
-        return;
-    if (!finished) {
-        // Cancelled while logging on: nothing was sent.
-        m_end.reason = CExportEnd::EReason::kCancelled;
-        for (const CExportItem& item : plan.items) {
-            if (item.action == CExportItem::EAction::kExport)
-                m_end.notSent.push_back(item.record);
+    const QString user = CExportSettings::User();
+    QString password;
+    bool asked = false;
+    bool keep = false;
+    for (;;) {
+        const bool loggedOn = RunOnce(plan);
+        if (!m_end.status.Is(CStatus::ECode::kUnauthorized)) {
+            // The server took the password asked for: kept when so chosen.
+            if (asked && keep && loggedOn && !user.isEmpty()) {
+                QString error;
+                CExportServices::Keyring().WritePassword(CExportSettings::KeyringAccount(user),
+                                                         password, error);
+            }
+            break;
         }
-        return;
+        // Refused: the password once more, or the run ends as it is.
+        if (user.isEmpty())
+            break;
+        CServerPasswordDlg prompt(CExportSettings::Url(m_kind), user, m_parent);
+        if (prompt.exec() != QDialog::Accepted)
+            break;
+        password.fill(QChar(0));
+        password = prompt.Password();
+        keep = prompt.Keep();
+        asked = true;
+        QString error;
+        std::unique_ptr<IPimStore> store = CExportSettings::MakeStore(m_kind, error, &password);
+        if (!store) {
+            m_openError = error;
+            ShowMessage(m_parent, Tr(kConstructorFailed));
+            m_tally = CExportTally();
+            m_end = CExportEnd();
+            FailRecords(plan);
+            break;
+        }
+        m_store = std::move(store);
     }
-    m_openError = QString::fromStdString(reason);
-    ShowMessage(m_parent, Tr(kLogonFailed));
-    FailRecords(plan);
+    password.fill(QChar(0));
 }
 
 QString CPocketOutlook::Summary() const {
@@ -96,7 +154,7 @@ QString CPocketOutlook::Summary() const {
 }
 
 bool CPocketOutlook::AllExported() const {
-    return m_tally.AllExported() && m_end.notSent.empty();
+    return m_tally.AllExported() && m_end.status.IsOk();
 }
 
 }  // namespace tabellan

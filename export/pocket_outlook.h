@@ -19,15 +19,24 @@ namespace tabellan {
 // ("CPocketOutlook constructor Failed!!" when the settings name none);
 // Export then logs on, that is opens the store and reads the items this
 // database's exports made ("Could not log on to Pocket Outlook!" when that
-// fails: a folder that cannot be written, a server that does not answer),
-// and sends the plan's items. Either message is shown once, and a run that
-// did not log on exports nothing.
+// fails: a folder that cannot be written, a server that refuses the
+// listing), and sends the plan's items. Either message is shown once, and a
+// run that did not log on exports nothing.
 //
 // The logging on and the sending run on a worker thread while the window
 // goes on painting: after a moment a dialog (CWaitDlg) shows how many items
-// are done, and its Cancel stops the run (no further item is sent, nothing
-// is removed). The plan was made from the database beforehand, on the
-// window's thread; the worker touches no database and no widget.
+// are done, and its Cancel ends the run within a second (the request in
+// progress is abandoned, no further item is sent, nothing is removed). The
+// plan was made from the database beforehand, on the window's thread; the
+// worker touches no database and no widget.
+//
+// How a run ends early (CExportEnd): a server that cannot be reached ends it
+// at its first failure, with one message (the summary, led by what
+// happened); a server that refuses the user name and password (401) ends it
+// at once, and the user is asked for the password (CServerPasswordDlg): the
+// run then starts again with it, from the first record, and a password the
+// server accepts is kept in the keyring when the user chose so; Cancel in
+// the prompt ends the run.
 //
 // Every record is counted in the tally, with its name and why when it
 // fails; Summary is the message that ends the run. UI thread only.
@@ -65,6 +74,8 @@ public:
     bool AllExported() const;
 
 private:
+    // One attempt: logs on and sends on the worker. True when it logged on.
+    bool RunOnce(const CExportPlan& plan);
     // Counts the plan's records as failed with the reason the store could
     // not be used.
     void FailRecords(const CExportPlan& plan);

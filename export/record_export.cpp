@@ -87,16 +87,13 @@ CExportPlan CRecordExport::PlanAppointments(const CTBLDatabase& db,
 }
 
 CExportEnd CRecordExport::Send(CPimSession& session, const CExportPlan& plan,
-                               const std::atomic<bool>* cancel,
                                const std::function<void(int sent)>& sent) {
     CExportEnd end;
-    int exported = 0;
+    int handled = 0;
     for (const CExportItem& item : plan.items) {
-        const bool stopped = end.reason != CExportEnd::EReason::kDone;
-        if (!stopped && cancel && cancel->load())
-            end.reason = CExportEnd::EReason::kCancelled;
-        if (end.reason != CExportEnd::EReason::kDone) {
-            if (item.action == CExportItem::EAction::kExport)
+        const bool exports = item.action == CExportItem::EAction::kExport;
+        if (session.HasEnded()) {
+            if (exports)
                 end.notSent.push_back(item.record);
             continue;
         }
@@ -113,28 +110,32 @@ CExportEnd CRecordExport::Send(CPimSession& session, const CExportPlan& plan,
                     session.ExportContact(item.contact, item.key, item.record);
                 else
                     session.ExportAppointment(item.appointment, item.key, item.record);
-                if (sent)
-                    sent(++exported);
+                // The item that ended the run was not sent either.
+                if (session.HasEnded())
+                    end.notSent.push_back(item.record);
+                else if (sent)
+                    sent(++handled);
                 break;
         }
     }
-    // Pruning after a run that ended early would remove the items of the
-    // records not sent.
-    if (plan.prune && end.reason == CExportEnd::EReason::kDone)
+    // The session prunes nothing after a run that ended early, which would
+    // remove the items of the records not reached.
+    if (plan.prune)
         session.Prune();
+    end.status = session.Ended();
     return end;
 }
 
-void CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
-                             const CContactBuilder& builder, const std::vector<int>& key,
-                             bool prune) {
-    (void)Send(session, PlanContacts(db, builder, key, prune));
+CStatus CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
+                                const CContactBuilder& builder, const std::vector<int>& key,
+                                bool prune) {
+    return Send(session, PlanContacts(db, builder, key, prune)).status;
 }
 
-void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
-                                 const CAppointmentBuilder& builder, const std::vector<int>& key,
-                                 int row, bool prune, const std::string& dateDoesNotRead) {
-    (void)Send(session, PlanAppointments(db, builder, key, row, prune, dateDoesNotRead));
+CStatus CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
+                                    const CAppointmentBuilder& builder, const std::vector<int>& key,
+                                    int row, bool prune, const std::string& dateDoesNotRead) {
+    return Send(session, PlanAppointments(db, builder, key, row, prune, dateDoesNotRead)).status;
 }
 
 }  // namespace tabellan

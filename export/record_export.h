@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "export/appointment_record.h"
 #include "export/contact_record.h"
 #include "export/pim_store.h"
+#include "status.h"
 
 namespace tabellan {
 
@@ -42,11 +42,13 @@ struct CExportPlan {
     int Exports() const;
 };
 
-// How a sent plan ended, and the records whose items were not sent because
-// it ended early.
+// How a sent plan ended: `status` is why it ended before its end
+// (CPimSession::Ended(): kUnreachable, kUnauthorized, kCancelled, with the
+// message for the user), or Ok when every record was handled (each item's
+// own failures are in the tally); `notSent` names the records whose items
+// were not sent because it ended early, the one in progress included.
 struct CExportEnd {
-    enum class EReason { kDone, kCancelled };
-    EReason reason = EReason::kDone;
+    CStatus status;
     std::vector<std::string> notSent;
 };
 
@@ -54,6 +56,7 @@ struct CExportEnd {
 // tool: each visible record (the ones that pass the filter, in their order)
 // becomes its item, identified by the key fields; the filtered-out records
 // keep theirs; and with `prune` the items whose record is gone are removed.
+// A run that ended early removes nothing.
 // REQUIRES (sending): the session began; the key's fields exist.
 class CRecordExport {
 public:
@@ -70,23 +73,23 @@ public:
                                         const std::vector<int>& key, int row, bool prune,
                                         const std::string& dateDoesNotRead = kDateDoesNotRead);
 
-    // Sends the plan through the session, counting in its tally. When
-    // `cancel` (may be null) turns true, no further item is sent and nothing
-    // is pruned; the end lists the records not sent. `sent` (may be empty)
-    // hears the number of items exported so far after each one. Uses no
-    // database, so it may run on any one thread while nothing else uses the
-    // session.
+    // Sends the plan through the session, counting in its tally, until the
+    // session ends (its cancel flag, an unreachable server, a refused
+    // password). `sent` (may be empty) hears the number of items handled so
+    // far after each one. Uses no database, so it may run on another thread
+    // than the one that made the plan, while nothing else uses the session.
     static CExportEnd Send(CPimSession& session, const CExportPlan& plan,
-                           const std::atomic<bool>* cancel = nullptr,
                            const std::function<void(int sent)>& sent = {});
 
-    // Plan and send in one (the command-line tool).
-    static void Contacts(CPimSession& session, const CTBLDatabase& db,
-                         const CContactBuilder& builder, const std::vector<int>& key, bool prune);
-    static void Appointments(CPimSession& session, const CTBLDatabase& db,
-                             const CAppointmentBuilder& builder, const std::vector<int>& key,
-                             int row, bool prune,
-                             const std::string& dateDoesNotRead = kDateDoesNotRead);
+    // Plan and send in one (the command-line tool): why the run ended
+    // early, or Ok.
+    static CStatus Contacts(CPimSession& session, const CTBLDatabase& db,
+                            const CContactBuilder& builder, const std::vector<int>& key,
+                            bool prune);
+    static CStatus Appointments(CPimSession& session, const CTBLDatabase& db,
+                                const CAppointmentBuilder& builder, const std::vector<int>& key,
+                                int row, bool prune,
+                                const std::string& dateDoesNotRead = kDateDoesNotRead);
 };
 
 }  // namespace tabellan

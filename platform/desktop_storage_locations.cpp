@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
 namespace tabellan {
@@ -36,7 +36,7 @@ CDesktopStorageLocations::CDesktopStorageLocations(QStringList mediaRoots)
     : m_mediaRoots(std::move(mediaRoots)) {}
 
 const ISettingsStore& CDesktopStorageLocations::Settings() const {
-    return m_settings ? *m_settings : CPlatform::Settings();
+    return m_settings ? *m_settings : CPlatformServices::Current().Settings();
 }
 
 QString CDesktopStorageLocations::DocumentsFolderQ() const {

@@ -27,7 +27,7 @@ public:
 
     void SetDocumentsOverride(const QString& folder) { m_documentsOverride = folder; }
     // The settings store read for the folder and LocationNdx; not owned.
-    // Null (the default) means CPlatform::Settings().
+    // Null (the default) means CPlatformServices::Current().Settings().
     void SetSettings(const ISettingsStore* settings) { m_settings = settings; }
 
     std::string DocumentsFolder() const override;

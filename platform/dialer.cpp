@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 
@@ -25,14 +24,6 @@ bool IsRunnable(const QString& program) {
 }
 
 }  // namespace
-
-IDialer& IDialer::Current() {
-    return CPlatformServices::Current().Dialer();
-}
-
-void IDialer::Install(IDialer* dialer) {
-    CPlatformServices::Current().SetDialer(dialer);
-}
 
 QString CDesktopDialer::TelUrl(const QString& number) {
     return QStringLiteral("tel:") + QString::fromLatin1(QUrl::toPercentEncoding(number, "+"));
@@ -59,8 +50,8 @@ QString CDesktopDialer::TelHandler() {
 }
 
 EDialerState CDesktopDialer::Probe() {
-    const QStringList command =
-        SplitCommand(CPlatform::Settings().ReadString(QString::fromLatin1(kCommandKey), {}));
+    const QStringList command = SplitCommand(
+        CPlatformServices::Current().Settings().ReadString(QString::fromLatin1(kCommandKey), {}));
     if (!command.isEmpty())
         return IsRunnable(command.first()) ? EDialerState::Ready : EDialerState::Broken;
     const QString handler = TelHandler();
@@ -71,8 +62,8 @@ EDialerState CDesktopDialer::Probe() {
 }
 
 int CDesktopDialer::PlaceCall(const CPhoneCallRequest& request) {
-    QStringList command =
-        SplitCommand(CPlatform::Settings().ReadString(QString::fromLatin1(kCommandKey), {}));
+    QStringList command = SplitCommand(
+        CPlatformServices::Current().Settings().ReadString(QString::fromLatin1(kCommandKey), {}));
     if (!command.isEmpty()) {
         const QString program = command.takeFirst();
         command << request.destination;  // one argument, whatever it holds

@@ -37,12 +37,6 @@ public:
     // Hands the request to the dialer. 0 when it was handed over, else the
     // dialer's failure code (see the implementation).
     virtual int PlaceCall(const CPhoneCallRequest& request) = 0;
-
-    // The installed dialer, or the desktop one when none is installed.
-    // Tests install a double (not owned; it must stay alive while
-    // installed) and pass null to restore the desktop one. UI thread only.
-    static IDialer& Current();
-    static void Install(IDialer* dialer);
 };
 
 // The desktop dialer. A command in the setting "DialerCommand" (a program

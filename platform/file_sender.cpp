@@ -18,14 +18,6 @@ QString AbsolutePath(const QString& path) {
 }
 }  // namespace
 
-IFileSender& IFileSender::Current() {
-    return CPlatformServices::Current().FileSender();
-}
-
-void IFileSender::Install(IFileSender* sender) {
-    CPlatformServices::Current().SetFileSender(sender);
-}
-
 ESendResult CDesktopFileSender::Start(const char* program, const QStringList& arguments) {
     const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
     if (found.isEmpty())

@@ -23,12 +23,6 @@ public:
     // `path` is the file to send; it is handed over as one argument.
     virtual ESendResult SendByEmail(const QString& path) = 0;
     virtual ESendResult SendByInfrared(const QString& path) = 0;
-
-    // The installed sender, or the desktop one when none is installed.
-    // Tests install a double (not owned; it must stay alive while
-    // installed) and pass null to restore the desktop one. UI thread only.
-    static IFileSender& Current();
-    static void Install(IFileSender* sender);
 };
 
 // The desktop implementation: `xdg-email --attach FILE` for mail and

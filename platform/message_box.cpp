@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <QMessageBox>
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 
 namespace tabellan {
 
@@ -115,27 +115,30 @@ EMessageAnswer CMessageBox::Show(QWidget* parent, const QString& text, EMessageB
 }
 
 void ShowMessage(QWidget* parent, const QString& text, EMessageIcon icon) {
-    CPlatform::MessageBox().Show(parent, text, EMessageButtons::Ok, icon);
+    CPlatformServices::Current().MessageBox().Show(parent, text, EMessageButtons::Ok, icon);
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {
-    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::YesNo,
-                                        EMessageIcon::Question) == EMessageAnswer::Yes;
+    return CPlatformServices::Current().MessageBox().Show(parent, question, EMessageButtons::YesNo,
+                                                          EMessageIcon::Question) ==
+           EMessageAnswer::Yes;
 }
 
 bool AskOkCancel(QWidget* parent, const QString& question) {
-    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::OkCancel,
-                                        EMessageIcon::Question) == EMessageAnswer::Ok;
+    return CPlatformServices::Current().MessageBox().Show(
+               parent, question, EMessageButtons::OkCancel, EMessageIcon::Question) ==
+           EMessageAnswer::Ok;
 }
 
 bool AskYesNoDefaultNo(QWidget* parent, const QString& question) {
-    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::YesNoDefaultNo,
-                                        EMessageIcon::Question) == EMessageAnswer::Yes;
+    return CPlatformServices::Current().MessageBox().Show(
+               parent, question, EMessageButtons::YesNoDefaultNo, EMessageIcon::Question) ==
+           EMessageAnswer::Yes;
 }
 
 EMessageAnswer AskSaveDiscardCancel(QWidget* parent, const QString& question) {
-    return CPlatform::MessageBox().Show(parent, question, EMessageButtons::SaveDiscardCancel,
-                                        EMessageIcon::Question);
+    return CPlatformServices::Current().MessageBox().Show(
+        parent, question, EMessageButtons::SaveDiscardCancel, EMessageIcon::Question);
 }
 
 }  // namespace tabellan

@@ -19,7 +19,7 @@ enum class EMessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 // Modal message boxes with the program's exact texts. Every user-visible
 // message of the program goes through the installed implementation
-// (CPlatform::MessageBox()), so that tests can answer them.
+// (CPlatformServices::Current().MessageBox()), so that tests can answer them.
 class IMessageBox {
 public:
     virtual ~IMessageBox() = default;
@@ -42,7 +42,7 @@ public:
     static QString LabelText(const QString& text);
 };
 
-// Shorthands over CPlatform::MessageBox().
+// Shorthands over CPlatformServices::Current().MessageBox().
 // A notice with an OK button (warning icon, as the handheld showed errors).
 void ShowMessage(QWidget* parent, const QString& text, EMessageIcon icon = EMessageIcon::Warning);
 // A question with Yes and No buttons; true on Yes.

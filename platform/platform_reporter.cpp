@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 
 namespace tabellan {
@@ -13,11 +13,11 @@ void CPlatformReporter::ShowMessage(const std::string& text) {
 }
 
 void CPlatformReporter::BeginWait() {
-    CPlatform::WaitCursor().Begin();
+    CPlatformServices::Current().WaitCursor().Begin();
 }
 
 void CPlatformReporter::EndWait() {
-    CPlatform::WaitCursor().End();
+    CPlatformServices::Current().WaitCursor().End();
 }
 
 }  // namespace tabellan

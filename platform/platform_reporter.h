@@ -7,7 +7,7 @@ class QWidget;
 namespace tabellan {
 
 // The engine's reporter in the application: messages become message boxes
-// with an OK button (CPlatform::MessageBox()), waits the wait cursor.
+// with an OK button (CPlatformServices::Current().MessageBox()), waits the wait cursor.
 class CPlatformReporter : public IReporter {
 public:
     // `parent` (may be null, not owned) is the window the boxes cover.

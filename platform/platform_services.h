@@ -33,8 +33,8 @@ class IWaitCursor;
 // end; each GUI test makes a fresh one, so whatever a test installs or
 // sets ends with it. The one made last and still alive is Current(); when
 // none is alive (a tool that never made one) Current() is a process-wide
-// object with the desktop implementations. The older static accessors
-// (CPlatform, IDialer::Current …) reach the services through Current().
+// object with the desktop implementations. Every room reaches the
+// services through Current() and its typed members, and only so.
 //
 // Each service is the desktop implementation, made on first use, unless a
 // replacement is installed: replacements are not owned and must outlive

@@ -7,14 +7,6 @@
 
 namespace tabellan {
 
-IUrlOpener& IUrlOpener::Current() {
-    return CPlatformServices::Current().UrlOpener();
-}
-
-void IUrlOpener::Install(IUrlOpener* opener) {
-    CPlatformServices::Current().SetUrlOpener(opener);
-}
-
 bool CDesktopUrlOpener::OpenUrl(const QUrl& url) {
     if (!CDesktopHandlers::CanOpen(url))
         return false;

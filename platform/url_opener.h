@@ -13,12 +13,6 @@ public:
     // False when no handler could be started (the caller says what is
     // missing: CDesktopHandlers::MissingText).
     virtual bool OpenUrl(const QUrl& url) = 0;
-
-    // The installed opener, or the desktop one when none is installed.
-    // Tests install a double (not owned; it must stay alive while
-    // installed) and pass null to restore the desktop one. UI thread only.
-    static IUrlOpener& Current();
-    static void Install(IUrlOpener* opener);
 };
 
 // The desktop implementation: QDesktopServices::openUrl (xdg-open), once

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 
 namespace tabellan {
 
@@ -20,7 +20,7 @@ void CQtWaitCursor::End() {
 }
 
 CWaitCursorScope::CWaitCursorScope() {
-    CPlatform::WaitCursor().Begin();
+    CPlatformServices::Current().WaitCursor().Begin();
 }
 
 CWaitCursorScope::~CWaitCursorScope() {
@@ -31,7 +31,7 @@ void CWaitCursorScope::End() {
     if (!m_active)
         return;
     m_active = false;
-    CPlatform::WaitCursor().End();
+    CPlatformServices::Current().WaitCursor().End();
 }
 
 }  // namespace tabellan

@@ -40,7 +40,7 @@ private:
     int m_begins = 0;
 };
 
-// Shows the installed wait cursor (CPlatform::WaitCursor()) for the
+// Shows the installed wait cursor (CPlatformServices::Current().WaitCursor()) for the
 // lifetime of the object. End() ends it early; the destructor then does
 // nothing.
 class CWaitCursorScope {

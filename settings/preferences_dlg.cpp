@@ -21,7 +21,6 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "platform/scale_factor.h"
 #include "platform/settings_store.h"
@@ -253,7 +252,7 @@ int CPreferencesDlg::PageCount() const {
 }
 
 bool CPreferencesDlg::OnInitDialog() {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     m_confirmDelete = store.ReadInt(Key(settings::kConfirmRecDelete), 1) != 0 ? 1 : 0;
     m_maxResults = store.ReadInt(Key(settings::kMaxRemoteResults), kDefaultMaxResults);
     if (!CTBLDialog::OnInitDialog())
@@ -285,7 +284,8 @@ bool CPreferencesDlg::OnInitDialog() {
 }
 
 void CPreferencesDlg::FillStorageList() {
-    const IStorageLocations& locations = m_locations ? *m_locations : CPlatform::StorageLocations();
+    const IStorageLocations& locations =
+        m_locations ? *m_locations : CPlatformServices::Current().StorageLocations();
     const std::vector<std::string> cards = locations.StorageCards();
     m_storageList->clear();
     m_storageList->addItem(tr("Main Memory"));
@@ -294,7 +294,8 @@ void CPreferencesDlg::FillStorageList() {
         m_storageList->setItemData(static_cast<int>(i + 1), QString::fromStdString(cards[i]),
                                    Qt::ToolTipRole);
     }
-    const int stored = CPlatform::Settings().ReadInt(Key(settings::kLocationNdx), 0);
+    const int stored =
+        CPlatformServices::Current().Settings().ReadInt(Key(settings::kLocationNdx), 0);
     m_storageList->setCurrentIndex(stored >= 0 && stored < m_storageList->count() ? stored : 0);
 }
 
@@ -404,7 +405,7 @@ bool CPreferencesDlg::ValidateExtraPages() {
 }
 
 void CPreferencesDlg::StoreSettings() {
-    ISettingsStore& store = CPlatform::Settings();
+    ISettingsStore& store = CPlatformServices::Current().Settings();
     m_alternatingRowColour = m_colourPicker->GetColour() & 0x00FFFFFF;
     // In force at once: the record list and the Field Definitions list
     // read the colour from the running program's services.

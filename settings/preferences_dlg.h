@@ -70,7 +70,7 @@ public:
     int PageCount() const;
 
     // Where the storage cards are counted; not owned. Null (the default)
-    // means CPlatform::StorageLocations().
+    // means CPlatformServices::Current().StorageLocations().
     void SetStorageLocations(const IStorageLocations* locations) { m_locations = locations; }
 
     // The colour chosen: after OK the one stored, else the one read at opening.

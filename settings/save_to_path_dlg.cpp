@@ -10,7 +10,7 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "storage_locations.h"
 #include "widgets/accessible_names.h"
@@ -123,9 +123,10 @@ void CSaveToPathDlg::showEvent(QShowEvent* event) {
 }
 
 void CSaveToPathDlg::FillStorageList() {
-    const IStorageLocations& locations =
-        m_locations ? *m_locations
-                    : static_cast<const IStorageLocations&>(CPlatform::StorageLocations());
+    const IStorageLocations& locations = m_locations
+                                             ? *m_locations
+                                             : static_cast<const IStorageLocations&>(
+                                                   CPlatformServices::Current().StorageLocations());
     m_storage.clear();
     m_storage.push_back({tr("Main Memory"), WithoutTrailingSlash(QString::fromStdString(
                                                 locations.DocumentsFolder()))});
@@ -151,7 +152,7 @@ QStringList CSaveToPathDlg::ListFolders(const QString& documents) {
 }
 
 void CSaveToPathDlg::FillFolderList() {
-    IWaitCursor& wait = CPlatform::WaitCursor();
+    IWaitCursor& wait = CPlatformServices::Current().WaitCursor();
     wait.Begin();
     m_folderList->clear();
     m_folderList->addItem(QStringLiteral("."));
@@ -176,7 +177,7 @@ void CSaveToPathDlg::OnOK() {
 }
 
 bool CSaveToPathDlg::OnHelp() {
-    IHelpViewer& viewer = CPlatform::HelpViewer();
+    IHelpViewer& viewer = CPlatformServices::Current().HelpViewer();
     if (viewer.ShowHelp(QStringLiteral("Tabellan.htm#Path")))
         return true;
     ShowMessage(this, viewer.FailureText());

@@ -19,7 +19,7 @@
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "shell/chart_data.h"
 #include "shell/file_chooser.h"
 #include "tbl_database.h"
@@ -175,8 +175,9 @@ bool CChartDlg::SaveTo(const QString& path) {
 
 void CChartDlg::Save(bool svg) {
     const QString suffix = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    const QString suggested = QDir(CPlatform::StorageLocations().DocumentsFolderQ())
-                                  .filePath(m_fields->currentText() + suffix);
+    const QString suggested =
+        QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
+            .filePath(m_fields->currentText() + suffix);
     QString path = CFileChooser::Current().SaveFile(
         this, svg ? tr("Save SVG") : tr("Save PNG"), suggested,
         svg ? tr("SVG pictures (*.svg)") : tr("PNG pictures (*.png)"));

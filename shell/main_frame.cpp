@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "shell/command_ids.h"
 #include "shell/doc_list_wnd.h"
@@ -392,8 +392,8 @@ QSize CMainFrame::DefaultSize(const QRect& available) {
 }
 
 void CMainFrame::RestoreWindowPlace() {
-    const QString saved =
-        CPlatform::Settings().ReadString(QString::fromLatin1(kWindowGeometryKey), {});
+    const QString saved = CPlatformServices::Current().Settings().ReadString(
+        QString::fromLatin1(kWindowGeometryKey), {});
     if (!saved.isEmpty() && restoreGeometry(QByteArray::fromBase64(saved.toLatin1())))
         return;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -410,8 +410,8 @@ void CMainFrame::RestoreWindowPlace() {
 }
 
 void CMainFrame::SaveWindowPlace() {
-    CPlatform::Settings().WriteString(QString::fromLatin1(kWindowGeometryKey),
-                                      QString::fromLatin1(saveGeometry().toBase64()));
+    CPlatformServices::Current().Settings().WriteString(
+        QString::fromLatin1(kWindowGeometryKey), QString::fromLatin1(saveGeometry().toBase64()));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

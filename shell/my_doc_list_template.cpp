@@ -5,7 +5,6 @@
 #include <QTreeWidget>
 
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "shell/doc_list_wnd.h"
@@ -61,7 +60,7 @@ CDocListWnd* CMyDocListTemplate::DocList() const {
 QStringList CMyDocListTemplate::Roots() const {
     if (m_roots)
         return m_roots();
-    const CDesktopStorageLocations& locations = CPlatform::StorageLocations();
+    const CDesktopStorageLocations& locations = CPlatformServices::Current().StorageLocations();
     QStringList roots{locations.DocumentsFolderQ()};
     roots << locations.StorageCardsQ();
     return roots;

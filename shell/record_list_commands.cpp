@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QTableView>
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
 #include "shell/csv_transfer.h"
 #include "shell/file_chooser.h"
 
@@ -63,7 +62,7 @@ QString ChangeName(const std::string& name) {
 // Hands the database file to the sender; says so when this system cannot
 // send files that way or the sending program did not start.
 void SendFile(QWidget* parent, const QString& path, bool infrared) {
-    IFileSender& sender = IFileSender::Current();
+    IFileSender& sender = CPlatformServices::Current().FileSender();
     const ESendResult result = infrared ? sender.SendByInfrared(path) : sender.SendByEmail(path);
     if (result == ESendResult::Started)
         return;
@@ -467,7 +466,7 @@ void CRecordListCommands::OnExportCsv() {
                                      .arg(db->GetFilteredOutCount()));
     }
     const QString suggested =
-        QDir(CPlatform::StorageLocations().DocumentsFolderQ())
+        QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
             .filePath(m_view.GetDocument()->GetTitle() + QStringLiteral(".csv"));
     QString path = CFileChooser::Current().SaveFile(Parent(), tr("Export CSV"), suggested,
                                                     tr("CSV files (*.csv)"));

@@ -12,7 +12,7 @@
 #include "pdf_writer.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
 #include "shell/file_chooser.h"
 #include "shell/record_list_model.h"
@@ -96,7 +96,7 @@ void CRecordPrinter::ExportPdf(CTabellanView& view) {
     if (!view.Database() || !view.GetDocument())
         return;
     const QString suggested =
-        QDir(CPlatform::StorageLocations().DocumentsFolderQ())
+        QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
             .filePath(view.GetDocument()->GetTitle() + QStringLiteral(".pdf"));
     QString path = CFileChooser::Current().SaveFile(&view, tr("Export PDF"), suggested,
                                                     tr("PDF files (*.pdf)"));

@@ -40,6 +40,7 @@
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
 #include "export/pocket_outlook.h"
+#include "export/server_password_dlg.h"
 #include "field_options.h"
 #include "platform/memory_settings_store.h"
 #include "platform/platform_services.h"
@@ -399,6 +400,14 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
         shots.Show(calendar);
         ok = shots.Save(calendar, QStringLiteral("export-calendar.png")) && ok;
         ok = SaveExportProgress(calendar, shots) && ok;
+    }
+    {
+        // Asked when the server refused the password of an export.
+        CServerPasswordDlg prompt(QStringLiteral("https://dav.example.org/ann/contacts/"),
+                                  QStringLiteral("ann"), frame);
+        shots.Show(prompt);
+        ok = shots.Save(prompt, QStringLiteral("export-password.png")) && ok;
+        prompt.hide();
     }
 
     CAboutDlg about(frame);

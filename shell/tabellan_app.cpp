@@ -16,7 +16,6 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
 #include "platform/platform_reporter.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
@@ -73,13 +72,14 @@ void CTabellanApp::SetAlternatingRowColor(uint32_t colorref) {
 }
 
 bool CTabellanApp::InitInstance(const COptions& options) {
-    CPlatform::InputPanel().Hide();
+    CPlatformServices::Current().InputPanel().Hide();
     CSplashWnd::EnableSplashScreen(options.splash);
     CPlatformServices::Current().SetAlternatingRowColor(
-        static_cast<uint32_t>(CPlatform::Settings().ReadInt(
+        static_cast<uint32_t>(CPlatformServices::Current().Settings().ReadInt(
             settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
     if (!options.documentsFolder.isEmpty())
-        CPlatform::StorageLocations().SetDocumentsOverride(options.documentsFolder);
+        CPlatformServices::Current().StorageLocations().SetDocumentsOverride(
+            options.documentsFolder);
 
     // The Edit Record dialog's Export to Calendar opens the export for the
     // record it shows.
@@ -249,7 +249,7 @@ void CTabellanApp::OnFileNew() {
 void CTabellanApp::OnFileOpen() {
     if (!m_frame)
         return;
-    const QString start = CPlatform::StorageLocations().DocumentsFolderQ();
+    const QString start = CPlatformServices::Current().StorageLocations().DocumentsFolderQ();
     const QString path = QFileDialog::getOpenFileName(m_frame.get(), tr("Open"), start,
                                                       tr("Tabellan Files (*.pdb);;All Files (*)"));
     if (path.isEmpty())
@@ -294,7 +294,8 @@ void CTabellanApp::OnImportCsv() {
     if (!m_frame)
         return;
     const QString path = CFileChooser::Current().OpenFile(
-        m_frame.get(), tr("Import CSV"), CPlatform::StorageLocations().DocumentsFolderQ(),
+        m_frame.get(), tr("Import CSV"),
+        CPlatformServices::Current().StorageLocations().DocumentsFolderQ(),
         tr("CSV files (*.csv *.txt);;All files (*)"));
     if (!path.isEmpty())
         ImportCsv(path);

@@ -6,7 +6,7 @@
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/wait_cursor.h"
 #include "shell/enter_password_dlg.h"
@@ -20,10 +20,11 @@ CTabellanDoc::CTabellanDoc(QWidget* dialogParent, QObject* parent)
 }
 
 void CTabellanDoc::PrepareDatabase(CTBLDatabase& db) {
-    db.SetStorageLocations(&CPlatform::StorageLocations());
+    db.SetStorageLocations(&CPlatformServices::Current().StorageLocations());
     // The handheld's code page, when the settings name another one than
     // Windows-1252; a name iconv does not know keeps the default.
-    const QString codePage = CPlatform::Settings().ReadString(settings::kCodePage, {});
+    const QString codePage =
+        CPlatformServices::Current().Settings().ReadString(settings::kCodePage, {});
     if (!codePage.isEmpty()) {
         if (auto page = CCodePage::Get(codePage.trimmed().toStdString()))
             db.SetCodePage(std::move(page));

@@ -19,7 +19,7 @@
 #include "editing/edit_record_dlg.h"
 #include "editing/field_controls.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "platform/status_text.h"
 #include "platform/wait_cursor.h"
@@ -412,7 +412,8 @@ void CTabellanView::ApplyHiddenColumns() {
     // Read once per file, not at every rebuild (a keystroke in the search).
     const QString path = m_doc ? m_doc->GetPathName() : QString();
     if (path != m_hiddenFor) {
-        m_hidden = m_doc ? CHiddenColumns::Read(CPlatform::Settings(), path) : QStringList();
+        m_hidden = m_doc ? CHiddenColumns::Read(CPlatformServices::Current().Settings(), path)
+                         : QStringList();
         m_hiddenFor = path;
     }
     for (int i = 0; i < m_model->FieldCount(); ++i)
@@ -422,7 +423,8 @@ void CTabellanView::ApplyHiddenColumns() {
 void CTabellanView::SetColumnShown(int field, bool shown) {
     if (!m_doc || field < 0 || field >= m_model->FieldCount())
         return;
-    QStringList hidden = CHiddenColumns::Read(CPlatform::Settings(), m_doc->GetPathName());
+    QStringList hidden =
+        CHiddenColumns::Read(CPlatformServices::Current().Settings(), m_doc->GetPathName());
     // Names of fields that are gone are dropped on the way.
     QStringList kept;
     for (int i = 0; i < m_model->FieldCount(); ++i) {
@@ -431,7 +433,7 @@ void CTabellanView::SetColumnShown(int field, bool shown) {
         if (hide && !kept.contains(name))
             kept << name;
     }
-    CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), kept);
+    CHiddenColumns::Write(CPlatformServices::Current().Settings(), m_doc->GetPathName(), kept);
     m_hiddenFor.clear();
     ApplyHiddenColumns();
     LayoutFiller();
@@ -457,7 +459,7 @@ QMenu* CTabellanView::MakeHeaderMenu() {
     connect(all, &QAction::triggered, this, [this] {
         if (!m_doc)
             return;
-        CHiddenColumns::Write(CPlatform::Settings(), m_doc->GetPathName(), {});
+        CHiddenColumns::Write(CPlatformServices::Current().Settings(), m_doc->GetPathName(), {});
         m_hiddenFor.clear();
         ApplyHiddenColumns();
         LayoutFiller();

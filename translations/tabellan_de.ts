@@ -133,6 +133,14 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <source>Cancelled: %1 records not sent:</source>
         <translation>Abgebrochen: %1 Datensätze nicht gesendet:</translation>
     </message>
+    <message>
+        <source>1 record not sent:</source>
+        <translation>1 Datensatz nicht gesendet:</translation>
+    </message>
+    <message>
+        <source>%1 records not sent:</source>
+        <translation>%1 Datensätze nicht gesendet:</translation>
+    </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
@@ -2205,6 +2213,25 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Value Increment:</source>
         <translation>Schrittweite:</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CServerPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Server Password</source>
+        <translation>Server-Passwort</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password of %2. Enter the password to export again.</source>
+        <translation>Der Server %1 hat das Passwort von %2 nicht angenommen. Geben Sie das Passwort ein, um erneut zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Keep in the keyring</source>
+        <translation>Im Schlüsselbund aufbewahren</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,14 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
         <source>Cancelled: %1 records not sent:</source>
         <translation>Annulé : %1 enregistrements non envoyés :</translation>
     </message>
+    <message>
+        <source>1 record not sent:</source>
+        <translation>1 enregistrement non envoyé :</translation>
+    </message>
+    <message>
+        <source>%1 records not sent:</source>
+        <translation>%1 enregistrements non envoyés :</translation>
+    </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
@@ -2205,6 +2213,25 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Value Increment:</source>
         <translation>Incrément :</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CServerPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Server Password</source>
+        <translation>Mot de passe du serveur</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password of %2. Enter the password to export again.</source>
+        <translation>Le serveur %1 n&apos;a pas accepté le mot de passe de %2. Saisissez le mot de passe pour exporter à nouveau.</translation>
+    </message>
+    <message>
+        <source>Keep in the keyring</source>
+        <translation>Conserver dans le trousseau</translation>
     </message>
 </context>
 <context>

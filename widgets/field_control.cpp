@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/input_panel.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "widgets/field_message.h"
 
 namespace tabellan {
@@ -95,11 +95,11 @@ void CFieldControl::PostShowField() {
 }
 
 void CFieldControl::ShowInputPanel() {
-    CPlatform::InputPanel().Show();
+    CPlatformServices::Current().InputPanel().Show();
 }
 
 void CFieldControl::HideInputPanel() {
-    CPlatform::InputPanel().Hide();
+    CPlatformServices::Current().InputPanel().Hide();
 }
 
 bool CFieldControl::HandleEditMenuGesture(QEvent* event,

@@ -13,7 +13,7 @@
 #include "platform/help_viewer.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "widgets/accessible_names.h"
 #include "widgets/title_banner.h"
 #include "widgets/touch_targets.h"
@@ -108,7 +108,7 @@ bool CTBLDialog::OnInitDialog() {
     raise();
     activateWindow();
     if (m_showInputPanel != 0)
-        CPlatform::InputPanel().Show();
+        CPlatformServices::Current().InputPanel().Show();
     return true;
 }
 
@@ -121,7 +121,7 @@ bool CTBLDialog::Initialise() {
 int CTBLDialog::exec() {
     if (!Initialise()) {
         setResult(-1);
-        CPlatform::InputPanel().Hide();
+        CPlatformServices::Current().InputPanel().Hide();
         return -1;
     }
     return QDialog::exec();
@@ -141,7 +141,7 @@ void CTBLDialog::showEvent(QShowEvent* event) {
 
 void CTBLDialog::done(int result) {
     QDialog::done(result);
-    CPlatform::InputPanel().Hide();
+    CPlatformServices::Current().InputPanel().Hide();
     // The window below takes the keys again at once, so that the first key
     // after the dialog (Alt and a menu's letter) is not lost.
     if (QWidget* below = WindowBelow())
@@ -166,7 +166,7 @@ void CTBLDialog::reject() {
 bool CTBLDialog::OnHelp() {
     if (m_helpTopic.isEmpty())
         return false;
-    IHelpViewer& viewer = CPlatform::HelpViewer();
+    IHelpViewer& viewer = CPlatformServices::Current().HelpViewer();
     if (viewer.ShowHelp(m_helpTopic))
         return true;
     ShowMessage(this, viewer.FailureText());
@@ -261,7 +261,7 @@ bool CTBLDialog::event(QEvent* event) {
 }
 
 void CTBLDialog::SuspendWordCompletion(QWidget* edit) {
-    IInputPanel& panel = CPlatform::InputPanel();
+    IInputPanel& panel = CPlatformServices::Current().InputPanel();
     const Qt::InputMethodHints hints = panel.Hints(edit);
     m_savedInputPanelFlags = static_cast<uint32_t>(hints.toInt());
     panel.SetHints(edit, hints | Qt::ImhNoPredictiveText);
@@ -270,7 +270,7 @@ void CTBLDialog::SuspendWordCompletion(QWidget* edit) {
 }
 
 void CTBLDialog::RestoreWordCompletion(QWidget* edit) {
-    IInputPanel& panel = CPlatform::InputPanel();
+    IInputPanel& panel = CPlatformServices::Current().InputPanel();
     panel.SetHints(edit, Qt::InputMethodHints(static_cast<int>(m_savedInputPanelFlags)));
     panel.Hide();
     panel.Show();

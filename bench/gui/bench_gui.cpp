@@ -19,7 +19,7 @@
 #include "limit_database.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box_double.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 #include "resources/resources.h"
 #include "shell/doc_list_wnd.h"
@@ -208,12 +208,12 @@ int main(int argc, char** argv) {
     QApplication::setFont(fonts::UiFont());
     CMessageBoxDouble messages;
     CMemorySettingsStore settings;
-    CPlatform::SetMessageBox(&messages);
-    CPlatform::SetSettings(&settings);
+    CPlatformServices::Current().SetMessageBox(&messages);
+    CPlatformServices::Current().SetSettings(&settings);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    CPlatform::SetMessageBox(nullptr);
-    CPlatform::SetSettings(nullptr);
+    CPlatformServices::Current().SetMessageBox(nullptr);
+    CPlatformServices::Current().SetSettings(nullptr);
     return 0;
 }

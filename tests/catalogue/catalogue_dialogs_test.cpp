@@ -37,7 +37,7 @@
 #include "catalogue/result_list_header.h"
 #include "catalogue_fixtures.h"
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "scripted_server.h"
 #include "tests/support/gui_test.h"
 #include "widgets/field_multi_line_edit.h"
@@ -658,7 +658,7 @@ TEST_F(DownloadDatabaseCommandTest, ASingleDownloadedDatabaseIsSavedToThePathCho
     CCatalogueServers servers;
     servers.catalogue = servers.download = server.Url();
     CCatalogueSettings::SetServers(servers);
-    CPlatform::StorageLocations().SetDocumentsOverride(TempFolder());
+    CPlatformServices::Current().StorageLocations().SetDocumentsOverride(TempFolder());
 
     WhenDialogShown("203", [](QDialog& search) {
         WhenDialogShown("205", [](QDialog& results) {
@@ -677,7 +677,7 @@ TEST_F(DownloadDatabaseCommandTest, ASingleDownloadedDatabaseIsSavedToThePathCho
         opened = path;
         return true;
     });
-    CPlatform::StorageLocations().SetDocumentsOverride(QString());
+    CPlatformServices::Current().StorageLocations().SetDocumentsOverride(QString());
     EXPECT_EQ(outcome, CDownloadDatabaseCommand::EOutcome::kOpened);
     EXPECT_EQ(opened, TempFolder() + "/Recipes.pdb");
     QFile saved(opened);

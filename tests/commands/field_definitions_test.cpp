@@ -13,7 +13,7 @@
 #include "editing/list_items_page.h"
 #include "editing/menu_list_ctrl.h"
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "settings/create_database_dlg.h"
 #include "shell/command_ids.h"
 #include "shell/record_list_model.h"
@@ -255,7 +255,7 @@ TEST_F(FieldDefinitions, CreateDatabaseRefusesBadNames) {
     };
     for (const CCase& c : cases) {
         CTBLDatabase db;
-        db.SetStorageLocations(&CPlatform::StorageLocations());
+        db.SetStorageLocations(&CPlatformServices::Current().StorageLocations());
         CCreateDatabaseDlg dlg(nullptr);
         dlg.SetDatabase(&db);
         Messages().Clear();

@@ -12,6 +12,7 @@
 #include "filter_evaluator.h"
 #include "item_reader.h"
 #include "radicale_server.h"
+#include "scripted_server.h"
 #include "value_text.h"
 
 namespace tabellan::test {
@@ -216,14 +217,68 @@ TEST_F(CCliExportTest, ServerWithPasswordRefusalsAndNoServer) {
         << r.err;
     EXPECT_NE(r.err.find("record 3 (\"Zed\")"), std::string::npos) << r.err;
 
-    r = Run({"export-calendar", "People.pdb", "--date", "Born", "--to",
-             "http://127.0.0.1:" + std::to_string(CRadicaleServer::UnusedPort()) + "/cal/"});
+    // A wrong password: exit 3 after the first request, nothing written.
+    r = run("/alice/contacts/", "wrong");
+    EXPECT_EQ(r.status, kExitPassword);
+    EXPECT_NE(r.err.find("refused the user name or password"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+
+    const std::string closed = "http://127.0.0.1:" + std::to_string(CRadicaleServer::UnusedPort());
+    r = Run({"export-calendar", "People.pdb", "--date", "Born", "--to", closed + "/cal/"});
     EXPECT_EQ(r.status, kExitInvalid);
-    EXPECT_NE(r.err.find("could not be reached"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "tabellan-cli: " + closed + "/cal/: The CalDAV server " + closed +
+                         " cannot be reached: it refused the connection.\n");
     // No password given: refused before anything is sent.
     r = Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
              server.Url("/alice/contacts/"), "--user", "alice"});
     EXPECT_EQ(r.status, kExitPassword);
+}
+
+// Deadlines and the CA file from the command line: a server that never
+// answers ends the run at its first request with one message; https with a
+// private certificate works once --cacert names it.
+TEST_F(CCliExportTest, DeadlinesAndTheCaFileFromTheCommandLine) {
+    People();
+    CScriptedServer silent([](CScriptedConnection& c) {
+        c.ReadRequest();
+        c.WaitForStop(60);
+    });
+    CCliResult r = Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
+                        silent.Url() + "/book/", "--reply-timeout", "1"});
+    EXPECT_EQ(r.status, kExitInvalid);
+    EXPECT_EQ(r.err, "tabellan-cli: " + silent.Url() + "/book/: The CardDAV server " +
+                         silent.Url() + " did not answer within 1 second.\n");
+    EXPECT_EQ(silent.Requests().size(), 1u);
+    EXPECT_EQ(Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to", "x",
+                   "--connect-timeout", "0"})
+                  .status,
+              kExitUsage);
+
+    CTestCertificate certificate;
+    if (!certificate.Made())
+        GTEST_SKIP() << "the openssl tool could not make a certificate";
+    CScriptedServer tls(
+        [](CScriptedConnection& c) {
+            for (std::string request = c.ReadRequest(); !request.empty();
+                 request = c.ReadRequest()) {
+                c.Send(request.starts_with("REPORT")
+                           ? CScriptedServer::Reply(
+                                 207, "Multi-Status",
+                                 "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"/>")
+                           : CScriptedServer::Reply(201, "Created", ""));
+            }
+        },
+        &certificate);
+    const std::vector<std::string> args = {
+        "export-calendar", "People.pdb", "--date", "Born", "--to", tls.Url() + "/cal/"};
+    r = Run(args);
+    EXPECT_EQ(r.status, kExitInvalid);
+    EXPECT_NE(r.err.find("its certificate is not trusted"), std::string::npos) << r.err;
+    std::vector<std::string> trusted = args;
+    trusted.insert(trusted.end(), {"--cacert", certificate.CertFile()});
+    r = Run(trusted);
+    EXPECT_EQ(r.status, kExitInvalid) << r.err;  // Jones has no date
+    EXPECT_EQ(r.out, "2 appointments added, 1 skipped.\n") << r.err;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 #include "calendar.h"
 #include "export/contact_map_page.h"
@@ -27,6 +30,7 @@
 #include "export/key_fields_list.h"
 #include "export/keyring_double.h"
 #include "export/pocket_outlook.h"
+#include "export/server_password_dlg.h"
 #include "field_options.h"
 #include "filter_evaluator.h"
 #include "scripted_server.h"
@@ -490,6 +494,13 @@ public:
 
     QString Url(const char* path) const { return QString::fromStdString(m_server.Url() + path); }
     int Puts() const { return m_puts.load(); }
+    // From now on only requests with this user name and password are
+    // served; the others get 401.
+    void RequireLogin(const std::string& user, const std::string& password) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_login = "Authorization: Basic " +
+                  QByteArray::fromStdString(user + ":" + password).toBase64().toStdString();
+    }
     test::CScriptedServer& Server() { return m_server; }
 
 private:
@@ -498,6 +509,11 @@ private:
             const std::string request = c.ReadRequest();
             if (request.empty())
                 return;
+            if (!LoggedIn(request)) {
+                c.Send(test::CScriptedServer::Reply(401, "Unauthorized", "",
+                                                    "WWW-Authenticate: Basic realm=\"dav\"\r\n"));
+                continue;
+            }
             if (request.starts_with("REPORT")) {
                 std::string body =
                     "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\" "
@@ -526,24 +542,31 @@ private:
         }
     }
 
+    bool LoggedIn(const std::string& request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_login.empty() || request.find(m_login + "\r\n") != std::string::npos;
+    }
+
     std::function<void(test::CScriptedConnection&, int)> m_onPut;
     std::vector<std::pair<std::string, std::string>> m_listed;
+    std::mutex m_mutex;
+    std::string m_login;
     std::atomic<int> m_puts{0};
     test::CScriptedServer m_server;
 };
 
-// Three records into a server whose second PUT waits: the window goes on
-// (a timer keeps firing), the wait dialog counts what is done, and Cancel
-// sends nothing more and prunes nothing; the summary names what was not
-// sent. The server holds a contact of a record that is gone, which a whole
-// run with pruning would remove.
-TEST_F(ExportDialogs, AServerExportRunsBesideTheWindowCountsAndCancelStopsIt) {
-    std::atomic<bool> cancelled{false};
+// Three records into a server that never answers the second PUT: the window
+// goes on (a timer keeps firing), the wait dialog counts what is done, and
+// Cancel ends the run within a second: the PUT in progress is abandoned,
+// nothing more is sent and nothing pruned, and the summary names what was
+// not sent. The server holds a contact of a record that is gone, which a
+// whole run with pruning would remove.
+TEST_F(ExportDialogs, AHangingServerKeepsTheWindowAliveAndCancelEndsTheRunWithinASecond) {
     const std::string gone = CItemUid::ForKey(EPimKind::kContacts, u"Three", {u"Gone"}, 1);
     CFakeDav dav(
-        [&](test::CScriptedConnection& c, int put) {
-            while (put == 2 && !cancelled && !c.WaitForStop(0.02)) {
-            }
+        [](test::CScriptedConnection& c, int put) {
+            if (put == 2)
+                c.WaitForStop(120);
         },
         {{gone, "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + gone +
                     "\r\nX-TABELLAN-DATABASE:Three\r\nEND:VCARD\r\n"}});
@@ -557,36 +580,119 @@ TEST_F(ExportDialogs, AServerExportRunsBesideTheWindowCountsAndCancelStopsIt) {
     ticker.start(10);
     int ticksAtCount = -1;
     QString text;
+    QElapsedTimer sinceCancel;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         CWaitDlg* wait = CWaitDlg::Current();
-        if (!wait || !wait->isVisible() || cancelled || wait->CountText() != "1 of 3 contacts done")
+        if (!wait || !wait->isVisible() || sinceCancel.isValid() ||
+            wait->CountText() != "1 of 3 contacts done")
             return;
         if (ticksAtCount < 0)
             ticksAtCount = ticks;
         if (ticks < ticksAtCount + 10)
-            return;  // the window's timers go on while the PUT waits
+            return;  // the window's timers go on while the PUT hangs
         text = wait->Text();
         EXPECT_EQ(wait->CountValue(), 1);
+        sinceCancel.start();
         test::Click(wait->findChild<QPushButton*>("cancel"));
-        cancelled = true;
     });
     watch.start(5);
     CExportContactsDlg dlg(db.get());
     test::RunModal(dlg, [&](QDialog& d) {
         Choose(dlg.Page()->List(kLastName), "Last");
         dlg.PruneBox()->setChecked(true);
-        test::PressOk(d);
+        test::PressOk(d);  // returns when the run has ended
+        ASSERT_TRUE(sinceCancel.isValid());
+        EXPECT_LT(sinceCancel.elapsed(), 1000);
     });
-    EXPECT_TRUE(cancelled);
     EXPECT_EQ(text, "Exporting contacts...");
     EXPECT_EQ(CWaitDlg::Current(), nullptr);
-    const QString summary = Messages().LastText();
-    EXPECT_TRUE(summary.endsWith("Cancelled: 1 record not sent:\nrecord 3 (\"Cole\")"))
-        << summary.toStdString();
+    EXPECT_EQ(Messages().LastText(),
+              "1 contact added.\nCancelled: 2 records not sent:\nrecord 2 (\"Berg\")\nrecord 3 "
+              "(\"Cole\")");
     EXPECT_EQ(dav.Puts(), 2);
     for (const std::string& request : dav.Server().Requests())
         EXPECT_FALSE(request.starts_with("DELETE")) << request;
+}
+
+// A refused password stops the run at its first request and asks again:
+// Cancel ends the run with the summary; an answer is used for the next
+// attempt, each refusal asks once, and the password the server takes goes
+// into the keyring.
+TEST_F(ExportDialogs, ARefusedPasswordIsAskedAgainAndTheNextAnswerIsUsed) {
+    CFakeDav dav;
+    dav.RequireLogin("ann", "right");
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(CExportSettings::kUser, QStringLiteral("ann"));
+    Settings().WriteString(CExportSettings::kContactsUrl, dav.Url("/ann/contacts/"));
+    QString keyringError;
+    m_keyring.WritePassword(CExportSettings::KeyringAccount("ann"), "old", keyringError);
+    auto db = People();
+    // The prompts' answers in turn: a password, or empty for Cancel.
+    std::deque<QString> answers;
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<CServerPasswordDlg*>(QApplication::activeModalWidget());
+        if (!prompt || !prompt->isVisible())
+            return;
+        asked.append(prompt->findChild<QLabel*>()->text());
+        const QString next = answers.empty() ? QString() : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (next.isEmpty()) {
+            test::PressCancel(*prompt);
+            return;
+        }
+        prompt->findChild<QLineEdit*>(CServerPasswordDlg::kPasswordName)->setText(next);
+        test::PressOk(*prompt);
+    });
+    answer.start(5);
+    const auto run = [&] {
+        CExportContactsDlg dlg(db.get());
+        test::RunModal(dlg, [&](QDialog& d) {
+            Choose(dlg.Page()->List(kLastName), "Last");
+            test::PressOk(d);
+        });
+        return Messages().LastText();
+    };
+
+    const QString refused = run();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("ann")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(dav.Url("/ann/contacts/"))) << asked[0].toStdString();
+    EXPECT_TRUE(refused.contains("refused the user name or password")) << refused.toStdString();
+    EXPECT_TRUE(
+        refused.endsWith("0 contacts added.\n2 records not sent:\nrecord 1 (\"Smith\")\n"
+                         "record 2 (\"Jones\")"))
+        << refused.toStdString();
+    EXPECT_EQ(dav.Puts(), 0);
+
+    asked.clear();
+    answers = {QStringLiteral("wrong"), QStringLiteral("right")};
+    EXPECT_EQ(run(), "2 contacts added.");
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(dav.Puts(), 2);
+    EXPECT_EQ(m_keyring.Passwords().value(CExportSettings::KeyringAccount("ann")), "right");
+}
+
+// A server that cannot be reached ends the run at its first failure with one
+// message that names it.
+TEST_F(ExportDialogs, AnUnreachableServerEndsTheRunWithOneMessage) {
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(
+        CExportSettings::kCalendarUrl,
+        QStringLiteral("http://127.0.0.1:%1/ann/calendar/").arg(test::UnusedPort()));
+    auto db = Tasks();
+    CExportCalendarDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) { test::PressOk(d); });
+    ASSERT_EQ(Messages().Count(), 1);
+    const QString message = Messages().LastText();
+    EXPECT_TRUE(message.startsWith("The CalDAV server http://127.0.0.1:")) << message.toStdString();
+    EXPECT_TRUE(message.contains("\n0 appointments added.\n2 records not sent:\nrecord 1 "))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("curl", Qt::CaseInsensitive)) << message.toStdString();
 }
 
 TEST_F(ExportDialogs, PreferencesPageKeepsTheServersDeadlinesAndCaFile) {

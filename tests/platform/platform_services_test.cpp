@@ -6,7 +6,6 @@
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer_double.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
 #include "platform/platform_services.h"
 #include "platform/url_opener.h"
 #include "tests/support/gui_test.h"
@@ -34,10 +33,10 @@ TEST(PlatformServices, TheLatestAliveIsCurrentAndKeepsItsOwnState) {
         CPlatformServices inner;
         EXPECT_EQ(&CPlatformServices::Current(), &inner);
         // The older accessors reach the current services.
-        EXPECT_EQ(&IDialer::Current(), &inner.Dialer());
-        EXPECT_NE(dynamic_cast<CDesktopDialer*>(&IDialer::Current()), nullptr);
-        EXPECT_EQ(&CPlatform::MessageBox(), &inner.MessageBox());
-        EXPECT_NE(&CPlatform::StorageLocations(), &outer.StorageLocations());
+        EXPECT_EQ(&CPlatformServices::Current().Dialer(), &inner.Dialer());
+        EXPECT_NE(dynamic_cast<CDesktopDialer*>(&CPlatformServices::Current().Dialer()), nullptr);
+        EXPECT_EQ(&CPlatformServices::Current().MessageBox(), &inner.MessageBox());
+        EXPECT_NE(&CPlatformServices::Current().StorageLocations(), &outer.StorageLocations());
         EXPECT_FALSE(inner.DocListRefreshFlag());
         EXPECT_EQ(inner.AlternatingRowColor(), 0x00FFFFFFu);
         EXPECT_FALSE(inner.SplashEnabled());
@@ -49,7 +48,7 @@ TEST(PlatformServices, TheLatestAliveIsCurrentAndKeepsItsOwnState) {
         EXPECT_EQ(beeps, 1);
     }
     EXPECT_EQ(&CPlatformServices::Current(), &outer);
-    EXPECT_EQ(&IDialer::Current(), &outerDialer);
+    EXPECT_EQ(&CPlatformServices::Current().Dialer(), &outerDialer);
     EXPECT_TRUE(outer.DocListRefreshFlag());
     outer.SetDialer(nullptr);
     EXPECT_NE(dynamic_cast<CDesktopDialer*>(&outer.Dialer()), nullptr) << "null restores";
@@ -99,8 +98,8 @@ TEST(GuiTestFixture, EachTestGetsFreshServicesWhateverTheLastOneLeftBehind) {
         first.SetUp();
         folder = first.TempFolder();
         EXPECT_EQ(&CPlatformServices::Current(), &first.Services());
-        IDialer::Install(&dialer);
-        CPlatform::StorageLocations().SetDocumentsOverride(folder);
+        CPlatformServices::Current().SetDialer(&dialer);
+        CPlatformServices::Current().StorageLocations().SetDocumentsOverride(folder);
         first.Services().SetSplashEnabled(true);
         first.Services().SetDocListRefreshFlag(true);
         first.Services().SetAlternatingRowColor(0x0000FF00);
@@ -111,14 +110,14 @@ TEST(GuiTestFixture, EachTestGetsFreshServicesWhateverTheLastOneLeftBehind) {
     CFixture next;
     next.SetUp();
     EXPECT_EQ(&CPlatformServices::Current(), &next.Services());
-    EXPECT_NE(dynamic_cast<CDesktopDialer*>(&IDialer::Current()), nullptr);
-    EXPECT_NE(CPlatform::StorageLocations().DocumentsFolderQ(), folder);
+    EXPECT_NE(dynamic_cast<CDesktopDialer*>(&CPlatformServices::Current().Dialer()), nullptr);
+    EXPECT_NE(CPlatformServices::Current().StorageLocations().DocumentsFolderQ(), folder);
     EXPECT_FALSE(next.Services().SplashEnabled());
     EXPECT_FALSE(next.Services().DocListRefreshFlag());
     EXPECT_EQ(next.Services().AlternatingRowColor(), 0x00FFFFFFu);
     EXPECT_FALSE(next.Services().CalendarExportHook());
     // The fixture's doubles are installed.
-    EXPECT_EQ(&CPlatform::MessageBox(), &next.Messages());
+    EXPECT_EQ(&CPlatformServices::Current().MessageBox(), &next.Messages());
     next.TearDown();
 }
 

@@ -9,7 +9,7 @@
 #include <QTextLayout>
 
 #include "platform/desktop_storage_locations.h"
-#include "platform/platform.h"
+#include "platform/platform_services.h"
 #include "widgets/wrapped_label.h"
 
 namespace tabellan::test {
@@ -117,7 +117,7 @@ namespace tabellan {
 
 void CShellTest::SetUp() {
     CGuiTest::SetUp();
-    CPlatform::StorageLocations().SetDocumentsOverride(TempFolder());
+    CPlatformServices::Current().StorageLocations().SetDocumentsOverride(TempFolder());
     m_app = std::make_unique<CTabellanApp>();
     CTabellanApp::COptions options;
     options.documentsFolder = TempFolder();
@@ -129,7 +129,7 @@ void CShellTest::SetUp() {
 
 void CShellTest::TearDown() {
     m_app.reset();
-    CPlatform::StorageLocations().SetDocumentsOverride({});
+    CPlatformServices::Current().StorageLocations().SetDocumentsOverride({});
     CGuiTest::TearDown();
 }
 
