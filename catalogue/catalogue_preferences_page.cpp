@@ -48,10 +48,10 @@ QString CCataloguePreferencesPage::Title() const {
 bool CCataloguePreferencesPage::Validate(QString* message) {
     for (QLineEdit* edit : {m_catalogue, m_download}) {
         const std::string url = edit->text().trimmed().toStdString();
-        std::string why;
-        if (!url.empty() && !CCatalogueServers::IsValidUrl(url, &why)) {
+        const CStatus valid = url.empty() ? CStatus::Ok() : CCatalogueServers::CheckUrl(url);
+        if (!valid.IsOk()) {
             if (message)
-                *message = QString::fromStdString(why);
+                *message = QString::fromStdString(valid.Message());
             edit->setFocus();
             edit->selectAll();
             return false;

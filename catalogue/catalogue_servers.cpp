@@ -39,11 +39,9 @@ std::string CCatalogueServers::Root(const std::string& url) {
     return root;
 }
 
-bool CCatalogueServers::IsValidUrl(const std::string& url, std::string* message) {
-    auto refuse = [&](const char* why) {
-        if (message)
-            *message = why;
-        return false;
+CStatus CCatalogueServers::CheckUrl(const std::string& url) {
+    const auto invalid = [](const char* why) {
+        return CStatus(CStatus::ECode::kInvalidArgument, why);
     };
     size_t hostStart = 0;
     if (url.rfind("http://", 0) == 0)
@@ -51,21 +49,21 @@ bool CCatalogueServers::IsValidUrl(const std::string& url, std::string* message)
     else if (url.rfind("https://", 0) == 0)
         hostStart = 8;
     else
-        return refuse("The server address must start with http:// or https://.");
+        return invalid("The server address must start with http:// or https://.");
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7F)
-            return refuse("The server address must not contain blanks or control characters.");
+            return invalid("The server address must not contain blanks or control characters.");
     }
     if (url.find_first_of("?#", hostStart) != std::string::npos)
-        return refuse("The server address must not contain a query or a fragment.");
+        return invalid("The server address must not contain a query or a fragment.");
     const size_t hostEnd = url.find('/', hostStart);
     const std::string authority = url.substr(
         hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     if (authority.find('@') != std::string::npos)
-        return refuse("The server address must not contain a user name.");
+        return invalid("The server address must not contain a user name.");
     if (authority.empty() || authority[0] == ':')
-        return refuse("The server address has no host name.");
-    return true;
+        return invalid("The server address has no host name.");
+    return CStatus::Ok();
 }
 
 std::string CCatalogueServers::SettingsFilePath() {

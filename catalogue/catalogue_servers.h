@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "status.h"
+
 namespace tabellan {
 
 // The two endpoints of the catalogue: the catalogue server (searches,
@@ -24,10 +26,10 @@ struct CCatalogueServers {
 
     // The URL without trailing slashes, for "root followed by a path".
     static std::string Root(const std::string& url);
-    // True for an http or https URL with a host and nothing unsafe in it
-    // (no blanks, no control characters, no user name, no query or
-    // fragment). Otherwise sets *message.
-    static bool IsValidUrl(const std::string& url, std::string* message);
+    // Ok for an http or https URL with a host and nothing unsafe in it (no
+    // blanks, no control characters, no user name, no query or fragment);
+    // otherwise kInvalidArgument saying what is wrong.
+    static CStatus CheckUrl(const std::string& url);
 
     // Reads the two keys from the program's settings file (the ini file
     // $XDG_CONFIG_HOME/Vantorel/Tabellan.conf, or ~/.config/...), keeping

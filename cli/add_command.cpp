@@ -39,9 +39,8 @@ int CAddCommand::Run(CCliContext& context) {
     if (status != kExitOk)
         return status;
     std::vector<CAssignment> assignments;
-    std::string error;
-    if (!CAssignmentParser(db).Parse(m_values, assignments, error))
-        return context.UsageError(kName, error);
+    if (CStatus s = CAssignmentParser(db).Parse(m_values, assignments); !s.IsOk())
+        return context.UsageError(kName, s.Message());
     if (!db.CanAddRecords(1))
         return context.FileError(m_file, msg::kDatabaseFull);
 

@@ -17,6 +17,10 @@ std::string Quoted(std::u16string_view s) {
     return '"' + U16ToUtf8(s) + '"';
 }
 
+CStatus Invalid(std::string message) {
+    return {CStatus::ECode::kInvalidArgument, std::move(message)};
+}
+
 }  // namespace
 
 const char* CAssignmentParser::ValueSyntax() {
@@ -27,8 +31,8 @@ const char* CAssignmentParser::ValueSyntax() {
            "the field's items (empty for none).";
 }
 
-bool CAssignmentParser::Parse(const std::vector<std::string>& options,
-                              std::vector<CAssignment>& assignments, std::string& error) const {
+CStatus CAssignmentParser::Parse(const std::vector<std::string>& options,
+                                 std::vector<CAssignment>& assignments) const {
     assignments.clear();
     for (const std::string& option : options) {
         const std::u16string text = Utf8ToU16(option);
@@ -43,42 +47,34 @@ bool CAssignmentParser::Parse(const std::vector<std::string>& options,
                 eq = at;
             }
         }
-        if (field < 0) {
-            error = text.find(u'=') == std::u16string::npos
-                        ? "--set " + Quoted(text) + " is not NAME=VALUE"
-                        : "--set " + Quoted(text) + " names no field; the fields are " +
-                              FieldNameList(m_db);
-            return false;
-        }
+        if (field < 0)
+            return Invalid(text.find(u'=') == std::u16string::npos
+                               ? "--set " + Quoted(text) + " is not NAME=VALUE"
+                               : "--set " + Quoted(text) + " names no field; the fields are " +
+                                     FieldNameList(m_db));
         if (std::any_of(assignments.begin(), assignments.end(),
-                        [&](const CAssignment& a) { return a.field == field; })) {
-            error = "--set names the field " + Quoted(m_db.GetColumn(field)->GetName()) + " twice";
-            return false;
-        }
+                        [&](const CAssignment& a) { return a.field == field; }))
+            return Invalid("--set names the field " + Quoted(m_db.GetColumn(field)->GetName()) +
+                           " twice");
         CAssignment a;
         a.field = field;
-        if (!Store(field, std::u16string_view(text).substr(eq + 1), a.stored, error))
-            return false;
+        if (CStatus s = Store(field, std::u16string_view(text).substr(eq + 1), a.stored); !s.IsOk())
+            return s;
         assignments.push_back(std::move(a));
     }
-    return true;
+    return CStatus::Ok();
 }
 
-bool CAssignmentParser::Store(int field, std::u16string_view typed, std::u16string& stored,
-                              std::string& error) const {
+CStatus CAssignmentParser::Store(int field, std::u16string_view typed,
+                                 std::u16string& stored) const {
     const CTBLColumn& column = *m_db.GetColumn(field);
     const int type = column.GetType();
     const std::string where = "the value " + Quoted(typed) + " for " + Quoted(column.GetName()) +
                               " (" + FieldTypeName(type) + ")";
-    if (type != kFieldText && typed.find_first_of(u"\r\n") != std::u16string_view::npos) {
-        error = where + " holds a line break; only Text values can";
-        return false;
-    }
-    std::string why;
-    if (!CValueReader::ToStored(type, typed, stored, why)) {
-        error = where + " is " + why;
-        return false;
-    }
+    if (type != kFieldText && typed.find_first_of(u"\r\n") != std::u16string_view::npos)
+        return Invalid(where + " holds a line break; only Text values can");
+    if (CStatus s = CValueReader::ToStored(type, typed, stored); !s.IsOk())
+        return Invalid(where + " is " + s.Message());
     if (type == kFieldText) {
         stored = WithCrLf(stored);
     } else if (const auto* list = column.OptionsAs<CListOptions>(); list && !stored.empty()) {
@@ -90,18 +86,15 @@ bool CAssignmentParser::Store(int field, std::u16string_view typed, std::u16stri
             std::string names;
             for (size_t i = 0; i < items.size(); ++i)
                 names += (i ? ", " : "") + Quoted(items[i]);
-            error = where + (items.empty() ? " cannot be stored: the field has no items"
-                                           : " is not one of its items: " + names);
-            return false;
+            return Invalid(where + (items.empty() ? " cannot be stored: the field has no items"
+                                                  : " is not one of its items: " + names));
         }
         stored = *at;
     }
     const std::string bad = Unstorable(m_db.CodePage(), stored);
-    if (!bad.empty()) {
-        error = where + ": " + bad;
-        return false;
-    }
-    return true;
+    if (!bad.empty())
+        return Invalid(where + ": " + bad);
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::cli

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 class CTBLDatabase;
 }
@@ -30,17 +32,16 @@ public:
     explicit CAssignmentParser(const CTBLDatabase& db) : m_db(db) {}
     virtual ~CAssignmentParser() = default;
 
-    // False with the reason (UTF-8) when an option names no field, names a
-    // field twice or holds a value the field cannot take.
-    bool Parse(const std::vector<std::string>& options, std::vector<CAssignment>& assignments,
-               std::string& error) const;
+    // kInvalidArgument with the reason (UTF-8) when an option names no
+    // field, names a field twice or holds a value the field cannot take.
+    CStatus Parse(const std::vector<std::string>& options,
+                  std::vector<CAssignment>& assignments) const;
 
     // Values given in the help texts.
     static const char* ValueSyntax();
 
 private:
-    bool Store(int field, std::u16string_view typed, std::u16string& stored,
-               std::string& error) const;
+    CStatus Store(int field, std::u16string_view typed, std::u16string& stored) const;
 
     const CTBLDatabase& m_db;
 };

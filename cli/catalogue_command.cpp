@@ -177,9 +177,8 @@ bool ResolveServers(CCliContext& context, const std::string& catalogueUrl,
     if (!downloadUrl.empty())
         servers.download = downloadUrl;
     for (const std::string* url : {&servers.catalogue, &servers.download}) {
-        std::string message;
-        if (!CCatalogueServers::IsValidUrl(*url, &message)) {
-            context.UsageError(kCommand, *url + ": " + message);
+        if (CStatus valid = CCatalogueServers::CheckUrl(*url); !valid.IsOk()) {
+            context.UsageError(kCommand, *url + ": " + valid.Message());
             return false;
         }
     }

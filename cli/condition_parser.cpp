@@ -20,6 +20,10 @@ std::string Quoted(std::u16string_view text) {
     return '"' + U16ToUtf8(text) + '"';
 }
 
+CStatus Invalid(std::string message) {
+    return {CStatus::ECode::kInvalidArgument, std::move(message)};
+}
+
 std::string WordList(const std::vector<std::u16string_view>& words) {
     std::string list;
     for (size_t i = 0; i < words.size(); ++i)
@@ -36,8 +40,7 @@ std::vector<std::u16string_view> CConditionParser::OperatorWords(int type) {
     return words;
 }
 
-bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& condition,
-                             std::string& error) const {
+CStatus CConditionParser::Parse(std::u16string_view text, CFilterCondition& condition) const {
     // Candidates: every field and "All Fields", longest name first; exact
     // names before names that match only ignoring case.
     struct CCandidate {
@@ -50,7 +53,7 @@ bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& conditi
     std::stable_sort(
         candidates.begin(), candidates.end(),
         [](const CCandidate& a, const CCandidate& b) { return a.name.size() > b.name.size(); });
-    std::string firstError;
+    CStatus firstError;
     for (bool ignoreCase : {false, true}) {
         for (const CCandidate& c : candidates) {
             if (c.name.empty() || text.size() <= c.name.size() || !IsBlank(text[c.name.size()]))
@@ -58,33 +61,31 @@ bool CConditionParser::Parse(std::u16string_view text, CFilterCondition& conditi
             const std::u16string_view head = text.substr(0, c.name.size());
             if (ignoreCase ? !EqualsIgnoreCase(head, c.name) : head != c.name)
                 continue;
-            std::string why;
-            const int r = TryField(text, c.name.size(), c.field, condition, why);
-            if (r == 1)
-                return true;
-            if (r < 0 && firstError.empty())
-                firstError = why;
+            bool matched = false;
+            CStatus tried = TryField(text, c.name.size(), c.field, condition, matched);
+            if (tried.IsOk() && matched)
+                return tried;
+            if (!tried.IsOk() && firstError.IsOk())
+                firstError = std::move(tried);
         }
     }
-    if (!firstError.empty()) {
-        error = firstError;
-        return false;
-    }
-    error = "cannot read the condition " + Quoted(text) +
-            ": write FIELD OP VALUE, with FIELD one of \"All Fields\"" +
-            (m_db.GetColumnCount() ? ", " : "") +
-            [this] {
-                std::string list;
-                for (int i = 0; i < m_db.GetColumnCount(); ++i)
-                    list += (i ? ", " : "") + Quoted(m_db.GetColumn(i)->GetName());
-                return list;
-            }() +
-            " and OP an operator word of its type";
-    return false;
+    if (!firstError.IsOk())
+        return firstError;
+    return Invalid("cannot read the condition " + Quoted(text) +
+                   ": write FIELD OP VALUE, with FIELD one of \"All Fields\"" +
+                   (m_db.GetColumnCount() ? ", " : "") +
+                   [this] {
+                       std::string list;
+                       for (int i = 0; i < m_db.GetColumnCount(); ++i)
+                           list += (i ? ", " : "") + Quoted(m_db.GetColumn(i)->GetName());
+                       return list;
+                   }() +
+                   " and OP an operator word of its type");
 }
 
-int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int field,
-                               CFilterCondition& condition, std::string& error) const {
+CStatus CConditionParser::TryField(std::u16string_view text, size_t nameLength, int field,
+                                   CFilterCondition& condition, bool& matched) const {
+    matched = false;
     size_t i = nameLength;
     while (i < text.size() && IsBlank(text[i]))
         ++i;
@@ -101,12 +102,11 @@ int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int 
             continue;
         const std::vector<std::u16string_view> offered = OperatorWords(type);
         const auto at = std::find(offered.begin(), offered.end(), word);
-        if (at == offered.end()) {
-            error = "the operator " + Quoted(word) + " is not offered for " + Quoted(name) +
-                    (field < 0 ? std::string() : std::string(" (") + FieldTypeName(type) + ")") +
-                    "; use one of " + WordList(offered);
-            return -1;
-        }
+        if (at == offered.end())
+            return Invalid(
+                "the operator " + Quoted(word) + " is not offered for " + Quoted(name) +
+                (field < 0 ? std::string() : std::string(" (") + FieldTypeName(type) + ")") +
+                "; use one of " + WordList(offered));
         size_t v = word.size();
         while (v < rest.size() && IsBlank(rest[v]))
             ++v;
@@ -114,13 +114,15 @@ int CConditionParser::TryField(std::u16string_view text, size_t nameLength, int 
         condition.allFields = field < 0;
         condition.fieldName = std::u16string(name);
         condition.op = static_cast<int>(at - offered.begin());
-        return StoreValue(field, rest.substr(v), condition, error) ? 1 : -1;
+        CStatus stored = StoreValue(field, rest.substr(v), condition);
+        matched = stored.IsOk();
+        return stored;
     }
-    return 0;
+    return CStatus::Ok();
 }
 
-bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterCondition& condition,
-                                  std::string& error) const {
+CStatus CConditionParser::StoreValue(int field, std::u16string_view typed,
+                                     CFilterCondition& condition) const {
     const CTBLColumn* column = m_db.GetColumn(field);
     const int type = column ? column->GetType() : kFieldText;
     const std::string where = "the value " + Quoted(typed) + " for " + Quoted(condition.fieldName);
@@ -129,27 +131,22 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
         case kFieldNumber:
         case kFieldSequence:
             value = Trim(typed);
-            if (!value.empty() && !CValueReader::IsNumberText(value, false)) {
-                error = where + " is not a number";
-                return false;
-            }
+            if (!value.empty() && !CValueReader::IsNumberText(value, false))
+                return Invalid(where + " is not a number");
             break;
         case kFieldCheckbox: {
             bool on = false;
-            if (!CValueReader::ReadBool(typed, on)) {
-                error = where + " is not a check box value (true/false, yes/no, 1/0)";
-                return false;
-            }
+            if (!CValueReader::ReadBool(typed, on))
+                return Invalid(where + " is not a check box value (true/false, yes/no, 1/0)");
             value = CFilterOperators::StoredFlag(on);
             break;
         }
         case kFieldDate: {
             int64_t days = 0;
             const auto r = CValueReader::ReadDate(typed, days);
-            if (r == CValueReader::EResult::kInvalid) {
-                error = where + " is not a date (12/31/2003, December 31, 2003 or 2003-12-31)";
-                return false;
-            }
+            if (r == CValueReader::EResult::kInvalid)
+                return Invalid(where +
+                               " is not a date (12/31/2003, December 31, 2003 or 2003-12-31)");
             value = r == CValueReader::EResult::kEmpty ? std::u16string()
                                                        : CFilterOperators::StoredDays(days);
             break;
@@ -157,10 +154,8 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
         case kFieldTime: {
             int seconds = 0;
             const auto r = CValueReader::ReadTime(typed, seconds);
-            if (r == CValueReader::EResult::kInvalid) {
-                error = where + " is not a time (9:05, 21:05 or 9:05 pm)";
-                return false;
-            }
+            if (r == CValueReader::EResult::kInvalid)
+                return Invalid(where + " is not a time (9:05, 21:05 or 9:05 pm)");
             value = r == CValueReader::EResult::kEmpty ? std::u16string()
                                                        : CFilterOperators::StoredSeconds(seconds);
             break;
@@ -176,8 +171,7 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
                 std::string list;
                 for (size_t i = 0; i < items.size(); ++i)
                     list += (i ? ", " : "") + Quoted(items[i]);
-                error = where + " is not one of its items: " + list;
-                return false;
+                return Invalid(where + " is not one of its items: " + list);
             }
             value = *at;
             break;
@@ -186,18 +180,15 @@ bool CConditionParser::StoreValue(int field, std::u16string_view typed, CFilterC
             break;
     }
     const CCodePage& cp = m_db.CodePage();
-    if (!cp.CanEncode(value)) {
-        error = where + " holds a character that cannot be stored in a database (code page " +
-                cp.Name() + ")";
-        return false;
-    }
-    if (cp.Encode(value).size() > kMaxValueBytes) {
-        error = where + " is too long: a filter value keeps at most " +
-                std::to_string(kMaxValueBytes) + " bytes in the file";
-        return false;
-    }
+    if (!cp.CanEncode(value))
+        return Invalid(where +
+                       " holds a character that cannot be stored in a database (code page " +
+                       cp.Name() + ")");
+    if (cp.Encode(value).size() > kMaxValueBytes)
+        return Invalid(where + " is too long: a filter value keeps at most " +
+                       std::to_string(kMaxValueBytes) + " bytes in the file");
     condition.value = std::move(value);
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::cli

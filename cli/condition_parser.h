@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "status.h"
 #include "tbl_database.h"
 
 namespace tabellan::cli {
@@ -23,21 +24,20 @@ public:
     explicit CConditionParser(const CTBLDatabase& db) : m_db(db) {}
     virtual ~CConditionParser() = default;
 
-    // False, with the reason in `error` (UTF-8), when the text is no
+    // kInvalidArgument with the reason (UTF-8) when the text is no
     // condition on this database.
-    bool Parse(std::u16string_view text, CFilterCondition& condition, std::string& error) const;
+    CStatus Parse(std::u16string_view text, CFilterCondition& condition) const;
 
     // The operator words of a field type, by index; "All Fields" uses Text's.
     static std::vector<std::u16string_view> OperatorWords(int type);
 
 private:
     // Tries the field at `field` (-1 for All Fields) whose name takes the
-    // first `nameLength` characters. 1 parsed, 0 no operator word follows,
-    // -1 an error in `error`.
-    int TryField(std::u16string_view text, size_t nameLength, int field,
-                 CFilterCondition& condition, std::string& error) const;
-    bool StoreValue(int field, std::u16string_view typed, CFilterCondition& condition,
-                    std::string& error) const;
+    // first `nameLength` characters. Ok with `matched` when it parsed, Ok
+    // without when no operator word follows, else why it does not read.
+    CStatus TryField(std::u16string_view text, size_t nameLength, int field,
+                     CFilterCondition& condition, bool& matched) const;
+    CStatus StoreValue(int field, std::u16string_view typed, CFilterCondition& condition) const;
 
     const CTBLDatabase& m_db;
 };

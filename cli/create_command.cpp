@@ -59,11 +59,10 @@ int CCreateCommand::Run(CCliContext& context) {
         return context.FileError(path, status.Message());
 
     db.InitNew(true);
-    std::string error;
     for (const std::string& text : m_fields) {
         CFieldDefinition definition;
-        if (!definition.Parse(text, error))
-            return context.UsageError(kName, "--field " + error);
+        if (CStatus s = definition.Parse(text); !s.IsOk())
+            return context.UsageError(kName, "--field " + s.Message());
         const std::u16string& name = definition.Name();
         if (Trim(name).empty())
             return context.UsageError(
@@ -79,8 +78,8 @@ int CCreateCommand::Run(CCliContext& context) {
                                                  std::to_string(CTBLDatabase::kMaxColumns) +
                                                  " fields");
         auto column = std::make_unique<CTBLColumn>(name);
-        if (!definition.ApplyTo(*column, db.CodePage(), error))
-            return context.UsageError(kName, "--field \"" + text + "\": " + error);
+        if (CStatus s = definition.ApplyTo(*column, db.CodePage()); !s.IsOk())
+            return context.UsageError(kName, "--field \"" + text + "\": " + s.Message());
         if (const CStatus status = db.AppendColumn(std::move(column)); !status.IsOk())
             return context.FileError(path, status.Message());
     }

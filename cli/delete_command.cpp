@@ -31,9 +31,8 @@ int CDeleteCommand::Run(CCliContext& context) {
     if (status != kExitOk)
         return status;
     std::vector<int> positions;
-    std::string error;
-    if (!m_selector.Select(db, positions, error))
-        return context.UsageError(kName, error);
+    if (CStatus s = m_selector.Select(db, positions); !s.IsOk())
+        return context.UsageError(kName, s.Message());
     if (positions.empty())
         return kExitOk;
     // From the last to the first, so that the positions still hold.

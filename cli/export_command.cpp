@@ -34,12 +34,16 @@ namespace {
 
 constexpr const char* kName = "export";
 
+CStatus Failure(std::string message) {
+    return {CStatus::ECode::kIoError, std::move(message)};
+}
+
 // A new empty file ".NAME.XXXXXX" in the folder of `path`, with the
-// permissions a new file gets (0666 less the umask); empty with the reason
-// in `error` when none can be made. `lock` gets a descriptor of it that
-// holds its lock while it is written: leftovers of exports that ended
-// before they were done hold none and are removed here first.
-std::string MakeFileBeside(const std::string& path, std::string& error, int& lock) {
+// permissions a new file gets (0666 less the umask), named in `made`.
+// `lock` gets a descriptor of it that holds its lock while it is written:
+// leftovers of exports that ended before they were done hold none and are
+// removed here first.
+CStatus MakeFileBeside(const std::string& path, std::string& made, int& lock) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -55,37 +59,37 @@ std::string MakeFileBeside(const std::string& path, std::string& error, int& loc
         if (fd >= 0) {
             ::flock(fd, LOCK_EX);
             lock = fd;
-            return name;
+            made = std::move(name);
+            return CStatus::Ok();
         }
         if (errno != EEXIST)
             break;
     }
-    error = std::string("cannot make the file (") + std::strerror(errno) + ")";
-    return {};
+    return Failure(std::string("cannot make the file (") + std::strerror(errno) + ")");
 }
 
 // Syncs the finished file and gives it the name `path`: in place of the
 // file `replacing` describes, when given, and only while the name is still
 // that file's; otherwise never over a file that appeared there meanwhile.
 // Then syncs the folder.
-bool Publish(const std::string& temporary, const std::string& path, const struct stat* replacing,
-             std::string& error) {
+CStatus Publish(const std::string& temporary, const std::string& path,
+                const struct stat* replacing) {
     const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
-        error = std::string("cannot write the file (") + std::strerror(errno) + ")";
+        CStatus failed =
+            Failure(std::string("cannot write the file (") + std::strerror(errno) + ")");
         if (fd >= 0)
             ::close(fd);
-        return false;
+        return failed;
     }
     ::close(fd);
     int rc = 0;
     if (replacing) {
         struct stat now {};
         if (::lstat(path.c_str(), &now) != 0 || now.st_dev != replacing->st_dev ||
-            now.st_ino != replacing->st_ino) {
-            error = "the file was replaced by another program meanwhile; nothing was written";
-            return false;
-        }
+            now.st_ino != replacing->st_ino)
+            return {CStatus::ECode::kChangedOnDisk,
+                    "the file was replaced by another program meanwhile; nothing was written"};
         rc = ::rename(temporary.c_str(), path.c_str());
     } else {
         rc = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
@@ -97,12 +101,10 @@ bool Publish(const std::string& temporary, const std::string& path, const struct
             ::unlink(temporary.c_str());
     }
     if (rc != 0) {
-        error = errno == EEXIST
-                    ? std::string(
-                          "the file was made by another program meanwhile; "
-                          "nothing was written")
-                    : std::string("cannot name the file (") + std::strerror(errno) + ")";
-        return false;
+        if (errno == EEXIST)
+            return {CStatus::ECode::kExists,
+                    "the file was made by another program meanwhile; nothing was written"};
+        return Failure(std::string("cannot name the file (") + std::strerror(errno) + ")");
     }
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
@@ -110,17 +112,19 @@ bool Publish(const std::string& temporary, const std::string& path, const struct
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return CStatus::Ok();
 }
 
 // The first column of the first row of a query (NULL when there is none).
-bool QueryValue(CSqliteFile& file, const std::string& sql, CSqlValue& value) {
+CStatus QueryValue(CSqliteFile& file, const std::string& sql, CSqlValue& value) {
     CSqliteFile::CStatement query;
     bool row = false;
-    if (!file.Prepare(sql, query) || !query.Step(row))
-        return false;
-    value = row ? query.Column(0) : CSqlValue();
-    return true;
+    CStatus status = file.Prepare(sql, query);
+    if (status.IsOk())
+        status = query.Step(row);
+    if (status.IsOk())
+        value = row ? query.Column(0) : CSqlValue();
+    return status;
 }
 
 // What a database file keeps in its header and a new file is given first.
@@ -139,27 +143,27 @@ struct CFileSettings {
 // and it keeps no write-ahead log. The new file is then what changing the
 // tables in place would give, written without a journal and without
 // overwriting the old tables' pages first (secure deletion would make the
-// journal keep every one of them). False only when SQLite fails.
-bool MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const struct stat& st,
-                     bool force, CFileSettings& settings, bool& whole) {
+// journal keep every one of them). Fails only when SQLite fails.
+CStatus MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const struct stat& st,
+                        bool force, CFileSettings& settings, bool& whole) {
     whole = false;
     if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid())
-        return true;
-    if (!file.Exec("BEGIN EXCLUSIVE"))
-        return false;
+        return CStatus::Ok();
+    if (CStatus s = file.Exec("BEGIN EXCLUSIVE"); !s.IsOk())
+        return s;
     CSqlValue v;
-    if (!QueryValue(file, "PRAGMA journal_mode", v))
-        return false;
+    if (CStatus s = QueryValue(file, "PRAGMA journal_mode", v); !s.IsOk())
+        return s;
     if (!CSqliteLayout::SameName(v.text, "delete") &&
         !CSqliteLayout::SameName(v.text, "truncate") && !CSqliteLayout::SameName(v.text, "persist"))
         return file.Exec("COMMIT");
     CSqliteFile::CStatement objects;
-    if (!file.Prepare("SELECT type, tbl_name FROM sqlite_schema", objects))
-        return false;
+    if (CStatus s = file.Prepare("SELECT type, tbl_name FROM sqlite_schema", objects); !s.IsOk())
+        return s;
     bool row = false;
     bool ours = true;
     bool any = false;
-    while (ours && objects.Step(row) && row) {
+    while (ours && objects.Step(row).IsOk() && row) {
         const CSqlValue type = objects.Column(0);
         const CSqlValue table = objects.Column(1);
         any = true;
@@ -175,52 +179,58 @@ bool MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const struc
         {"PRAGMA user_version", &settings.userVersion},
         {"PRAGMA application_id", &settings.applicationId}};
     for (const auto& [sql, out] : numbers) {
-        if (!QueryValue(file, sql, v))
-            return false;
+        if (CStatus s = QueryValue(file, sql, v); !s.IsOk())
+            return s;
         *out = v.integer;
     }
-    if (!QueryValue(file, "PRAGMA encoding", v))
-        return false;
+    if (CStatus s = QueryValue(file, "PRAGMA encoding", v); !s.IsOk())
+        return s;
     settings.encoding = v.text;
     whole = true;
-    return true;
+    return CStatus::Ok();
 }
 
 // Opens a new file for writing without a journal, with the settings given.
-bool OpenNew(CSqliteFile& file, const std::string& path, const CFileSettings* settings) {
-    if (!file.Open(path, true) || !file.Exec("PRAGMA journal_mode = OFF") ||
-        !file.Exec("PRAGMA synchronous = OFF"))
-        return false;
-    if (!settings)
-        return true;
-    return file.Exec("PRAGMA page_size = " + std::to_string(settings->pageSize)) &&
-           file.Exec("PRAGMA auto_vacuum = " + std::to_string(settings->autoVacuum)) &&
-           file.Exec("PRAGMA encoding = '" + settings->encoding + "'") &&
-           file.Exec("PRAGMA user_version = " + std::to_string(settings->userVersion)) &&
-           file.Exec("PRAGMA application_id = " + std::to_string(settings->applicationId));
+CStatus OpenNew(CSqliteFile& file, const std::string& path, const CFileSettings* settings) {
+    if (CStatus s = file.Open(path, true); !s.IsOk())
+        return s;
+    std::vector<std::string> pragmas = {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"};
+    if (settings) {
+        pragmas.push_back("PRAGMA page_size = " + std::to_string(settings->pageSize));
+        pragmas.push_back("PRAGMA auto_vacuum = " + std::to_string(settings->autoVacuum));
+        pragmas.push_back("PRAGMA encoding = '" + settings->encoding + "'");
+        pragmas.push_back("PRAGMA user_version = " + std::to_string(settings->userVersion));
+        pragmas.push_back("PRAGMA application_id = " + std::to_string(settings->applicationId));
+    }
+    for (const std::string& pragma : pragmas) {
+        if (CStatus s = file.Exec(pragma); !s.IsOk())
+            return s;
+    }
+    return CStatus::Ok();
 }
 
-// Writes the tables; false with SQLite's or our reason in `error`.
-bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& layout, bool force,
-                 std::string& error) {
+// Writes the tables; fails with SQLite's reason or our own.
+CStatus WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& layout,
+                    bool force) {
     const int n = db.GetColumnCount();
     const std::string table = CSqliteFile::Quote(layout.Table());
     for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
         bool exists = false;
-        if (!out.HasTable(name, exists))
-            return false;
-        if (exists && !force) {
-            error = "the table \"" + name + "\" exists already; --force replaces it";
-            return false;
-        }
+        if (CStatus s = out.HasTable(name, exists); !s.IsOk())
+            return s;
+        if (exists && !force)
+            return {CStatus::ECode::kExists,
+                    "the table \"" + name + "\" exists already; --force replaces it"};
     }
     // A cache that holds the whole change: pages spilled before the commit
     // would cost a sync of the journal each.
-    if (!out.Exec("PRAGMA cache_size = -262144") || !out.Exec("BEGIN IMMEDIATE"))
-        return false;
+    for (const char* sql : {"PRAGMA cache_size = -262144", "BEGIN IMMEDIATE"}) {
+        if (CStatus s = out.Exec(sql); !s.IsOk())
+            return s;
+    }
     for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
-        if (!out.Exec("DROP TABLE IF EXISTS " + CSqliteFile::Quote(name)))
-            return false;
+        if (CStatus s = out.Exec("DROP TABLE IF EXISTS " + CSqliteFile::Quote(name)); !s.IsOk())
+            return s;
     }
 
     // Number fields are INTEGER when every value is whole.
@@ -271,17 +281,21 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     create += CSqliteFile::Quote(layout.Marker()) + " INTEGER NOT NULL)";
     insert += ", " + CSqliteFile::Quote(layout.Marker()) + ") VALUES (" + params + ", ?" +
               std::to_string(n + 2) + ")";
-    if (!out.Exec(create) ||
-        !out.Exec("CREATE TABLE " + CSqliteFile::Quote(layout.FieldsTable()) +
-                  " (position INTEGER PRIMARY KEY, name TEXT NOT NULL, \"column\" TEXT NOT NULL, "
-                  "type TEXT NOT NULL, width INTEGER NOT NULL, type_string TEXT NOT NULL)"))
-        return false;
+    for (const std::string& sql :
+         {create, "CREATE TABLE " + CSqliteFile::Quote(layout.FieldsTable()) +
+                      " (position INTEGER PRIMARY KEY, name TEXT NOT NULL, \"column\" TEXT NOT "
+                      "NULL, type TEXT NOT NULL, width INTEGER NOT NULL, type_string TEXT NOT "
+                      "NULL)"}) {
+        if (CStatus s = out.Exec(sql); !s.IsOk())
+            return s;
+    }
 
     CSqliteFile::CStatement fields;
-    if (!out.Prepare("INSERT INTO " + CSqliteFile::Quote(layout.FieldsTable()) +
-                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                     fields))
-        return false;
+    if (CStatus s = out.Prepare("INSERT INTO " + CSqliteFile::Quote(layout.FieldsTable()) +
+                                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                                fields);
+        !s.IsOk())
+        return s;
     bool row = false;
     for (int i = 0; i < n; ++i) {
         const CTBLColumn& column = *db.GetColumn(i);
@@ -291,10 +305,8 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
         fields.Bind(4, CSqlValue::Text(FieldTypeName(column.GetType())));
         fields.Bind(5, CSqlValue::Integer(column.GetWidth()));
         fields.Bind(6, CSqlValue::Text(U16ToUtf8(MakeTypeString(column))));
-        if (!fields.Step(row)) {
-            error = fields.Error();
-            return false;
-        }
+        if (CStatus s = fields.Step(row); !s.IsOk())
+            return s;
         fields.Reset();
     }
 
@@ -305,8 +317,8 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     };
     std::vector<CExact> exact;
     CSqliteFile::CStatement rows;
-    if (!out.Prepare(insert, rows))
-        return false;
+    if (CStatus s = out.Prepare(insert, rows); !s.IsOk())
+        return s;
     const CCodePage& cp = db.CodePage();
     // The values of one record, bound without a copy: each stays as it is
     // until the record's row is written.
@@ -314,7 +326,6 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
     CSqlValue rowid = CSqlValue::Integer(0);
     CSqlValue visibleMark = CSqlValue::Integer(0);
     std::u16string back;
-    std::string why;
     auto write = [&](const CRecordBuffer& record, bool visible) {
         ++rowid.integer;
         texts.Split(record);
@@ -329,46 +340,42 @@ bool WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& 
             } else {
                 texts.Get(i, false, value);
                 cell = CSqlValueMapper::ToSql(types[f], whole[f], value);
-                if (!CSqlValueMapper::FromSql(types[f], cell, back, why) || back != value)
+                if (!CSqlValueMapper::FromSql(types[f], cell, back).IsOk() || back != value)
                     exact.push_back({rowid.integer, i + 1, U16ToUtf8(value)});
             }
             rows.Bind(i + 2, cell, false);
         }
         visibleMark.integer = visible ? 1 : 0;
         rows.Bind(n + 2, visibleMark);
-        const bool ok = rows.Step(row);
+        CStatus stepped = rows.Step(row);
         rows.Reset();
-        return ok;
+        return stepped;
     };
     for (int r = 0; r < db.GetRecordCount(); ++r) {
-        if (!write(db.GetRecord(r), true)) {
-            error = rows.Error();
-            return false;
-        }
+        if (CStatus s = write(db.GetRecord(r), true); !s.IsOk())
+            return s;
     }
     for (int r = 0; r < db.GetFilteredOutCount(); ++r) {
-        if (!write(db.GetFilteredOutRecord(r), false)) {
-            error = rows.Error();
-            return false;
-        }
+        if (CStatus s = write(db.GetFilteredOutRecord(r), false); !s.IsOk())
+            return s;
     }
 
     if (!exact.empty()) {
         const std::string texts_table = CSqliteFile::Quote(layout.TextsTable());
         CSqliteFile::CStatement add;
-        if (!out.Exec("CREATE TABLE " + texts_table +
-                      " (record INTEGER NOT NULL, field INTEGER NOT NULL, text TEXT NOT NULL, "
-                      "PRIMARY KEY (record, field))") ||
-            !out.Prepare("INSERT INTO " + texts_table + " VALUES (?1, ?2, ?3)", add))
-            return false;
+        CStatus s = out.Exec("CREATE TABLE " + texts_table +
+                             " (record INTEGER NOT NULL, field INTEGER NOT NULL, text TEXT NOT "
+                             "NULL, PRIMARY KEY (record, field))");
+        if (s.IsOk())
+            s = out.Prepare("INSERT INTO " + texts_table + " VALUES (?1, ?2, ?3)", add);
+        if (!s.IsOk())
+            return s;
         for (const CExact& e : exact) {
             add.Bind(1, CSqlValue::Integer(e.record));
             add.Bind(2, CSqlValue::Integer(e.field));
             add.Bind(3, CSqlValue::Text(e.text));
-            if (!add.Step(row)) {
-                error = add.Error();
-                return false;
-            }
+            if (CStatus s = add.Step(row); !s.IsOk())
+                return s;
             add.Reset();
         }
     }
@@ -446,7 +453,6 @@ int CExportCommand::Run(CCliContext& context) {
     // only then named, so that no half-written database ever stands under
     // the name.
     struct stat st;
-    std::string error;
     CSqliteFile old;
     CFileSettings settings;
     // Only a regular file is written (SQLite would make NAME-journal beside
@@ -457,32 +463,33 @@ int CExportCommand::Run(CCliContext& context) {
     const bool existed = lstat(m_sqlite.c_str(), &st) == 0;
     if (existed) {
         bool whole = false;
-        if (!old.Open(m_sqlite, true) ||
-            !MayReplaceWhole(old, layout, st, m_force, settings, whole))
-            return context.FileError(m_sqlite, old.Error());
+        CStatus opened = old.Open(m_sqlite, true);
+        if (opened.IsOk())
+            opened = MayReplaceWhole(old, layout, st, m_force, settings, whole);
+        if (!opened.IsOk())
+            return context.FileError(m_sqlite, opened.Message());
         if (!whole) {
-            if (WriteTables(old, db, layout, m_force, error))
-                return kExitOk;
-            return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
+            if (CStatus s = WriteTables(old, db, layout, m_force); !s.IsOk())
+                return context.FileError(m_sqlite, s.Message());
+            return kExitOk;
         }
     }
     int lock = -1;
-    const std::string temporary = MakeFileBeside(m_sqlite, error, lock);
-    if (temporary.empty())
-        return context.FileError(m_sqlite, error);
+    std::string temporary;
+    if (CStatus s = MakeFileBeside(m_sqlite, temporary, lock); !s.IsOk())
+        return context.FileError(m_sqlite, s.Message());
     struct CCloser {
         int fd;
         ~CCloser() { ::close(fd); }  // the lock goes with it
     } closer{lock};
-    bool written = false;
+    CStatus written;
     {
         CSqliteFile out;
-        written = OpenNew(out, temporary, existed ? &settings : nullptr) &&
-                  WriteTables(out, db, layout, m_force, error);
-        if (!written && error.empty())
-            error = out.Error();
+        written = OpenNew(out, temporary, existed ? &settings : nullptr);
+        if (written.IsOk())
+            written = WriteTables(out, db, layout, m_force);
     }
-    if (written && existed) {
+    if (written.IsOk() && existed) {
         // The new file takes the old one's permissions and group; where it
         // cannot have that group the tables are changed in place after all.
         struct stat made {};
@@ -491,15 +498,20 @@ int CExportCommand::Run(CCliContext& context) {
             (made.st_gid != st.st_gid &&
              ::chown(temporary.c_str(), static_cast<uid_t>(-1), st.st_gid) != 0)) {
             unlink(temporary.c_str());
-            if (old.Exec("COMMIT") && WriteTables(old, db, layout, m_force, error))
-                return kExitOk;
-            return context.FileError(m_sqlite, error.empty() ? old.Error() : error);
+            CStatus inPlace = old.Exec("COMMIT");
+            if (inPlace.IsOk())
+                inPlace = WriteTables(old, db, layout, m_force);
+            if (!inPlace.IsOk())
+                return context.FileError(m_sqlite, inPlace.Message());
+            return kExitOk;
         }
     }
-    if (written && Publish(temporary, m_sqlite, existed ? &st : nullptr, error))
+    if (written.IsOk())
+        written = Publish(temporary, m_sqlite, existed ? &st : nullptr);
+    if (written.IsOk())
         return kExitOk;
     unlink(temporary.c_str());
-    return context.FileError(m_sqlite, error);
+    return context.FileError(m_sqlite, written.Message());
 }
 
 }  // namespace tabellan::cli

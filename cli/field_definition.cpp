@@ -44,6 +44,10 @@ std::string Quoted(std::string_view s) {
     return '"' + std::string(s) + '"';
 }
 
+CStatus Invalid(std::string message) {
+    return {CStatus::ECode::kInvalidArgument, std::move(message)};
+}
+
 }  // namespace
 
 const char* CFieldDefinition::Syntax() {
@@ -58,7 +62,7 @@ const char* CFieldDefinition::Syntax() {
            "Example: \"Genre:List:width=60,items=Crime;Poetry\".";
 }
 
-bool CFieldDefinition::Parse(std::string_view text, std::string& error) {
+CStatus CFieldDefinition::Parse(std::string_view text) {
     // The first ':' followed by a type name ends the name.
     for (size_t colon = text.find(':'); colon != std::string_view::npos;
          colon = text.find(':', colon + 1)) {
@@ -77,57 +81,52 @@ bool CFieldDefinition::Parse(std::string_view text, std::string& error) {
         std::string_view rest = m_options;
         while (!rest.empty()) {
             if (rest.substr(0, 6) == "items=") {
-                if (!ReadOption(rest, error))
-                    return false;
+                if (CStatus s = ReadOption(rest); !s.IsOk())
+                    return s;
                 break;
             }
             const size_t comma = rest.find(',');
-            if (!ReadOption(rest.substr(0, comma), error))
-                return false;
+            if (CStatus s = ReadOption(rest.substr(0, comma)); !s.IsOk())
+                return s;
             if (comma == std::string_view::npos)
                 break;
             rest.remove_prefix(comma + 1);
         }
-        return true;
+        return CStatus::Ok();
     }
     std::string types;
     for (int t = 0; t < kFieldTypeCount; ++t)
         types += std::string(t ? ", " : "") + FieldTypeName(t);
-    error = Quoted(text) + " is not NAME:TYPE[:OPTIONS]; the types are " + types;
-    return false;
+    return Invalid(Quoted(text) + " is not NAME:TYPE[:OPTIONS]; the types are " + types);
 }
 
-bool CFieldDefinition::ReadOption(std::string_view option, std::string& error) {
+CStatus CFieldDefinition::ReadOption(std::string_view option) {
     const std::string typeName = FieldTypeName(m_type);
     const size_t eq = option.find('=');
     const std::string_view key = option.substr(0, eq);
     const std::string_view value =
         eq == std::string_view::npos ? std::string_view() : option.substr(eq + 1);
     auto notFor = [&] {
-        error = "the option " + Quoted(option) + " does not belong to a " + typeName + " field";
-        return false;
+        return Invalid("the option " + Quoted(option) + " does not belong to a " + typeName +
+                       " field");
     };
     int64_t n = 0;
     if (key == "width" && eq != std::string_view::npos) {
-        if (!ReadInt(value, 1, kMaxWidth, n)) {
-            error = "width=" + std::string(value) + ": the width is a whole number from 1 to " +
-                    std::to_string(kMaxWidth);
-            return false;
-        }
+        if (!ReadInt(value, 1, kMaxWidth, n))
+            return Invalid("width=" + std::string(value) +
+                           ": the width is a whole number from 1 to " + std::to_string(kMaxWidth));
         m_width = static_cast<int>(n);
-        return true;
+        return CStatus::Ok();
     }
     if ((key == "start" || key == "step") && eq != std::string_view::npos) {
         if (m_type != kFieldSequence)
             return notFor();
         int32_t number = 0;
-        if (const CStatus status = ReadSequenceNumber(Utf8ToU16(value), number); !status.IsOk()) {
-            error = std::string(key) + "=" + std::string(value) + ": " + status.Message();
-            return false;
-        }
+        if (const CStatus status = ReadSequenceNumber(Utf8ToU16(value), number); !status.IsOk())
+            return Invalid(std::string(key) + "=" + std::string(value) + ": " + status.Message());
         (key == "start" ? m_hasStart : m_hasStep) = true;
         (key == "start" ? m_start : m_step) = number;
-        return true;
+        return CStatus::Ok();
     }
     if (key == "from" && eq != std::string_view::npos) {
         if (m_type != kFieldDate)
@@ -136,18 +135,18 @@ bool CFieldDefinition::ReadOption(std::string_view option, std::string& error) {
         for (int o = 0; o < 3; ++o) {
             if (value == kOrders[o]) {
                 m_order = o;
-                return true;
+                return CStatus::Ok();
             }
         }
-        error = "from=" + std::string(value) + ": the date orders are M/D/Y, D.M.Y and Y-M-D";
-        return false;
+        return Invalid("from=" + std::string(value) +
+                       ": the date orders are M/D/Y, D.M.Y and Y-M-D");
     }
     if (key == "items" && eq != std::string_view::npos) {
         if (m_type != kFieldList)
             return notFor();
         m_hasItems = true;
         m_items = Utf8ToU16(value);
-        return true;
+        return CStatus::Ok();
     }
     if (eq == std::string_view::npos) {
         for (int t = 0; t < kFieldTypeCount; ++t) {
@@ -160,14 +159,13 @@ bool CFieldDefinition::ReadOption(std::string_view option, std::string& error) {
             if (t != m_type)
                 return notFor();
             m_flag = on ? 1 : 0;
-            return true;
+            return CStatus::Ok();
         }
     }
-    error = "unknown field option " + Quoted(option) + " (see --help)";
-    return false;
+    return Invalid("unknown field option " + Quoted(option) + " (see --help)");
 }
 
-bool CFieldDefinition::ApplyTo(CTBLColumn& column, const CCodePage& cp, std::string& error) const {
+CStatus CFieldDefinition::ApplyTo(CTBLColumn& column, const CCodePage& cp) const {
     std::vector<std::u16string> items;
     if (m_hasItems) {
         size_t start = 0;
@@ -182,10 +180,8 @@ bool CFieldDefinition::ApplyTo(CTBLColumn& column, const CCodePage& cp, std::str
             start = semi + 1;
         }
         for (const std::u16string& item : items) {
-            if (const CStatus status = CheckListItem(cp, item); !status.IsOk()) {
-                error = status.Message();
-                return false;
-            }
+            if (const CStatus status = CheckListItem(cp, item); !status.IsOk())
+                return Invalid(status.Message());
         }
     }
     column.SetType(m_type);
@@ -213,7 +209,7 @@ bool CFieldDefinition::ApplyTo(CTBLColumn& column, const CCodePage& cp, std::str
     }
     if (auto* o = column.OptionsAs<CListOptions>(); o && m_hasItems)
         o->m_items = std::move(items);
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::cli

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "status.h"
+
 namespace tabellan {
 class CCodePage;
 class CTBLColumn;
@@ -30,18 +32,18 @@ public:
     // The text shown in --help for the option syntax.
     static const char* Syntax();
 
-    // Reads the text. False with the reason in `error` (UTF-8).
-    bool Parse(std::string_view text, std::string& error);
+    // Reads the text; kInvalidArgument with the reason (UTF-8).
+    CStatus Parse(std::string_view text);
 
     const std::u16string& Name() const { return m_name; }
     int Type() const { return m_type; }
     // Gives the column the type (fresh options when the type changes) and
-    // the options. False with the reason when an item cannot be stored in
-    // the code page.
-    bool ApplyTo(CTBLColumn& column, const CCodePage& cp, std::string& error) const;
+    // the options. Refuses (CheckListItem's status) an item that cannot be
+    // stored in the code page, and then changes nothing.
+    CStatus ApplyTo(CTBLColumn& column, const CCodePage& cp) const;
 
 private:
-    bool ReadOption(std::string_view option, std::string& error);
+    CStatus ReadOption(std::string_view option);
 
     std::u16string m_name;
     int m_type = 0;

@@ -25,6 +25,10 @@ std::string Quoted(std::u16string_view s) {
     return '"' + U16ToUtf8(s) + '"';
 }
 
+CStatus Invalid(std::string message) {
+    return {CStatus::ECode::kInvalidArgument, std::move(message)};
+}
+
 // The field list while the changes are made: each field a copy of its
 // definition and, for a field the database has, its index there.
 class CFieldList {
@@ -43,18 +47,25 @@ public:
             list += (list.empty() ? "" : ", ") + Quoted(name);
         return list;
     }
-    // Empty when the name can be given to field `self` (-1: a new field).
-    std::string CheckName(std::u16string_view name, int self) const {
+    // Ok when the name can be given to field `self` (-1: a new field).
+    CStatus CheckName(std::u16string_view name, int self) const {
         if (Trim(name).empty())
-            return "The blank field must have a name.";
-        if (const CStatus status = CheckFieldName(m_db.CodePage(), name); !status.IsOk())
-            return status.Message();
+            return Invalid("The blank field must have a name.");
+        if (CStatus status = CheckFieldName(m_db.CodePage(), name); !status.IsOk())
+            return status;
         const auto names = Names();
         for (size_t i = 0; i < names.size(); ++i) {
             if (static_cast<int>(i) != self && EqualsIgnoreCase(names[i], name))
-                return "there is a field " + Quoted(names[i]) + " already";
+                return Invalid("there is a field " + Quoted(names[i]) + " already");
         }
-        return {};
+        return CStatus::Ok();
+    }
+    // The index of the field the text names, or why there is none.
+    CStatus Field(const std::string& text, int& index) const {
+        index = Find(Utf8ToU16(text));
+        if (index < 0)
+            return Invalid("\"" + text + "\" names no field; the fields are " + NameList());
+        return CStatus::Ok();
     }
 
     void Insert(int at, CTBLColumn column) {
@@ -127,15 +138,8 @@ int CFieldsCommand::Run(CCliContext& context) {
     CLI::Option* const move = m_command->get_option("--move");
     CLI::Option* const to = m_command->get_option("--to");
     const std::vector<CLI::Option*>& order = m_command->parse_order();
-    std::string error;
     bool changed = false;
     auto usage = [&](const std::string& message) { return context.UsageError(kName, message); };
-    auto field = [&](const std::string& text, int& index) {
-        index = list.Find(Utf8ToU16(text));
-        if (index < 0)
-            error = "\"" + text + "\" names no field; the fields are " + list.NameList();
-        return index >= 0;
-    };
     for (size_t k = 0; k < order.size(); ++k) {
         CLI::Option* const option = order[k];
         // The position that follows an --add or a --move, if any.
@@ -150,10 +154,10 @@ int CFieldsCommand::Run(CCliContext& context) {
         if (option == add) {
             const std::string& text = m_add[next[0]++];
             CFieldDefinition definition;
-            if (!definition.Parse(text, error))
-                return usage("--add " + error);
-            if (const std::string bad = list.CheckName(definition.Name(), -1); !bad.empty())
-                return usage("--add \"" + text + "\": " + bad);
+            if (CStatus s = definition.Parse(text); !s.IsOk())
+                return usage("--add " + s.Message());
+            if (CStatus s = list.CheckName(definition.Name(), -1); !s.IsOk())
+                return usage("--add \"" + text + "\": " + s.Message());
             if (list.Count() >= CTBLDatabase::kMaxColumns)
                 return usage("a database holds at most " +
                              std::to_string(CTBLDatabase::kMaxColumns) + " fields");
@@ -162,8 +166,8 @@ int CFieldsCommand::Run(CCliContext& context) {
                 return usage("--at " + std::to_string(n) + ": a position from 1 to " +
                              std::to_string(list.Count() + 1));
             CTBLColumn column(definition.Name());
-            if (!definition.ApplyTo(column, db.CodePage(), error))
-                return usage("--add \"" + text + "\": " + error);
+            if (CStatus s = definition.ApplyTo(column, db.CodePage()); !s.IsOk())
+                return usage("--add \"" + text + "\": " + s.Message());
             list.Insert(n - 1, std::move(column));
         } else if (option == rename) {
             const std::u16string text = Utf8ToU16(m_rename[next[1]++]);
@@ -181,29 +185,29 @@ int CFieldsCommand::Run(CCliContext& context) {
                 return usage("--rename " + Quoted(text) +
                              " is not OLD=NEW with OLD one of the fields: " + list.NameList());
             const std::u16string name = text.substr(eq + 1);
-            if (const std::string bad = list.CheckName(name, f); !bad.empty())
-                return usage("--rename " + Quoted(text) + ": " + bad);
+            if (CStatus s = list.CheckName(name, f); !s.IsOk())
+                return usage("--rename " + Quoted(text) + ": " + s.Message());
             list.At(f).SetName(name);
         } else if (option == remove) {
             int f = -1;
-            if (!field(m_remove[next[2]++], f))
-                return usage("--remove " + error);
+            if (CStatus s = list.Field(m_remove[next[2]++], f); !s.IsOk())
+                return usage("--remove " + s.Message());
             list.Remove(f);
         } else if (option == type) {
             const std::string& text = m_type[next[3]++];
             CFieldDefinition definition;
             int f = -1;
-            if (!definition.Parse(text, error))
-                return usage("--type " + error);
-            if (!field(U16ToUtf8(definition.Name()), f))
-                return usage("--type " + error);
-            if (!definition.ApplyTo(list.At(f), db.CodePage(), error))
-                return usage("--type \"" + text + "\": " + error);
+            if (CStatus s = definition.Parse(text); !s.IsOk())
+                return usage("--type " + s.Message());
+            if (CStatus s = list.Field(U16ToUtf8(definition.Name()), f); !s.IsOk())
+                return usage("--type " + s.Message());
+            if (CStatus s = definition.ApplyTo(list.At(f), db.CodePage()); !s.IsOk())
+                return usage("--type \"" + text + "\": " + s.Message());
         } else if (option == move) {
             const std::string& text = m_move[next[4]++];
             int f = -1;
-            if (!field(text, f))
-                return usage("--move " + error);
+            if (CStatus s = list.Field(text, f); !s.IsOk())
+                return usage("--move " + s.Message());
             int n = 0;
             if (!position(to, m_to, n))
                 return usage("--move \"" + text + "\" needs --to N right after it");

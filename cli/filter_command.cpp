@@ -56,9 +56,8 @@ int CFilterCommand::Run(CCliContext& context) {
     std::vector<CFilterCondition> conditions;
     for (const std::string& text : m_conditions) {
         CFilterCondition condition;
-        std::string error;
-        if (!parser.Parse(Utf8ToU16(text), condition, error))
-            return context.UsageError(kName, error);
+        if (CStatus s = parser.Parse(Utf8ToU16(text), condition); !s.IsOk())
+            return context.UsageError(kName, s.Message());
         conditions.push_back(std::move(condition));
     }
     db.SetFilterConditions(std::move(conditions));

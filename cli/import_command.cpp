@@ -36,23 +36,23 @@ bool ReadDelimiter(const std::string& option, char16_t& delimiter) {
     return true;
 }
 
-// The input's descriptor: standard input for "-", else the file (a FIFO
-// too: the input is read as a stream). -1 with `error` set.
-int OpenInput(const std::string& path, std::string& error) {
-    if (path == "-")
-        return STDIN_FILENO;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = file_messages::OpenForReading(errno, path).Message();
-        return -1;
+// The input's descriptor in `fd`: standard input for "-", else the file (a
+// FIFO too: the input is read as a stream).
+CStatus OpenInput(const std::string& path, int& fd) {
+    if (path == "-") {
+        fd = STDIN_FILENO;
+        return CStatus::Ok();
     }
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return file_messages::OpenForReading(errno, path);
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        error = file_messages::NotRegular(path, true).Message();
-        return -1;
+        fd = -1;
+        return file_messages::NotRegular(path, true);
     }
-    return fd;
+    return CStatus::Ok();
 }
 
 // Closes the input's descriptor (not standard input) when the import ends.
@@ -171,22 +171,21 @@ int CImportCommand::Run(CCliContext& context) {
             return context.FileError(m_output, status.Message());
     }
 
-    std::string error;
     if (!m_sqlite.empty()) {
         db.InitNew(!m_force);
         CSqliteImport importer(m_sqlite, m_table.empty() ? U16ToUtf8(db.GetName()) : m_table,
                                std::move(typed));
         bool usage = false;
-        if (!importer.Read(db, error, usage))
-            return usage ? context.UsageError(kName, error) : context.FileError(m_sqlite, error);
+        if (CStatus read = importer.Read(db, usage); !read.IsOk())
+            return usage ? context.UsageError(kName, read.Message())
+                         : context.FileError(m_sqlite, read.Message());
         if (const CStatus status = db.Save(); !status.IsOk())
             return context.FileError(m_output, status.Message());
         return kExitOk;
     }
     CInput input;
-    input.fd = OpenInput(m_csv, error);
-    if (input.fd < 0)
-        return context.FileError(m_csv, error);
+    if (CStatus opened = OpenInput(m_csv, input.fd); !opened.IsOk())
+        return context.FileError(m_csv, opened.Message());
     CTextStream stream(input.fd, m_encoding);
     CCsvImporter importer(stream, delimiter, db);
     if (const CStatus status = importer.ReadFieldNames(); !status.IsOk())

@@ -27,40 +27,36 @@ void CRecordSelector::AddOptions(CLI::App& command) {
     command.add_flag("--any", m_any, "With --where: the records that meet any condition");
 }
 
-bool CRecordSelector::Select(const CTBLDatabase& db, std::vector<int>& positions,
-                             std::string& error) const {
+CStatus CRecordSelector::Select(const CTBLDatabase& db, std::vector<int>& positions) const {
+    const auto invalid = [](std::string message) {
+        return CStatus(CStatus::ECode::kInvalidArgument, std::move(message));
+    };
     positions.clear();
-    if (m_records.empty() && m_conditions.empty()) {
-        error = "name the records with --record N or --where COND";
-        return false;
-    }
+    if (m_records.empty() && m_conditions.empty())
+        return invalid("name the records with --record N or --where COND");
     if (!m_records.empty()) {
         for (const int n : m_records) {
-            if (n < 1 || n > db.GetRecordCount()) {
-                error = "there is no record " + std::to_string(n) + "; the list shows " +
-                        Counted(db.GetRecordCount(), "record", "records");
-                return false;
-            }
+            if (n < 1 || n > db.GetRecordCount())
+                return invalid("there is no record " + std::to_string(n) + "; the list shows " +
+                               Counted(db.GetRecordCount(), "record", "records"));
             positions.push_back(n - 1);
         }
         std::sort(positions.begin(), positions.end());
         positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-        return true;
+        return CStatus::Ok();
     }
-    if (m_conditions.size() > static_cast<size_t>(CTBLDatabase::kMaxConditions)) {
-        error = "at most three --where conditions";
-        return false;
-    }
+    if (m_conditions.size() > static_cast<size_t>(CTBLDatabase::kMaxConditions))
+        return invalid("at most three --where conditions");
     const CConditionParser parser(db);
     std::vector<CFilterCondition> conditions;
     for (const std::string& text : m_conditions) {
         CFilterCondition condition;
-        if (!parser.Parse(Utf8ToU16(text), condition, error))
-            return false;
+        if (CStatus s = parser.Parse(Utf8ToU16(text), condition); !s.IsOk())
+            return s;
         conditions.push_back(std::move(condition));
     }
     positions = db.SelectRecords(conditions, m_any);
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::cli

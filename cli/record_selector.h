@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "status.h"
+
 namespace CLI {
 class App;
 }
@@ -26,10 +28,10 @@ public:
 
     // Declares --record, --where and --any on the subcommand.
     void AddOptions(CLI::App& command);
-    // The chosen positions (0-based, ascending, each once). False with the
-    // reason (UTF-8) when neither or both ways are used, a position is out of
-    // range or a condition does not read.
-    bool Select(const CTBLDatabase& db, std::vector<int>& positions, std::string& error) const;
+    // The chosen positions (0-based, ascending, each once). kInvalidArgument
+    // with the reason (UTF-8) when neither or both ways are used, a position
+    // is out of range or a condition does not read.
+    CStatus Select(const CTBLDatabase& db, std::vector<int>& positions) const;
 
 private:
     std::vector<int> m_records;

@@ -36,10 +36,10 @@ int CSetCommand::Run(CCliContext& context) {
         return status;
     std::vector<CAssignment> assignments;
     std::vector<int> positions;
-    std::string error;
-    if (!CAssignmentParser(db).Parse(m_values, assignments, error) ||
-        !m_selector.Select(db, positions, error))
-        return context.UsageError(kName, error);
+    if (CStatus s = CAssignmentParser(db).Parse(m_values, assignments); !s.IsOk())
+        return context.UsageError(kName, s.Message());
+    if (CStatus s = m_selector.Select(db, positions); !s.IsOk())
+        return context.UsageError(kName, s.Message());
     if (positions.empty())
         return kExitOk;  // nothing meets the conditions: nothing to save
 

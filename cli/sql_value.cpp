@@ -199,95 +199,87 @@ CSqlValue CSqlValueMapper::ToSql(int type, bool integerColumn, std::u16string_vi
     }
 }
 
-bool CSqlValueMapper::FromSql(int type, const CSqlValue& value, std::u16string& stored,
-                              std::string& why) {
+CStatus CSqlValueMapper::FromSql(int type, const CSqlValue& value, std::u16string& stored) {
+    const auto notA = [](const char* what) {
+        return CStatus(CStatus::ECode::kInvalidArgument, what);
+    };
     stored.clear();
     const bool isNull = value.kind == CSqlValue::kNull;
     switch (type) {
         case kFieldNumber:
         case kFieldSequence:
             if (isNull)
-                return true;
+                return CStatus::Ok();
             if (value.kind == CSqlValue::kText) {
                 Utf8ToU16Into(value.text, stored);
-                if (!CValueReader::IsNumberText(stored, type == kFieldSequence)) {
-                    why = type == kFieldSequence ? "not a whole number" : "not a number";
-                    return false;
-                }
-                return true;
+                if (!CValueReader::IsNumberText(stored, type == kFieldSequence))
+                    return notA(type == kFieldSequence ? "not a whole number" : "not a number");
+                return CStatus::Ok();
             }
             if (type == kFieldSequence && value.kind == CSqlValue::kReal &&
-                value.real != std::floor(value.real)) {
-                why = "not a whole number";
-                return false;
-            }
+                value.real != std::floor(value.real))
+                return notA("not a whole number");
             Utf8ToU16Into(type == kFieldSequence && value.kind == CSqlValue::kReal
                               ? std::to_string(static_cast<int64_t>(value.real))
                               : AsText(value),
                           stored);
-            return true;
+            return CStatus::Ok();
         case kFieldCheckbox:
             if (isNull) {
                 stored = u"false";
-                return true;
+                return CStatus::Ok();
             }
             if (value.kind == CSqlValue::kText) {
                 bool on = false;
-                if (!CValueReader::ReadBool(Utf8ToU16(value.text), on)) {
-                    why = "not a check box value (1/0, true/false, yes/no)";
-                    return false;
-                }
+                if (!CValueReader::ReadBool(Utf8ToU16(value.text), on))
+                    return notA("not a check box value (1/0, true/false, yes/no)");
                 stored = on ? u"true" : u"false";
-                return true;
+                return CStatus::Ok();
             }
             stored = (value.kind == CSqlValue::kInteger ? value.integer != 0 : value.real != 0)
                          ? u"true"
                          : u"false";
-            return true;
+            return CStatus::Ok();
         case kFieldDate: {
             if (isNull)
-                return true;
+                return CStatus::Ok();
             const std::string text = AsText(value);
             std::optional<int64_t> day = ReadIsoDate(text);
             if (!day) {
                 int64_t typed = 0;
                 const auto r = CValueReader::ReadDate(Utf8ToU16(text), typed);
-                if (r == CValueReader::EResult::kInvalid || value.kind != CSqlValue::kText) {
-                    why = "not a date (YYYY-MM-DD)";
-                    return false;
-                }
+                if (r == CValueReader::EResult::kInvalid || value.kind != CSqlValue::kText)
+                    return notA("not a date (YYYY-MM-DD)");
                 if (r == CValueReader::EResult::kEmpty)
-                    return true;
+                    return CStatus::Ok();
                 day = typed;
             }
             stored = FormatInt(*day);
-            return true;
+            return CStatus::Ok();
         }
         case kFieldTime: {
             if (isNull)
-                return true;
+                return CStatus::Ok();
             const std::string text = AsText(value);
             std::optional<int64_t> seconds = ReadIsoTime(text);
             if (!seconds) {
                 int typed = 0;
                 const auto r = CValueReader::ReadTime(Utf8ToU16(text), typed);
-                if (r == CValueReader::EResult::kInvalid || value.kind != CSqlValue::kText) {
-                    why = "not a time (HH:MM:SS)";
-                    return false;
-                }
+                if (r == CValueReader::EResult::kInvalid || value.kind != CSqlValue::kText)
+                    return notA("not a time (HH:MM:SS)");
                 if (r == CValueReader::EResult::kEmpty)
-                    return true;
+                    return CStatus::Ok();
                 seconds = typed;
             }
             stored = FormatInt(*seconds);
-            return true;
+            return CStatus::Ok();
         }
         default:
             if (value.kind == CSqlValue::kText)
                 Utf8ToU16Into(value.text, stored);
             else
                 Utf8ToU16Into(AsText(value), stored);
-            return true;
+            return CStatus::Ok();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "status.h"
+
 namespace tabellan::cli {
 
 // One SQLite value as the export writes it and the import reads it.
@@ -43,9 +45,10 @@ public:
     // The value for a field of the type (`integerColumn`: a Number field
     // stored as INTEGER).
     static CSqlValue ToSql(int type, bool integerColumn, std::u16string_view stored);
-    // The stored text of a value read for a field of the type. False with
-    // the reason when the value is not one the field can take.
-    static bool FromSql(int type, const CSqlValue& value, std::u16string& stored, std::string& why);
+    // The stored text of a value read for a field of the type.
+    // kInvalidArgument, the message saying what the value is not ("not a
+    // number"), when it is not one the field can take.
+    static CStatus FromSql(int type, const CSqlValue& value, std::u16string& stored);
 };
 
 }  // namespace tabellan::cli

@@ -28,11 +28,13 @@ void CSqliteFile::CStatement::Bind(int i, const CSqlValue& value, bool copy) {
     }
 }
 
-bool CSqliteFile::CStatement::Step(bool& row) {
+CStatus CSqliteFile::CStatement::Step(bool& row) {
     const int rc = sqlite3_step(m_stmt);
     row = rc == SQLITE_ROW;
     m_tooBig = (rc & 0xFF) == SQLITE_TOOBIG;
-    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return CStatus::Ok();
+    return {CStatus::ECode::kIoError, sqlite3_errmsg(sqlite3_db_handle(m_stmt))};
 }
 
 void CSqliteFile::CStatement::Reset() {
@@ -98,25 +100,20 @@ std::string_view CSqliteFile::CStatement::ColumnText(int i) const {
     return {text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, i))};
 }
 
-std::string CSqliteFile::CStatement::Error() const {
-    return sqlite3_errmsg(sqlite3_db_handle(m_stmt));
-}
-
 CSqliteFile::~CSqliteFile() {
     sqlite3_close_v2(m_db);
 }
 
-bool CSqliteFile::Fail() {
-    m_error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
-    return false;
+CStatus CSqliteFile::Failed() const {
+    return {CStatus::ECode::kIoError, m_db ? sqlite3_errmsg(m_db) : "out of memory"};
 }
 
-bool CSqliteFile::Open(const std::string& path, bool write, size_t maxValueBytes) {
+CStatus CSqliteFile::Open(const std::string& path, bool write, size_t maxValueBytes) {
     // One thread uses the connection: SQLite need not lock for every call.
     const int flags = (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
                       SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
-        return Fail();
+        return Failed();
     sqlite3_extended_result_codes(m_db, 1);
     if (maxValueBytes > 0)
         sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH,
@@ -125,34 +122,36 @@ bool CSqliteFile::Open(const std::string& path, bool write, size_t maxValueBytes
     return Exec("SELECT count(*) FROM sqlite_schema");
 }
 
-bool CSqliteFile::Exec(const std::string& sql) {
+CStatus CSqliteFile::Exec(const std::string& sql) {
     char* message = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    m_error = message ? message : sqlite3_errmsg(m_db);
+        return CStatus::Ok();
+    CStatus failed(CStatus::ECode::kIoError, message ? message : sqlite3_errmsg(m_db));
     sqlite3_free(message);
-    return false;
+    return failed;
 }
 
-bool CSqliteFile::Prepare(const std::string& sql, CStatement& statement) {
+CStatus CSqliteFile::Prepare(const std::string& sql, CStatement& statement) {
     sqlite3_finalize(statement.m_stmt);
     statement.m_stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.m_stmt,
                            nullptr) != SQLITE_OK)
-        return Fail();
-    return true;
+        return Failed();
+    return CStatus::Ok();
 }
 
-bool CSqliteFile::HasTable(std::string_view name, bool& exists) {
+CStatus CSqliteFile::HasTable(std::string_view name, bool& exists) {
     CStatement s;
-    if (!Prepare("SELECT 1 FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 "
-                 "COLLATE NOCASE",
-                 s))
-        return false;
+    if (CStatus prepared =
+            Prepare("SELECT 1 FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 "
+                    "COLLATE NOCASE",
+                    s);
+        !prepared.IsOk())
+        return prepared;
     s.Bind(1, CSqlValue::Text(std::string(name)));
-    if (!s.Step(exists))
-        return Fail();
-    return true;
+    if (!s.Step(exists).IsOk())
+        return Failed();
+    return CStatus::Ok();
 }
 
 std::string CSqliteFile::Quote(std::string_view name) {

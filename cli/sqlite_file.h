@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sql_value.h"
+#include "status.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,8 +12,8 @@ struct sqlite3_stmt;
 namespace tabellan::cli {
 
 // An SQLite database file opened for the export or the import, with
-// prepared statements. Every call that can fail returns false and leaves
-// SQLite's message in Error().
+// prepared statements. Every call that can fail returns its status:
+// kIoError with SQLite's message.
 class CSqliteFile {
 public:
     // A prepared statement; finalized with the object.
@@ -27,9 +28,9 @@ public:
         // statement reads the text where it is: it must stay unchanged until
         // the next Step is done.
         void Bind(int i, const CSqlValue& value, bool copy = true);
-        // Runs an insert or the next step of a query: true for a row (queries)
-        // or for success (inserts, with `done`); then Reset() for the next.
-        bool Step(bool& row);
+        // Runs an insert or the next step of a query: Ok, with `row` true for
+        // a row of a query; then Reset() for the next.
+        CStatus Step(bool& row);
         void Reset();
         int ColumnCount() const;
         // The value of result column i (from 0).
@@ -41,8 +42,6 @@ public:
         // NULL empty. REQUIRES: the kind is kText or kNull.
         CSqlValue::EKind ColumnKind(int i) const;
         std::string_view ColumnText(int i) const;
-        // SQLite's message after a failed step.
-        std::string Error() const;
         // True when the last step failed on a value longer than the limit.
         bool TooBig() const { return m_tooBig; }
 
@@ -59,21 +58,20 @@ public:
 
     // Opens the file, read-only or for writing (creating it when missing).
     // With `maxValueBytes`, longer texts and BLOBs are refused when read.
-    bool Open(const std::string& path, bool write, size_t maxValueBytes = 0);
-    bool Exec(const std::string& sql);
-    bool Prepare(const std::string& sql, CStatement& statement);
-    // True when a table (or view) of this name exists.
-    bool HasTable(std::string_view name, bool& exists);
-    const std::string& Error() const { return m_error; }
+    CStatus Open(const std::string& path, bool write, size_t maxValueBytes = 0);
+    CStatus Exec(const std::string& sql);
+    CStatus Prepare(const std::string& sql, CStatement& statement);
+    // `exists` tells whether a table (or view) of this name exists.
+    CStatus HasTable(std::string_view name, bool& exists);
 
     // "name" with inner quotes doubled: an identifier for any name.
     static std::string Quote(std::string_view name);
 
 private:
-    bool Fail();
+    // SQLite's message for the last call that failed.
+    CStatus Failed() const;
 
     sqlite3* m_db = nullptr;
-    std::string m_error;
 };
 
 }  // namespace tabellan::cli

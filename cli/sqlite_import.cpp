@@ -47,61 +47,64 @@ struct CSourceField {
 constexpr const char* kTooMuchData =
     "the records would take more than 128 MB, more than a database file can sensibly hold";
 
+CStatus Invalid(std::string message) {
+    return {CStatus::ECode::kInvalidArgument, std::move(message)};
+}
+
+CStatus Failure(std::string message) {
+    return {CStatus::ECode::kIoError, std::move(message)};
+}
+
 }  // namespace
 
 CSqliteImport::CSqliteImport(std::string path, std::string table,
                              std::vector<std::pair<std::u16string, int>> types)
     : m_path(std::move(path)), m_table(std::move(table)), m_types(std::move(types)) {}
 
-bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
+CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     usage = false;
     // A regular file only, looked at without blocking: SQLite's own open
     // would wait for ever on a FIFO.
-    if (const CStatus status = CheckReadableFile(m_path); !status.IsOk()) {
-        error = status.Message();
-        return false;
-    }
+    if (CStatus status = CheckReadableFile(m_path); !status.IsOk())
+        return status;
     CSqliteFile in;
     // No value longer than a whole database's records is read at all.
-    if (!in.Open(m_path, false, CCsvImporter::kMaxRecordBytes)) {
-        error = "cannot read the SQLite database (" + in.Error() + ")";
-        return false;
-    }
+    if (CStatus s = in.Open(m_path, false, CCsvImporter::kMaxRecordBytes); !s.IsOk())
+        return Failure("cannot read the SQLite database (" + s.Message() + ")");
     const CSqliteLayout names(m_table, {});
     bool hasTable = false, hasFields = false, hasTexts = false;
-    if (!in.HasTable(m_table, hasTable) || !in.HasTable(names.FieldsTable(), hasFields) ||
-        !in.HasTable(names.TextsTable(), hasTexts)) {
-        error = in.Error();
-        return false;
-    }
-    if (!hasTable) {
-        error = "there is no table \"" + m_table + "\"";
-        return false;
-    }
+    CStatus found = in.HasTable(m_table, hasTable);
+    if (found.IsOk())
+        found = in.HasTable(names.FieldsTable(), hasFields);
+    if (found.IsOk())
+        found = in.HasTable(names.TextsTable(), hasTexts);
+    if (!found.IsOk())
+        return found;
+    if (!hasTable)
+        return {CStatus::ECode::kNotFound, "there is no table \"" + m_table + "\""};
 
     // The table's own columns, and the fields.
     std::vector<std::string> tableColumns;
     std::vector<std::string> declared;
     CSqliteFile::CStatement s;
     bool row = false;
-    if (!in.Prepare("SELECT name, type FROM pragma_table_info(?1)", s)) {
-        error = in.Error();
-        return false;
-    }
+    if (CStatus prepared = in.Prepare("SELECT name, type FROM pragma_table_info(?1)", s);
+        !prepared.IsOk())
+        return prepared;
     s.Bind(1, CSqlValue::Text(m_table));
-    while (s.Step(row) && row) {
+    while (s.Step(row).IsOk() && row) {
         tableColumns.push_back(s.Column(0).text);
         declared.push_back(s.Column(1).text);
     }
     std::vector<CSourceField> fields;
     if (hasFields) {
-        if (!in.Prepare("SELECT name, \"column\", type_string, width FROM " +
-                            CSqliteFile::Quote(names.FieldsTable()) + " ORDER BY position",
-                        s)) {
-            error = names.FieldsTable() + ": " + in.Error();
-            return false;
-        }
-        while (s.Step(row) && row) {
+        if (CStatus prepared =
+                in.Prepare("SELECT name, \"column\", type_string, width FROM " +
+                               CSqliteFile::Quote(names.FieldsTable()) + " ORDER BY position",
+                           s);
+            !prepared.IsOk())
+            return Failure(names.FieldsTable() + ": " + prepared.Message());
+        while (s.Step(row).IsOk() && row) {
             CSourceField f;
             f.name = Utf8ToU16(s.Column(0).text);
             f.column = s.Column(1).text;
@@ -130,28 +133,20 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         });
 
     // The columns of the new database.
-    if (fields.empty()) {
-        error = "Please define at least one column.";
-        return false;
-    }
-    if (fields.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns)) {
-        error = std::to_string(fields.size()) + " fields; a database holds at most " +
-                std::to_string(CTBLDatabase::kMaxColumns);
-        return false;
-    }
+    if (fields.empty())
+        return Invalid("Please define at least one column.");
+    if (fields.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+        return Invalid(std::to_string(fields.size()) + " fields; a database holds at most " +
+                       std::to_string(CTBLDatabase::kMaxColumns));
     const CCodePage& cp = db.CodePage();
     std::vector<CTBLColumn> columns;
     std::vector<std::u16string> fieldNames;
     for (const CSourceField& f : fields) {
         const std::string where = "the field \"" + U16ToUtf8(f.name) + "\": ";
-        if (Trim(f.name).empty()) {
-            error = where + "The blank field must have a name.";
-            return false;
-        }
-        if (const std::string bad = Unstorable(cp, f.name); !bad.empty()) {
-            error = where + bad;
-            return false;
-        }
+        if (Trim(f.name).empty())
+            return Invalid(where + "The blank field must have a name.");
+        if (const std::string bad = Unstorable(cp, f.name); !bad.empty())
+            return Invalid(where + bad);
         CTBLColumn column(f.name);
         column.SetType(f.type);
         if (!f.typeString.empty())
@@ -163,10 +158,9 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
     for (const auto& [name, type] : m_types) {
         const int i = FindName(fieldNames, name);
         if (i < 0) {
-            error = "--field names \"" + U16ToUtf8(name) + "\", which is not a column of \"" +
-                    m_table + "\"";
             usage = true;
-            return false;
+            return Invalid("--field names \"" + U16ToUtf8(name) +
+                           "\", which is not a column of \"" + m_table + "\"");
         }
         columns[static_cast<size_t>(i)].SetType(type);
     }
@@ -176,10 +170,8 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
     for (size_t i = 0; i < columns.size(); ++i) {
         if (const auto* seq = columns[i].OptionsAs<CSequenceOptions>())
             sequences[i] = *seq;
-        if (const CStatus status = db.AppendColumn(columns[i]); !status.IsOk()) {
-            error = status.Message();
-            return false;
-        }
+        if (CStatus status = db.AppendColumn(columns[i]); !status.IsOk())
+            return status;
     }
 
     // Stored texts kept word for word, by record and field, in the order the
@@ -191,12 +183,11 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
     };
     std::vector<CKept> exact;
     if (hasFields && hasTexts) {
-        if (!in.Prepare("SELECT record, field, text FROM " + CSqliteFile::Quote(names.TextsTable()),
-                        s)) {
-            error = names.TextsTable() + ": " + in.Error();
-            return false;
-        }
-        while (s.Step(row) && row)
+        if (CStatus prepared = in.Prepare(
+                "SELECT record, field, text FROM " + CSqliteFile::Quote(names.TextsTable()), s);
+            !prepared.IsOk())
+            return Failure(names.TextsTable() + ": " + prepared.Message());
+        while (s.Step(row).IsOk() && row)
             exact.push_back(
                 {s.Column(0).integer, static_cast<int>(s.Column(1).integer), s.Column(2).text});
         auto before = [](const CKept& a, const CKept& b) {
@@ -221,16 +212,13 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         select += " ORDER BY rowid";
     else
         select.replace(0, 12, "SELECT 0");  // views and WITHOUT ROWID tables have no rowid
-    if (!in.Prepare(select, s)) {
-        error = in.Error();
-        return false;
-    }
+    if (CStatus prepared = in.Prepare(select, s); !prepared.IsOk())
+        return prepared;
     std::vector<int> types(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
     std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
     auto next = exact.cbegin();
-    std::string why;
     CSqlValue v;
     CSqlValue marker;
     std::u16string value;
@@ -239,19 +227,15 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
     size_t dataBytes = 0;
     int64_t number = 0;
     while (true) {
-        if (!s.Step(row)) {
-            error = "row " + std::to_string(number + 1) + ": " +
-                    (s.TooBig() ? kTooMuchData : s.Error());
-            return false;
-        }
+        if (CStatus stepped = s.Step(row); !stepped.IsOk())
+            return Failure("row " + std::to_string(number + 1) + ": " +
+                           (s.TooBig() ? std::string(kTooMuchData) : stepped.Message()));
         if (!row)
             break;
         ++number;
         auto place = [&] { return "row " + std::to_string(number); };
-        if (!db.CanAddRecords(1)) {
-            error = place() + ": " + msg::kDatabaseFull;
-            return false;
-        }
+        if (!db.CanAddRecords(1))
+            return {CStatus::ECode::kDatabaseFull, place() + ": " + msg::kDatabaseFull};
         s.Column(0, v);
         const int64_t rowid = v.integer;
         while (next != exact.cend() && next->record < rowid)
@@ -274,17 +258,14 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 const std::string_view text = kept ? kept->text : s.ColumnText(i + 1);
                 if (!cp.EncodeUtf8Into(text, bytes)) {
                     Utf8ToU16Into(text, value);
-                    error = at() + ": " + Unstorable(cp, value);
-                    return false;
+                    return Invalid(at() + ": " + Unstorable(cp, value));
                 }
                 record.AddTrusted(i, bytes);  // encoded texts hold no 0x00 or 0xFF
                 continue;
             }
             s.Column(i + 1, v);
-            if (!CSqlValueMapper::FromSql(type, v, value, why)) {
-                error = at() + ": " + why + ": \"" + v.text + "\"";
-                return false;
-            }
+            if (CStatus why = CSqlValueMapper::FromSql(type, v, value); !why.IsOk())
+                return Invalid(at() + ": " + why.Message() + ": \"" + v.text + "\"");
             if (!hasFields) {
                 if (type == kFieldSequence) {
                     CSequenceOptions& seq = sequences[f];
@@ -294,19 +275,15 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                         int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
                 }
                 if (type == kFieldList && !value.empty()) {
-                    if (value.find(u';') != std::u16string::npos) {
-                        error = at() + ": a List item cannot contain \";\"";
-                        return false;
-                    }
+                    if (value.find(u';') != std::u16string::npos)
+                        return Invalid(at() + ": a List item cannot contain \";\"");
                     auto& list = items[f];
                     if (std::find(list.begin(), list.end(), value) == list.end())
                         list.push_back(value);
                 }
             }
-            if (!cp.CanEncode(value)) {
-                error = at() + ": " + Unstorable(cp, value);
-                return false;
-            }
+            if (!cp.CanEncode(value))
+                return Invalid(at() + ": " + Unstorable(cp, value));
             cp.EncodeInto(value, bytes);
             record.AddTrusted(i, bytes);
         }
@@ -315,16 +292,12 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
         CRecordBuffer buffer = record.Finish();
         recordSize = buffer.size() + 32;
         dataBytes += buffer.size();
-        if (dataBytes > CCsvImporter::kMaxRecordBytes) {
-            error = place() + ": " + kTooMuchData;
-            return false;
-        }
+        if (dataBytes > CCsvImporter::kMaxRecordBytes)
+            return {CStatus::ECode::kDatabaseFull, place() + ": " + kTooMuchData};
         const CStatus added =
             hidden ? db.AddFilteredOutRecord(std::move(buffer)) : db.AddRecord(std::move(buffer));
-        if (!added.IsOk()) {
-            error = place() + ": " + added.Message();
-            return false;
-        }
+        if (!added.IsOk())
+            return {added.Code(), place() + ": " + added.Message()};
     }
     if (!hasFields) {
         for (int i = 0; i < n; ++i) {
@@ -336,13 +309,11 @@ bool CSqliteImport::Read(CTBLDatabase& db, std::string& error, bool& usage) {
                 list.m_items = std::move(items[static_cast<size_t>(i)]);
                 status = db.SetColumnOptions(i, list);
             }
-            if (!status.IsOk()) {
-                error = status.Message();
-                return false;
-            }
+            if (!status.IsOk())
+                return status;
         }
     }
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::cli

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 class CTBLDatabase;
 }
@@ -25,9 +27,9 @@ public:
     virtual ~CSqliteImport() = default;
 
     // Fills `db`, on which InitNew has been called and which has no
-    // columns yet. False with the reason in `error`; `usage` tells when the
-    // command line is at fault (a type for a field the table lacks).
-    bool Read(CTBLDatabase& db, std::string& error, bool& usage);
+    // columns yet. On failure `usage` tells whether the command line is at
+    // fault (a type for a field the table lacks).
+    CStatus Read(CTBLDatabase& db, bool& usage);
 
 private:
     std::string m_path;

@@ -8,6 +8,7 @@
 
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
+#include "export/export_calendar_dlg.h"
 #include "field_options.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
@@ -19,10 +20,6 @@
 namespace tabellan {
 
 namespace {
-
-const CEditRecordDlg::CalendarExport& Exporter() {
-    return CPlatformServices::Current().CalendarExportHook();
-}
 
 struct CToolbarEntry {
     int id;
@@ -42,10 +39,6 @@ constexpr CToolbarEntry kToolbar[] = {
 };
 
 }  // namespace
-
-void CEditRecordDlg::SetCalendarExport(CalendarExport exporter) {
-    CPlatformServices::Current().SetCalendarExport(std::move(exporter));
-}
 
 CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
     SetTitle(tr("Edit Record"));
@@ -161,7 +154,7 @@ void CEditRecordDlg::AdjustDatedFieldCount(int delta) {
 }
 
 void CEditRecordDlg::UpdateExportButton() {
-    Enable(kExportToCalendar, m_datedFieldCount >= 1 && static_cast<bool>(Exporter()));
+    Enable(kExportToCalendar, m_datedFieldCount >= 1);
 }
 
 void CEditRecordDlg::UpdateMoveButtons() {
@@ -178,9 +171,19 @@ void CEditRecordDlg::UpdateMoveButtons() {
     Enable(kNext, position < count - 1);
 }
 
+CRecordForm::CCommit CEditRecordDlg::Commit() {
+    CRecordForm::CCommit commit = m_form->CommitRecord();
+    if (commit.Refused()) {
+        ShowMessage(this, commit.message);
+        if (commit.focus)
+            commit.focus->setFocus();
+    }
+    return commit;
+}
+
 void CEditRecordDlg::OnNext() {
     CTBLDatabase* db = Database();
-    if (!m_form->CommitRecord() && m_form->CommitRefused())
+    if (Commit().Refused())
         return;
     if (db->MoveNext()) {
         m_form->LoadRecord();
@@ -194,7 +197,7 @@ void CEditRecordDlg::OnNext() {
 
 void CEditRecordDlg::OnPrevious() {
     CTBLDatabase* db = Database();
-    if (!m_form->CommitRecord() && m_form->CommitRefused())
+    if (Commit().Refused())
         return;
     if (db->MovePrev()) {
         m_form->LoadRecord();
@@ -212,7 +215,7 @@ void CEditRecordDlg::OnNew() {
                                                                       kCommitQuestion)))
         return;
     // A new record the database refuses (it is full) stays on screen.
-    if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
+    if (const CRecordForm::CCommit commit = Commit(); !commit && (m_newRecord || commit.Refused()))
         return;
     for (int id : {kDelete, kNext, kPrevious, kDuplicate, kExportToCalendar})
         Enable(id, false);
@@ -229,7 +232,7 @@ void CEditRecordDlg::OnNew() {
 
 void CEditRecordDlg::OnDuplicate() {
     CTBLDatabase* db = Database();
-    if (!m_form->CommitRecord() && m_form->CommitRefused())
+    if (Commit().Refused())
         return;
     const CStatus status = db->DuplicateRecord();
     if (status.IsOk())
@@ -250,9 +253,7 @@ void CEditRecordDlg::OnDelete() {
 }
 
 void CEditRecordDlg::OnExportToCalendar() {
-    if (!Exporter())
-        return;
-    if (!m_form->CommitRecord())
+    if (!Commit())
         return;
     if (m_newRecord) {
         // The record now exists: further commits change it rather than
@@ -262,9 +263,9 @@ void CEditRecordDlg::OnExportToCalendar() {
         m_form->LoadRecord();
         UpdateMoveButtons();
     }
-    // A copy: the export may install another while it runs.
-    CalendarExport exporter = Exporter();
-    exporter(this, *Database(), Position());
+    CExportCalendarDlg dlg(Database(), this);
+    dlg.SetRecordPosition(Position());
+    dlg.exec();
 }
 
 void CEditRecordDlg::OnDial() {
@@ -290,7 +291,7 @@ void CEditRecordDlg::OnCancel() {
 void CEditRecordDlg::OnOK() {
     // A record the database refuses (it is full, or a value holds
     // characters it cannot store) stays on screen.
-    if (!m_form->CommitRecord() && (m_newRecord || m_form->CommitRefused()))
+    if (const CRecordForm::CCommit commit = Commit(); !commit && (m_newRecord || commit.Refused()))
         return;
     accept();
 }

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/platform_services.h"
+#include "editing/record_form.h"
 
 #include "widgets/dated_field_counter.h"
 #include "widgets/tbl_dialog.h"
@@ -13,8 +13,6 @@ class QAction;
 class QToolBar;
 
 namespace tabellan {
-
-class CRecordForm;
 
 // The Edit Record dialog: one record of the open database in the record
 // form, with the record commands on its toolbar (174), in this order:
@@ -34,8 +32,8 @@ class CRecordForm;
 // after asking whether to save, discard or keep editing typed changes.
 //
 // Export to Calendar is enabled while the dated-field count (the Date
-// fields of the shown record that hold a date) is at least 1 and a
-// calendar export is installed (SetCalendarExport).
+// fields of the shown record that hold a date) is at least 1; it opens the
+// calendar export (CExportCalendarDlg) for the shown record.
 class CEditRecordDlg : public CTBLDialog, public IDatedFieldCounter {
     Q_OBJECT
 public:
@@ -56,14 +54,6 @@ public:
         "tabellan::CEditRecordDlg", "Are you sure that you want to delete this record?");
     static constexpr const char* kKeepChangesQuestion =
         QT_TRANSLATE_NOOP("tabellan::CEditRecordDlg", "Save the changes to this record?");
-
-    // The calendar export (parent, database, position of the current record
-    // in the visible list). Its result is not used.
-    using CalendarExport = CPlatformServices::CalendarExport;
-    // Installs the program's calendar export in the platform services (see
-    // CPlatformServices::SetCalendarExport); an empty function leaves the
-    // command disabled.
-    static void SetCalendarExport(CalendarExport exporter);
 
     explicit CEditRecordDlg(QWidget* parent = nullptr);
     ~CEditRecordDlg() override;
@@ -91,6 +81,9 @@ protected:
     void OnCancel() override;
 
 private:
+    // Commits the form; a refusal is shown here: its message, then the
+    // focus goes to the control it names.
+    CRecordForm::CCommit Commit();
     void OnNext();
     void OnPrevious();
     void OnNew();

@@ -122,8 +122,7 @@ bool CFieldDefsDlg::OnInitDialog() {
     if (!db)
         return false;
     m_list->SetAlternatingRowColor(
-        static_cast<uint32_t>(CPlatformServices::Current().Settings().ReadInt(
-            settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
+        settings::AlternatingRowColor(CPlatformServices::Current().Settings()));
     m_list->setRowCount(0);
     m_fields.clear();
     m_labelEditRow = -1;

@@ -5,30 +5,15 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include "calendar.h"
-#include "editing/field_controls.h"
-#include "editing/mail_link_button.h"
-#include "editing/number_edit.h"
-#include "editing/phone_dialer.h"
-#include "editing/phone_edit.h"
-#include "editing/phone_link_button.h"
-#include "editing/web_link_button.h"
-#include "field_options.h"
-#include "number_text.h"
+#include "editing/link_button.h"
+#include "editing/typed_control.h"
 #include "platform/input_panel.h"
-#include "platform/message_box.h"
 #include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 #include "platform/status_text.h"
 #include "tbl_database.h"
-#include "text_rules.h"
-#include "value_text.h"
-#include "widgets/field_date_time_ctrl.h"
-#include "widgets/field_edit.h"
+#include "widgets/field_control.h"
 #include "widgets/field_message.h"
-#include "widgets/field_multi_line_edit.h"
-#include "widgets/tbl_button.h"
-#include "widgets/tbl_combo_box.h"
 #include "widgets/touch_targets.h"
 #include "widgets/wrapped_label.h"
 
@@ -38,14 +23,12 @@ namespace {
 
 constexpr int kControlLeft = 79;
 constexpr int kRightMargin = 18;     // control right edge W - 18
-constexpr int kLinkEditMargin = 39;  // edit right edge W - 39 beside a link button
 constexpr int kLinkLeftMargin = 38;  // link button left edge W - 38
 constexpr int kLabelLeft = 2;
 constexpr int kLabelWidth = 73;  // 2 … 75
 constexpr int kLabelHeight = 15;
 constexpr int kTextLabelWidth = 75;
 constexpr int kTextLabelHeight = 57;
-constexpr int kCheckTopOffset = 2;
 
 QString Q(const std::u16string& s) {
     return QString::fromStdU16String(s);
@@ -80,64 +63,39 @@ void CRecordForm::AddRow(int field) {
         return;
     CRow row;
     row.field = field;
-    row.type = column->GetType();
     row.y = m_rowPos;
     QWidget* page = viewport();
-    const int id = m_nextControlId;
+    const QString name = Q(column->GetName());
 
     // A long field name wraps, its lines apart.
-    row.label = new CWrappedLabel(Q(column->GetName()), page);
+    row.label = new CWrappedLabel(name, page);
     row.label->setObjectName(QString::number(kLabelId));
     row.label->setFont(m_labelFont);
     row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    bool canDial = false;
-    if (row.type == kFieldPhone)
-        canDial = CPhoneDialer::Instance().CanDial(false, this);
-
-    row.control = CFieldControls::MakeControl(*m_db, field, page, m_viewing,
-                                              qMax(1, kListDropHeight / m_rowHeight), m_labelFont);
-    CFieldEdit* linkedEdit = nullptr;
-    if (row.type == kFieldPhone) {
-        linkedEdit = static_cast<CFieldEdit*>(row.control);
-        if (canDial)
-            row.link = new CPhoneLinkButton(page);
-    } else if (row.type == kFieldEMail || row.type == kFieldWebUrl) {
-        linkedEdit = static_cast<CFieldEdit*>(row.control);
-        if (row.type == kFieldEMail)
-            row.link = new CMailLinkButton(page);
-        else
-            row.link = new CWebLinkButton(page);
-    } else if (row.type != kFieldText && row.type != kFieldNumber && row.type != kFieldSequence &&
-               row.type != kFieldCheckbox && row.type != kFieldDate && row.type != kFieldTime &&
-               row.type != kFieldList) {
-        linkedEdit = static_cast<CFieldEdit*>(row.control);
-    }
-    row.control->setObjectName(QString::number(id));
-    row.control->setFocusPolicy(Qt::StrongFocus);
-    row.control->setAccessibleName(Q(column->GetName()));
-    if (auto* field = dynamic_cast<CFieldControl*>(row.control)) {
-        field->SetReadOnlyFlag(m_viewing);
-        field->SetHardwareKeysFlag(true);
-    }
-    if (row.link) {
-        row.link->setObjectName(QString::number(m_nextLinkId++));
-        const QString action = row.type == kFieldPhone   ? tr("Dial %1")
-                               : row.type == kFieldEMail ? tr("Write to %1")
-                                                         : tr("Open %1");
-        row.link->setAccessibleName(action.arg(Q(column->GetName())));
-        row.link->SetEdit(linkedEdit);
-    }
+    CTypedControl::CLook look;
+    look.viewing = m_viewing;
+    look.listRows = qMax(1, kListDropHeight / m_rowHeight);
+    look.font = m_labelFont;
+    row.control = CTypedControl::Make(*m_db, field, page, look);
+    if (CLinkButton* link = row.control->MakeLink(page, name))
+        link->setObjectName(QString::number(m_nextLinkId++));
+    QWidget* control = row.control->AsWidget();
+    control->setObjectName(QString::number(m_nextControlId));
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->setAccessibleName(name);
+    row.control->Flags().SetReadOnlyFlag(m_viewing);
+    row.control->Flags().SetHardwareKeysFlag(true);
     if (m_previousControl)
-        QWidget::setTabOrder(m_previousControl, row.control);
-    m_previousControl = row.control;
+        QWidget::setTabOrder(m_previousControl, control);
+    m_previousControl = control;
 
-    const int height = row.type == kFieldText ? kTextRowHeight : m_rowHeight;
+    const int height = row.control->MultiLine() ? kTextRowHeight : m_rowHeight;
     m_rows.push_back(row);
     PlaceRow(m_rows.back(), viewport()->width());
     m_laidOutWidth = viewport()->width();
     for (QWidget* w :
-         {static_cast<QWidget*>(row.label), row.control, static_cast<QWidget*>(row.link)}) {
+         {static_cast<QWidget*>(row.label), control, static_cast<QWidget*>(row.control->Link())}) {
         if (w)
             w->show();
     }
@@ -152,36 +110,15 @@ void CRecordForm::PlaceRow(CRow& row, int viewWidth) {
     // width, centred; the geometry below is that of a form W wide at x0.
     const int w = qMin(viewWidth, kMaxWidth);
     const int x0 = (viewWidth - w) / 2;
-    auto place = [x0](QWidget* widget, int x, int top, int width, int height) {
-        widget->setGeometry(x0 + x, top, width, height);
-    };
-    if (row.type == kFieldText)
-        place(row.label, kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
+    const bool multiLine = row.control->MultiLine();
+    if (multiLine)
+        row.label->setGeometry(x0 + kLabelLeft, y + 1, kTextLabelWidth, kTextLabelHeight);
     else  // beside the middle of a touch-sized row
-        place(row.label, kLabelLeft, y + 1 + (m_rowHeight - kRowHeight) / 2, kLabelWidth,
-              kLabelHeight);
-
-    const int fullRight = w - kRightMargin;
-    switch (row.type) {
-        case kFieldText:
-            place(row.control, kControlLeft, y, fullRight - kControlLeft, kTextRowHeight);
-            break;
-        case kFieldCheckbox:
-            place(row.control, kControlLeft, y + kCheckTopOffset, fullRight - kControlLeft,
-                  m_rowHeight - kCheckTopOffset);
-            break;
-        default:
-            if (row.link) {
-                place(row.control, kControlLeft, y, w - kLinkEditMargin - kControlLeft,
-                      m_rowHeight);
-                const QSize link = row.link->sizeHint();
-                place(row.link, w - kLinkLeftMargin, y, link.width(),
-                      qMax(link.height(), m_rowHeight));
-            } else {
-                place(row.control, kControlLeft, y, fullRight - kControlLeft, m_rowHeight);
-            }
-            break;
-    }
+        row.label->setGeometry(x0 + kLabelLeft, y + 1 + (m_rowHeight - kRowHeight) / 2, kLabelWidth,
+                               kLabelHeight);
+    const int height = multiLine ? kTextRowHeight : m_rowHeight;
+    row.control->Place(QRect(x0 + kControlLeft, y, w - kRightMargin - kControlLeft, height),
+                       x0 + w - kLinkLeftMargin);
 }
 
 void CRecordForm::SetUpScrollRange() {
@@ -214,7 +151,7 @@ void CRecordForm::scrollContentsBy(int dx, int dy) {
 QWidget* CRecordForm::FieldControl(int field) const {
     for (const CRow& row : m_rows) {
         if (row.field == field)
-            return row.control;
+            return row.control->AsWidget();
     }
     return nullptr;
 }
@@ -230,14 +167,14 @@ QLabel* CRecordForm::FieldLabel(int field) const {
 CLinkButton* CRecordForm::LinkButton(int field) const {
     for (const CRow& row : m_rows) {
         if (row.field == field)
-            return row.link;
+            return row.control->Link();
     }
     return nullptr;
 }
 
 int CRecordForm::RowOf(const QWidget* widget) const {
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        const QWidget* control = m_rows[i].control;
+        const QWidget* control = m_rows[i].control->AsWidget();
         if (widget && (widget == control || control->isAncestorOf(widget)))
             return static_cast<int>(i);
     }
@@ -249,9 +186,8 @@ void CRecordForm::LeaveViewing() {
         return;
     m_viewing = false;
     for (CRow& row : m_rows) {
-        if (auto* field = dynamic_cast<CFieldControl*>(row.control))
-            field->SetReadOnlyFlag(false);
-        row.control->update();
+        row.control->Flags().SetReadOnlyFlag(false);
+        row.control->AsWidget()->update();
     }
 }
 
@@ -265,31 +201,28 @@ void CRecordForm::LoadRecord() {
     for (CRow& row : m_rows)
         LoadRow(row);
     if (!m_rows.empty())
-        m_rows.front().control->setFocus(Qt::OtherFocusReason);
+        m_rows.front().control->AsWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 void CRecordForm::LoadRow(CRow& row) {
-    const CTBLColumn* column = m_db->GetColumn(row.field);
-    // Check states, day counts and seconds come from the stored value;
-    // the other types show their display text.
     std::u16string stored;
-    std::u16string shown;
-    if (!m_newRecord) {
+    if (m_newRecord) {
+        row.control->LoadNew(*m_db->GetColumn(row.field));
+    } else {
+        std::u16string shown;
         m_db->GetFieldValue(row.field, stored, false);
-        if (row.type != kFieldCheckbox && row.type != kFieldDate && row.type != kFieldTime)
-            m_db->GetFieldValue(row.field, shown, true);
+        m_db->GetFieldValue(row.field, shown, true);
+        row.control->Load(stored, shown);
     }
-    CFieldControls::LoadControl(row.control, row.type, column, stored, shown, m_newRecord,
-                                row.extraEntry);
     row.loaded = !m_newRecord;
     row.storedText = stored;
-    row.shownValue = ValueText(row);
+    row.shownValue = row.control->Value();
     row.loadedValue = row.loaded ? row.shownValue : std::u16string();
 }
 
 bool CRecordForm::IsModified() const {
     for (const CRow& row : m_rows) {
-        if (ValueText(row) != row.shownValue)
+        if (row.control->Value() != row.shownValue)
             return true;
     }
     return false;
@@ -297,30 +230,17 @@ bool CRecordForm::IsModified() const {
 
 // --- Committing ----------------------------------------------------------
 
-std::u16string CRecordForm::ValueText(const CRow& row) const {
-    return CFieldControls::ControlValue(row.control, row.type);
-}
-
-QString CRecordForm::Unstorable(const CCodePage& codePage, std::u16string_view text) {
-    return CFieldControls::Unstorable(codePage, text);
-}
-
-bool CRecordForm::CommitRecord() {
-    m_commitRefused = false;
+CRecordForm::CCommit CRecordForm::CommitRecord() {
     if (!m_db)
-        return false;
+        return {CCommit::EOutcome::kNoDatabase, {}, nullptr};
+    auto refused = [](QString message, QWidget* focus) {
+        return CCommit{CCommit::EOutcome::kRefused, std::move(message), focus};
+    };
     std::vector<std::u16string> values(static_cast<size_t>(m_db->GetColumnCount()));
     for (CRow& row : m_rows) {
-        CFieldControls::Reformat(row.control, row.type);
-        std::u16string value = ValueText(row);
-        if (row.loaded && value == row.loadedValue) {
+        std::u16string value = row.control->Commit(*m_db->GetColumn(row.field), m_newRecord);
+        if (row.loaded && value == row.loadedValue)
             value = row.storedText;  // untouched: the stored text as it was
-        } else if (m_newRecord && row.type == kFieldText && !value.empty()) {
-            const CTBLColumn* column = m_db->GetColumn(row.field);
-            const auto* options = column ? column->OptionsAs<CTextOptions>() : nullptr;
-            if (options && options->m_autoCapitalize != 0)
-                value[0] = ToUpperChar(value[0]);
-        }
         if (static_cast<size_t>(row.field) < values.size())
             values[static_cast<size_t>(row.field)] = std::move(value);
     }
@@ -329,44 +249,36 @@ bool CRecordForm::CommitRecord() {
     for (const CRow& row : m_rows) {
         if (static_cast<size_t>(row.field) >= values.size())
             continue;
-        if (CFieldControls::CheckStorable(*m_db, row.field, values[static_cast<size_t>(row.field)],
-                                          this))
-            continue;
-        m_commitRefused = true;
-        if (row.control)
-            row.control->setFocus();
-        return false;
+        QString bad = CTypedControl::UnstorableMessage(*m_db, row.field,
+                                                       values[static_cast<size_t>(row.field)]);
+        if (!bad.isEmpty())
+            return refused(std::move(bad), row.control->AsWidget());
+    }
+    if (m_newRecord) {
+        for (const CRow& row : m_rows) {
+            if (const CStatus can = row.control->CheckAppend(*m_db->GetColumn(row.field));
+                !can.IsOk())
+                return refused(CStatusText::Message(can), row.control->AsWidget());
+        }
     }
     CRecordBuffer record = m_db->BuildRecord(values);
     const CStatus stored =
         m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
-    if (!stored.IsOk()) {
-        m_commitRefused = true;
-        ShowMessage(this, CStatusText::Message(stored));
-        return false;
-    }
+    if (!stored.IsOk())
+        return refused(CStatusText::Message(stored), nullptr);
     if (m_newRecord) {
-        // Each appended record takes the next value of its Sequence fields.
-        for (const CRow& row : m_rows) {
-            if (row.type != kFieldSequence)
-                continue;
-            if (const auto* options = m_db->GetColumn(row.field)->OptionsAs<CSequenceOptions>()) {
-                CSequenceOptions next = *options;
-                next.m_nextValue = static_cast<int32_t>(static_cast<uint32_t>(next.m_nextValue) +
-                                                        static_cast<uint32_t>(next.m_increment));
-                m_db->SetColumnOptions(row.field, next).IgnoreError();  // same type: cannot fail
-            }
-        }
+        for (const CRow& row : m_rows)
+            row.control->Appended(*m_db, row.field);
     } else {
         // What is stored now is what a further commit keeps when untouched.
         for (CRow& row : m_rows) {
             row.storedText = values[static_cast<size_t>(row.field)];
-            row.loadedValue = ValueText(row);
+            row.loadedValue = row.control->Value();
         }
     }
     for (CRow& row : m_rows)
-        row.shownValue = ValueText(row);
-    return true;
+        row.shownValue = row.control->Value();
+    return {};
 }
 
 // --- Messages, focus and scrolling ---------------------------------------
@@ -425,11 +337,11 @@ void CRecordForm::MoveFocus(int step) {
     // to a field the user cannot see.
     const int next = current < 0 ? 0 : current + step;
     if (next < 0 || next >= n) {
-        ScrollIntoView(m_rows[static_cast<size_t>(current)].control);
+        ScrollIntoView(m_rows[static_cast<size_t>(current)].control->AsWidget());
         return;
     }
-    m_rows[static_cast<size_t>(next)].control->setFocus(step > 0 ? Qt::TabFocusReason
-                                                                 : Qt::BacktabFocusReason);
+    m_rows[static_cast<size_t>(next)].control->AsWidget()->setFocus(
+        step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CRecordForm::ScrollIntoView(QWidget* control) {
@@ -437,7 +349,7 @@ void CRecordForm::ScrollIntoView(QWidget* control) {
         control = window()->focusWidget();
     const int index = RowOf(control);
     if (index >= 0) {
-        const QWidget* w = m_rows[static_cast<size_t>(index)].control;
+        const QWidget* w = m_rows[static_cast<size_t>(index)].control->AsWidget();
         const QRect r = w->geometry();
         if (!viewport()->rect().contains(r))
             ScrollTo(ScrollPosition() + r.top());
@@ -446,23 +358,12 @@ void CRecordForm::ScrollIntoView(QWidget* control) {
 }
 
 void CRecordForm::RaiseInputPanel() {
-    if (m_rows.empty())
+    if (m_rows.empty() || !m_rows.front().control->TakesTypedText())
         return;
-    switch (m_rows.front().type) {
-        case kFieldText:
-        case kFieldNumber:
-        case kFieldSequence:
-        case kFieldPhone:
-        case kFieldEMail:
-        case kFieldWebUrl:
-            if (m_newRecord || !m_viewing) {
-                IInputPanel& panel = CPlatformServices::Current().InputPanel();
-                panel.Hide();
-                panel.Show();
-            }
-            break;
-        default:
-            break;
+    if (m_newRecord || !m_viewing) {
+        IInputPanel& panel = CPlatformServices::Current().InputPanel();
+        panel.Hide();
+        panel.Show();
     }
 }
 

@@ -4,20 +4,19 @@
 #include <QFont>
 #include <QString>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QLabel;
 
 namespace tabellan {
 
-class CCodePage;
-class CTBLDatabase;
 class CLinkButton;
+class CTBLDatabase;
+class CTypedControl;
 
 // The scrolling form of the Edit Record dialog: one row per field, in field
-// order, with the field's name as a label on the left and one control for
-// the field's type on the right. It loads the current record (or a new
+// order, with the field's name as a label on the left and the control of
+// the field's type (CTypedControl) on the right. It loads the current record (or a new
 // record's defaults) into the controls and commits them back as one record.
 //
 // Geometry is in logical pixels; W is the width of the client area (the
@@ -94,18 +93,27 @@ public:
     // Shows the current record (or a new record's defaults, which switches
     // to editing) and gives the focus to the first field's control.
     void LoadRecord();
+    // What CommitRecord did: stored the record, found no database, or was
+    // refused. A refusal carries the message the caller shows and the
+    // control that then takes the focus (or null); the form shows nothing
+    // itself. True when stored.
+    struct [[nodiscard]] CCommit {
+        enum class EOutcome { kStored, kNoDatabase, kRefused };
+        EOutcome outcome = EOutcome::kStored;
+        QString message;
+        QWidget* focus = nullptr;
+
+        bool Stored() const { return outcome == EOutcome::kStored; }
+        bool Refused() const { return outcome == EOutcome::kRefused; }
+        explicit operator bool() const { return Stored(); }
+    };
     // Stores the controls as the current record (ReplaceRecord) or, for a
     // new record, appends them (AddRecord; a Sequence field's next value
-    // then grows by its increment). False when the database refused, or
-    // when a value holds characters the database's code page cannot store:
-    // the message names the field and the characters, the field gets the
-    // focus and nothing is stored (CommitRefused() tells these apart from
-    // a form without database).
-    bool CommitRecord();
-    bool CommitRefused() const { return m_commitRefused; }
-    // The characters of `text` that `codePage` cannot store, each once, in
-    // order, as "ÿ", "Ω" (empty when it can store all).
-    static QString Unstorable(const CCodePage& codePage, std::u16string_view text);
+    // then grows by its increment). Refused, with nothing stored, when a
+    // value holds characters the database's code page cannot store (the
+    // message names the field and the characters, and the field takes the
+    // focus) or when the database refuses the record (its message).
+    CCommit CommitRecord();
     // Switches to the editing state (nothing when already there).
     void LeaveViewing();
     // Whether a control's value differs from what the last LoadRecord or
@@ -130,22 +138,16 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    bool m_commitRefused = false;
     struct CRow {
         int field = 0;
-        int type = 0;
         int y = 0;
         QLabel* label = nullptr;
-        QWidget* control = nullptr;
-        CLinkButton* link = nullptr;
+        CTypedControl* control = nullptr;
         // What LoadRecord found: the stored text, and the value the control
         // gave right after loading. Only for existing records.
         bool loaded = false;
         std::u16string storedText;
         std::u16string loadedValue;
-        // A List value that is not among the items, offered as an extra
-        // entry at the end.
-        bool extraEntry = false;
         // The value right after the last load or commit, for IsModified.
         std::u16string shownValue;
     };
@@ -157,8 +159,6 @@ private:
     void PlaceRow(CRow& row, int width);
     void ApplyScrollRange();
     void LoadRow(CRow& row);
-    // The value text of a row's control in the stored form of its type.
-    std::u16string ValueText(const CRow& row) const;
     int RowOf(const QWidget* widget) const;
 
     CTBLDatabase* m_db = nullptr;

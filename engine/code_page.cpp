@@ -231,7 +231,9 @@ void CCodePage::DecodeUtf8Into(std::string_view bytes, std::string& out) const {
 bool CCodePage::EncodeUtf8Into(std::string_view utf8, std::string& out) const {
     size_t i = m_asciiSame ? PlainAsciiRun(utf8.data(), utf8.size()) : 0;
     if (i == utf8.size()) {
-        out.assign(utf8);
+        out.resize(i);
+        if (i)
+            std::memcpy(out.data(), utf8.data(), i);
         return true;
     }
     out.resize(utf8.size());  // one byte for each character, and a character is a byte or more

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "code_page.h"
 #include "number_text.h"
@@ -93,9 +94,9 @@ bool IsUtf8(std::string_view bytes) {
 
 // Adds a record's size in the file (about) to `dataBytes`; refused past
 // kMaxRecordBytes.
-CStatus CountRecordBytes(const std::vector<std::u16string>& values, int line, size_t& dataBytes) {
+CStatus CountRecordBytes(const std::vector<std::string>& values, int line, size_t& dataBytes) {
     dataBytes += 2;
-    for (const std::u16string& value : values)
+    for (const std::string& value : values)
         dataBytes += value.size() + 2;
     if (dataBytes > CCsvImporter::kMaxRecordBytes)
         return {ECode::kDatabaseFull, LinePrefix(line) +
@@ -136,18 +137,20 @@ CCsvImporter::CCsvImporter(CTextStream& source, char16_t delimiter, CTBLDatabase
     : m_db(db), m_reader(source, delimiter) {}
 
 CCsvImporter::CCsvImporter(std::u16string_view text, char16_t delimiter, CTBLDatabase& db)
-    : m_db(db), m_reader(text, delimiter) {}
+    : m_db(db), m_reader(U16ToUtf8(text), delimiter) {}
 
 CStatus CCsvImporter::ReadFieldNames(bool header) {
-    if (!m_reader.Next(m_names)) {
+    std::vector<std::string_view> row;
+    if (!m_reader.Next(row)) {
         return Invalid(m_reader.Failed() ? m_reader.Error()
                                          : "the file is empty; its first row must name the fields");
     }
+    m_names.clear();
+    for (size_t i = 0; i < row.size(); ++i)
+        m_names.push_back(header ? Utf8ToU16(row[i]) : Utf8ToU16("Field " + std::to_string(i + 1)));
     if (!header) {
         // The row is the first record, held for Import.
-        m_held.push_back({m_reader.Line(), m_names});
-        for (size_t i = 0; i < m_names.size(); ++i)
-            m_names[i] = Utf8ToU16("Field " + std::to_string(i + 1));
+        m_held.push_back({m_reader.Line(), std::vector<std::string>(row.begin(), row.end())});
     }
     if (m_names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
         return {ECode::kDatabaseFull, "line 1: " + std::to_string(m_names.size()) +
@@ -175,7 +178,7 @@ CStatus CCsvImporter::CheckFieldNames(const std::vector<std::u16string>& names) 
     return {};
 }
 
-bool CCsvImporter::ReadRow(std::vector<std::u16string>& row, int& line) {
+bool CCsvImporter::ReadRow(std::vector<std::string_view>& row, int& line) {
     while (m_reader.Next(row)) {
         if (row.size() == 1 && row[0].empty())
             continue;  // a blank line
@@ -185,12 +188,13 @@ bool CCsvImporter::ReadRow(std::vector<std::u16string>& row, int& line) {
     return false;
 }
 
-bool CCsvImporter::NextRow(std::vector<std::u16string>& row, int& line) {
+bool CCsvImporter::NextRow(std::vector<std::string_view>& row, int& line) {
     if (m_held.empty())
         return ReadRow(row, line);
-    row = std::move(m_held.front().values);
-    line = m_held.front().line;
+    m_current = std::move(m_held.front());
     m_held.pop_front();
+    row.assign(m_current.values.begin(), m_current.values.end());
+    line = m_current.line;
     return true;
 }
 
@@ -198,9 +202,16 @@ std::vector<int> CCsvImporter::GuessTypes() {
     const size_t n = m_names.size();
     std::vector<unsigned> possible(n, ~0u);
     std::vector<bool> given(n, false);
-    auto look = [&](const std::vector<std::u16string>& row) {
-        for (size_t i = 0; i < n && i < row.size(); ++i) {
-            const std::u16string value = Trim(row[i]);
+    // The characters of the rows looked at (UTF-16 units).
+    size_t chars = 0;
+    std::u16string wide;
+    auto look = [&](const auto& row) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            Utf8ToU16Into(row[i], wide);
+            chars += wide.size();
+            if (i >= n)
+                continue;
+            const std::u16string value = Trim(wide);
             if (value.empty())
                 continue;
             given[i] = true;
@@ -209,14 +220,12 @@ std::vector<int> CCsvImporter::GuessTypes() {
     };
     for (const CHeldRow& held : m_held)
         look(held.values);
-    size_t chars = 0;
-    std::vector<std::u16string> row;
+    chars = 0;
+    std::vector<std::string_view> row;
     int line = 0;
     while (m_held.size() < kGuessRows && chars < kGuessChars && ReadRow(row, line)) {
-        for (const std::u16string& value : row)
-            chars += value.size();
         look(row);
-        m_held.push_back({line, std::move(row)});
+        m_held.push_back({line, std::vector<std::string>(row.begin(), row.end())});
     }
     // A fault of the text met here is Import's to report, at its place.
     constexpr int kOrder[] = {kFieldNumber, kFieldCheckbox, kFieldDate,
@@ -235,12 +244,22 @@ std::vector<int> CCsvImporter::GuessTypes() {
     return types;
 }
 
-CStatus CCsvImporter::StoreValue(size_t i, int line, const std::u16string& typed,
-                                 std::u16string& stored) {
-    std::string why;
+CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std::string& bytes) {
+    const CCodePage& codePage = m_db.CodePage();
     const int type = m_types[i];
-    if (!CValueReader::ToStored(type, typed, stored, why))
-        return Invalid(Place(line, i, m_fields[i]) + ": " + why + ": \"" + U16ToUtf8(typed) + "\"");
+    if (type == kFieldText || type == kFieldEMail || type == kFieldWebUrl || type < 0 ||
+        type >= kFieldTypeCount) {
+        // Stored as typed: straight from UTF-8 into the code page.
+        if (codePage.EncodeUtf8Into(typed, bytes))
+            return {};
+        return Invalid(Place(line, i, m_fields[i]) + ": " +
+                       codePage.UnstorableReason(Utf8ToU16(typed)));
+    }
+    Utf8ToU16Into(typed, m_typed16);
+    std::u16string& stored = m_stored16;
+    if (CStatus s = CValueReader::ToStored(type, m_typed16, stored); !s.IsOk())
+        return Invalid(Place(line, i, m_fields[i]) + ": " + s.Message() + ": \"" +
+                       std::string(typed) + "\"");
     if (type == kFieldSequence) {
         // An empty value takes the next number; a given one moves the next
         // number past it, so that numbers only grow.
@@ -254,15 +273,44 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, const std::u16string& typed
             std::clamp<int64_t>(taken + seq.m_increment, INT32_MIN, INT32_MAX));
     }
     if (type == kFieldList && !stored.empty()) {
-        if (CStatus status = CheckListItem(m_db.CodePage(), stored); !status.IsOk())
-            return Invalid(Place(line, i, m_fields[i]) + ": " + status.Message());
+        // An item this import added passed the check then; the field's own
+        // items are checked as any value.
         std::vector<std::u16string>& items = m_items[i];
-        if (std::find(items.begin(), items.end(), stored) == items.end())
-            items.push_back(stored);
+        const auto found = std::find(items.begin(), items.end(), stored);
+        if (found == items.end() ||
+            found - items.begin() < static_cast<std::ptrdiff_t>(m_ownItems[i])) {
+            if (CStatus status = CheckListItem(codePage, stored); !status.IsOk())
+                return Invalid(Place(line, i, m_fields[i]) + ": " + status.Message());
+            if (found == items.end())
+                items.push_back(stored);
+        }
     }
-    if (std::string bad = m_db.CodePage().UnstorableReason(stored); !bad.empty())
-        return Invalid(Place(line, i, m_fields[i]) + ": " + bad);
+    if (codePage.FirstUnencodable(stored) != std::u16string::npos)
+        return Invalid(Place(line, i, m_fields[i]) + ": " + codePage.UnstorableReason(stored));
+    codePage.EncodeInto(stored, bytes);
     return {};
+}
+
+CRecordBuffer CCsvImporter::BuildRecord(const std::vector<std::string>& stored) {
+    // [category] 00 ([index] [text] 00)* FF, written at once. The stored
+    // bytes hold neither 0x00 nor 0xFF: the code page encodes no character
+    // to them.
+    size_t size = 3;
+    for (const std::string& value : stored)
+        size += value.size() + 2;
+    CRecordBuffer record;
+    record.resize(size);
+    uint8_t* p = record.data();
+    *p++ = kRecordVisible;
+    *p++ = 0;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        *p++ = static_cast<uint8_t>(i);
+        std::memcpy(p, stored[i].data(), stored[i].size());
+        p += stored[i].size();
+        *p++ = 0;
+    }
+    *p = kRecordEnd;
+    return record;
 }
 
 std::vector<std::vector<CCsvImporter::CPreviewCell>> CCsvImporter::Preview(
@@ -273,8 +321,9 @@ std::vector<std::vector<CCsvImporter::CPreviewCell>> CCsvImporter::Preview(
     m_types.resize(n, kFieldText);
     m_sequences.assign(n, CSequenceOptions());
     m_items.assign(n, {});
+    m_ownItems.assign(n, 0);
     std::vector<std::vector<CPreviewCell>> preview;
-    std::u16string stored;
+    std::string stored;
     for (const CHeldRow& held : m_held) {
         if (preview.size() >= rows)
             break;
@@ -285,11 +334,11 @@ std::vector<std::vector<CCsvImporter::CPreviewCell>> CCsvImporter::Preview(
                 cells[i].problem = status.Message();
                 continue;
             }
-            ToDisplayText(stored, m_types[i], false);
-            cells[i].shown = stored;
+            cells[i].shown = m_db.CodePage().Decode(stored);
+            ToDisplayText(cells[i].shown, m_types[i], false);
         }
         for (size_t i = n; i < held.values.size(); ++i)
-            cells[i].shown = held.values[i];
+            cells[i].shown = Utf8ToU16(held.values[i]);
         if (held.values.size() != n && !cells.empty())
             cells[0].problem =
                 LinePrefix(held.line) +
@@ -300,6 +349,7 @@ std::vector<std::vector<CCsvImporter::CPreviewCell>> CCsvImporter::Preview(
     m_types.clear();
     m_sequences.clear();
     m_items.clear();
+    m_ownItems.clear();
     return preview;
 }
 
@@ -315,6 +365,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
     m_types = types;
     m_sequences.assign(n, CSequenceOptions());
     m_items.assign(n, {});
+    m_ownItems.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         CTBLColumn column(names[i]);
         column.SetType(types[i]);
@@ -324,7 +375,8 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
             return status;
     }
 
-    std::vector<std::u16string> row, stored(n);
+    std::vector<std::string_view> row;
+    std::vector<std::string> stored(n);
     int line = 0;
     size_t dataBytes = 0;  // the records' size in the file, about
     while (NextRow(row, line)) {
@@ -340,7 +392,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
         }
         if (CStatus status = CountRecordBytes(stored, line, dataBytes); !status.IsOk())
             return status;
-        if (CStatus status = m_db.AddRecord(m_db.BuildRecord(stored)); !status.IsOk())
+        if (CStatus status = m_db.AddRecord(BuildRecord(stored)); !status.IsOk())
             return {status.Code(), LinePrefix(line) + status.Message()};
         ++m_records;
     }
@@ -366,8 +418,12 @@ CStatus CCsvImporter::Append() {
     const int fieldCount = m_db.GetColumnCount();
     if (fieldCount == 0)
         return Invalid("the database has no fields to hold the values");
-    if (!m_reader.Next(m_names))
+    std::vector<std::string_view> first;
+    if (!m_reader.Next(first))
         return Invalid(m_reader.Failed() ? m_reader.Error() : "there is nothing to add");
+    m_names.clear();
+    for (const std::string_view name : first)
+        m_names.push_back(Utf8ToU16(name));
     // The columns' fields: by name when the first row names fields, else in order.
     std::vector<int> fields;
     m_hadHeader = true;
@@ -387,7 +443,7 @@ CStatus CCsvImporter::Append() {
         fields.clear();
         for (size_t i = 0; i < m_names.size(); ++i)
             fields.push_back(static_cast<int>(i));
-        m_held.push_front({m_reader.Line(), m_names});
+        m_held.push_front({m_reader.Line(), std::vector<std::string>(first.begin(), first.end())});
     }
     const size_t columns = fields.size();
     // Unfilled Sequence fields are numbered as if given empty: extra slots
@@ -402,6 +458,7 @@ CStatus CCsvImporter::Append() {
     m_types.clear();
     m_sequences.assign(slots, CSequenceOptions());
     m_items.assign(slots, {});
+    m_ownItems.assign(slots, 0);
     for (size_t i = 0; i < slots; ++i) {
         const CTBLColumn& column = *m_db.GetColumn(fields[i]);
         m_fields.push_back(column.GetName());
@@ -410,14 +467,16 @@ CStatus CCsvImporter::Append() {
             m_sequences[i] = *seq;
         if (const auto* list = column.OptionsAs<CListOptions>())
             m_items[i] = list->m_items;
+        m_ownItems[i] = m_items[i].size();
     }
 
-    std::vector<std::u16string> defaults(static_cast<size_t>(fieldCount));
+    std::vector<std::string> defaults(static_cast<size_t>(fieldCount));
     for (int f = 0; f < fieldCount; ++f)
-        defaults[static_cast<size_t>(f)] = m_db.GetColumn(f)->NewRecordValue();
-    std::vector<std::vector<std::u16string>> records;
-    std::vector<std::u16string> row, stored;
-    const std::u16string empty;
+        defaults[static_cast<size_t>(f)] =
+            m_db.CodePage().Encode(m_db.GetColumn(f)->NewRecordValue());
+    std::vector<CRecordBuffer> records;
+    std::vector<std::string_view> row;
+    const std::string_view empty;
     int line = 0;
     size_t dataBytes = 0;
     while (NextRow(row, line)) {
@@ -427,24 +486,23 @@ CStatus CCsvImporter::Append() {
                            std::to_string(columns));
         if (!m_db.CanAddRecords(static_cast<int>(records.size()) + 1))
             return {ECode::kDatabaseFull, LinePrefix(line) + msg::kDatabaseFull};
-        std::vector<std::u16string> values = defaults;
+        std::vector<std::string> values = defaults;
         for (size_t i = 0; i < slots; ++i) {
-            std::u16string value;
-            if (CStatus status = StoreValue(i, line, i < columns ? row[i] : empty, value);
+            if (CStatus status = StoreValue(i, line, i < columns ? row[i] : empty,
+                                            values[static_cast<size_t>(fields[i])]);
                 !status.IsOk())
                 return status;
-            values[static_cast<size_t>(fields[i])] = std::move(value);
         }
         if (CStatus status = CountRecordBytes(values, line, dataBytes); !status.IsOk())
             return status;
-        records.push_back(std::move(values));
+        records.push_back(BuildRecord(values));
     }
     if (m_reader.Failed())
         return Invalid(m_reader.Error());
 
     // Every row can be stored: now the database changes.
-    for (std::vector<std::u16string>& values : records) {
-        if (CStatus status = m_db.AddRecord(m_db.BuildRecord(values)); !status.IsOk())
+    for (CRecordBuffer& record : records) {
+        if (CStatus status = m_db.AddRecord(std::move(record)); !status.IsOk())
             return status;  // cannot happen: the limits were checked above
         ++m_records;
     }

@@ -8,6 +8,7 @@
 
 #include "csv_reader.h"
 #include "field_options.h"
+#include "record_buffer.h"
 #include "status.h"
 
 namespace tabellan {
@@ -125,28 +126,39 @@ public:
     int RecordCount() const { return m_records; }
 
 private:
+    // A row read ahead (UTF-8 values).
     struct CHeldRow {
         int line;
-        std::vector<std::u16string> values;
+        std::vector<std::string> values;
     };
 
-    // The next row that is not a blank line, held rows first. False at the
-    // end or on the reader's error.
-    bool NextRow(std::vector<std::u16string>& row, int& line);
-    bool ReadRow(std::vector<std::u16string>& row, int& line);
-    // The stored form of one value of field i, by the field's rules.
-    CStatus StoreValue(size_t i, int line, const std::u16string& typed, std::u16string& stored);
+    // The next row that is not a blank line, held rows first; its values
+    // (UTF-8) stay valid until the next call. False at the end or on the
+    // reader's error.
+    bool NextRow(std::vector<std::string_view>& row, int& line);
+    bool ReadRow(std::vector<std::string_view>& row, int& line);
+    // The stored form of one value (UTF-8) of field i by the field's rules,
+    // in the database's code page.
+    CStatus StoreValue(size_t i, int line, std::string_view typed, std::string& stored);
+    // A record of the stored values, in the order of the fields.
+    static CRecordBuffer BuildRecord(const std::vector<std::string>& stored);
 
     CTBLDatabase& m_db;
     CCsvReader m_reader;
     std::vector<std::u16string> m_names;
     std::deque<CHeldRow> m_held;
+    CHeldRow m_current;  // the held row NextRow gave last
+    // Scratch texts of StoreValue, kept from value to value.
+    std::u16string m_typed16;
+    std::u16string m_stored16;
     // While Import runs: the fields' names and types, the Sequence numbers
     // and the List items met so far.
     std::vector<std::u16string> m_fields;
     std::vector<int> m_types;
     std::vector<CSequenceOptions> m_sequences;
     std::vector<std::vector<std::u16string>> m_items;
+    // How many of m_items are the field's own (Append), checked as values.
+    std::vector<size_t> m_ownItems;
     int m_records = 0;
     bool m_hadHeader = false;
 };

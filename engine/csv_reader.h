@@ -9,27 +9,32 @@ namespace tabellan {
 
 class CTextStream;
 
-// Splits CSV text (RFC 4180) into rows: fields are separated by the
+// Splits CSV text (RFC 4180) in UTF-8 into rows: fields are separated by the
 // delimiter; a field in double quotes may hold delimiters, line breaks and
 // doubled quotes (""). Rows end with CR LF, LF or CR. A quote inside an
 // unquoted field is taken as a character.
 //
-// The text comes from a stream, read as the rows need it: only the current
-// row is held, and a row longer than kMaxRowChars is refused.
+// The bytes are split as they are: the quote, CR, LF and an ASCII delimiter
+// never occur inside a longer UTF-8 sequence, and a delimiter beyond ASCII
+// is matched as its whole sequence. The text comes from a stream, read as
+// the rows need it: only the current row is held, and a row longer than
+// kMaxRowChars is refused.
 class CCsvReader {
 public:
-    // The longest row read (characters, line breaks inside quotes included).
+    // The longest row read (UTF-16 units, line breaks inside quotes
+    // included).
     static constexpr size_t kMaxRowChars = 1 << 20;
 
     // Reads from `source`, which must outlive the reader.
     CCsvReader(CTextStream& source, char16_t delimiter);
-    // Reads the given text.
-    CCsvReader(std::u16string_view text, char16_t delimiter);
+    // Reads the given text (UTF-8).
+    CCsvReader(std::string text, char16_t delimiter);
     virtual ~CCsvReader() = default;
 
-    // Reads the next row into `fields`. False at the end of the text or on
-    // an error (Failed() tells). Line() is then the line the row starts on.
-    bool Next(std::vector<std::u16string>& fields);
+    // Reads the next row into `fields`, whose views stay valid until the
+    // next call. False at the end of the text or on an error (Failed()
+    // tells). Line() is then the line the row starts on.
+    bool Next(std::vector<std::string_view>& fields);
     int Line() const { return m_rowLine; }
     bool Failed() const { return !m_error.empty(); }
     // "line 4, column 2: …" for a malformed row, or the stream's error.
@@ -37,20 +42,34 @@ public:
 
 private:
     bool Fail(int line, size_t column, const char* what);
-    // True when at least n characters from the current position are there,
+    // True when at least n bytes from the current position are there,
     // reading more of the stream as needed.
-    bool Have(size_t n);
-    char16_t At(size_t offset) const { return m_buffer[m_pos + offset]; }
-    void EndOfLine();
+    bool Have(size_t n) { return m_buffer.size() - m_pos >= n || Fill(n); }
+    bool Fill(size_t n);
+    char At(size_t offset) const { return m_buffer[m_pos + offset]; }
+    bool AtDelimiter() {
+        return m_delimiter.size() == 1 ? Have(1) && At(0) == m_delimiter[0] : AtWideDelimiter();
+    }
+    bool AtWideDelimiter();
+    // True when the row read so far is longer than kMaxRowChars.
+    bool TooLong();
+    // Adds the UTF-16 units of the row's bytes up to the current position.
+    void CountUnits();
 
     CTextStream* m_source = nullptr;
-    std::u16string m_buffer;
+    std::string m_buffer;
     size_t m_pos = 0;
-    char16_t m_delimiter;
+    std::string m_delimiter;  // UTF-8
     int m_line = 1;
     int m_rowLine = 0;
-    size_t m_rowStart = 0;  // characters consumed before the row
-    size_t m_consumed = 0;  // characters consumed in all
+    // The row's values one after another, and where each ends.
+    std::string m_row;
+    std::vector<size_t> m_ends;
+    // The row's length: bytes and UTF-16 units before m_counted (a place
+    // in m_buffer), bytes from there to m_pos not counted yet.
+    size_t m_counted = 0;
+    size_t m_rowBytes = 0;
+    size_t m_rowUnits = 0;
     std::string m_error;
 };
 

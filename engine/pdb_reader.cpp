@@ -24,6 +24,10 @@ std::string Format(const char* fmt, long long a, long long b = 0) {
     return buf;
 }
 
+CStatus Refused(std::string reason) {
+    return {CStatus::ECode::kInvalidDatabase, std::move(reason)};
+}
+
 }  // namespace
 
 bool CPdbReader::QuickCheck(const uint8_t* data, size_t size) {
@@ -190,21 +194,19 @@ void CPdbReader::FindRolesOutOfOrder(CRoles& roles) {
     }
 }
 
-bool CPdbReader::Read(const uint8_t* data, size_t size) {
+CStatus CPdbReader::Read(const uint8_t* data, size_t size) {
     *this = CPdbReader();
     m_data = data;
     m_size = size;
     if (size < kHeaderSize) {
-        m_lastError = Format("File of %lld bytes is too short for the %lld-byte header.",
-                             static_cast<long long>(size), kHeaderSize);
-        return false;
+        return Refused(Format("File of %lld bytes is too short for the %lld-byte header.",
+                              static_cast<long long>(size), kHeaderSize));
     }
     std::memcpy(m_header.data(), data, kHeaderSize);
     const uint16_t version = Get16(data + kHdrVersion);
     if (version != 0) {
-        m_lastError =
-            Format("Unsupported header version %lld at offset 34 (only 0 is read).", version);
-        return false;
+        return Refused(
+            Format("Unsupported header version %lld at offset 34 (only 0 is read).", version));
     }
 
     // Entry list, as far as the file holds it.
@@ -241,16 +243,13 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
     std::string_view labelsBody, typesBody, lengthsBody, prefsBody;
     bool terminated = true;
     if (roles.labels < 0 || !Body(static_cast<size_t>(roles.labels), labelsBody, terminated)) {
-        m_lastError = "No Field Labels Record.";
-        return false;
+        return Refused("No Field Labels Record.");
     }
     if (roles.types < 0 || !Body(static_cast<size_t>(roles.types), typesBody, terminated)) {
-        m_lastError = "No Data Type Record.";
-        return false;
+        return Refused("No Data Type Record.");
     }
     if (roles.lengths < 0 || !Body(static_cast<size_t>(roles.lengths), lengthsBody, terminated)) {
-        m_lastError = "No Field Length Record.";
-        return false;
+        return Refused("No Field Length Record.");
     }
     for (int i = 0; i < kRecordEnd; ++i) {
         std::string_view name;
@@ -271,7 +270,7 @@ bool CPdbReader::Read(const uint8_t* data, size_t size) {
         if (FindBodyEntry(prefsBody, 1, hash))
             m_infoLockHash = ParseLeadingInt32(hash);
     }
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan

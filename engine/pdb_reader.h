@@ -8,6 +8,7 @@
 
 #include "pdb_format.h"
 #include "record_buffer.h"
+#include "status.h"
 
 namespace tabellan {
 
@@ -45,10 +46,10 @@ public:
     // Bytes QuickCheck needs at most.
     static constexpr size_t kQuickCheckBytes = pdb::kHeaderSize + pdb::kEntrySize * 32767;
 
-    // Parses the file. On refusal returns false; LastError() says why.
-    bool Read(const uint8_t* data, size_t size);
+    // Parses the file. Refuses it (kInvalidDatabase, the message naming
+    // the reason: "No Field Labels Record.") when it is no database file.
+    CStatus Read(const uint8_t* data, size_t size);
 
-    const std::string& LastError() const { return m_lastError; }
     const std::array<uint8_t, pdb::kHeaderSize>& Header() const { return m_header; }
     bool HasAppInfo() const { return m_hasAppInfo; }
     const std::array<uint8_t, pdb::kAppInfoSize>& AppInfo() const { return m_appInfo; }
@@ -170,7 +171,6 @@ private:
 
     const uint8_t* m_data = nullptr;
     size_t m_size = 0;
-    std::string m_lastError;
     std::array<uint8_t, pdb::kHeaderSize> m_header{};
     bool m_hasAppInfo = false;
     std::array<uint8_t, pdb::kAppInfoSize> m_appInfo{};

@@ -110,8 +110,8 @@ CStatus CTBLDatabase::LoadFrom(CByteSource& source, const std::string& path) {
     // The reader's refusal names the precise reason. Its checks include
     // those of IsDatabaseFile (version 0, a field labels record).
     CPdbReader reader;
-    if (!reader.Read(block->Data(), block->Size()))
-        return InvalidDatabase(reader.LastError());
+    if (CStatus s = reader.Read(block->Data(), block->Size()); !s.IsOk())
+        return InvalidDatabase(s.Message());
     m_path = path;
     SetNameFromPath();
     InitNew(false);

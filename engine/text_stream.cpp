@@ -11,7 +11,7 @@ namespace tabellan {
 
 namespace {
 
-constexpr const char* kWide = "UTF-16LE";
+constexpr const char* kUtf8 = "UTF-8";
 
 iconv_t Cd(void* cd) {
     return static_cast<iconv_t>(cd);
@@ -19,12 +19,70 @@ iconv_t Cd(void* cd) {
 
 const iconv_t kNoCd = reinterpret_cast<iconv_t>(-1);
 
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
 }  // namespace
+
+size_t CTextStream::ValidUtf8Prefix(std::string_view bytes, bool& cut) {
+    cut = false;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    size_t i = 0;
+    while (i < size) {
+        // ASCII, eight bytes at a time.
+        while (i + 8 <= size) {
+            uint64_t v;
+            std::memcpy(&v, s + i, 8);
+            if (v & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        while (i < size && s[i] < 0x80)
+            ++i;
+        if (i == size)
+            break;
+        const unsigned char lead = s[i];
+        size_t length = 0;
+        // The range the second byte must lie in: it excludes overlong forms,
+        // surrogates and code points past U+10FFFF.
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k == size) {
+                cut = true;
+                return i;
+            }
+            const unsigned char b = s[i + k];
+            if (k == 1 ? (b < low || b > high) : !IsContinuation(b))
+                return i;
+        }
+        i += length;
+    }
+    return size;
+}
 
 CTextStream::CTextStream(int fd, std::string encoding)
     : m_fd(fd),
       m_encoding(std::move(encoding)),
-      m_cd(iconv_open(kWide, m_encoding.c_str())),
+      m_cd(iconv_open(kUtf8, m_encoding.c_str())),
       m_utf8(strcasecmp(m_encoding.c_str(), "UTF-8") == 0 ||
              strcasecmp(m_encoding.c_str(), "UTF8") == 0) {}
 
@@ -42,7 +100,7 @@ bool CTextStream::Fail(const std::string& what) {
     return false;
 }
 
-bool CTextStream::ReadMore(std::u16string& out) {
+bool CTextStream::ReadMore(std::string& out) {
     if (!IsKnown()) {
         m_error = "unknown encoding " + m_encoding;
         return false;
@@ -71,51 +129,41 @@ bool CTextStream::ReadMore(std::u16string& out) {
         if (m_in.empty())
             continue;
         const size_t before = out.size();
-        // UTF-8 bytes below 0x80 are their characters: a leading run of them
-        // is copied without iconv (never part of a longer sequence, so
-        // nothing iconv holds is cut).
-        size_t ascii = 0;
-        if (m_utf8) {
-            const auto* in = reinterpret_cast<const uint8_t*>(m_in.data());
-            while (ascii < m_in.size() && in[ascii] < 0x80)
-                ++ascii;
-            out.resize(before + ascii);
-            char16_t* dst = out.data() + before;
-            for (size_t i = 0; i < ascii; ++i) {
-                m_newlines += in[i] == '\n';
-                dst[i] = in[i];
-            }
-        }
-        size_t inLeft = m_in.size() - ascii;
+        size_t used = 0;
+        // EILSEQ: malformed input; EINVAL: a sequence cut at the end of the
+        // piece, which the next read completes unless the input ends here.
         int err = 0;
-        if (inLeft > 0) {
-            m_wide.resize(inLeft * 4 + 16);
-            char* inPtr = m_in.data() + ascii;
-            char* outPtr = m_wide.data();
-            size_t outLeft = m_wide.size();
+        if (m_utf8) {
+            bool cut = false;
+            used = ValidUtf8Prefix(std::string_view(m_in.data(), m_in.size()), cut);
+            if (used < m_in.size())
+                err = cut ? EINVAL : EILSEQ;
+            out.append(m_in.data(), used);
+        } else {
+            size_t inLeft = m_in.size();
+            // Four bytes of UTF-8 for each byte in is room for every
+            // encoding in practice; when iconv runs out of room (E2BIG) the
+            // rest waits for the next call.
+            out.resize(before + inLeft * 4 + 16);
+            char* inPtr = m_in.data();
+            char* outPtr = out.data() + before;
+            size_t outLeft = out.size() - before;
             const size_t r = iconv(Cd(m_cd), &inPtr, &inLeft, &outPtr, &outLeft);
             err = r == static_cast<size_t>(-1) ? errno : 0;
-            const size_t produced = m_wide.size() - outLeft;
-            const size_t had = out.size();
-            out.resize(had + produced / 2);
-            char16_t* dst = out.data() + had;
-            const auto* src = reinterpret_cast<const uint8_t*>(m_wide.data());
-            for (size_t i = 0; i + 1 < produced; i += 2) {
-                const auto c = static_cast<char16_t>(src[i] | (src[i + 1] << 8));
-                m_newlines += c == u'\n';
-                *dst++ = c;
-            }
+            out.resize(out.size() - outLeft);
+            used = m_in.size() - inLeft;
         }
+        for (const char *p = out.data() + before, *end = out.data() + out.size();
+             (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))));
+             ++p)
+            ++m_newlines;
         if (!m_started && out.size() > before) {
             m_started = true;
-            if (out[before] == u'\xFEFF')
-                out.erase(before, 1);
+            if (out.compare(before, 3, "\xEF\xBB\xBF") == 0)
+                out.erase(before, 3);
         }
-        const size_t used = m_in.size() - inLeft;
         m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(used));
         m_bytesBefore += used;
-        // EINVAL: a sequence cut at the end of the piece; the next read
-        // completes it unless the input ends here.
         if (err == EILSEQ || (err == EINVAL && m_eof))
             return Fail("the file is not valid " + m_encoding + " text (byte " +
                         std::to_string(m_bytesBefore + 1) + ")");

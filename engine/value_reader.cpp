@@ -87,66 +87,63 @@ bool CValueReader::IsNumberText(std::u16string_view text, bool integerOnly) {
     return digit;
 }
 
-bool CValueReader::ToStored(int type, std::u16string_view typed, std::u16string& stored,
-                            std::string& why) {
+CStatus CValueReader::ToStored(int type, std::u16string_view typed, std::u16string& stored) {
+    const auto notA = [](const char* what) {
+        return CStatus(CStatus::ECode::kInvalidArgument, what);
+    };
     switch (type) {
         case kFieldNumber:
         case kFieldSequence: {
             stored = Trim(typed);
             if (stored.empty() || IsNumberText(stored, type == kFieldSequence))
-                return true;
-            why = type == kFieldSequence ? "not a whole number" : "not a number";
-            return false;
+                return CStatus::Ok();
+            return notA(type == kFieldSequence ? "not a whole number" : "not a number");
         }
         case kFieldCheckbox: {
             bool on = false;
             if (Trim(typed).empty()) {
                 stored = u"false";
-                return true;
+                return CStatus::Ok();
             }
-            if (!ReadBool(typed, on)) {
-                why = "not a check box value (true/false, yes/no, 1/0)";
-                return false;
-            }
+            if (!ReadBool(typed, on))
+                return notA("not a check box value (true/false, yes/no, 1/0)");
             stored = on ? u"true" : u"false";
-            return true;
+            return CStatus::Ok();
         }
         case kFieldDate: {
             int64_t days = 0;
             switch (ReadDate(typed, days)) {
                 case EResult::kEmpty:
                     stored.clear();
-                    return true;
+                    return CStatus::Ok();
                 case EResult::kValue:
                     stored = FormatInt(days);
-                    return true;
+                    return CStatus::Ok();
                 case EResult::kInvalid:
                     break;
             }
-            why = "not a date (12/31/2003, December 31, 2003 or 2003-12-31)";
-            return false;
+            return notA("not a date (12/31/2003, December 31, 2003 or 2003-12-31)");
         }
         case kFieldTime: {
             int seconds = 0;
             switch (ReadTime(typed, seconds)) {
                 case EResult::kEmpty:
                     stored.clear();
-                    return true;
+                    return CStatus::Ok();
                 case EResult::kValue:
                     stored = FormatInt(seconds);
-                    return true;
+                    return CStatus::Ok();
                 case EResult::kInvalid:
                     break;
             }
-            why = "not a time (9:05, 21:05 or 9:05 pm)";
-            return false;
+            return notA("not a time (9:05, 21:05 or 9:05 pm)");
         }
         case kFieldPhone:
             stored = PhoneStoredForm(typed);
-            return true;
+            return CStatus::Ok();
         default:
             stored = std::u16string(typed);
-            return true;
+            return CStatus::Ok();
     }
 }
 

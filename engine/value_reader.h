@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "status.h"
+
 namespace tabellan {
 
 // Reads values as a user types them and turns them into the stored form of
@@ -30,10 +32,11 @@ public:
 
     // The stored form of a typed value for a field of the given type (List
     // values are taken as typed; the caller checks them against the items).
-    // False, with the reason in `why`, when the text is not a value of the
-    // type. An empty Sequence value stays empty (the caller numbers it).
-    static bool ToStored(int type, std::u16string_view typed, std::u16string& stored,
-                         std::string& why);
+    // kInvalidArgument when the text is not a value of the type, the
+    // message saying what it is not ("not a number"), for the caller to
+    // put after the value it names. An empty Sequence value stays empty
+    // (the caller numbers it).
+    static CStatus ToStored(int type, std::u16string_view typed, std::u16string& stored);
 };
 
 }  // namespace tabellan

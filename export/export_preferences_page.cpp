@@ -9,9 +9,8 @@
 #include <QVBoxLayout>
 
 #include "export/dav_store.h"
-#include "export/export_services.h"
 #include "export/export_settings.h"
-#include "export/keyring.h"
+#include "platform/keyring.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "widgets/network_settings_box.h"
@@ -137,8 +136,8 @@ void CExportPreferencesPage::Apply() {
     settings.WriteString(CExportSettings::kUser, user);
     if (!m_password->text().isEmpty() && !user.isEmpty()) {
         QString error;
-        CExportServices::Keyring().WritePassword(CExportSettings::KeyringAccount(user),
-                                                 m_password->text(), error);
+        CPlatformServices::Current().Keyring().WritePassword(CExportSettings::KeyringAccount(user),
+                                                             m_password->text(), error);
         m_password->clear();
     }
 }

@@ -3,9 +3,8 @@
 #include <QStandardPaths>
 
 #include "export/dav_store.h"
-#include "export/export_services.h"
-#include "export/keyring.h"
 #include "export/vdir_store.h"
+#include "platform/keyring.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "widgets/settings_text.h"
@@ -67,8 +66,8 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
     QString password = givenPassword ? *givenPassword : QString();
     if (!user.isEmpty() && !givenPassword) {
         QString keyringError;
-        if (!CExportServices::Keyring().ReadPassword(KeyringAccount(user), password,
-                                                     keyringError) &&
+        if (!CPlatformServices::Current().Keyring().ReadPassword(KeyringAccount(user), password,
+                                                                 keyringError) &&
             !keyringError.isEmpty()) {
             error =
                 QStringLiteral("The password could not be read from the keyring: ") + keyringError;

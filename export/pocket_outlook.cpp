@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <atomic>
 
-#include "export/export_services.h"
 #include "export/export_settings.h"
 #include "export/export_summary.h"
-#include "export/keyring.h"
 #include "export/pim_session.h"
 #include "export/server_password_dlg.h"
+#include "platform/keyring.h"
 #include "platform/message_box.h"
+#include "platform/platform_services.h"
 #include "widgets/wait_dlg.h"
 
 namespace tabellan {
@@ -119,8 +119,8 @@ void CPocketOutlook::Export(const CExportPlan& plan) {
             // The server took the password asked for: kept when so chosen.
             if (asked && keep && loggedOn && !user.isEmpty()) {
                 QString error;
-                CExportServices::Keyring().WritePassword(CExportSettings::KeyringAccount(user),
-                                                         password, error);
+                CPlatformServices::Current().Keyring().WritePassword(
+                    CExportSettings::KeyringAccount(user), password, error);
             }
             break;
         }

@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CTBLDatabase db;
     db.SetPath("fuzz.pdb");
     db.InitNew(true);
-    std::string error;
     bool usage = false;
-    const bool ok = cli::CSqliteImport(path, "t", {}).Read(db, error, usage);
+    const bool ok = cli::CSqliteImport(path, "t", {}).Read(db, usage).IsOk();
     unlink((path + "-journal").c_str());
     if (!ok)
         return 0;

@@ -4,11 +4,13 @@
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer.h"
+#include "platform/file_chooser.h"
 #include "platform/file_sender.h"
 #include "platform/file_trash.h"
 #include "platform/help_viewer.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
+#include "platform/qt_keychain_keyring.h"
 #include "platform/settings_store.h"
 #include "platform/url_opener.h"
 #include "platform/wait_cursor.h"
@@ -39,12 +41,12 @@ struct CPlatformServices::CDesktop {
     std::unique_ptr<CDesktopUrlOpener> urlOpener;
     std::unique_ptr<CDesktopFileSender> fileSender;
     std::unique_ptr<CDesktopFileTrash> fileTrash;
+    std::unique_ptr<CQtKeychainKeyring> keyring;
+    std::unique_ptr<CFileChooser> fileChooser;
     std::unique_ptr<CDesktopStorageLocations> storageLocations;
 };
 
-CPlatformServices::CPlatformServices(CFallbackTag)
-    : m_desktop(std::make_unique<CDesktop>()),
-      m_alternatingRowColor(settings::kDefaultAlternatingRowColor) {}
+CPlatformServices::CPlatformServices(CFallbackTag) : m_desktop(std::make_unique<CDesktop>()) {}
 
 CPlatformServices::CPlatformServices() : CPlatformServices(CFallbackTag{}) {
     m_previous = g_current;
@@ -102,6 +104,12 @@ IFileSender& CPlatformServices::FileSender() {
 }
 IFileTrash& CPlatformServices::FileTrash() {
     return m_fileTrash ? *m_fileTrash : Made(m_desktop->fileTrash);
+}
+IKeyring& CPlatformServices::Keyring() {
+    return m_keyring ? *m_keyring : Made(m_desktop->keyring);
+}
+CFileChooser& CPlatformServices::FileChooser() {
+    return Made(m_desktop->fileChooser);
 }
 CDesktopStorageLocations& CPlatformServices::StorageLocations() {
     return Made(m_desktop->storageLocations);

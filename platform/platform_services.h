@@ -12,22 +12,21 @@
 namespace tabellan {
 
 class CDesktopStorageLocations;
-class CTBLDatabase;
+class CFileChooser;
 class IDialer;
 class IFileSender;
 class IFileTrash;
 class IHelpViewer;
 class IInputPanel;
+class IKeyring;
 class IMessageBox;
 class ISettingsStore;
 class IUrlOpener;
 class IWaitCursor;
 
-// The platform services of the running program and the state it keeps for
-// the length of a run: message boxes, settings, input panel, help, wait
-// cursor, storage locations, dialer, URL opener, file sender, trash, beep, the
-// calendar export hook, the start-up screen, the document list's refresh
-// flag and the alternating row colour.
+// The platform services of the running program: message boxes, settings,
+// input panel, help, wait cursor, storage locations, dialer, URL opener, file
+// sender, trash, keyring, file dialogs and beep. The state of the rooms above stays in those rooms.
 //
 // The application makes one before anything else and keeps it until the
 // end; each GUI test makes a fresh one, so whatever a test installs or
@@ -43,10 +42,6 @@ class IWaitCursor;
 // UI thread only.
 class CPlatformServices {
 public:
-    // The calendar export of the Edit Record dialog (parent, database,
-    // position of the current record in the visible list).
-    using CalendarExport = std::function<void(QWidget*, CTBLDatabase&, int)>;
-
     CPlatformServices();
     ~CPlatformServices();
     CPlatformServices(const CPlatformServices&) = delete;
@@ -63,6 +58,10 @@ public:
     IUrlOpener& UrlOpener();
     IFileSender& FileSender();
     IFileTrash& FileTrash();
+    // Where the passwords of CardDAV/CalDAV accounts are kept.
+    IKeyring& Keyring();
+    // The file dialogs; tests give it answers of their own.
+    CFileChooser& FileChooser();
     // Always the desktop implementation (tests give it a documents override
     // and media roots of their own).
     CDesktopStorageLocations& StorageLocations();
@@ -76,36 +75,12 @@ public:
     void SetUrlOpener(IUrlOpener* impl) { m_urlOpener = impl; }
     void SetFileSender(IFileSender* impl) { m_fileSender = impl; }
     void SetFileTrash(IFileTrash* impl) { m_fileTrash = impl; }
+    void SetKeyring(IKeyring* impl) { m_keyring = impl; }
 
     // The warning sound of a refused key; an empty function restores the
     // desktop's beep.
     void Beep();
     void SetBeep(std::function<void()> beep) { m_beep = std::move(beep); }
-
-    // The program's calendar export; empty while none is installed.
-    const CalendarExport& CalendarExportHook() const { return m_calendarExport; }
-    void SetCalendarExport(CalendarExport exporter) { m_calendarExport = std::move(exporter); }
-
-    // The start-up screen: whether it is shown (off until the application
-    // turns it on), how long it stays (unset: the screen's own duration)
-    // and the one on show, while it exists.
-    bool SplashEnabled() const { return m_splashEnabled; }
-    void SetSplashEnabled(bool on) { m_splashEnabled = on; }
-    std::optional<int> SplashDurationMs() const { return m_splashDurationMs; }
-    void SetSplashDurationMs(std::optional<int> ms) { m_splashDurationMs = ms; }
-    QWidget* Splash() const { return m_splash.data(); }
-    void SetSplash(QWidget* splash) { m_splash = splash; }
-
-    // The document list's refresh flag (see CMyDocListTemplate).
-    bool DocListRefreshFlag() const { return m_docListRefresh; }
-    void SetDocListRefreshFlag(bool on) { m_docListRefresh = on; }
-
-    // The colour of every second row of the record list (COLORREF
-    // 0x00BBGGRR; 0x00FFFFFF: no coloured rows).
-    uint32_t AlternatingRowColor() const { return m_alternatingRowColor; }
-    void SetAlternatingRowColor(uint32_t colorref) {
-        m_alternatingRowColor = colorref & 0x00FFFFFF;
-    }
 
     // An object a room above the platform keeps for the run (such as the
     // dialer's first check): made on first use with T's default
@@ -136,14 +111,8 @@ private:
     IUrlOpener* m_urlOpener = nullptr;
     IFileSender* m_fileSender = nullptr;
     IFileTrash* m_fileTrash = nullptr;
+    IKeyring* m_keyring = nullptr;
     std::function<void()> m_beep;
-
-    CalendarExport m_calendarExport;
-    bool m_splashEnabled = false;
-    std::optional<int> m_splashDurationMs;
-    QPointer<QWidget> m_splash;
-    bool m_docListRefresh = false;
-    uint32_t m_alternatingRowColor;
 
     // Each keeps its type's destructor.
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_roomStates;

@@ -55,4 +55,10 @@ void CQtSettingsStore::Remove(const QString& key) {
     prefs->remove(key);
 }
 
+uint32_t settings::AlternatingRowColor(const ISettingsStore& store) {
+    return static_cast<uint32_t>(store.ReadInt(QString::fromLatin1(kAlternatingRowColor),
+                                               kDefaultAlternatingRowColor)) &
+           0x00FFFFFF;
+}
+
 }  // namespace tabellan

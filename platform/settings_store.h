@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace tabellan {
 
@@ -45,5 +46,13 @@ public:
     void WriteString(const QString& key, const QString& value) override;
     void Remove(const QString& key) override;
 };
+
+namespace settings {
+// The colour of every second row of the record list and the Field
+// Definitions list (COLORREF 0x00BBGGRR; 0x00FFFFFF: no coloured rows), as
+// `store` holds it now. Every window reads it here, so that all show the
+// same colour as soon as Preferences has written it.
+uint32_t AlternatingRowColor(const ISettingsStore& store);
+}  // namespace settings
 
 }  // namespace tabellan

@@ -258,10 +258,7 @@ bool CPreferencesDlg::OnInitDialog() {
     if (!CTBLDialog::OnInitDialog())
         return false;
     m_maxResultsSpin->SetRange(kMinResults, kMaxResults);
-    m_alternatingRowColour =
-        static_cast<uint32_t>(store.ReadInt(Key(settings::kAlternatingRowColor),
-                                            settings::kDefaultAlternatingRowColor)) &
-        0x00FFFFFF;
+    m_alternatingRowColour = settings::AlternatingRowColor(store);
     m_colourPicker->SetColour(m_alternatingRowColour);
     FillStorageList();
 
@@ -408,8 +405,7 @@ void CPreferencesDlg::StoreSettings() {
     ISettingsStore& store = CPlatformServices::Current().Settings();
     m_alternatingRowColour = m_colourPicker->GetColour() & 0x00FFFFFF;
     // In force at once: the record list and the Field Definitions list
-    // read the colour from the running program's services.
-    CPlatformServices::Current().SetAlternatingRowColor(m_alternatingRowColour);
+    // read the colour from the settings.
     store.WriteInt(Key(settings::kAlternatingRowColor), static_cast<int>(m_alternatingRowColour));
     store.WriteInt(Key(settings::kConfirmRecDelete), m_confirmDelete);
     store.WriteInt(Key(settings::kMaxRemoteResults), m_maxResults);

@@ -18,10 +18,10 @@
 #include <QValueAxis>
 
 #include "platform/desktop_storage_locations.h"
+#include "platform/file_chooser.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
 #include "shell/chart_data.h"
-#include "shell/file_chooser.h"
 #include "tbl_database.h"
 
 namespace tabellan {
@@ -178,7 +178,7 @@ void CChartDlg::Save(bool svg) {
     const QString suggested =
         QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
             .filePath(m_fields->currentText() + suffix);
-    QString path = CFileChooser::Current().SaveFile(
+    QString path = CPlatformServices::Current().FileChooser().SaveFile(
         this, svg ? tr("Save SVG") : tr("Save PNG"), suggested,
         svg ? tr("SVG pictures (*.svg)") : tr("PNG pictures (*.png)"));
     if (path.isEmpty())

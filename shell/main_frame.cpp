@@ -54,7 +54,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     // A .pdb dropped on the window opens; a .csv starts Import CSV.
     setAcceptDrops(true);
     RestoreWindowPlace();
-    CSplashWnd::ShowSplashScreen(this);
+}
+
+void CMainFrame::ShowStartUpScreen(int durationMs) {
+    if (!m_splash)
+        m_splash = CSplashWnd::Show(this, durationMs);
 }
 
 CMainFrame::~CMainFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,8 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+
+#include "shell/splash_wnd.h"
 
 namespace tabellan {
 
@@ -53,6 +56,12 @@ public:
     // Another text in the counter's place ("12 of 36 (search)").
     void SetCounterText(const QString& text);
     QString CounterText() const;
+
+    // Shows the start-up screen for `durationMs` (the program does at
+    // start unless told not to; tests shorten it), unless one is on show.
+    void ShowStartUpScreen(int durationMs = CSplashWnd::kTimeoutMs);
+    // The start-up screen while it exists, else null.
+    CSplashWnd* StartUpScreen() const { return m_splash.data(); }
 
     CDocListWnd* DocList() const { return m_docList; }
     // The shown view and its document; null while the document list is shown.
@@ -122,6 +131,7 @@ private:
     CDocListWnd* m_docList;
     std::unique_ptr<CTabellanDoc> m_doc;
     CTabellanView* m_view = nullptr;
+    QPointer<CSplashWnd> m_splash;
 
     // Database look.
     QMenu* m_databaseMenu = nullptr;

@@ -14,14 +14,6 @@
 
 namespace tabellan {
 
-bool CMyDocListTemplate::RefreshFlag() {
-    return CPlatformServices::Current().DocListRefreshFlag();
-}
-
-void CMyDocListTemplate::SetRefreshFlag(bool on) {
-    CPlatformServices::Current().SetDocListRefreshFlag(on);
-}
-
 CMyDocListTemplate::CMyDocListTemplate(CMainFrame* frame, QObject* parent)
     : QObject(parent), m_frame(frame) {
     CDocListWnd* list = DocList();
@@ -30,8 +22,8 @@ CMyDocListTemplate::CMyDocListTemplate(CMainFrame* frame, QObject* parent)
         CleanUp();
         ResumeRedraw();
     });
-    connect(list, &CDocListWnd::refreshRequested, this, [] { SetRefreshFlag(true); });
-    connect(list, &CDocListWnd::filesChanged, this, [] { SetRefreshFlag(true); });
+    connect(list, &CDocListWnd::refreshRequested, this, [this] { SetRefreshFlag(true); });
+    connect(list, &CDocListWnd::filesChanged, this, [this] { SetRefreshFlag(true); });
     connect(frame, &CMainFrame::resized, this, [this] {
         SuspendRedraw();
         CleanUp();

@@ -30,8 +30,8 @@ public:
     // `frame` is not owned and must outlive the template.
     explicit CMyDocListTemplate(CMainFrame* frame, QObject* parent = nullptr);
 
-    static bool RefreshFlag();
-    static void SetRefreshFlag(bool on);
+    bool RefreshFlag() const { return m_refresh; }
+    void SetRefreshFlag(bool on) { m_refresh = on; }
 
     // The folders the list searches (documents folder, cards), asked at
     // each showing. Defaults to the platform's storage locations.
@@ -58,6 +58,7 @@ private:
     QStringList Roots() const;
 
     CMainFrame* m_frame;
+    bool m_refresh = false;
     std::function<QStringList()> m_roots;
     int m_checked = 0;
 };

@@ -20,8 +20,8 @@ bool CPreferencesCommand::Run(QWidget* parent) {
     AddRoomPages(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // The dialog has put the colour in force; the shown list repaints.
-    CTabellanApp::SetAlternatingRowColor(dialog.AlternatingRowColour());
+    // The dialog has written the colour; the shown list repaints with it.
+    CTabellanApp::RepaintRecordList();
     return true;
 }
 

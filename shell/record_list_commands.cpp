@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <QTableView>
 #include "platform/desktop_storage_locations.h"
+#include "platform/file_chooser.h"
 #include "shell/csv_transfer.h"
-#include "shell/file_chooser.h"
 
 #include "editing/field_defs_dlg.h"
 #include "export/export_calendar_dlg.h"
@@ -468,8 +468,8 @@ void CRecordListCommands::OnExportCsv() {
     const QString suggested =
         QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
             .filePath(m_view.GetDocument()->GetTitle() + QStringLiteral(".csv"));
-    QString path = CFileChooser::Current().SaveFile(Parent(), tr("Export CSV"), suggested,
-                                                    tr("CSV files (*.csv)"));
+    QString path = CPlatformServices::Current().FileChooser().SaveFile(
+        Parent(), tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

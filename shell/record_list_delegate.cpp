@@ -5,10 +5,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "editing/field_controls.h"
+#include "editing/typed_control.h"
 #include "field_options.h"
+#include "platform/platform_services.h"
+#include "platform/settings_store.h"
 #include "shell/record_list_model.h"
-#include "shell/tabellan_app.h"
 #include "tbl_database.h"
 #include "widgets/field_control.h"
 #include "widgets/field_multi_line_edit.h"
@@ -51,8 +52,11 @@ void CRecordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (selected) {
         // The selection shows the same with and without the focus.
         painter->fillRect(cell, option.palette.color(QPalette::Active, QPalette::Highlight));
-    } else if (const uint32_t alternating = CTabellanApp::AlternatingRowColor();
-               (index.row() % 2) == 1 && alternating != 0x00FFFFFF) {
+    } else if (const uint32_t alternating =
+                   index.row() % 2 == 1
+                       ? settings::AlternatingRowColor(CPlatformServices::Current().Settings())
+                       : settings::kDefaultAlternatingRowColor;
+               alternating != settings::kDefaultAlternatingRowColor) {
         painter->fillRect(cell, ColorFromColorref(alternating));
     } else {
         painter->fillRect(cell, option.palette.color(QPalette::Active, QPalette::Base));
@@ -113,8 +117,10 @@ QWidget* CRecordListDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     CTBLDatabase* db = model ? model->Database() : nullptr;
     if (!db || index.column() >= model->FieldCount())
         return nullptr;
-    QWidget* editor =
-        CFieldControls::MakeControl(*db, index.column(), parent, false, kListRows, option.font);
+    CTypedControl::CLook look;
+    look.listRows = kListRows;
+    look.font = option.font;
+    QWidget* editor = CTypedControl::Make(*db, index.column(), parent, look)->AsWidget();
     editor->setAutoFillBackground(true);
     editor->setFocusPolicy(Qt::StrongFocus);
     editor->setObjectName(QStringLiteral("cellEditor"));
@@ -127,17 +133,15 @@ void CRecordListDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     CTBLDatabase* db = model ? model->Database() : nullptr;
     if (!db || editor->property(kLoadedProperty).isValid())
         return;  // loaded once: a later model signal keeps what is typed
+    CTypedControl* control = CTypedControl::Of(editor);
+    if (!control)
+        return;
     const int record = model->RecordOfRow(index.row());
     const int field = index.column();
-    const CTBLColumn* column = db->GetColumn(field);
-    const int type = column ? column->GetType() : kFieldText;
     std::u16string stored;
     db->GetValue(db->GetRecord(record), field, stored, false);
-    const std::u16string shown = db->GetDisplayText(record, field);
-    bool extraEntry = false;
-    CFieldControls::LoadControl(editor, type, column, stored, shown, false, extraEntry);
-    editor->setProperty(kLoadedProperty,
-                        QString::fromStdU16String(CFieldControls::ControlValue(editor, type)));
+    control->Load(stored, db->GetDisplayText(record, field));
+    editor->setProperty(kLoadedProperty, QString::fromStdU16String(control->Value()));
     editor->setProperty(kStoredProperty, QString::fromStdU16String(stored));
 }
 
@@ -145,25 +149,26 @@ void CRecordListDelegate::setModelData(QWidget* editor, QAbstractItemModel* item
                                        const QModelIndex& index) const {
     const auto* model = qobject_cast<const CRecordListModel*>(itemModel);
     CTBLDatabase* db = model ? model->Database() : nullptr;
-    if (!db)
+    CTypedControl* control = CTypedControl::Of(editor);
+    const CTBLColumn* column = db ? db->GetColumn(index.column()) : nullptr;
+    if (!control || !column)
         return;
-    const int type = model->FieldType(index.column());
-    CFieldControls::Reformat(editor, type);
     emit cellCommitted(model->RecordOfRow(index.row()), index.column(),
-                       QString::fromStdU16String(CFieldControls::ControlValue(editor, type)),
+                       QString::fromStdU16String(control->Commit(*column, false)),
                        editor->property(kLoadedProperty).toString(),
                        editor->property(kStoredProperty).toString());
 }
 
 void CRecordListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                               const QModelIndex& index) const {
+                                               const QModelIndex& /*index*/) const {
     QRect rect = option.rect;
-    const int type = index.data(CRecordListModel::kFieldTypeRole).toInt();
-    const int wanted = type == kFieldText ? kTextEditorHeight : editor->sizeHint().height();
+    const CTypedControl* control = CTypedControl::Of(editor);
+    const bool multiLine = control && control->MultiLine();
+    const int wanted = multiLine ? kTextEditorHeight : editor->sizeHint().height();
     if (wanted > rect.height())
         rect.setHeight(wanted);
     // A picker or a list shows its whole value: wider than a narrow cell.
-    if (type != kFieldText && editor->sizeHint().width() > rect.width())
+    if (!multiLine && editor->sizeHint().width() > rect.width())
         rect.setWidth(editor->sizeHint().width());
     editor->setGeometry(rect);
 }

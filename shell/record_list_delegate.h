@@ -6,7 +6,7 @@
 namespace tabellan {
 
 // Draws the cells of the record list: every second row (odd index) on the
-// application's alternating row colour (CTabellanApp::AlternatingRowColor(),
+// alternating row colour of the settings (settings::AlternatingRowColor(),
 // read at each paint) unless it is white (0x00FFFFFF) or the row is
 // selected, Checkbox cells as the 11 x 11 checked or unchecked box centred
 // in the cell, and all other text on one line, left-aligned 2 pixels into
@@ -16,7 +16,7 @@ namespace tabellan {
 // an edit takes.
 //
 // In-place editing: the editor of a cell is the field's own control
-// (CFieldControls), loaded with the record's value. Enter or Return (also
+// (CTypedControl), loaded with the record's value. Enter or Return (also
 // in a Text field; Shift+Enter there starts a new line), Tab or leaving the
 // control commit, Escape cancels. A commit does not write the model:
 // cellCommitted() hands the control's value in stored form, with the value

@@ -11,10 +11,10 @@
 #include "calendar.h"
 #include "pdf_writer.h"
 #include "platform/desktop_storage_locations.h"
+#include "platform/file_chooser.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
 #include "platform/wait_cursor.h"
-#include "shell/file_chooser.h"
 #include "shell/record_list_model.h"
 #include "shell/tabellan_doc.h"
 #include "shell/tabellan_view.h"
@@ -98,8 +98,8 @@ void CRecordPrinter::ExportPdf(CTabellanView& view) {
     const QString suggested =
         QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
             .filePath(view.GetDocument()->GetTitle() + QStringLiteral(".pdf"));
-    QString path = CFileChooser::Current().SaveFile(&view, tr("Export PDF"), suggested,
-                                                    tr("PDF files (*.pdf)"));
+    QString path = CPlatformServices::Current().FileChooser().SaveFile(
+        &view, tr("Export PDF"), suggested, tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -667,10 +667,8 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             frame->resize(240, 320);
     }
     if (!phone) {
-        CSplashWnd::EnableSplashScreen(true);
         QWidget owner;
-        CSplashWnd::ShowSplashScreen(&owner);
-        if (CSplashWnd* splash = CSplashWnd::Current())
+        if (CSplashWnd* splash = CSplashWnd::Show(&owner))
             ok = Save(*splash, outFolder, QStringLiteral("splash.png")) && ok;
     }
     return ok;

@@ -8,7 +8,6 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-#include "platform/platform_services.h"
 #include "platform/program_fonts.h"
 
 namespace tabellan {
@@ -22,30 +21,17 @@ QSvgRenderer& Picture() {
 
 }  // namespace
 
-void CSplashWnd::EnableSplashScreen(bool enable) {
-    CPlatformServices::Current().SetSplashEnabled(enable);
-}
-
-void CSplashWnd::SetDuration(std::optional<int> ms) {
-    CPlatformServices::Current().SetSplashDurationMs(ms);
-}
-
-CSplashWnd* CSplashWnd::Current() {
-    return qobject_cast<CSplashWnd*>(CPlatformServices::Current().Splash());
-}
-
-void CSplashWnd::ShowSplashScreen(QWidget* parent) {
-    CPlatformServices& services = CPlatformServices::Current();
-    if (!services.SplashEnabled() || services.Splash() || !Picture().isValid())
-        return;
-    auto* splash = new CSplashWnd(parent);
-    services.SetSplash(splash);
+CSplashWnd* CSplashWnd::Show(QWidget* parent, int durationMs) {
+    if (!Picture().isValid())
+        return nullptr;
+    auto* splash = new CSplashWnd(parent, durationMs);
     splash->show();
     splash->raise();
     splash->repaint();
+    return splash;
 }
 
-CSplashWnd::CSplashWnd(QWidget* parent)
+CSplashWnd::CSplashWnd(QWidget* parent, int durationMs)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("splash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,14 +50,10 @@ CSplashWnd::CSplashWnd(QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &CSplashWnd::OnTimer);
-    m_timer->start(CPlatformServices::Current().SplashDurationMs().value_or(kTimeoutMs));
+    m_timer->start(durationMs);
 }
 
-CSplashWnd::~CSplashWnd() {
-    CPlatformServices& services = CPlatformServices::Current();
-    if (services.Splash() == this)
-        services.SetSplash(nullptr);
-}
+CSplashWnd::~CSplashWnd() = default;
 
 int CSplashWnd::DurationMs() const {
     return m_timer->interval();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <optional>
 
 #include "tabellan_version.h"
 
@@ -11,8 +10,8 @@ namespace tabellan {
 
 // The start-up screen: the product picture (240 x 320) with the version
 // text ("v4.1": "v" and the release), shown centred on the screen (the main frame's, else the
-// primary one) for 1.5 seconds once per program start. Taps and keys do not end it earlier. Whether
-// it shows, how long it stays and the one on show are kept by the platform services.
+// primary one) for 1.5 seconds once per program start. Taps and keys do not end it earlier. The
+// main frame shows it and keeps the one on show (CMainFrame::ShowStartUpScreen).
 class CSplashWnd : public QWidget {
     Q_OBJECT
 public:
@@ -21,15 +20,9 @@ public:
     static constexpr int kTimeoutMs = 1500;
     static constexpr const char* kVersion = "v" TABELLAN_VERSION;
 
-    // Turns the start-up screen on or off for the run (off by default).
-    static void EnableSplashScreen(bool enable);
-    // How long the next start-up screen stays; unset: kTimeoutMs (tests
-    // shorten it).
-    static void SetDuration(std::optional<int> ms);
-    // Shows it over `parent` when enabled and none exists yet.
-    static void ShowSplashScreen(QWidget* parent);
-    // The start-up screen while it exists, else null.
-    static CSplashWnd* Current();
+    // Shows a start-up screen over `parent` for `durationMs`; it deletes
+    // itself when its time is up. Null when the picture cannot be drawn.
+    static CSplashWnd* Show(QWidget* parent, int durationMs = kTimeoutMs);
 
     // The common drawing of the start-up screen and the About box: the
     // picture at (0, 0), or 10 pixels higher with `lift`, and the version
@@ -50,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit CSplashWnd(QWidget* parent);
+    CSplashWnd(QWidget* parent, int durationMs);
     void OnTimer();
 
     QTimer* m_timer;

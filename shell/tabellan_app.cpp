@@ -6,13 +6,11 @@
 #include <QFileInfo>
 #include <QTableView>
 #include <QTimer>
+#include "platform/file_chooser.h"
 #include "shell/csv_transfer.h"
-#include "shell/file_chooser.h"
 
 #include "catalogue/download_database_command.h"
-#include "editing/edit_record_dlg.h"
 #include "editing/field_defs_dlg.h"
-#include "export/export_calendar_dlg.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
@@ -47,7 +45,6 @@ CTabellanApp::CTabellanApp() {
 }
 
 CTabellanApp::~CTabellanApp() {
-    CEditRecordDlg::SetCalendarExport({});
     // The template refers to the frame.
     m_template.reset();
     m_frame.reset();
@@ -59,12 +56,7 @@ CTabellanApp* CTabellanApp::Instance() {
     return g_app;
 }
 
-uint32_t CTabellanApp::AlternatingRowColor() {
-    return CPlatformServices::Current().AlternatingRowColor();
-}
-
-void CTabellanApp::SetAlternatingRowColor(uint32_t colorref) {
-    CPlatformServices::Current().SetAlternatingRowColor(colorref);
+void CTabellanApp::RepaintRecordList() {
     if (g_app && g_app->m_frame) {
         if (CTabellanView* view = g_app->m_frame->ActiveView())
             view->List()->viewport()->update();
@@ -73,23 +65,13 @@ void CTabellanApp::SetAlternatingRowColor(uint32_t colorref) {
 
 bool CTabellanApp::InitInstance(const COptions& options) {
     CPlatformServices::Current().InputPanel().Hide();
-    CSplashWnd::EnableSplashScreen(options.splash);
-    CPlatformServices::Current().SetAlternatingRowColor(
-        static_cast<uint32_t>(CPlatformServices::Current().Settings().ReadInt(
-            settings::kAlternatingRowColor, settings::kDefaultAlternatingRowColor)));
     if (!options.documentsFolder.isEmpty())
         CPlatformServices::Current().StorageLocations().SetDocumentsOverride(
             options.documentsFolder);
 
-    // The Edit Record dialog's Export to Calendar opens the export for the
-    // record it shows.
-    CEditRecordDlg::SetCalendarExport([](QWidget* parent, CTBLDatabase& db, int position) {
-        CExportCalendarDlg dlg(&db, parent);
-        dlg.SetRecordPosition(position);
-        dlg.exec();
-    });
-
     m_frame = std::make_unique<CMainFrame>();
+    if (options.splash)
+        m_frame->ShowStartUpScreen();
     m_template = std::make_unique<CMyDocListTemplate>(m_frame.get());
     m_frame->SetApplicationCommandRule([this](int id) { return IsCommandEnabled(id); });
     connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CTabellanApp::OnCommand);
@@ -276,7 +258,7 @@ void CTabellanApp::OnDownloadDatabase() {
         if (m_frame && m_frame->DocList())
             m_frame->DocList()->Update();
     } else if (outcome == CDownloadDatabaseCommand::EOutcome::kDownloaded) {
-        CMyDocListTemplate::SetRefreshFlag(true);
+        m_template->SetRefreshFlag(true);
         if (m_frame && m_frame->DocList() && !m_frame->ShowsDatabase())
             m_frame->DocList()->Update();
     }
@@ -293,7 +275,7 @@ void CTabellanApp::OnPreferences() {
 void CTabellanApp::OnImportCsv() {
     if (!m_frame)
         return;
-    const QString path = CFileChooser::Current().OpenFile(
+    const QString path = CPlatformServices::Current().FileChooser().OpenFile(
         m_frame.get(), tr("Import CSV"),
         CPlatformServices::Current().StorageLocations().DocumentsFolderQ(),
         tr("CSV files (*.csv *.txt);;All files (*)"));

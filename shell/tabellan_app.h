@@ -12,10 +12,9 @@ class CMyDocListTemplate;
 class CSingleInstance;
 class CTabellanDoc;
 
-// The application object: starts the program, holds the alternating row
-// colour, owns the main frame and the document template, opens documents,
-// answers the hand-over of a later start and runs the application commands
-// (New, Open, About, Download Database, Preferences of the document list).
+// The application object: starts the program, owns the main frame and the document template, opens
+// documents, answers the hand-over of a later start and runs the application commands (New, Open,
+// About, Download Database, Preferences of the document list).
 //
 // One per process; Instance() finds it. UI thread only.
 class CTabellanApp : public QObject {
@@ -33,17 +32,12 @@ public:
 
     static CTabellanApp* Instance();
 
-    // The colour of every second row of the record list (COLORREF
-    // 0x00BBGGRR; 0x00FFFFFF: no coloured rows), kept by the platform
-    // services; read from the setting AlternatingRowColor at start-up.
-    static uint32_t AlternatingRowColor();
-    // Sets it and repaints the record list.
-    static void SetAlternatingRowColor(uint32_t colorref);
+    // Repaints the shown record list (after its colours changed).
+    static void RepaintRecordList();
 
-    // The application initialisation: hides the input panel, enables the
-    // start-up screen, reads the alternating row colour, creates the frame
-    // and the template, opens the file given or shows the document list,
-    // and raises the frame. Always true.
+    // The application initialisation: hides the input panel, creates the
+    // frame (showing the start-up screen when asked) and the template, opens the file given or
+    // shows the document list, and raises the frame. Always true.
     bool InitInstance(const COptions& options);
 
     // Listens for later starts on `instance` (not owned; may be null).

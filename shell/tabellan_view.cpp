@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "editing/edit_record_dlg.h"
-#include "editing/field_controls.h"
+#include "editing/typed_control.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
@@ -646,8 +646,10 @@ void CTabellanView::CommitCell(int record, int field, const QString& value, cons
         field >= db->GetColumnCount())
         return;
     const std::u16string typed = value.toStdU16String();
-    if (!CFieldControls::CheckStorable(*db, field, typed, this))
+    if (const QString bad = CTypedControl::UnstorableMessage(*db, field, typed); !bad.isEmpty()) {
+        ShowMessage(this, bad);
         return;
+    }
     std::vector<std::u16string> values(static_cast<size_t>(db->GetColumnCount()));
     for (int i = 0; i < db->GetColumnCount(); ++i)
         db->GetValue(db->GetRecord(record), i, values[static_cast<size_t>(i)], false);

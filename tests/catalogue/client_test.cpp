@@ -265,10 +265,10 @@ TEST(CataloguePagingTest, APageThatDoesNotAdvanceRepeatsOrOvershootsEndsTheSearc
 
 TEST(CatalogueServersTest, OnlyPlainHttpAndHttpsAddressesAreAccepted) {
     for (const char* good : {"http://127.0.0.1:8470", "https://catalogue.example.org/tbl/"})
-        EXPECT_TRUE(CCatalogueServers::IsValidUrl(good, nullptr)) << good;
+        EXPECT_TRUE(CCatalogueServers::CheckUrl(good).IsOk()) << good;
     for (const char* bad : {"ftp://host", "http://", "http://user@host", "http://host/?a=1",
                             "http://ho st", "file:///etc/passwd", "127.0.0.1:8470"})
-        EXPECT_FALSE(CCatalogueServers::IsValidUrl(bad, nullptr)) << bad;
+        EXPECT_FALSE(CCatalogueServers::CheckUrl(bad).IsOk()) << bad;
     EXPECT_EQ(CCatalogueServers::Root("http://h/x//"), "http://h/x");
 
     CScratchFolder folder;

@@ -13,10 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/file_chooser.h"
+#include "platform/platform_services.h"
 #include "shell/chart_data.h"
 #include "shell/chart_dlg.h"
 #include "shell/command_ids.h"
-#include "shell/file_chooser.h"
 #include "tests/commands/commands_test.h"
 
 namespace tabellan {
@@ -142,11 +143,11 @@ TEST_F(Charts, TooManyValuesSaySoAndAChartSavesAsPngAndSvg) {
         dialog.SelectField(1);  // one value: one bin
         EXPECT_EQ(Bars(dialog), (Bars_t{{"1 \u2013 2", 25}}));
         for (const QString& path : {png, svg}) {
-            CFileChooser::Current().SetSave(
+            CPlatformServices::Current().FileChooser().SetSave(
                 [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
             d.findChild<QPushButton*>(path.endsWith("png") ? "savePng" : "saveSvg")->click();
         }
-        CFileChooser::Current().SetSave({});
+        CPlatformServices::Current().FileChooser().SetSave({});
         d.reject();
     }));
     EXPECT_FALSE(QImage(png).isNull());

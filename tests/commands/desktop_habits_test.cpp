@@ -24,11 +24,12 @@
 #include "editing/edit_record_dlg.h"
 #include "editing/record_form.h"
 #include "field_options.h"
+#include "platform/file_chooser.h"
 #include "platform/file_trash.h"
+#include "platform/platform_services.h"
 #include "platform/settings_store.h"
 #include "shell/command_ids.h"
 #include "shell/doc_list_wnd.h"
-#include "shell/file_chooser.h"
 #include "shell/import_csv_dlg.h"
 #include "tests/commands/commands_test.h"
 #include "widgets/field_date_time_ctrl.h"
@@ -109,7 +110,7 @@ TEST_F(DesktopHabits, ExportCsvWritesWhatTheCliDumps) {
                       [](CTBLDatabase& db) { db.SetLongDates(false); }),
               nullptr);
     const QString target = TempFolder() + "/out.csv";
-    CFileChooser::Current().SetSave(
+    CPlatformServices::Current().FileChooser().SetSave(
         [&](QWidget*, const QString&, const QString& suggested, const QString&) {
             EXPECT_TRUE(suggested.endsWith("/Books.csv"));
             return TempFolder() + "/out";  // the suffix is added
@@ -130,7 +131,7 @@ TEST_F(DesktopHabits, ImportCsvConfirmsFieldsAndMakesTheDatabaseTheCliWould) {
     WriteFile(csv,
               "Name,Height,Kind,No\r\nFern,30,shade,\r\n\"Rose, red\",80,sun,\r\n"
               "Ivy,,shade,7\r\n");
-    CFileChooser::Current().SetOpen(
+    CPlatformServices::Current().FileChooser().SetOpen(
         [&](QWidget*, const QString&, const QString&, const QString&) { return csv; });
     auto shown = test::WhenModalShown([](QDialog& d) {
         EXPECT_EQ(d.objectName(), "190");

@@ -59,11 +59,11 @@ TEST_F(PreferencesCommand, AColourChosenByKeyboardColoursTheOpenListAfterOkOnly)
             confirm ? test::PressOk(d) : test::PressCancel(d);
         }));
         if (!confirm) {
-            EXPECT_EQ(CTabellanApp::AlternatingRowColor(), 0x00FFFFFFu);
+            EXPECT_EQ(settings::AlternatingRowColor(Settings()), 0x00FFFFFFu);
             EXPECT_FALSE(Settings().Contains(settings::kAlternatingRowColor));
             EXPECT_EQ(rowColour(1), QColor(Qt::white));
         } else {
-            EXPECT_EQ(CTabellanApp::AlternatingRowColor(), 0x009300u);
+            EXPECT_EQ(settings::AlternatingRowColor(Settings()), 0x009300u);
             EXPECT_EQ(Settings().ReadInt(settings::kAlternatingRowColor, 0), 0x009300);
             EXPECT_EQ(rowColour(1), QColor(0, 147, 0));
             EXPECT_EQ(rowColour(2), QColor(Qt::white));

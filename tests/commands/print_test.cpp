@@ -10,8 +10,9 @@
 #include <QRegularExpression>
 
 #include "calendar.h"
+#include "platform/file_chooser.h"
+#include "platform/platform_services.h"
 #include "shell/command_ids.h"
-#include "shell/file_chooser.h"
 #include "shell/record_printer.h"
 #include "tests/commands/commands_test.h"
 #include "value_text.h"
@@ -49,10 +50,10 @@ const std::vector<test::CField> kFields = {
 TEST_F(Printing, ExportPdfWritesWhatTheCliWritesAndPdftotextReadsIt) {
     ASSERT_NE(OpenNew("Shop", kFields, ManyRows(70)), nullptr);
     const QString ours = TempFolder() + "/window.pdf";
-    CFileChooser::Current().SetSave(
+    CPlatformServices::Current().FileChooser().SetSave(
         [&](QWidget*, const QString&, const QString&, const QString&) { return ours; });
     Run(cmd::kExportPdf);
-    CFileChooser::Current().SetSave({});
+    CPlatformServices::Current().FileChooser().SetSave({});
     const QString cli = TempFolder() + "/cli.pdf";
     RunProgram(QCoreApplication::applicationDirPath() + "/tabellan-cli",
                {"export", PathOf("Shop"), "--pdf", cli});

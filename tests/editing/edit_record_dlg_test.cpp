@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include "editing/edit_record_dlg.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
+#include "export/export_calendar_dlg.h"
 #include "platform/dialer_double.h"
 #include "platform/settings_store.h"
 #include "tests/editing/edit_record_test.h"
@@ -301,10 +303,16 @@ TEST_F(EditRecordDlgTest, DuplicateKeepsTheButtonStates) {
 }
 
 TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
+    // The export opens for the shown record; the test notes its position and
+    // closes it.
     std::vector<std::pair<int, int>> exported;
-    CEditRecordDlg::SetCalendarExport([&](QWidget*, CTBLDatabase&, int position) {
-        exported.push_back({1, position});
-    });
+    const auto noteExport = [&] {
+        return test::WhenModalShown([&](QDialog& d) {
+            if (auto* dlg = qobject_cast<CExportCalendarDlg*>(&d))
+                exported.push_back({1, dlg->RecordPosition()});
+            d.reject();
+        });
+    };
     // No Date field: disabled.
     auto plain = Names(1);
     Open(*plain, 0);
@@ -327,7 +335,9 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
     EXPECT_TRUE(start->HasValue());
     EXPECT_EQ(dlg.DatedFieldCount(), 1);
     EXPECT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    const auto shown = noteExport();
     dlg.RunCommand(CEditRecordDlg::kExportToCalendar);  // commits, then exports
+    EXPECT_TRUE(*shown);
     ASSERT_EQ(exported.size(), 1u);
     EXPECT_EQ(exported[0].second, 0);
     EXPECT_FALSE(test::Stored(*db, 0, 0).empty());
@@ -343,22 +353,16 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
     EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
 }
 
-TEST_F(EditRecordDlgTest, ExportToCalendarStaysDisabledWithoutTheExport) {
-    auto db = test::MakeDatabase({{u"Start", kFieldDate, {}}}, {{u"100"}});
-    Open(*db, 0);
-    EXPECT_EQ(m_dialog->DatedFieldCount(), 1);
-    EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
-}
-
 TEST_F(EditRecordDlgTest, ExportInNewRecordModeStoresTheRecordOnce) {
-    CEditRecordDlg::SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
     auto db = test::MakeDatabase(
         {{u"Start", kFieldDate,
           [](CTBLColumn& c) { c.OptionsAs<CDateOptions>()->m_defaultCurrentDate = 1; }}},
         {{u"1"}});
     CEditRecordDlg& dlg = Open(*db, -1, true);
     ASSERT_TRUE(Enabled(CEditRecordDlg::kExportToCalendar));
+    const auto shown = test::WhenModalShown([](QDialog& d) { d.reject(); });
     dlg.RunCommand(CEditRecordDlg::kExportToCalendar);
+    EXPECT_TRUE(*shown);
     EXPECT_EQ(db->GetRecordCount(), 2);
     EXPECT_FALSE(dlg.IsNewRecord());
     test::PressOk(dlg);
@@ -403,6 +407,37 @@ TEST_F(EditRecordDlgTest, CharactersTheCodePageCannotHoldKeepTheFormOpen) {
     town->SetText(QStringLiteral("L'Hay-les-Roses"));
     test::PressOk(dlg);
     EXPECT_EQ(test::Stored(*db, 0, 0), u"L'Hay-les-Roses");
+}
+
+TEST_F(EditRecordDlgTest, TheFormReturnsARefusalAndTheDialogShowsItThenFocusesTheField) {
+    auto db = test::MakeDatabase({{u"Name", kFieldText, {}}, {u"Town", kFieldText, {}}},
+                                 {{u"Ann", u"Paris"}});
+    db->SetEditOnSelect(true);
+    CEditRecordDlg& dlg = Open(*db, 0);
+    QWidget* name = dlg.Form()->FieldControl(0);
+    QWidget* town = dlg.Form()->FieldControl(1);
+    dynamic_cast<CFieldMultiLineEdit*>(town)->SetText(QString::fromUtf8("\xCE\xA9"));
+    const QString expected = QString::fromUtf8(
+        "The field \"Town\" cannot hold \"\xCE\xA9\" (U+03A9 GREEK CAPITAL LETTER OMEGA): the "
+        "database's code page (WINDOWS-1252) has no place for them. Change them to store the "
+        "record.");
+    Messages().Clear();
+
+    // The form itself shows nothing and stores nothing: it says why, and where.
+    const CRecordForm::CCommit commit = dlg.Form()->CommitRecord();
+    EXPECT_TRUE(commit.Refused());
+    EXPECT_EQ(commit.message, expected);
+    EXPECT_EQ(commit.focus, town);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(test::Stored(*db, 0, 1), u"Paris");
+
+    // The dialog shows the message, then the field takes the focus.
+    test::Focus(name);
+    test::PressOk(dlg);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(), expected);
+    EXPECT_EQ(QApplication::focusWidget(), town);
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 }  // namespace

@@ -24,15 +24,14 @@
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
 #include "export/export_preferences_page.h"
-#include "export/export_services.h"
 #include "export/export_settings.h"
 #include "export/item_uid.h"
 #include "export/key_fields_list.h"
-#include "export/keyring_double.h"
 #include "export/pocket_outlook.h"
 #include "export/server_password_dlg.h"
 #include "field_options.h"
 #include "filter_evaluator.h"
+#include "platform/keyring_double.h"
 #include "scripted_server.h"
 #include "tests/export/item_reader.h"
 #include "tests/export/radicale_server.h"
@@ -50,12 +49,12 @@ class ExportDialogs : public CGuiTest {
 protected:
     void SetUp() override {
         CGuiTest::SetUp();
-        CExportServices::SetKeyring(&m_keyring);
+        Services().SetKeyring(&m_keyring);
         Settings().WriteString(CExportSettings::kContactsFolder, Folder("contacts"));
         Settings().WriteString(CExportSettings::kCalendarFolder, Folder("calendar"));
     }
     void TearDown() override {
-        CExportServices::SetKeyring(nullptr);
+        Services().SetKeyring(nullptr);
         CGuiTest::TearDown();
     }
     QString Folder(const char* name) const { return TempFolder() + "/" + name; }

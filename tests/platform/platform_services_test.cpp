@@ -5,8 +5,11 @@
 
 #include "platform/desktop_storage_locations.h"
 #include "platform/dialer_double.h"
+#include "platform/file_chooser.h"
+#include "platform/keyring_double.h"
 #include "platform/message_box.h"
 #include "platform/platform_services.h"
+#include "platform/qt_keychain_keyring.h"
 #include "platform/url_opener.h"
 #include "tests/support/gui_test.h"
 
@@ -25,23 +28,17 @@ TEST(PlatformServices, TheLatestAliveIsCurrentAndKeepsItsOwnState) {
     CPlatformServices outer;
     CDialerDouble outerDialer;
     outer.SetDialer(&outerDialer);
-    outer.SetDocListRefreshFlag(true);
-    outer.SetAlternatingRowColor(0x12345678);
+    outer.FileChooser().SetSave([](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringLiteral("/outer");
+    });
     EXPECT_EQ(&CPlatformServices::Current(), &outer);
-    EXPECT_EQ(outer.AlternatingRowColor(), 0x00345678u) << "COLORREF has no high byte";
     {
         CPlatformServices inner;
         EXPECT_EQ(&CPlatformServices::Current(), &inner);
-        // The older accessors reach the current services.
-        EXPECT_EQ(&CPlatformServices::Current().Dialer(), &inner.Dialer());
         EXPECT_NE(dynamic_cast<CDesktopDialer*>(&CPlatformServices::Current().Dialer()), nullptr);
-        EXPECT_EQ(&CPlatformServices::Current().MessageBox(), &inner.MessageBox());
         EXPECT_NE(&CPlatformServices::Current().StorageLocations(), &outer.StorageLocations());
-        EXPECT_FALSE(inner.DocListRefreshFlag());
-        EXPECT_EQ(inner.AlternatingRowColor(), 0x00FFFFFFu);
-        EXPECT_FALSE(inner.SplashEnabled());
-        EXPECT_FALSE(inner.SplashDurationMs().has_value());
-        EXPECT_FALSE(inner.CalendarExportHook());
+        EXPECT_NE(&CPlatformServices::Current().FileChooser(), &outer.FileChooser());
+        EXPECT_NE(dynamic_cast<CQtKeychainKeyring*>(&inner.Keyring()), nullptr);
         int beeps = 0;
         inner.SetBeep([&] { ++beeps; });
         inner.Beep();
@@ -49,7 +46,7 @@ TEST(PlatformServices, TheLatestAliveIsCurrentAndKeepsItsOwnState) {
     }
     EXPECT_EQ(&CPlatformServices::Current(), &outer);
     EXPECT_EQ(&CPlatformServices::Current().Dialer(), &outerDialer);
-    EXPECT_TRUE(outer.DocListRefreshFlag());
+    EXPECT_EQ(outer.FileChooser().SaveFile(nullptr, {}, {}, {}), "/outer");
     outer.SetDialer(nullptr);
     EXPECT_NE(dynamic_cast<CDesktopDialer*>(&outer.Dialer()), nullptr) << "null restores";
 }
@@ -90,6 +87,7 @@ public:
 
 TEST(GuiTestFixture, EachTestGetsFreshServicesWhateverTheLastOneLeftBehind) {
     static CDialerDouble dialer;
+    static CKeyringDouble keyring;
     QString folder;
     {
         // A test that installs and sets what it likes and ends without its
@@ -100,10 +98,9 @@ TEST(GuiTestFixture, EachTestGetsFreshServicesWhateverTheLastOneLeftBehind) {
         EXPECT_EQ(&CPlatformServices::Current(), &first.Services());
         CPlatformServices::Current().SetDialer(&dialer);
         CPlatformServices::Current().StorageLocations().SetDocumentsOverride(folder);
-        first.Services().SetSplashEnabled(true);
-        first.Services().SetDocListRefreshFlag(true);
-        first.Services().SetAlternatingRowColor(0x0000FF00);
-        first.Services().SetCalendarExport([](QWidget*, CTBLDatabase&, int) {});
+        first.Services().SetKeyring(&keyring);
+        first.Services().FileChooser().SetOpen(
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString("/x"); });
     }
     QDir(folder).removeRecursively();
 
@@ -112,10 +109,7 @@ TEST(GuiTestFixture, EachTestGetsFreshServicesWhateverTheLastOneLeftBehind) {
     EXPECT_EQ(&CPlatformServices::Current(), &next.Services());
     EXPECT_NE(dynamic_cast<CDesktopDialer*>(&CPlatformServices::Current().Dialer()), nullptr);
     EXPECT_NE(CPlatformServices::Current().StorageLocations().DocumentsFolderQ(), folder);
-    EXPECT_FALSE(next.Services().SplashEnabled());
-    EXPECT_FALSE(next.Services().DocListRefreshFlag());
-    EXPECT_EQ(next.Services().AlternatingRowColor(), 0x00FFFFFFu);
-    EXPECT_FALSE(next.Services().CalendarExportHook());
+    EXPECT_NE(&CPlatformServices::Current().Keyring(), &keyring);
     // The fixture's doubles are installed.
     EXPECT_EQ(&CPlatformServices::Current().MessageBox(), &next.Messages());
     next.TearDown();

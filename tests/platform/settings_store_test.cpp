@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "platform/memory_settings_store.h"
 #include "platform/scale_factor.h"
 #include "platform/settings_store.h"
 
@@ -17,6 +18,13 @@ TEST(SettingsStore, ValuesLiveInVantorelTabellanPreferences) {
     EXPECT_EQ(store.ReadInt(settings::kAlternatingRowColor, 0), 0x00E0F0FF);
     store.Remove(settings::kConfirmRecDelete);
     store.Remove(settings::kAlternatingRowColor);
+}
+
+TEST(SettingsStore, TheRowColourIsAColorrefAndWhiteWhenUnset) {
+    CMemorySettingsStore store;
+    EXPECT_EQ(settings::AlternatingRowColor(store), 0x00FFFFFFu);
+    store.WriteInt(settings::kAlternatingRowColor, 0x12345678);
+    EXPECT_EQ(settings::AlternatingRowColor(store), 0x00345678u) << "COLORREF has no high byte";
 }
 
 TEST(SettingsStore, AbsentOrUnreadableValuesGiveTheDefault) {

@@ -115,7 +115,7 @@ TEST_F(Preferences, AnEmptyStoreShowsTheDefaultsAndCancelStoresNothing) {
           settings::kLocationNdx, settings::kDocumentsFolder, settings::kScaleFactor,
           settings::kCodePage, CDesktopDialer::kCommandKey})
         EXPECT_FALSE(Stored(key)) << key;
-    EXPECT_EQ(CPlatformServices::Current().AlternatingRowColor(), 0x00FFFFFFu);
+    EXPECT_EQ(settings::AlternatingRowColor(Settings()), 0x00FFFFFFu);
     EXPECT_EQ(InputPanel().ShowCount(), 0) << "opens without the input panel";
 }
 
@@ -147,7 +147,7 @@ TEST_F(Preferences, StoredValuesAreShownAndOkWritesTheFour) {
     EXPECT_EQ(Settings().ReadInt(Key(settings::kMaxRemoteResults), -1), 7);
     EXPECT_EQ(Settings().ReadInt(Key(settings::kAlternatingRowColor), -1), 0x00C0C0C0);
     EXPECT_EQ(m_colour, 0x00C0C0C0u);
-    EXPECT_EQ(CPlatformServices::Current().AlternatingRowColor(), 0x00C0C0C0u) << "in force";
+    EXPECT_EQ(settings::AlternatingRowColor(Settings()), 0x00C0C0C0u) << "in force";
     // The desktop settings left as they were stay unwritten.
     for (const char* key : {settings::kDocumentsFolder, settings::kScaleFactor, settings::kCodePage,
                             CDesktopDialer::kCommandKey})

@@ -45,7 +45,7 @@ TEST_F(DocumentList, TheCleanUpDropsFilesThatAreNotDatabasesAndKeepsThem) {
     EXPECT_EQ(Names(list), QStringList({"Books.pdb", "Contacts.pdb"}));
     EXPECT_TRUE(QFile::exists(TempFolder() + "/Damaged.pdb"));
     EXPECT_TRUE(QFile::exists(TempFolder() + "/Memo.pdb"));
-    EXPECT_FALSE(CMyDocListTemplate::RefreshFlag());
+    EXPECT_FALSE(App().DocTemplate()->RefreshFlag());
 
     // A resize with the flag clear checks no file.
     const int checked = App().DocTemplate()->CheckedFiles();

@@ -177,9 +177,8 @@ TEST_F(MainFrame, TheStartUpScreenStaysOneAndAHalfSecondsEvenWhenTapped) {
     // middle of the screen.
     Frame()->setGeometry(QRect(10, 20, 300, 200));
     test::ProcessEvents();
-    CSplashWnd::EnableSplashScreen(true);
-    CSplashWnd::ShowSplashScreen(Frame());
-    QPointer<CSplashWnd> splash = CSplashWnd::Current();
+    Frame()->ShowStartUpScreen();
+    QPointer<CSplashWnd> splash = Frame()->StartUpScreen();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->size(), QSize(240, 320));
     EXPECT_EQ(splash->DurationMs(), 1500);
@@ -188,22 +187,21 @@ TEST_F(MainFrame, TheStartUpScreenStaysOneAndAHalfSecondsEvenWhenTapped) {
         EXPECT_EQ(splash->frameGeometry().center(), screen.center())
             << "centred on the screen, not on the frame at " << Frame()->x() << "," << Frame()->y();
     }
-    CSplashWnd::ShowSplashScreen(Frame());
-    EXPECT_EQ(CSplashWnd::Current(), splash) << "only one at a time";
+    Frame()->ShowStartUpScreen();
+    EXPECT_EQ(Frame()->StartUpScreen(), splash) << "only one at a time";
     splash->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
-    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(Frame()->StartUpScreen(), nullptr);
 
     // Taps and keys do not end it; its time does (shortened here).
-    CSplashWnd::SetDuration(100);
-    CSplashWnd::ShowSplashScreen(Frame());
-    splash = CSplashWnd::Current();
+    Frame()->ShowStartUpScreen(100);
+    splash = Frame()->StartUpScreen();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->DurationMs(), 100);
     QTest::mouseClick(splash, Qt::LeftButton);
     QTest::keyClick(splash, Qt::Key_Escape);
     test::ProcessEvents();
-    EXPECT_EQ(CSplashWnd::Current(), splash);
+    EXPECT_EQ(Frame()->StartUpScreen(), splash);
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
-    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(Frame()->StartUpScreen(), nullptr);
 }

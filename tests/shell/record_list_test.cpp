@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include "platform/settings_store.h"
 #include "shell/record_list_delegate.h"
 #include "shell/record_list_header.h"
 #include "shell/record_list_model.h"
@@ -153,7 +154,7 @@ TEST_F(RecordList, CheckboxCellsCarryTheStoredCheckState) {
 }
 
 TEST_F(RecordList, PaintedRowsAlternateAndCheckBoxesShowTheValue) {
-    CTabellanApp::SetAlternatingRowColor(0x0000FF00);  // green, for this test only
+    Settings().WriteInt(settings::kAlternatingRowColor, 0x0000FF00);  // green
     const QString path = test::WriteDatabase(
         TempFolder() + "/Checks.pdb", {{u"Name", kFieldText, 60}, {u"Done", kFieldCheckbox, 40}},
         {{u"a", u"TRUE"}, {u"b", u"false"}, {u"c", u"True"}, {u"d", u""}, {u"e", u"true"}});
@@ -189,7 +190,8 @@ TEST_F(RecordList, PaintedRowsAlternateAndCheckBoxesShowTheValue) {
     EXPECT_TRUE(ticked(4)) << "true";
 
     // White means no coloured rows.
-    CTabellanApp::SetAlternatingRowColor(0x00FFFFFF);
+    Settings().WriteInt(settings::kAlternatingRowColor, 0x00FFFFFF);
+    CTabellanApp::RepaintRecordList();
     test::ProcessEvents();
     const QImage plain = List()->viewport()->grab().toImage();
     EXPECT_EQ(plain.pixelColor(cell(1, 0).topLeft() + QPoint(1, 1)), QColor(Qt::white));

@@ -1,4 +1,4 @@
-#include "export/qt_keychain_keyring.h"
+#include "platform/qt_keychain_keyring.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -8,16 +8,14 @@ class QWidget;
 namespace tabellan {
 
 // The desktop's file dialogs for choosing a file to read or a place to
-// write one, kept for the run in the platform services
-// (CPlatformServices::RoomState), so that a test can answer them.
+// write one, one of the platform services (CPlatformServices::FileChooser),
+// so that a test can answer them.
 // Empty results mean the user cancelled.
 class CFileChooser {
 public:
     // (parent, caption, folder or suggested path, name filter) -> path
     using Chooser =
         std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
-
-    static CFileChooser& Current();
 
     QString OpenFile(QWidget* parent, const QString& caption, const QString& start,
                      const QString& filter);

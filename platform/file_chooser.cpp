@@ -1,14 +1,8 @@
-#include "shell/file_chooser.h"
+#include "platform/file_chooser.h"
 
 #include <QFileDialog>
 
-#include "platform/platform_services.h"
-
 namespace tabellan {
-
-CFileChooser& CFileChooser::Current() {
-    return CPlatformServices::Current().RoomState<CFileChooser>();
-}
 
 QString CFileChooser::OpenFile(QWidget* parent, const QString& caption, const QString& start,
                                const QString& filter) {

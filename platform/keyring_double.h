@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "export/keyring.h"
+#include "platform/keyring.h"
 
 namespace tabellan {
 

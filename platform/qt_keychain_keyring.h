@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/keyring.h"
+#include "platform/keyring.h"
 
 namespace tabellan {
 

@@ -1,0 +1,30 @@
+#include "editing/checkbox_control.h"
+
+#include "field_options.h"
+#include "tbl_column.h"
+#include "value_text.h"
+
+namespace tabellan {
+
+CCheckboxControl::CCheckboxControl(QWidget* parent) : CTBLButton(parent) {
+    SetOwnerDrawn(true);
+}
+
+void CCheckboxControl::Load(const std::u16string& stored, const std::u16string& /*shown*/) {
+    setChecked(CheckboxIsTrue(stored));
+}
+
+void CCheckboxControl::LoadNew(const CTBLColumn& column) {
+    const auto* options = column.OptionsAs<CCheckboxOptions>();
+    setChecked(options && options->m_defaultChecked != 0);
+}
+
+std::u16string CCheckboxControl::Value() const {
+    return isChecked() ? u"true" : u"false";
+}
+
+void CCheckboxControl::Place(const QRect& area, int /*linkLeft*/) {
+    setGeometry(area.adjusted(0, kTopOffset, 0, 0));
+}
+
+}  // namespace tabellan

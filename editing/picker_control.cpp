@@ -1,0 +1,17 @@
+#include "editing/picker_control.h"
+
+#include "tbl_database.h"
+
+namespace tabellan {
+
+CPickerControl::CPickerControl(EKind kind, const CTBLDatabase& db, QWidget* parent,
+                               const CLook& look)
+    : CFieldDateTimeCtrl(kind, parent) {
+    SetDatabaseFormat(db.GetLongDates());
+    SetShowNone(true);
+    SetDateFlag(kind == kDate);
+    if (look.viewing)
+        SetDropDownColours(CFieldControl::ReadOnlyColour(), Qt::black);
+}
+
+}  // namespace tabellan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editing/number_edit.h"
+#include "editing/typed_control.h"
+
+namespace tabellan {
+
+// The control of a Sequence field: a number edit. A new record shows the
+// field's next value; once it is appended, the next value moves on by the
+// field's increment, whatever the user typed.
+class CSequenceControl : public CNumberEdit, public CTypedControl {
+public:
+    CSequenceControl(QWidget* parent, const CLook& look);
+
+    QWidget* AsWidget() override { return this; }
+    CFieldControl& Flags() override { return *this; }
+    void Load(const std::u16string& stored, const std::u16string& shown) override;
+    void LoadNew(const CTBLColumn& column) override;
+    std::u16string Value() const override;
+    void Appended(CTBLDatabase& db, int field) override;
+};
+
+}  // namespace tabellan
