@@ -13,9 +13,10 @@ namespace tabellan {
 // "Preferences") say: vdir folders (the default, under the user's data
 // folder, $XDG_DATA_HOME/tabellan/contacts and …/calendar) or CardDAV and
 // CalDAV collections on a server. The server's user name is a setting; its
-// password is in the keyring (CPlatformServices::Current().Keyring()), never in the
-// settings file. The server's deadlines and CA file are CNetSettings under
-// the prefix "Export" (CExportSettingsKeys has every key). UI thread only.
+// password is in the keyring (CPlatformServices::Current().Keyring()), never
+// in the settings file. The server's deadlines and CA file are CNetSettings
+// under the prefix "Export" (CExportSettingsKeys has every key). UI thread
+// only.
 class CExportSettings : public CExportSettingsKeys {
 public:
     enum class EBackend { kVdir, kDav };

@@ -30,19 +30,17 @@ CAccessLog::~CAccessLog() {
         std::fclose(m_file);
 }
 
-bool CAccessLog::Reopen(std::string& error) {
+CStatus CAccessLog::Reopen() {
     if (m_path.empty())
-        return true;
+        return CStatus::Ok();
     std::FILE* file = std::fopen(m_path.c_str(), "ae");
-    if (!file) {
-        error = m_path + ": " + std::strerror(errno);
-        return false;
-    }
+    if (!file)
+        return {CStatus::ECode::kIoError, m_path + ": " + std::strerror(errno)};
     std::lock_guard lock(m_mutex);
     if (m_file)
         std::fclose(m_file);
     m_file = file;
-    return true;
+    return CStatus::Ok();
 }
 
 void CAccessLog::Write(const SAccessRecord& record) {

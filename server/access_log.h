@@ -21,9 +21,9 @@ public:
     CAccessLog(const CAccessLog&) = delete;
     CAccessLog& operator=(const CAccessLog&) = delete;
 
-    // (Re)opens the file for appending; false with the reason in `error`
-    // (the log goes on in the file it had).
-    bool Reopen(std::string& error);
+    // (Re)opens the file for appending; on failure the log goes on in the
+    // file it had.
+    CStatus Reopen();
     void Write(const SAccessRecord& record);
 
     // The line for a record, without its line feed. Bytes of the target

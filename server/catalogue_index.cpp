@@ -58,15 +58,12 @@ bool Hidden(const fs::path& relative) {
 
 }  // namespace
 
-bool CCatalogueIndex::Load(const std::string& root, std::vector<std::string>* warnings,
-                           std::string& error) {
+CStatus CCatalogueIndex::Load(const std::string& root, std::vector<std::string>* warnings) {
     m_entries.clear();
     m_byFileId.clear();
     std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
-        error = root + ": not a folder";
-        return false;
-    }
+    if (!fs::is_directory(root, ec))
+        return {CStatus::ECode::kNotFound, root + ": not a folder"};
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -84,10 +81,8 @@ bool CCatalogueIndex::Load(const std::string& root, std::vector<std::string>* wa
         if (extension == ".pdb" || extension == ".zip")
             files.push_back(it->path());
     }
-    if (ec) {
-        error = root + ": " + ec.message();
-        return false;
-    }
+    if (ec)
+        return {CStatus::ECode::kIoError, root + ": " + ec.message()};
     std::sort(files.begin(), files.end());
 
     std::set<std::string> ids;
@@ -115,19 +110,20 @@ bool CCatalogueIndex::Load(const std::string& root, std::vector<std::string>* wa
             ec.clear();
             continue;
         }
-        std::string problem;
         fs::path metaPath = file;
         metaPath.replace_extension(CEntryMetadata::kExtension);
-        if (!entry.metadata.Read(metaPath.string(), problem) && warnings)
-            warnings->push_back(problem);
+        if (CStatus read = entry.metadata.Read(metaPath.string()); !read.IsOk() && warnings)
+            warnings->push_back(read.Message());
         if (entry.metadata.Get("name").empty())
             entry.metadata.Set("name", file.stem().string());
         if (entry.metadata.Get("updated").empty())
             entry.metadata.Set("updated", ModifiedDate(file));
         entry.name = entry.metadata.Get("name");
-        if (entry.archive && !CZipArchive(entry.path).List(entry.members, problem)) {
+        if (CStatus listed =
+                entry.archive ? CZipArchive(entry.path).List(entry.members) : CStatus::Ok();
+            !listed.IsOk()) {
             if (warnings)
-                warnings->push_back(problem + ": left out");
+                warnings->push_back(listed.Message() + ": left out");
             continue;
         }
         entry.docId = uniqueId("doc:" + entry.relPath);
@@ -139,7 +135,7 @@ bool CCatalogueIndex::Load(const std::string& root, std::vector<std::string>* wa
     });
     for (size_t i = 0; i < m_entries.size(); ++i)
         m_byFileId[m_entries[i].fileId] = i;
-    return true;
+    return CStatus::Ok();
 }
 
 std::vector<const CCatalogueIndex::SEntry*> CCatalogueIndex::Search(

@@ -35,7 +35,7 @@ public:
 
     // Scans the folder and its subfolders. Unreadable files are left out
     // and named in *warnings.
-    bool Load(const std::string& root, std::vector<std::string>* warnings, std::string& error);
+    CStatus Load(const std::string& root, std::vector<std::string>* warnings);
 
     // Entries whose name contains the title (ignoring case) and whose
     // category equals the category (ignoring case); empty texts match all.

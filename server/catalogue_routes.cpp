@@ -228,11 +228,11 @@ SReply CCatalogueRoutes::DownloadFile(const CCatalogueIndex& index,
     const auto* entry = index.FindByFileId(target.Param("file_id"));
     if (!entry || entry->archive)
         return NotFound();
-    std::string error;
+    std::unique_ptr<CFileBody> body;
+    if (CStatus s = CFileBody::Open(entry->path, CCatalogueIndex::kMaxFileBytes, body); !s.IsOk())
+        return NotFound(s.Message());
     SReply reply;
-    reply.stream = CFileBody::Open(entry->path, CCatalogueIndex::kMaxFileBytes, error);
-    if (!reply.stream)
-        return NotFound(error);
+    reply.stream = std::move(body);
     reply.contentType = "application/octet-stream";
     reply.AddHeader("Content-Disposition", Attachment(BaseName(entry->relPath)));
     reply.AddHeader("Cache-Control", kRevalidate);
@@ -255,11 +255,12 @@ SReply CCatalogueRoutes::DownloadMember(const CCatalogueIndex& index,
                                     [&](const auto& member) { return member.name == name; });
     if (!listed)
         return NotFound();
-    std::string error;
+    std::unique_ptr<CZipMemberBody> body;
+    if (CStatus s = CZipMemberBody::Open(entry->path, name, CCatalogueIndex::kMaxFileBytes, body);
+        !s.IsOk())
+        return NotFound(s.Message());
     SReply reply;
-    reply.stream = CZipMemberBody::Open(entry->path, name, CCatalogueIndex::kMaxFileBytes, error);
-    if (!reply.stream)
-        return NotFound(error);
+    reply.stream = std::move(body);
     if (EndsWithTxt(name)) {
         reply.contentType = kText;
         reply.AddHeader("Cache-Control", kShortCache);

@@ -237,12 +237,8 @@ std::shared_ptr<const CCatalogueIndex> CCatalogueServer::Index() const {
     return m_index;
 }
 
-int CCatalogueServer::Bind(const std::string& host, int port) {
-    std::string error;
-    return Bind(host, port, error);
-}
-
-int CCatalogueServer::Bind(const std::string& host, int port, std::string& error) {
+CStatus CCatalogueServer::Bind(const std::string& host, int port, int& bound) {
+    bound = -1;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -251,11 +247,9 @@ int CCatalogueServer::Bind(const std::string& host, int port, std::string& error
     const std::string service = std::to_string(port);
     const int code =
         ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
-    if (code != 0) {
-        error = host + ": " + ::gai_strerror(code);
-        return -1;
-    }
-    error = host + ": no address to listen on";
+    if (code != 0)
+        return {CStatus::ECode::kInvalidArgument, host + ": " + ::gai_strerror(code)};
+    CStatus failed(CStatus::ECode::kIoError, host + ": no address to listen on");
     for (const addrinfo* a = found; a; a = a->ai_next) {
         const int fd =
             ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
@@ -267,7 +261,8 @@ int CCatalogueServer::Bind(const std::string& host, int port, std::string& error
         if (a->ai_family == AF_INET6)
             ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
         if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, SOMAXCONN) != 0) {
-            error = "cannot listen on " + host + " port " + service + ": " + std::strerror(errno);
+            failed = {CStatus::ECode::kIoError, "cannot listen on " + host + " port " + service +
+                                                    ": " + std::strerror(errno)};
             ::close(fd);
             continue;
         }
@@ -280,11 +275,11 @@ int CCatalogueServer::Bind(const std::string& host, int port, std::string& error
     }
     ::freeaddrinfo(found);
     if (m_listenFd < 0)
-        return -1;
-    error.clear();
-    return m_bound.ss_family == AF_INET6
-               ? ntohs(reinterpret_cast<const sockaddr_in6*>(&m_bound)->sin6_port)
-               : ntohs(reinterpret_cast<const sockaddr_in*>(&m_bound)->sin_port);
+        return failed;
+    bound = m_bound.ss_family == AF_INET6
+                ? ntohs(reinterpret_cast<const sockaddr_in6*>(&m_bound)->sin6_port)
+                : ntohs(reinterpret_cast<const sockaddr_in*>(&m_bound)->sin_port);
+    return CStatus::Ok();
 }
 
 std::string CCatalogueServer::Url() const {
@@ -300,14 +295,12 @@ std::string CCatalogueServer::Url() const {
     return "http://" + name + ":" + service + "/";
 }
 
-bool CCatalogueServer::Start(std::string& error) {
+CStatus CCatalogueServer::Start() {
     std::lock_guard lock(m_stateMutex);
     if (m_daemon)
-        return true;
-    if (m_listenFd < 0 || m_stopped) {
-        error = "the server is not bound";
-        return false;
-    }
+        return CStatus::Ok();
+    if (m_listenFd < 0 || m_stopped)
+        return {CStatus::ECode::kInvalidArgument, "the server is not bound"};
     const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_ERROR_LOG;
     m_daemon = MHD_start_daemon(
         flags, 0, nullptr, nullptr, &SCallbacks::OnRequest, this,  //
@@ -319,17 +312,14 @@ bool CCatalogueServer::Start(std::string& error) {
         MHD_OPTION_NOTIFY_CONNECTION, &SCallbacks::OnConnection, this, MHD_OPTION_URI_LOG_CALLBACK,
         &SCallbacks::OnRequestLine, this, MHD_OPTION_NOTIFY_COMPLETED, &SCallbacks::OnCompleted,
         this, MHD_OPTION_END);
-    if (!m_daemon) {
-        error = "the HTTP server library could not start";
-        return false;
-    }
-    return true;
+    if (!m_daemon)
+        return {CStatus::ECode::kIoError, "the HTTP server library could not start"};
+    return CStatus::Ok();
 }
 
 bool CCatalogueServer::Serve() {
-    std::string error;
-    if (!Start(error)) {
-        Report(error);
+    if (CStatus started = Start(); !started.IsOk()) {
+        Report(started.Message());
         return false;
     }
     std::unique_lock lock(m_stateMutex);
@@ -473,9 +463,8 @@ void CCatalogueServer::Report(const std::string& problem) {
 }
 
 void CCatalogueServer::Count(const std::string& key) {
-    std::string error;
-    if (!m_counter.Add(key, error))
-        Report(error);
+    if (CStatus counted = m_counter.Add(key); !counted.IsOk())
+        Report(counted.Message());
 }
 
 }  // namespace tabellan::server

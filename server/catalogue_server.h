@@ -13,6 +13,7 @@
 
 #include "catalogue_routes.h"
 #include "header_deadline.h"
+#include "status.h"
 
 struct MHD_Daemon;
 struct MHD_Connection;
@@ -68,16 +69,15 @@ public:
     std::shared_ptr<const CCatalogueIndex> Index() const;
 
     // Binds and listens on the address (a name or a numeric IPv4 or IPv6
-    // address; "::" takes IPv4 too); port 0 picks a free port. Returns the
-    // port, or -1 with the reason in `error`.
-    int Bind(const std::string& host, int port, std::string& error);
-    int Bind(const std::string& host, int port);
+    // address; "::" takes IPv4 too); port 0 picks a free port, which
+    // `bound` gets.
+    CStatus Bind(const std::string& host, int port, int& bound);
     // The address bound, as a URL: "http://127.0.0.1:8470/", "http://[::]:8470/".
     std::string Url() const;
 
-    // Starts serving on threads of its own and returns. False with the
-    // reason in `error` when it cannot. REQUIRES: Bind succeeded.
-    bool Start(std::string& error);
+    // Starts serving on threads of its own and returns. REQUIRES: Bind
+    // succeeded.
+    CStatus Start();
     // Starts and serves until Stop(); false when it could not start.
     bool Serve();
     // Stops at once, closing every connection. Any thread.

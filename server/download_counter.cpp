@@ -18,8 +18,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string Failure(const std::string& path, const char* what) {
-    return path + ": " + what + ": " + std::strerror(errno);
+CStatus Failure(const std::string& path, const char* what) {
+    return {CStatus::ECode::kIoError, path + ": " + what + ": " + std::strerror(errno)};
 }
 
 // Adds the whole lines of `text` to the counts; returns the bytes used.
@@ -65,15 +65,15 @@ CDownloadCounter::~CDownloadCounter() {
         ::close(m_appendFd);
 }
 
-bool CDownloadCounter::Load(std::string& error) {
+CStatus CDownloadCounter::Load() {
     std::lock_guard lock(m_mutex);
     if (m_stateFile.empty())
-        return true;
+        return CStatus::Ok();
     CatchUp();
-    if (!LockForAppend(error))
-        return false;
+    if (CStatus locked = LockForAppend(); !locked.IsOk())
+        return locked;
     ::flock(m_appendFd, LOCK_UN);
-    return true;
+    return CStatus::Ok();
 }
 
 long long CDownloadCounter::Get(const std::string& key) const {
@@ -85,27 +85,27 @@ long long CDownloadCounter::Get(const std::string& key) const {
            (unsaved == m_unsaved.end() ? 0 : unsaved->second);
 }
 
-bool CDownloadCounter::Add(const std::string& key, std::string& error) {
+CStatus CDownloadCounter::Add(const std::string& key) {
     std::lock_guard lock(m_mutex);
     if (m_stateFile.empty()) {
         ++m_counts[key];
-        return true;
+        return CStatus::Ok();
     }
-    if (!LockForAppend(error)) {
+    if (CStatus locked = LockForAppend(); !locked.IsOk()) {
         ++m_unsaved[key];
-        return false;
+        return locked;
     }
-    bool ok = WriteAll(m_appendFd, "1\t" + key + "\n");
-    if (!ok) {
-        error = Failure(m_stateFile, "cannot append");
+    CStatus status;
+    if (!WriteAll(m_appendFd, "1\t" + key + "\n")) {
+        status = Failure(m_stateFile, "cannot append");
         ++m_unsaved[key];
     }
     struct stat st {};
-    if (ok && ::fstat(m_appendFd, &st) == 0 && st.st_size >= m_compactBytes)
-        ok = Compact(error);  // the count is in the file whatever happens here
+    if (status.IsOk() && ::fstat(m_appendFd, &st) == 0 && st.st_size >= m_compactBytes)
+        status = Compact();  // the count is in the file whatever happens here
     if (m_appendFd >= 0)
         ::flock(m_appendFd, LOCK_UN);
-    return ok;
+    return status;
 }
 
 void CDownloadCounter::CatchUp() const {
@@ -140,39 +140,32 @@ void CDownloadCounter::CatchUp() const {
     m_readOffset += static_cast<off_t>(ParseLines(text, m_counts));
 }
 
-bool CDownloadCounter::LockForAppend(std::string& error) {
+CStatus CDownloadCounter::LockForAppend() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (m_appendFd < 0) {
             m_appendFd =
                 ::open(m_stateFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-            if (m_appendFd < 0) {
-                error = Failure(m_stateFile, "cannot open for counting downloads");
-                return false;
-            }
+            if (m_appendFd < 0)
+                return Failure(m_stateFile, "cannot open for counting downloads");
         }
-        if (::flock(m_appendFd, LOCK_EX) != 0) {
-            error = Failure(m_stateFile, "cannot lock");
-            return false;
-        }
+        if (::flock(m_appendFd, LOCK_EX) != 0)
+            return Failure(m_stateFile, "cannot lock");
         struct stat locked {};
         struct stat named {};
         if (::fstat(m_appendFd, &locked) == 0 && ::stat(m_stateFile.c_str(), &named) == 0 &&
             SameFile(locked, named))
-            return true;
+            return CStatus::Ok();
         // Another process replaced the file meanwhile: lock the new one.
         ::close(m_appendFd);
         m_appendFd = -1;
     }
-    error = m_stateFile + ": replaced too often while locking it";
-    return false;
+    return {CStatus::ECode::kLocked, m_stateFile + ": replaced too often while locking it"};
 }
 
-bool CDownloadCounter::Compact(std::string& error) {
+CStatus CDownloadCounter::Compact() {
     const int in = ::open(m_stateFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in < 0) {
-        error = Failure(m_stateFile, "cannot read for compaction");
-        return false;
-    }
+    if (in < 0)
+        return Failure(m_stateFile, "cannot read for compaction");
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -198,19 +191,17 @@ bool CDownloadCounter::Compact(std::string& error) {
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = Failure(m_stateFile, "cannot compact");
-        return false;
-    }
+    if (fd < 0)
+        return Failure(m_stateFile, "cannot compact");
     struct stat old {};
     if (::fstat(m_appendFd, &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     const bool written = WriteAll(fd, out) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || ::rename(temp.data(), m_stateFile.c_str()) != 0) {
-        error = Failure(m_stateFile, "cannot compact");
+        CStatus failed = Failure(m_stateFile, "cannot compact");
         ::unlink(temp.data());
-        return false;
+        return failed;
     }
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -220,7 +211,7 @@ bool CDownloadCounter::Compact(std::string& error) {
     // Closing the old file ends its lock; the others find the new one.
     ::close(m_appendFd);
     m_appendFd = -1;
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::server

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "status.h"
+
 namespace tabellan::server {
 
 // Counts the downloads of each entry in a state file that several server
@@ -29,14 +31,14 @@ public:
     CDownloadCounter& operator=(const CDownloadCounter&) = delete;
 
     // Reads the state file and checks that it can be appended to (it is
-    // created when missing). False with the reason in `error` when it
-    // cannot; counting then goes on in memory only.
-    bool Load(std::string& error);
+    // created when missing). Fails (kIoError) when it cannot; counting then
+    // goes on in memory only.
+    CStatus Load();
     // The count, including what other processes appended meanwhile.
     long long Get(const std::string& key) const;
-    // Counts one download; false (the count kept in memory) when the file
+    // Counts one download; fails (the count kept in memory) when the file
     // could not be written.
-    bool Add(const std::string& key, std::string& error);
+    CStatus Add(const std::string& key);
 
 private:
     // Reads what was appended since the last look; the whole file again
@@ -44,10 +46,10 @@ private:
     void CatchUp() const;
     // Opens the file for appending and locks it, making sure the lock is
     // on the file the path names now. REQUIRES: m_mutex held.
-    bool LockForAppend(std::string& error);
+    CStatus LockForAppend();
     // Rewrites the locked file as one line of totals per path.
     // REQUIRES: m_mutex held, the file locked.
-    bool Compact(std::string& error);
+    CStatus Compact();
 
     std::string m_stateFile;
     const off_t m_compactBytes;

@@ -24,18 +24,16 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-bool CEntryMetadata::Read(const std::string& path, std::string& error) {
+CStatus CEntryMetadata::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return true;  // no metadata: every value is empty
+        return CStatus::Ok();  // no metadata: every value is empty
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    if (in.bad())
+        return {CStatus::ECode::kIoError, path + ": cannot be read"};
     Parse(text.str());
-    return true;
+    return CStatus::Ok();
 }
 
 void CEntryMetadata::Parse(const std::string& text) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "status.h"
+
 namespace tabellan::server {
 
 // The metadata of one catalogue entry, read from a small text file beside
@@ -19,7 +21,7 @@ public:
 
     // Reads the file; a missing file gives empty values. The keys are kept
     // lower-cased.
-    bool Read(const std::string& path, std::string& error);
+    CStatus Read(const std::string& path);
     void Parse(const std::string& text);
 
     std::string Get(const std::string& key) const;

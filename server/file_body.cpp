@@ -13,34 +13,33 @@ CFileBody::~CFileBody() {
     ::close(m_fd);
 }
 
-int CFileBody::OpenRegular(const std::string& path, uint64_t maxBytes, struct stat& st,
-                           std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        error = path + ": " + std::strerror(errno);
-        return -1;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = path + ": not a regular file";
+CStatus CFileBody::OpenRegular(const std::string& path, uint64_t maxBytes, struct stat& st,
+                               int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return {CStatus::ECode::kNotFound, path + ": " + std::strerror(errno)};
+    CStatus refused;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        refused = {CStatus::ECode::kNotRegularFile, path + ": not a regular file"};
+    else if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        refused = {
+            CStatus::ECode::kRefused,
+            path + ": larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB, not served"};
+    if (!refused.IsOk()) {
         ::close(fd);
-        return -1;
+        fd = -1;
     }
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        error =
-            path + ": larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB, not served";
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return refused;
 }
 
-std::unique_ptr<CFileBody> CFileBody::Open(const std::string& path, uint64_t maxBytes,
-                                           std::string& error) {
+CStatus CFileBody::Open(const std::string& path, uint64_t maxBytes,
+                        std::unique_ptr<CFileBody>& body) {
     struct stat st {};
-    const int fd = OpenRegular(path, maxBytes, st, error);
-    if (fd < 0)
-        return nullptr;
-    return std::unique_ptr<CFileBody>(new CFileBody(fd, st));
+    int fd = -1;
+    if (CStatus opened = OpenRegular(path, maxBytes, st, fd); !opened.IsOk())
+        return opened;
+    body.reset(new CFileBody(fd, st));
+    return CStatus::Ok();
 }
 
 std::string CFileBody::FileTag(const struct stat& st) {

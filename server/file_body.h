@@ -6,6 +6,7 @@
 #include <string>
 
 #include "body_source.h"
+#include "status.h"
 
 namespace tabellan::server {
 
@@ -19,14 +20,13 @@ public:
     CFileBody& operator=(const CFileBody&) = delete;
 
     // Opens the file if it is a regular file (never through a symbolic
-    // link, never blocking on a FIFO) of at most maxBytes; null with the
-    // reason in `error` otherwise.
-    static std::unique_ptr<CFileBody> Open(const std::string& path, uint64_t maxBytes,
-                                           std::string& error);
-    // The same checks, handing over the descriptor and its status; -1 when
-    // refused. The caller closes the descriptor.
-    static int OpenRegular(const std::string& path, uint64_t maxBytes, struct stat& st,
-                           std::string& error);
+    // link, never blocking on a FIFO) of at most maxBytes, into `body`.
+    static CStatus Open(const std::string& path, uint64_t maxBytes,
+                        std::unique_ptr<CFileBody>& body);
+    // The same checks, handing over the descriptor and its status. The
+    // caller closes the descriptor.
+    static CStatus OpenRegular(const std::string& path, uint64_t maxBytes, struct stat& st,
+                               int& fd);
     // A validator made of the file's identity, size and modification time.
     static std::string FileTag(const struct stat& st);
 

@@ -22,14 +22,16 @@ void Warn(const std::string& text) {
     std::cerr << "tabellan-catalogue: " << text << std::endl;
 }
 
-std::shared_ptr<const CCatalogueIndex> LoadIndex(const std::string& root, std::string& error) {
+tabellan::CStatus LoadIndex(const std::string& root,
+                            std::shared_ptr<const CCatalogueIndex>& loaded) {
     auto index = std::make_shared<CCatalogueIndex>();
     std::vector<std::string> warnings;
-    if (!index->Load(root, &warnings, error))
-        return nullptr;
+    if (tabellan::CStatus status = index->Load(root, &warnings); !status.IsOk())
+        return status;
     for (const auto& warning : warnings)
         Warn("warning: " + warning);
-    return index;
+    loaded = std::move(index);
+    return tabellan::CStatus::Ok();
 }
 
 // Every connection takes a descriptor: raise the soft limit to the hard one
@@ -69,18 +71,17 @@ int main(int argc, char** argv) {
         return *exit;
     FitDescriptorLimit(options.limits);
 
-    std::string error;
-    auto index = LoadIndex(options.root, error);
-    if (!index) {
-        Warn(error);
+    std::shared_ptr<const CCatalogueIndex> index;
+    if (tabellan::CStatus loaded = LoadIndex(options.root, index); !loaded.IsOk()) {
+        Warn(loaded.Message());
         return kServerExitFailure;
     }
     CDownloadCounter counter(options.state);
-    if (!counter.Load(error))
-        Warn("warning: " + error + "; downloads are counted in memory only");
+    if (tabellan::CStatus counting = counter.Load(); !counting.IsOk())
+        Warn("warning: " + counting.Message() + "; downloads are counted in memory only");
     CAccessLog log(options.accessLog);
-    if (!log.Reopen(error)) {
-        Warn(error);
+    if (tabellan::CStatus opened = log.Reopen(); !opened.IsOk()) {
+        Warn(opened.Message());
         return kServerExitFailure;
     }
 
@@ -88,8 +89,12 @@ int main(int argc, char** argv) {
     if (!options.quiet)
         server.SetLogger([&log](const SAccessRecord& record) { log.Write(record); });
     server.SetErrorLogger(Warn);
-    if (server.Bind(options.bind, options.port, error) < 0 || !server.Start(error)) {
-        Warn(error);
+    int port = -1;
+    tabellan::CStatus serving = server.Bind(options.bind, options.port, port);
+    if (serving.IsOk())
+        serving = server.Start();
+    if (!serving.IsOk()) {
+        Warn(serving.Message());
         return kServerExitFailure;
     }
     std::cout << "tabellan-catalogue: " << index->Size() << " entries from " << options.root
@@ -107,13 +112,14 @@ int main(int argc, char** argv) {
             notifier.Notify("RELOADING=1");
             // The log first, so that every request answered after the
             // reload's message lands in the new file.
-            if (!log.Reopen(error))
-                Warn(error);
-            if (auto fresh = LoadIndex(options.root, error)) {
+            if (tabellan::CStatus reopened = log.Reopen(); !reopened.IsOk())
+                Warn(reopened.Message());
+            std::shared_ptr<const CCatalogueIndex> fresh;
+            if (tabellan::CStatus loaded = LoadIndex(options.root, fresh); loaded.IsOk()) {
                 server.SetIndex(fresh);
                 Warn("read the folder again: " + std::to_string(fresh->Size()) + " entries");
             } else {
-                Warn(error + "; the entries read before are served on");
+                Warn(loaded.Message() + "; the entries read before are served on");
             }
             notifier.Notify("READY=1");
             continue;

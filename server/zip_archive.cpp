@@ -13,25 +13,25 @@ struct SZipCloser {
 };
 using CZipPtr = std::unique_ptr<zip_t, SZipCloser>;
 
-CZipPtr OpenArchive(const std::string& path, std::string& error) {
+CStatus OpenArchive(const std::string& path, CZipPtr& archive) {
     int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, code);
-        error = path + ": " + zip_error_strerror(&ze);
-        zip_error_fini(&ze);
-    }
-    return CZipPtr(archive);
+    archive.reset(zip_open(path.c_str(), ZIP_RDONLY, &code));
+    if (archive)
+        return CStatus::Ok();
+    zip_error_t ze;
+    zip_error_init_with_code(&ze, code);
+    CStatus failed(CStatus::ECode::kIoError, path + ": " + zip_error_strerror(&ze));
+    zip_error_fini(&ze);
+    return failed;
 }
 
 }  // namespace
 
-bool CZipArchive::List(std::vector<SMember>& members, std::string& error) const {
+CStatus CZipArchive::List(std::vector<SMember>& members) const {
     members.clear();
-    CZipPtr archive = OpenArchive(m_path, error);
-    if (!archive)
-        return false;
+    CZipPtr archive;
+    if (CStatus opened = OpenArchive(m_path, archive); !opened.IsOk())
+        return opened;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -44,7 +44,7 @@ bool CZipArchive::List(std::vector<SMember>& members, std::string& error) const 
             continue;
         members.push_back({name, (st.valid & ZIP_STAT_SIZE) ? st.size : 0});
     }
-    return true;
+    return CStatus::Ok();
 }
 
 }  // namespace tabellan::server

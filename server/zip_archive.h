@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan::server {
 
 // Lists the file members of a zip archive (libzip). Each call opens the
@@ -19,7 +21,7 @@ public:
     explicit CZipArchive(std::string path) : m_path(std::move(path)) {}
 
     // The file members (folders left out), in archive order.
-    bool List(std::vector<SMember>& members, std::string& error) const;
+    CStatus List(std::vector<SMember>& members) const;
 
 private:
     std::string m_path;

@@ -16,42 +16,36 @@ CZipMemberBody::~CZipMemberBody() {
         zip_discard(m_archive);
 }
 
-std::unique_ptr<CZipMemberBody> CZipMemberBody::Open(const std::string& archivePath,
-                                                     const std::string& member, uint64_t maxBytes,
-                                                     std::string& error) {
+CStatus CZipMemberBody::Open(const std::string& archivePath, const std::string& member,
+                             uint64_t maxBytes, std::unique_ptr<CZipMemberBody>& opened) {
     struct stat st {};
-    const int fd = CFileBody::OpenRegular(archivePath, maxBytes, st, error);
-    if (fd < 0)
-        return nullptr;
+    int fd = -1;
+    if (CStatus regular = CFileBody::OpenRegular(archivePath, maxBytes, st, fd); !regular.IsOk())
+        return regular;
     int code = 0;
     zip_t* archive = zip_fdopen(fd, ZIP_RDONLY, &code);
     if (!archive) {
         ::close(fd);
         zip_error_t ze;
         zip_error_init_with_code(&ze, code);
-        error = archivePath + ": " + zip_error_strerror(&ze);
+        CStatus failed(CStatus::ECode::kIoError, archivePath + ": " + zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return nullptr;
+        return failed;
     }
     std::unique_ptr<CZipMemberBody> body(new CZipMemberBody);
     body->m_archive = archive;  // owns the descriptor now
     const zip_int64_t index = zip_name_locate(archive, member.c_str(), 0);
     zip_stat_t ms;
     if (index < 0 || zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &ms) != 0 ||
-        !(ms.valid & ZIP_STAT_SIZE)) {
-        error = archivePath + ": no member " + member;
-        return nullptr;
-    }
-    if (ms.size > maxBytes) {
-        error = archivePath + ": member " + member + " larger than " +
-                std::to_string(maxBytes / (1024 * 1024)) + " MB, not served";
-        return nullptr;
-    }
+        !(ms.valid & ZIP_STAT_SIZE))
+        return {CStatus::ECode::kNotFound, archivePath + ": no member " + member};
+    if (ms.size > maxBytes)
+        return {CStatus::ECode::kRefused, archivePath + ": member " + member + " larger than " +
+                                              std::to_string(maxBytes / (1024 * 1024)) +
+                                              " MB, not served"};
     body->m_file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-    if (!body->m_file) {
-        error = archivePath + ": " + zip_strerror(archive);
-        return nullptr;
-    }
+    if (!body->m_file)
+        return {CStatus::ECode::kIoError, archivePath + ": " + zip_strerror(archive)};
     body->m_size = ms.size;
     char tag[48];
     std::snprintf(tag, sizeof tag, "-%llx-%x\"", static_cast<unsigned long long>(index),
@@ -59,7 +53,8 @@ std::unique_ptr<CZipMemberBody> CZipMemberBody::Open(const std::string& archiveP
     std::string archiveTag = CFileBody::FileTag(st);
     archiveTag.pop_back();  // the closing quote
     body->m_etag = archiveTag + tag;
-    return body;
+    opened = std::move(body);
+    return CStatus::Ok();
 }
 
 ssize_t CZipMemberBody::Read(uint64_t position, char* buffer, size_t max) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "body_source.h"
+#include "status.h"
 
 struct zip;
 struct zip_file;
@@ -22,10 +23,9 @@ public:
 
     // Opens the member of that exact name if the archive (a regular file,
     // not followed through a link) and the member each hold at most
-    // maxBytes; null with the reason in `error` otherwise.
-    static std::unique_ptr<CZipMemberBody> Open(const std::string& archivePath,
-                                                const std::string& member, uint64_t maxBytes,
-                                                std::string& error);
+    // maxBytes, into `body`.
+    static CStatus Open(const std::string& archivePath, const std::string& member,
+                        uint64_t maxBytes, std::unique_ptr<CZipMemberBody>& body);
 
     uint64_t Size() const override { return m_size; }
     std::string ETag() const override { return m_etag; }

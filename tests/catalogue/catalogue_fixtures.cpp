@@ -83,17 +83,17 @@ void WriteZip(const std::string& path,
 }
 
 CRunningCatalogue::CRunningCatalogue(const std::string& root, const std::string& stateFile) {
-    std::string error;
-    if (!m_index.Load(root, nullptr, error))
-        throw std::runtime_error(error);
+    if (CStatus loaded = m_index.Load(root, nullptr); !loaded.IsOk())
+        throw std::runtime_error(loaded.Message());
     m_counter = std::make_unique<server::CDownloadCounter>(stateFile);
-    m_counter->Load(error);
+    m_counter->Load().IgnoreError();  // counts in memory when the file cannot be used
     m_server = std::make_unique<server::CCatalogueServer>(m_index, *m_counter);
     m_server->SetRequestObserver([this](const std::string& target) {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(target);
     });
-    m_port = m_server->Bind("127.0.0.1", 0);
+    if (CStatus bound = m_server->Bind("127.0.0.1", 0, m_port); !bound.IsOk())
+        throw std::runtime_error(bound.Message());
     m_thread = std::thread([this] { m_server->Serve(); });
     WaitUntilRunning([this] { return m_server->IsRunning(); });
 }

@@ -157,17 +157,15 @@ TEST(ServerDownloadsTest, CountersSharingAFileStayExactAcrossItsCompaction) {
     std::vector<std::unique_ptr<server::CDownloadCounter>> counters;
     for (int i = 0; i < 2; ++i) {
         counters.push_back(std::make_unique<server::CDownloadCounter>(file, 4096));
-        std::string error;
-        ASSERT_TRUE(counters.back()->Load(error)) << error;
+        ASSERT_EQ(counters.back()->Load().ToString(), "OK");
     }
     EXPECT_EQ(counters[1]->Get("a.pdb"), 5);
     std::vector<std::thread> threads;
     for (auto& counter : counters) {
         threads.emplace_back([&counter] {
-            std::string error;
             for (int i = 0; i < kAdds; ++i) {
                 counter->Get("a.pdb");  // reads between the appends of the other
-                ASSERT_TRUE(counter->Add(i % 3 ? "a.pdb" : "b.pdb", error)) << error;
+                ASSERT_EQ(counter->Add(i % 3 ? "a.pdb" : "b.pdb").ToString(), "OK");
             }
         });
     }
