@@ -6,7 +6,6 @@
 #include "database_opener.h"
 #include "export/contact_builder.h"
 #include "export/export_settings_keys.h"
-#include "export/export_tally.h"
 #include "export/pim_session.h"
 #include "export/record_export.h"
 #include "field_lookup.h"
@@ -102,12 +101,10 @@ int CExportContactsCommand::Run(CCliContext& context) {
                                        m_net.Settings(CExportSettingsKeys::kNetPrefix), status);
     if (!store)
         return status;
-    CExportTally tally;
-    CPimSession session(*store, db.GetName(), tally);
-    if (const CStatus began = session.Begin(); !began.IsOk())
-        return CPimDestination::Failure(context, m_to, began);
-    const CStatus ended = CRecordExport::Contacts(session, db, builder, key, m_prune);
-    return CPimDestination::Finish(context, m_file, m_to, tally, "contact", ended);
+    return CPimDestination::Export(
+        context, m_file, m_to, *store, db.GetName(), "contact", [&](CPimSession& session) {
+            return CRecordExport::Contacts(session, db, builder, key, m_prune);
+        });
 }
 
 }  // namespace tabellan::cli

@@ -4,7 +4,9 @@
 #include "exit_status.h"
 #include "export/dav_store.h"
 #include "export/export_tally.h"
+#include "export/pim_session.h"
 #include "export/vdir_store.h"
+#include "interrupt_scope.h"
 #include "password_source.h"
 #include "terminal_text.h"
 
@@ -45,9 +47,24 @@ std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std
 
 int CPimDestination::Failure(CCliContext& context, const std::string& destination,
                              const CStatus& status) {
-    return context.FileError(
-        destination, TerminalText(status.Message()),
-        status.Is(CStatus::ECode::kUnauthorized) ? kExitPassword : kExitInvalid);
+    const int exit = status.Is(CStatus::ECode::kUnauthorized) ? kExitPassword
+                     : status.Is(CStatus::ECode::kCancelled)  ? CInterruptScope::kExitInterrupted
+                                                              : kExitInvalid;
+    return context.FileError(destination, TerminalText(status.Message()), exit);
+}
+
+int CPimDestination::Export(CCliContext& context, const std::string& file,
+                            const std::string& destination, IPimStore& store,
+                            const std::u16string& database, const std::string& item,
+                            const CRecords& records) {
+    CExportTally tally;
+    CPimSession session(store, database, tally);
+    CInterruptScope interrupt;
+    session.SetCancelFlag(&CInterruptScope::Flag());
+    if (const CStatus began = session.Begin(); !began.IsOk())
+        return Failure(context, destination, began);
+    const CStatus ended = records(session);
+    return Finish(context, file, destination, tally, item, ended);
 }
 
 int CPimDestination::Finish(CCliContext& context, const std::string& file,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,8 @@
 
 namespace tabellan {
 class CExportTally;
-}
+class CPimSession;
+}  // namespace tabellan
 
 namespace tabellan::cli {
 
@@ -28,10 +30,19 @@ public:
                                            const std::string& user, const CNetSettings& net,
                                            int& status);
     static bool IsUrl(const std::string& destination);
+    // One export run into the opened store: reads what it holds of the
+    // database (CPimSession::Begin), lets `records` export (CRecordExport,
+    // returning why the run ended early), and ends with Finish. Ctrl+C
+    // cancels the run (the request in progress too) and exits with 130.
+    using CRecords = std::function<CStatus(CPimSession& session)>;
+    static int Export(CCliContext& context, const std::string& file, const std::string& destination,
+                      IPimStore& store, const std::u16string& database, const std::string& item,
+                      const CRecords& records);
     // The message for a store that could not be read or a run that ended
     // early (CPimSession::Begin, CRecordExport), once, as
     // "tabellan-cli: DEST: message"; returns the exit status: kExitPassword
-    // when the server refused the user name or password, else kExitInvalid.
+    // when the server refused the user name or password, 130 when Ctrl+C
+    // cancelled the run, else kExitInvalid.
     static int Failure(CCliContext& context, const std::string& destination, const CStatus& status);
     // Ends an export run: each problem on the error stream as
     // "tabellan-cli: FILE: problem", the summary ("3 contacts added…") on

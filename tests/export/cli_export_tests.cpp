@@ -2,8 +2,15 @@
 // back by an independent parser and into a real Radicale server.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "calendar.h"
 #include "cli_test.h"
@@ -279,6 +286,50 @@ TEST_F(CCliExportTest, DeadlinesAndTheCaFileFromTheCommandLine) {
     r = Run(trusted);
     EXPECT_EQ(r.status, kExitInvalid) << r.err;  // Jones has no date
     EXPECT_EQ(r.out, "2 appointments added, 1 skipped.\n") << r.err;
+}
+
+// Ctrl+C while the server keeps a request waiting: the request is
+// cancelled at once and the tool exits with 130, as shells report it.
+TEST_F(CCliExportTest, CtrlCCancelsTheRequestInProgress) {
+    People();
+    CScriptedServer silent([](CScriptedConnection& c) {
+        c.ReadRequest();
+        c.WaitForStop(60);
+    });
+    const std::vector<std::string> args = {
+        TABELLAN_CLI_PATH,       "export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
+        silent.Url() + "/book/", "--reply-timeout", "600"};
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int err[2];
+    ASSERT_EQ(::pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    posix_spawn_file_actions_addchdir_np(&actions, Path("").c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(err[1]);
+    while (silent.Requests().empty())
+        std::this_thread::yield();
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<size_t>(n));
+    ::close(err[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(message, "tabellan-cli: " + silent.Url() +
+                           "/book/: The request to the CardDAV server " + silent.Url() +
+                           " was cancelled.\n");
 }
 
 }  // namespace
