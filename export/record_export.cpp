@@ -35,6 +35,15 @@ int CExportPlan::Exports() const {
     return count;
 }
 
+std::vector<std::string> CExportPlan::ExportedRecords() const {
+    std::vector<std::string> records;
+    for (const CExportItem& item : items) {
+        if (item.action == CExportItem::EAction::kExport)
+            records.push_back(item.record);
+    }
+    return records;
+}
+
 CExportPlan CRecordExport::PlanContacts(const CTBLDatabase& db, const CContactBuilder& builder,
                                         const std::vector<int>& key, bool prune) {
     CExportPlan plan;

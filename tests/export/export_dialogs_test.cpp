@@ -636,6 +636,9 @@ TEST_F(ExportDialogs, ARefusedPasswordIsAskedAgainAndTheNextAnswerIsUsed) {
         if (!prompt || !prompt->isVisible())
             return;
         asked.append(prompt->findChild<QLabel*>()->text());
+        if (asked.size() == 1)  // worked by keys alone
+            test::ExpectTabRing(prompt,
+                                {CServerPasswordDlg::kPasswordName, CServerPasswordDlg::kKeepName});
         const QString next = answers.empty() ? QString() : answers.front();
         if (!answers.empty())
             answers.pop_front();
