@@ -14,12 +14,12 @@ namespace tabellan {
 
 void CCsvExporter::Write(std::ostream& out, const CTBLDatabase& db, char delimiter, bool all) {
     CCsvWriter writer(out, delimiter);
-    const int n = db.GetColumnCount();
+    const int n = db.Columns().GetColumnCount();
     std::vector<std::u16string> row(static_cast<size_t>(n));
     std::vector<int> types(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        row[static_cast<size_t>(i)] = db.GetColumn(i)->GetName();
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        row[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetName();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     }
     writer.WriteRow(row);
 
@@ -34,15 +34,15 @@ void CCsvExporter::Write(std::ostream& out, const CTBLDatabase& db, char delimit
             if (!present[i])
                 continue;
             db.CodePage().DecodeAppend(texts[i], value);
-            ToDisplayText(value, types[i], db.GetLongDates());
+            ToDisplayText(value, types[i], db.Info().GetLongDates());
         }
         writer.WriteRow(row);
     };
-    for (int r = 0; r < db.GetRecordCount(); ++r)
-        writeRecord(db.GetRecord(r));
+    for (int r = 0; r < db.Records().GetRecordCount(); ++r)
+        writeRecord(db.Records().GetRecord(r));
     if (all) {
-        for (int r = 0; r < db.GetFilteredOutCount(); ++r)
-            writeRecord(db.GetFilteredOutRecord(r));
+        for (int r = 0; r < db.Records().GetFilteredOutCount(); ++r)
+            writeRecord(db.Records().GetFilteredOutRecord(r));
     }
 }
 

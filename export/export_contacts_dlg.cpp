@@ -60,7 +60,7 @@ bool CExportContactsDlg::OnInitDialog() {
     m_page->SetDatabase(Database());
     m_key->SetDatabase(Database());
     if (Database()) {
-        const QString path = QString::fromStdString(Database()->GetPath());
+        const QString path = QString::fromStdString(Database()->File().GetPath());
         m_page->Select(CExportMappings::Contacts(path));
         const CExportMappings::CContactOptions options = CExportMappings::ContactOptions(path);
         m_key->Choose(options.key);
@@ -93,7 +93,7 @@ void CExportContactsDlg::OnOK() {
         m_key->setFocus();
         return;
     }
-    const QString path = QString::fromStdString(db->GetPath());
+    const QString path = QString::fromStdString(db->File().GetPath());
     CExportMappings::SetContacts(path, m_page->Map());
     // Only a choice the user made is remembered: otherwise the preset
     // follows the mapping next time too.
@@ -101,7 +101,7 @@ void CExportContactsDlg::OnOK() {
         path, {m_key->Chosen() ? m_key->Names() : QStringList(), m_prune->isChecked()});
     CExportTally tally;
     {
-        CPocketOutlook session(this, EPimKind::kContacts, db->GetName(), tally);
+        CPocketOutlook session(this, EPimKind::kContacts, db->File().GetName(), tally);
         session.ExportContacts(*db, builder, key, m_prune->isChecked());
     }
     wait.End();

@@ -41,7 +41,7 @@ CPocketOutlook::~CPocketOutlook() = default;
 void CPocketOutlook::FailRecords(const CTBLDatabase& db, int first, int end) {
     const std::string reason = m_openError.isEmpty() ? std::string("the store could not be opened")
                                                      : m_openError.toStdString();
-    for (int row = first; row < end && row < db.GetRecordCount(); ++row)
+    for (int row = first; row < end && row < db.Records().GetRecordCount(); ++row)
         m_tally.Count(CPutResult::Failed({CStatus::ECode::kIoError, reason}),
                       CExportTally::RecordName(db, row));
 }
@@ -51,7 +51,7 @@ void CPocketOutlook::ExportContacts(const CTBLDatabase& db, const CContactBuilde
     if (m_session)
         m_ended = CRecordExport::Contacts(*m_session, db, builder, key, prune);
     else
-        FailRecords(db, 0, db.GetRecordCount());
+        FailRecords(db, 0, db.Records().GetRecordCount());
 }
 
 void CPocketOutlook::ExportAppointments(const CTBLDatabase& db, const CAppointmentBuilder& builder,
@@ -61,7 +61,7 @@ void CPocketOutlook::ExportAppointments(const CTBLDatabase& db, const CAppointme
         m_ended =
             CRecordExport::Appointments(*m_session, db, builder, key, row, prune, dateDoesNotRead);
     else if (row == CRecordExport::kAllRecords)
-        FailRecords(db, 0, db.GetRecordCount());
+        FailRecords(db, 0, db.Records().GetRecordCount());
     else
         FailRecords(db, row, row + 1);
 }

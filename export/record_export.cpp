@@ -16,8 +16,8 @@ namespace {
 CStatus Finish(CPimSession& session, const CTBLDatabase& db, const std::vector<int>& key,
                bool prune) {
     if (prune && !session.HasEnded()) {
-        for (int i = 0; i < db.GetFilteredOutCount(); ++i)
-            session.Keep(CItemUid::KeyValues(db, db.GetFilteredOutRecord(i), key));
+        for (int i = 0; i < db.Records().GetFilteredOutCount(); ++i)
+            session.Keep(CItemUid::KeyValues(db, db.Records().GetFilteredOutRecord(i), key));
         session.Prune();
     }
     return session.Ended();
@@ -29,8 +29,8 @@ CStatus CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
                                 const CContactBuilder& builder, const std::vector<int>& key,
                                 bool prune) {
     CContactRecord contact;
-    for (int row = 0; row < db.GetRecordCount() && !session.HasEnded(); ++row) {
-        const CRecordBuffer& record = db.GetRecord(row);
+    for (int row = 0; row < db.Records().GetRecordCount() && !session.HasEnded(); ++row) {
+        const CRecordBuffer& record = db.Records().GetRecord(row);
         builder.Fill(db, record, contact);
         session.ExportContact(contact, CItemUid::KeyValues(db, record, key),
                               CExportTally::RecordName(db, row));
@@ -41,8 +41,8 @@ CStatus CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
 CStatus CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
                                     const CAppointmentBuilder& builder, const std::vector<int>& key,
                                     int row, bool prune, const std::string& dateDoesNotRead) {
-    for (int r = 0; r < db.GetRecordCount() && !session.HasEnded(); ++r) {
-        const CRecordBuffer& record = db.GetRecord(r);
+    for (int r = 0; r < db.Records().GetRecordCount() && !session.HasEnded(); ++r) {
+        const CRecordBuffer& record = db.Records().GetRecord(r);
         std::vector<std::u16string> values = CItemUid::KeyValues(db, record, key);
         // The records before the one exported count too: they tell apart
         // the records with the same key values.
