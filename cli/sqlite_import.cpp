@@ -92,10 +92,15 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         !prepared.IsOk())
         return prepared;
     s.Bind(1, CSqlValue::Text(m_table));
-    while (s.Step(row).IsOk() && row) {
+    // A step that fails part-way (a damaged file) fails the import rather
+    // than ending the list early.
+    CStatus stepped;
+    while ((stepped = s.Step(row)).IsOk() && row) {
         tableColumns.push_back(s.Column(0).text);
         declared.push_back(s.Column(1).text);
     }
+    if (!stepped.IsOk())
+        return Failure("cannot read the SQLite database (" + stepped.Message() + ")");
     std::vector<CSourceField> fields;
     if (hasFields) {
         if (CStatus prepared =
@@ -104,7 +109,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                            s);
             !prepared.IsOk())
             return Failure(names.FieldsTable() + ": " + prepared.Message());
-        while (s.Step(row).IsOk() && row) {
+        while ((stepped = s.Step(row)).IsOk() && row) {
             CSourceField f;
             f.name = Utf8ToU16(s.Column(0).text);
             f.column = s.Column(1).text;
@@ -114,6 +119,8 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 f.width = static_cast<int>(width.integer);
             fields.push_back(std::move(f));
         }
+        if (!stepped.IsOk())
+            return Failure(names.FieldsTable() + ": " + stepped.Message());
     } else {
         for (size_t i = 0; i < tableColumns.size(); ++i) {
             CSourceField f;
@@ -135,9 +142,9 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     // The columns of the new database.
     if (fields.empty())
         return Invalid("Please define at least one column.");
-    if (fields.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+    if (fields.size() > static_cast<size_t>(CColumnList::kMaxColumns))
         return Invalid(std::to_string(fields.size()) + " fields; a database holds at most " +
-                       std::to_string(CTBLDatabase::kMaxColumns));
+                       std::to_string(CColumnList::kMaxColumns));
     const CCodePage& cp = db.CodePage();
     std::vector<CTBLColumn> columns;
     std::vector<std::u16string> fieldNames;
@@ -170,7 +177,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     for (size_t i = 0; i < columns.size(); ++i) {
         if (const auto* seq = columns[i].OptionsAs<CSequenceOptions>())
             sequences[i] = *seq;
-        if (CStatus status = db.AppendColumn(columns[i]); !status.IsOk())
+        if (CStatus status = db.Columns().AppendColumn(columns[i]); !status.IsOk())
             return status;
     }
 
@@ -187,9 +194,11 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 "SELECT record, field, text FROM " + CSqliteFile::Quote(names.TextsTable()), s);
             !prepared.IsOk())
             return Failure(names.TextsTable() + ": " + prepared.Message());
-        while (s.Step(row).IsOk() && row)
+        while ((stepped = s.Step(row)).IsOk() && row)
             exact.push_back(
                 {s.Column(0).integer, static_cast<int>(s.Column(1).integer), s.Column(2).text});
+        if (!stepped.IsOk())
+            return Failure(names.TextsTable() + ": " + stepped.Message());
         auto before = [](const CKept& a, const CKept& b) {
             return a.record != b.record ? a.record < b.record : a.field < b.field;
         };
@@ -202,7 +211,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         std::reverse(exact.begin(), exact.end());
     }
 
-    const int n = db.GetColumnCount();
+    const int n = db.Columns().GetColumnCount();
     std::string select = "SELECT rowid";
     for (const CSourceField& f : fields)
         select += ", " + CSqliteFile::Quote(f.column);
@@ -216,7 +225,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         return prepared;
     std::vector<int> types(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
     auto next = exact.cbegin();
     CSqlValue v;
@@ -234,7 +243,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
             break;
         ++number;
         auto place = [&] { return "row " + std::to_string(number); };
-        if (!db.CanAddRecords(1))
+        if (!db.Records().CanAddRecords(1))
             return {CStatus::ECode::kDatabaseFull, place() + ": " + msg::kDatabaseFull};
         s.Column(0, v);
         const int64_t rowid = v.integer;
@@ -294,20 +303,20 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         dataBytes += buffer.size();
         if (dataBytes > CCsvImporter::kMaxRecordBytes)
             return {CStatus::ECode::kDatabaseFull, place() + ": " + kTooMuchData};
-        const CStatus added =
-            hidden ? db.AddFilteredOutRecord(std::move(buffer)) : db.AddRecord(std::move(buffer));
+        const CStatus added = hidden ? db.Changes().AddFilteredOutRecord(std::move(buffer))
+                                     : db.Changes().AddRecord(std::move(buffer));
         if (!added.IsOk())
             return {added.Code(), place() + ": " + added.Message()};
     }
     if (!hasFields) {
         for (int i = 0; i < n; ++i) {
             CStatus status;
-            if (db.GetColumn(i)->GetType() == kFieldSequence) {
-                status = db.SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
-            } else if (db.GetColumn(i)->GetType() == kFieldList) {
+            if (db.Columns().GetColumn(i)->GetType() == kFieldSequence) {
+                status = db.Columns().SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
+            } else if (db.Columns().GetColumn(i)->GetType() == kFieldList) {
                 CListOptions list;
                 list.m_items = std::move(items[static_cast<size_t>(i)]);
-                status = db.SetColumnOptions(i, list);
+                status = db.Columns().SetColumnOptions(i, list);
             }
             if (!status.IsOk())
                 return status;

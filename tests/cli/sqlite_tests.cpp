@@ -63,18 +63,21 @@ protected:
               u"", u""},
              {u"Eve", u"0.25", u"-4", u"11", u"false", u"-5", u" 60", u"", u"", u"", u""}},
             [](CTBLDatabase& db) {
-                db.EditColumnOptions<CListOptions>(7, [](auto& o) {
-                      o.m_items = {u"Red", u"Blue"};
-                  }).IgnoreError();
-                db.EditColumnOptions<CSequenceOptions>(3, [](auto& o) {
-                      o.m_nextValue = 12;
-                  }).IgnoreError();
-                db.EditColumnOptions<CTextOptions>(0, [](auto& o) {
-                      o.m_autoCapitalize = 0;
-                  }).IgnoreError();
-                db.SetColumnWidth(1, 33).IgnoreError();
-                db.SetFilterConditions({{u"No", 3, u"8", false}});
-                db.ApplyFilter();
+                db.Columns()
+                    .EditColumnOptions<CListOptions>(7,
+                                                     [](auto& o) {
+                                                         o.m_items = {u"Red", u"Blue"};
+                                                     })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CSequenceOptions>(3, [](auto& o) { o.m_nextValue = 12; })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CTextOptions>(0, [](auto& o) { o.m_autoCapitalize = 0; })
+                    .IgnoreError();
+                db.Columns().SetColumnWidth(1, 33).IgnoreError();
+                db.Filter().SetFilterConditions({{u"No", 3, u"8", false}});
+                db.Filter().ApplyFilter();
             });
     }
 };
@@ -121,6 +124,30 @@ TEST_F(SqliteTest, RoundTripGivesBackTheSameRecordsAndFields) {
     Ok({"export", "E.pdb", "--sqlite", "out.db"});
     Ok({"import", "--sqlite", "out.db", "--table", "E", "-o", "E2.pdb"});
     EXPECT_EQ(Content("E2.pdb"), Content("E.pdb"));
+}
+
+TEST_F(SqliteTest, ImportOfADamagedFieldsTableFailsInsteadOfLosingTheFields) {
+    MakeOdd("Odd.pdb");
+    Ok({"export", "Odd.pdb", "--sqlite", "out.db"});
+    // The page of the field definitions is damaged (its kind byte): SQLite
+    // opens the file and prepares the query, and the first read fails.
+    const long page = std::stol(Sql("out.db", "PRAGMA page_size"));
+    const long root = std::stol(Sql("out.db",
+                                    "SELECT rootpage FROM sqlite_schema "
+                                    "WHERE name = 'Odd_fields'"));
+    ASSERT_GT(root, 1);
+    {
+        FILE* f = fopen(Path("out.db").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(fseek(f, (root - 1) * page, SEEK_SET), 0);
+        ASSERT_EQ(fputc(0x7F, f), 0x7F);
+        fclose(f);
+    }
+    const CCliResult r = Run({"import", "--sqlite", "out.db", "--table", "Odd", "-o", "Back.pdb"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Odd_fields: "), std::string::npos) << r.err;
+    struct stat st {};
+    EXPECT_NE(stat(Path("Back.pdb").c_str(), &st), 0) << "no database is made";
 }
 
 TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
@@ -180,7 +207,7 @@ TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
 
 TEST_F(SqliteTest, ExportReplacesTablesOnlyWhenForced) {
     MakeDatabase("A.pdb", {{u"N", kFieldText}}, {{u"one"}},
-                 [](CTBLDatabase& db) { db.SetPassword(u"pw"); });
+                 [](CTBLDatabase& db) { db.Passwords().SetPassword(u"pw"); });
     EXPECT_EQ(Run({"export", "A.pdb", "--sqlite", "out.db"}).status, 3);
     EXPECT_FALSE(Exists(Path("out.db")));
     Ok({"export", "A.pdb", "--sqlite", "out.db"}, "pw\n");
