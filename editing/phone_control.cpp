@@ -9,7 +9,7 @@
 namespace tabellan {
 
 CPhoneControl::CPhoneControl(QWidget* parent, const CLook& look)
-    : CPhoneEdit(parent), CLinkedControl(this) {
+    : CPhoneEdit(parent), CLinkedControl(this), m_dialer(look.dialer) {
     setFont(look.font);
 }
 
@@ -23,9 +23,9 @@ std::u16string CPhoneControl::Commit(const CTBLColumn& /*column*/, bool /*newRec
 }
 
 CLinkButton* CPhoneControl::MakeLink(QWidget* parent, const QString& fieldName) {
-    if (!CPhoneDialer::Instance().CanDial(false, parent))
+    if (!m_dialer || !m_dialer->CanDial(false, parent))
         return nullptr;
-    return Attach(new CPhoneLinkButton(parent),
+    return Attach(new CPhoneLinkButton(*m_dialer, parent),
                   QT_TRANSLATE_NOOP("tabellan::CRecordForm", "Dial %1"), fieldName);
 }
 

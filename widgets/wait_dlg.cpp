@@ -15,8 +15,6 @@ namespace tabellan {
 
 namespace {
 
-CWaitDlg* g_current = nullptr;
-
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
         case QEvent::KeyPress:
@@ -62,10 +60,6 @@ CWaitDlg::CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& canc
     connect(m_button, &QPushButton::clicked, this, &CWaitDlg::Cancel);
 }
 
-CWaitDlg* CWaitDlg::Current() {
-    return g_current;
-}
-
 QString CWaitDlg::Text() const {
     return m_text->text();
 }
@@ -99,8 +93,6 @@ bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& canc
                    const std::function<void()>& work) {
     cancel = false;
     CWaitDlg dialog(parent, text, cancel);
-    dialog.m_outer = g_current;
-    g_current = &dialog;
     qApp->installEventFilter(&dialog);
 
     QThread* thread = QThread::create(work);
@@ -120,7 +112,6 @@ bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& canc
 
     qApp->removeEventFilter(&dialog);
     dialog.hide();
-    g_current = dialog.m_outer;
     return !cancel.load();
 }
 

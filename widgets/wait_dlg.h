@@ -32,9 +32,6 @@ public:
     static bool Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
                     const std::function<void()>& work);
 
-    // The dialog of the Run in progress (the innermost), or null.
-    static CWaitDlg* Current();
-
     QString Text() const;
     // What Cancel does (the button, Escape, closing).
     void Cancel();
@@ -49,7 +46,6 @@ private:
     std::atomic<bool>& m_cancel;
     QLabel* m_text;
     QPushButton* m_button;
-    CWaitDlg* m_outer = nullptr;
 };
 
 }  // namespace tabellan
