@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_servers.h"
@@ -13,6 +12,7 @@
 #include "catalogue/download_run.h"
 #include "cli_context.h"
 #include "exit_status.h"
+#include "interrupt_scope.h"
 #include "terminal_text.h"
 
 namespace tabellan::cli {
@@ -20,43 +20,12 @@ namespace tabellan::cli {
 namespace {
 
 constexpr const char* kCommand = "catalogue";
-// The exit status of a run stopped by Ctrl+C, as shells report it.
-constexpr int kExitInterrupted = 130;
+constexpr int kExitInterrupted = CInterruptScope::kExitInterrupted;
 
-// Set by Ctrl+C while a request runs; the session looks at it.
-std::atomic<bool> g_interrupted{false};
-
-void OnInterrupt(int) {
-    g_interrupted = true;
+// Ctrl+C cancels the request in progress: the session watches the flag.
+void WatchInterrupt(CHttpSession& session) {
+    session.SetCancelFlag(&CInterruptScope::Flag());
 }
-
-// Ctrl+C sets g_interrupted instead of ending the process at once, so that
-// the request in progress is cancelled and nothing partial is left; a
-// second one ends it. The session given (if any) watches the flag.
-class CInterruptScope {
-public:
-    explicit CInterruptScope(CHttpSession* session) : m_session(session) {
-        g_interrupted = false;
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(SIGINT, &action, &m_previous);
-        if (m_session)
-            m_session->SetCancelFlag(&g_interrupted);
-    }
-    ~CInterruptScope() {
-        if (m_session)
-            m_session->SetCancelFlag(nullptr);
-        ::sigaction(SIGINT, &m_previous, nullptr);
-    }
-    CInterruptScope(const CInterruptScope&) = delete;
-    CInterruptScope& operator=(const CInterruptScope&) = delete;
-
-private:
-    CHttpSession* m_session;
-    struct sigaction m_previous {};
-};
 
 // The prompts of a download run on the command line: the folder is given,
 // an existing file is replaced only with --replace.
@@ -128,28 +97,7 @@ void CCatalogueCommand::AddOptions(CLI::App& command) {
             download->group("Catalogue servers (for the catalogue command)");
         }
     }
-    const auto seconds = CLI::Range(CNetSettings::kMinSeconds, CNetSettings::kMaxSeconds);
-    command
-        .add_option("--connect-timeout", m_connectSeconds,
-                    "Seconds to wait for a connection (default: the settings, else " +
-                        std::to_string(CNetSettings::kDefaultConnectSeconds) + ")")
-        ->check(seconds);
-    command
-        .add_option("--reply-timeout", m_replySeconds,
-                    "Seconds a search or details reply may take in all (default: the "
-                    "settings, else " +
-                        std::to_string(CNetSettings::kDefaultReplySeconds) + ")")
-        ->check(seconds);
-    command
-        .add_option("--stall-timeout", m_stallSeconds,
-                    "Seconds a download may go without data (default: the settings, else " +
-                        std::to_string(CNetSettings::kDefaultStallSeconds) + ")")
-        ->check(seconds);
-    command
-        .add_option("--cacert", m_caFile,
-                    "PEM file of the certificates trusted for https, instead of the "
-                    "system's (default: the settings, SSL_CERT_FILE, CURL_CA_BUNDLE)")
-        ->check(CLI::ExistingFile);
+    m_net.AddTo(command, "Seconds a search or details reply may take in all", true);
 
     m_search = command.add_subcommand("search", "List the entries whose title holds TEXT.");
     m_search->add_option("TEXT", m_text, "Part of the title (any case); empty lists all");
@@ -215,22 +163,7 @@ int Failure(CCliContext& context, const CStatus& status) {
 }  // namespace
 
 CNetSettings CCatalogueCommand::NetSettings() const {
-    const auto values = CCatalogueServers::ReadPreferences(CCatalogueServers::SettingsFilePath());
-    CNetSettings net = CNetSettings::Read(
-        [&values](const std::string& key) {
-            const auto it = values.find(key);
-            return it == values.end() ? std::string() : it->second;
-        },
-        CCatalogueServers::kNetPrefix);
-    if (m_connectSeconds > 0)
-        net.connectSeconds = m_connectSeconds;
-    if (m_replySeconds > 0)
-        net.replySeconds = m_replySeconds;
-    if (m_stallSeconds > 0)
-        net.stallSeconds = m_stallSeconds;
-    if (!m_caFile.empty())
-        net.caFile = m_caFile;
-    return net;
+    return m_net.Settings(CCatalogueServers::kNetPrefix);
 }
 
 int CCatalogueCommand::RunSearch(CCliContext& context) {
@@ -243,7 +176,8 @@ int CCatalogueCommand::RunSearch(CCliContext& context) {
     if (category == "any")
         category.clear();
     CCatalogueClient client(servers, m_pageSize, {}, NetSettings());
-    CInterruptScope interrupt(&client.Session());
+    CInterruptScope interrupt;
+    WatchInterrupt(client.Session());
     client.StartNewSearch(m_text, category);
     // A failure after some pages still prints what came before it.
     CStatus failure;
@@ -304,7 +238,8 @@ int CCatalogueCommand::RunDetails(CCliContext& context) {
     if (!ResolveServers(context, m_catalogueUrl, m_downloadUrl, servers))
         return kExitUsage;
     CCatalogueClient client(servers, m_pageSize, {}, NetSettings());
-    CInterruptScope interrupt(&client.Session());
+    CInterruptScope interrupt;
+    WatchInterrupt(client.Session());
     auto owned = std::make_unique<CCatalogueItem>();
     owned->m_idOrPath = m_docId;
     owned->m_fileId = m_fileId;
@@ -368,15 +303,16 @@ int CCatalogueCommand::RunDownload(CCliContext& context) {
         client.AddItem(std::move(owned));
     }
     CCliPrompts prompts(m_folder, m_replace);
-    CDownloadRun run(client, prompts, g_interrupted);  // hands the flag to the session
+    // The run hands the flag to the session.
+    CDownloadRun run(client, prompts, CInterruptScope::Flag());
     {
-        CInterruptScope interrupt(nullptr);
+        CInterruptScope interrupt;
         run.Run();
     }
     if (!run.Failures().empty()) {
         context.Err() << CCliContext::kProgram << " " << kCommand << ": " << TerminalText(m_name)
                       << ": " << TerminalText(run.Failures().front().reason) << "\n";
-        return run.Cancelled() || g_interrupted ? kExitInterrupted : kExitInvalid;
+        return run.Cancelled() || CInterruptScope::Flag() ? kExitInterrupted : kExitInvalid;
     }
     context.Out() << run.LastPath() << "\n";
     return context.FinishOutput();

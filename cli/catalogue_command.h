@@ -3,7 +3,7 @@
 #include <string>
 
 #include "command.h"
-#include "net/net_settings.h"
+#include "net_options.h"
 
 namespace CLI {
 class App;
@@ -42,10 +42,7 @@ private:
     CLI::App* m_download = nullptr;
     std::string m_catalogueUrl;
     std::string m_downloadUrl;
-    std::string m_caFile;
-    int m_connectSeconds = 0;
-    int m_replySeconds = 0;
-    int m_stallSeconds = 0;
+    CNetOptions m_net;
     bool m_quiet = false;
     int m_pageSize = 25;
     std::string m_text;

@@ -5,7 +5,7 @@
 #include "cli_context.h"
 #include "database_opener.h"
 #include "export/appointment_builder.h"
-#include "export/export_tally.h"
+#include "export/export_settings_keys.h"
 #include "export/pim_session.h"
 #include "export/record_export.h"
 #include "field_lookup.h"
@@ -57,6 +57,7 @@ void CExportCalendarCommand::AddOptions(CLI::App& command) {
         ->option_text("DEST");
     command.add_option("--user", m_user, "The user name on the server; the password is asked")
         ->option_text("NAME");
+    m_net.AddTo(command, "Seconds a reply of the server may take in all", false);
     command.footer(
         "Without --start and --end the appointments last all day. With only --start they end "
         "at midnight; an end before the start is on the next day.");
@@ -94,16 +95,15 @@ int CExportCalendarCommand::Run(CCliContext& context) {
         return badField;
     if (key.empty())
         key = builder.DefaultKey();
-    auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kCalendar, m_user, status);
+    auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kCalendar, m_user,
+                                       m_net.Settings(CExportSettingsKeys::kNetPrefix), status);
     if (!store)
         return status;
-    CExportTally tally;
-    CPimSession session(*store, db.GetName(), tally);
-    std::string error;
-    if (!session.Begin(error))
-        return context.FileError(m_to, error);
-    CRecordExport::Appointments(session, db, builder, key, CRecordExport::kAllRecords, m_prune);
-    return CPimDestination::Finish(context, m_file, tally, "appointment");
+    return CPimDestination::Export(
+        context, m_file, m_to, *store, db.GetName(), "appointment", [&](CPimSession& session) {
+            return CRecordExport::Appointments(session, db, builder, key,
+                                               CRecordExport::kAllRecords, m_prune);
+        });
 }
 
 }  // namespace tabellan::cli

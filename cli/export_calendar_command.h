@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "command.h"
+#include "net_options.h"
 
 namespace tabellan::cli {
 
@@ -40,6 +41,7 @@ private:
     bool m_prune = false;
     std::string m_to;
     std::string m_user;
+    CNetOptions m_net;
 };
 
 }  // namespace tabellan::cli

@@ -5,7 +5,7 @@
 #include "cli_context.h"
 #include "database_opener.h"
 #include "export/contact_builder.h"
-#include "export/export_tally.h"
+#include "export/export_settings_keys.h"
 #include "export/pim_session.h"
 #include "export/record_export.h"
 #include "field_lookup.h"
@@ -58,6 +58,7 @@ void CExportContactsCommand::AddOptions(CLI::App& command) {
                      "Remove the contacts this database's exports made whose record is gone");
     command.add_option("--user", m_user, "The user name on the server; the password is asked")
         ->option_text("NAME");
+    m_net.AddTo(command, "Seconds a reply of the server may take in all", false);
     command.footer("Properties: " + PropertyNames() + ".");
 }
 
@@ -96,16 +97,14 @@ int CExportContactsCommand::Run(CCliContext& context) {
             key.push_back(field);
         }
     }
-    auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kContacts, m_user, status);
+    auto store = CPimDestination::Open(context, kName, m_to, EPimKind::kContacts, m_user,
+                                       m_net.Settings(CExportSettingsKeys::kNetPrefix), status);
     if (!store)
         return status;
-    CExportTally tally;
-    CPimSession session(*store, db.GetName(), tally);
-    std::string error;
-    if (!session.Begin(error))
-        return context.FileError(m_to, error);
-    CRecordExport::Contacts(session, db, builder, key, m_prune);
-    return CPimDestination::Finish(context, m_file, tally, "contact");
+    return CPimDestination::Export(
+        context, m_file, m_to, *store, db.GetName(), "contact", [&](CPimSession& session) {
+            return CRecordExport::Contacts(session, db, builder, key, m_prune);
+        });
 }
 
 }  // namespace tabellan::cli

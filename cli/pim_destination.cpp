@@ -4,8 +4,11 @@
 #include "exit_status.h"
 #include "export/dav_store.h"
 #include "export/export_tally.h"
+#include "export/pim_session.h"
 #include "export/vdir_store.h"
+#include "interrupt_scope.h"
 #include "password_source.h"
+#include "terminal_text.h"
 
 namespace tabellan::cli {
 
@@ -15,7 +18,8 @@ bool CPimDestination::IsUrl(const std::string& destination) {
 
 std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std::string& command,
                                                  const std::string& destination, EPimKind kind,
-                                                 const std::string& user, int& status) {
+                                                 const std::string& user, const CNetSettings& net,
+                                                 int& status) {
     std::unique_ptr<IPimStore> store;
     if (IsUrl(destination)) {
         std::string password;
@@ -24,7 +28,7 @@ std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std
                 context.FileError(destination, "a password is needed for " + user, kExitPassword);
             return nullptr;
         }
-        store = std::make_unique<CDavStore>(destination, kind, user, password);
+        store = std::make_unique<CDavStore>(destination, kind, user, password, net);
         CPasswordSource::Wipe(password);
     } else {
         if (!user.empty()) {
@@ -33,23 +37,48 @@ std::unique_ptr<IPimStore> CPimDestination::Open(CCliContext& context, const std
         }
         store = std::make_unique<CVdirStore>(destination, kind);
     }
-    std::string error;
-    if (!store->Open(error)) {
-        status = context.FileError(destination, error);
+    if (const CStatus opened = store->Open(); !opened.IsOk()) {
+        status = Failure(context, destination, opened);
         return nullptr;
     }
     status = kExitOk;
     return store;
 }
 
+int CPimDestination::Failure(CCliContext& context, const std::string& destination,
+                             const CStatus& status) {
+    const int exit = status.Is(CStatus::ECode::kUnauthorized) ? kExitPassword
+                     : status.Is(CStatus::ECode::kCancelled)  ? CInterruptScope::kExitInterrupted
+                                                              : kExitInvalid;
+    return context.FileError(destination, TerminalText(status.Message()), exit);
+}
+
+int CPimDestination::Export(CCliContext& context, const std::string& file,
+                            const std::string& destination, IPimStore& store,
+                            const std::u16string& database, const std::string& item,
+                            const CRecords& records) {
+    CExportTally tally;
+    CPimSession session(store, database, tally);
+    CInterruptScope interrupt;
+    session.SetCancelFlag(&CInterruptScope::Flag());
+    if (const CStatus began = session.Begin(); !began.IsOk())
+        return Failure(context, destination, began);
+    const CStatus ended = records(session);
+    return Finish(context, file, destination, tally, item, ended);
+}
+
 int CPimDestination::Finish(CCliContext& context, const std::string& file,
-                            const CExportTally& tally, const std::string& item) {
+                            const std::string& destination, const CExportTally& tally,
+                            const std::string& item, const CStatus& ended) {
     for (const auto* problems : {&tally.Problems(), &tally.RemovalProblems()}) {
         for (const std::string& problem : *problems)
-            context.Err() << CCliContext::kProgram << ": " << file << ": " << problem << '\n';
+            context.Err() << CCliContext::kProgram << ": " << file << ": " << TerminalText(problem)
+                          << '\n';
     }
     context.Report(tally.Summary(item, false));
     const int written = context.FinishOutput();
+    if (!ended.IsOk())
+        return Failure(context, destination, ended);
     return tally.AllExported() ? written : kExitInvalid;
 }
 

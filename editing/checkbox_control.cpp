@@ -6,7 +6,7 @@
 
 namespace tabellan {
 
-CCheckboxControl::CCheckboxControl(QWidget* parent) : CTBLButton(parent) {
+CCheckboxControl::CCheckboxControl(QWidget* parent) : CTBLButton(parent), CTypedControl(this) {
     SetOwnerDrawn(true);
 }
 

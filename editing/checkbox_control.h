@@ -14,8 +14,6 @@ public:
 
     explicit CCheckboxControl(QWidget* parent);
 
-    QWidget* AsWidget() override { return this; }
-    CFieldControl& Flags() override { return *this; }
     void Load(const std::u16string& stored, const std::u16string& shown) override;
     void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;

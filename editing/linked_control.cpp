@@ -8,12 +8,9 @@
 
 namespace tabellan {
 
-QWidget* CLinkedControl::AsWidget() {
-    return m_edit;
-}
-
-CFieldControl& CLinkedControl::Flags() {
-    return *m_edit;
+CLinkedControl::CLinkedControl(CFieldEdit* edit, const CLook& look)
+    : CTypedControl(edit), m_edit(edit) {
+    edit->setFont(look.font);
 }
 
 void CLinkedControl::Load(const std::u16string& /*stored*/, const std::u16string& shown) {

@@ -11,8 +11,6 @@ class CFieldEdit;
 // stores its text, with a link button beside it that acts on that text.
 class CLinkedControl : public CTypedControl {
 public:
-    QWidget* AsWidget() override;
-    CFieldControl& Flags() override;
     void Load(const std::u16string& stored, const std::u16string& shown) override;
     void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;
@@ -23,8 +21,8 @@ public:
     CLinkButton* Link() const override { return m_link; }
 
 protected:
-    // `edit` is the edit that this control is.
-    explicit CLinkedControl(CFieldEdit* edit) : m_edit(edit) {}
+    // `edit` is the edit that this control is; it takes the look's font.
+    CLinkedControl(CFieldEdit* edit, const CLook& look);
 
     // Makes `link` this control's button, working on the edit, its name for
     // screen readers `action` (with "%1" for the field's name) applied to

@@ -7,7 +7,7 @@
 namespace tabellan {
 
 CListControl::CListControl(const CTBLColumn& column, QWidget* parent, const CLook& look)
-    : CTBLComboBox(parent) {
+    : CTBLComboBox(parent), CTypedControl(this) {
     addItem(QString());
     if (const auto* options = column.OptionsAs<CListOptions>()) {
         for (const std::u16string& item : options->m_items)

@@ -15,8 +15,6 @@ class CListControl : public CTBLComboBox, public CTypedControl {
 public:
     CListControl(const CTBLColumn& column, QWidget* parent, const CLook& look);
 
-    QWidget* AsWidget() override { return this; }
-    CFieldControl& Flags() override { return *this; }
     void Load(const std::u16string& stored, const std::u16string& shown) override;
     void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;

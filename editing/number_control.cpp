@@ -2,7 +2,8 @@
 
 namespace tabellan {
 
-CNumberControl::CNumberControl(QWidget* parent, const CLook& look) : CNumberEdit(parent) {
+CNumberControl::CNumberControl(QWidget* parent, const CLook& look)
+    : CNumberEdit(parent), CTypedControl(this) {
     setFont(look.font);
 }
 

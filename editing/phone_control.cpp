@@ -9,9 +9,7 @@
 namespace tabellan {
 
 CPhoneControl::CPhoneControl(QWidget* parent, const CLook& look)
-    : CPhoneEdit(parent), CLinkedControl(this), m_dialer(look.dialer) {
-    setFont(look.font);
-}
+    : CPhoneEdit(parent), CLinkedControl(this, look), m_dialer(look.dialer) {}
 
 std::u16string CPhoneControl::Value() const {
     return PhoneStoredForm(DisplayForm(text()).toStdU16String());

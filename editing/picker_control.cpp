@@ -6,7 +6,7 @@ namespace tabellan {
 
 CPickerControl::CPickerControl(EKind kind, const CTBLDatabase& db, QWidget* parent,
                                const CLook& look)
-    : CFieldDateTimeCtrl(kind, parent) {
+    : CFieldDateTimeCtrl(kind, parent), CTypedControl(this) {
     SetDatabaseFormat(db.GetLongDates());
     SetShowNone(true);
     SetDateFlag(kind == kDate);

@@ -10,8 +10,6 @@ namespace tabellan {
 // read-only colours when made in the viewing state. It takes no typed text.
 class CPickerControl : public CFieldDateTimeCtrl, public CTypedControl {
 public:
-    QWidget* AsWidget() override { return this; }
-    CFieldControl& Flags() override { return *this; }
     bool TakesTypedText() const override { return false; }
 
 protected:

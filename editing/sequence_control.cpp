@@ -6,7 +6,8 @@
 
 namespace tabellan {
 
-CSequenceControl::CSequenceControl(QWidget* parent, const CLook& look) : CNumberEdit(parent) {
+CSequenceControl::CSequenceControl(QWidget* parent, const CLook& look)
+    : CNumberEdit(parent), CTypedControl(this) {
     setFont(look.font);
 }
 

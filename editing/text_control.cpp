@@ -6,7 +6,8 @@
 
 namespace tabellan {
 
-CTextControl::CTextControl(QWidget* parent, const CLook& look) : CFieldMultiLineEdit(parent) {
+CTextControl::CTextControl(QWidget* parent, const CLook& look)
+    : CFieldMultiLineEdit(parent), CTypedControl(this) {
     setFont(look.font);
 }
 

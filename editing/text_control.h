@@ -12,8 +12,6 @@ class CTextControl : public CFieldMultiLineEdit, public CTypedControl {
 public:
     CTextControl(QWidget* parent, const CLook& look);
 
-    QWidget* AsWidget() override { return this; }
-    CFieldControl& Flags() override { return *this; }
     void Load(const std::u16string& stored, const std::u16string& shown) override;
     void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;

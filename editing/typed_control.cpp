@@ -18,6 +18,7 @@
 #include "editing/web_url_control.h"
 #include "field_options.h"
 #include "tbl_database.h"
+#include "widgets/field_control.h"
 
 namespace tabellan {
 
@@ -50,6 +51,10 @@ CTypedControl* CTypedControl::Make(const CTBLDatabase& db, int field, QWidget* p
 
 CTypedControl* CTypedControl::Of(QWidget* widget) {
     return dynamic_cast<CTypedControl*>(widget);
+}
+
+QWidget* CTypedControl::AsWidget() const {
+    return m_self->Widget();
 }
 
 QString CTypedControl::UnstorableMessage(const CTBLDatabase& db, int field,

@@ -66,8 +66,8 @@ public:
     CTypedControl& operator=(const CTypedControl&) = delete;
 
     // The control as a widget, and its flags.
-    virtual QWidget* AsWidget() = 0;
-    virtual CFieldControl& Flags() = 0;
+    QWidget* AsWidget() const;
+    CFieldControl& Flags() const { return *m_self; }
 
     // Shows the value of an existing record: check states, day counts and
     // seconds come from `stored`, the other types show their display text
@@ -103,7 +103,11 @@ public:
     virtual CLinkButton* Link() const { return nullptr; }
 
 protected:
-    CTypedControl() = default;
+    // REQUIRES: `self` is the control that derives from this class.
+    explicit CTypedControl(CFieldControl* self) : m_self(self) {}
+
+private:
+    CFieldControl* m_self;
 };
 
 }  // namespace tabellan

@@ -7,8 +7,7 @@
 namespace tabellan {
 
 CWebUrlControl::CWebUrlControl(QWidget* parent, const CLook& look)
-    : CFieldEdit(parent), CLinkedControl(this) {
-    setFont(look.font);
+    : CFieldEdit(parent), CLinkedControl(this, look) {
     setInputMethodHints(Qt::ImhUrlCharactersOnly);
 }
 

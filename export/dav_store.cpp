@@ -6,15 +6,11 @@
 #include <cctype>
 #include <cstring>
 
-#include "net/curl_library.h"
+#include "net/http_address.h"
 
 namespace tabellan {
 
 namespace {
-
-bool IsLoopback(const std::string& host) {
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.starts_with("127.");
-}
 
 // Wipes a secret's bytes before the string lets them go.
 void Wipe(std::string& secret) {
@@ -24,19 +20,30 @@ void Wipe(std::string& secret) {
     secret.clear();
 }
 
+std::string HttpStatus(const CHttpReply& reply) {
+    std::string text = "HTTP " + std::to_string(reply.status);
+    if (!reply.reason.empty())
+        text += " " + reply.reason;
+    return text;
+}
+
 }  // namespace
 
 CDavStore::CDavStore(std::string collectionUrl, EPimKind kind, std::string user,
-                     std::string password)
+                     std::string password, CNetSettings net)
     : m_url(std::move(collectionUrl)),
       m_kind(kind),
       m_user(std::move(user)),
-      m_password(std::move(password)) {}
+      m_password(std::move(password)),
+      m_session(std::move(net)) {}
 
 CDavStore::~CDavStore() {
-    if (m_curl)
-        CCurlLibrary::Get()->EasyCleanup(m_curl);
     Wipe(m_password);
+}
+
+void CDavStore::SetCancelFlag(const std::atomic<bool>* cancel) {
+    IPimStore::SetCancelFlag(cancel);
+    m_session.SetCancelFlag(cancel);
 }
 
 std::string CDavStore::ItemUrl(const std::string& uid) const {
@@ -46,86 +53,27 @@ std::string CDavStore::ItemUrl(const std::string& uid) const {
     return url + uid + PimFileExtension(m_kind);
 }
 
-bool CDavStore::Open(std::string& error) {
-    const CCurlLibrary* lib = CCurlLibrary::Get();
-    if (!lib) {
-        error = "the HTTP client could not be started (" + CCurlLibrary::LoadError() + ")";
-        return false;
-    }
-    CURLU* url = lib->Url();
-    const CURLUcode parsed = lib->UrlSet(url, CURLUPART_URL, m_url.c_str(), 0);
-    char* scheme = nullptr;
-    char* host = nullptr;
-    char* query = nullptr;
-    bool ok = parsed == CURLUE_OK && lib->UrlGet(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-              lib->UrlGet(url, CURLUPART_HOST, &host, 0) == CURLUE_OK;
-    const bool hasQuery = ok && lib->UrlGet(url, CURLUPART_QUERY, &query, 0) == CURLUE_OK;
-    const std::string schemeText = scheme ? scheme : "";
-    const std::string hostText = host ? host : "";
-    lib->Free(scheme);
-    lib->Free(host);
-    lib->Free(query);
-    lib->UrlCleanup(url);
-    if (!ok || (schemeText != "http" && schemeText != "https") || hostText.empty()) {
-        error = "\"" + m_url + "\" is not an http or https address";
-        return false;
-    }
-    if (hasQuery || m_url.find('#') != std::string::npos) {
-        error = "\"" + m_url + "\" is not a collection address (it has a query or a fragment)";
-        return false;
-    }
-    if (schemeText == "http" && (!m_user.empty() || !m_password.empty()) && !IsLoopback(hostText)) {
-        error = "a user name and password are sent only over https, not to " + m_url;
-        return false;
-    }
-    if (!m_curl)
-        m_curl = lib->EasyInit();
-    if (!m_curl) {
-        error = "the HTTP client could not be started";
-        return false;
-    }
-    return true;
+CStatus CDavStore::Open() {
+    CHttpAddress address;
+    if (CStatus parsed = CHttpAddress::Parse(m_url, address); !parsed.IsOk())
+        return parsed;
+    if (address.hasQuery || address.hasFragment)
+        return {CStatus::ECode::kInvalidArgument,
+                "\"" + m_url + "\" is not a collection address (it has a query or a fragment)"};
+    if (address.hasUser)
+        return {CStatus::ECode::kInvalidArgument,
+                "\"" + m_url + "\" holds a user name; give it as the user instead"};
+    if (address.scheme == "http" && (!m_user.empty() || !m_password.empty()) &&
+        !address.IsLoopback())
+        return {CStatus::ECode::kInvalidArgument,
+                "a user name and password are sent only over https, not to " + m_url};
+    m_server = std::string(m_kind == EPimKind::kContacts ? "CardDAV" : "CalDAV") + " server " +
+               address.Origin();
+    m_open = true;
+    return CStatus::Ok();
 }
-
-// What the server said about one request: the status and its reason
-// phrase, and the body up to a limit.
-struct CDavStore::CReply {
-    long status = 0;
-    std::string reason;
-    std::string body;
-    bool truncated = false;
-};
 
 namespace {
-
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* reply = static_cast<CDavStore::CReply*>(user);
-    const std::string_view line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-        // "HTTP/1.1 403 Forbidden\r\n": the text after the code.
-        const size_t code = line.find(' ');
-        const size_t reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
-        reply->reason.clear();
-        if (reason != std::string_view::npos) {
-            std::string_view text = line.substr(reason + 1);
-            while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-                text.remove_suffix(1);
-            reply->reason.assign(text.substr(0, 200));
-        }
-    }
-    return size * count;
-}
-
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* reply = static_cast<CDavStore::CReply*>(user);
-    const size_t bytes = size * count;
-    if (reply->body.size() + bytes > CDavStore::kMaxListingBytes) {
-        reply->truncated = true;
-        return 0;  // ends the transfer
-    }
-    reply->body.append(data, bytes);
-    return bytes;
-}
 
 // The text of an element's children, or "" for none.
 std::string TextOf(xmlNode* node) {
@@ -211,90 +159,46 @@ bool ParseListing(const std::string& body, const char* dataNs, const char* dataN
 
 }  // namespace
 
-bool CDavStore::Send(const char* method, const std::string& url,
-                     const std::vector<std::string>& headers, const std::string& body,
-                     CReply& reply, std::string& error) {
-    if (!m_unreachable.empty()) {
-        error = m_unreachable;
-        return false;
-    }
-    // m_curl exists only when the library was loaded.
-    const CCurlLibrary& lib = *CCurlLibrary::Get();
-    CURL* c = m_curl;
-    lib.EasyReset(c);
-    char errorText[CURL_ERROR_SIZE] = {};
-    lib.EasySetopt(c, CURLOPT_URL, url.c_str());
-    lib.EasySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    lib.EasySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    lib.EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    lib.EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_caFile.empty())
-        lib.EasySetopt(c, CURLOPT_CAINFO, m_caFile.c_str());
-    lib.EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
-    lib.EasySetopt(c, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    lib.EasySetopt(c, CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
-    lib.EasySetopt(c, CURLOPT_ERRORBUFFER, errorText);
-    lib.EasySetopt(c, CURLOPT_CUSTOMREQUEST, method);
-    if (!body.empty() || std::strcmp(method, "PUT") == 0) {
-        lib.EasySetopt(c, CURLOPT_POSTFIELDS, body.data());
-        lib.EasySetopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    }
-    lib.EasySetopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-    lib.EasySetopt(c, CURLOPT_HEADERDATA, &reply);
-    lib.EasySetopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-    lib.EasySetopt(c, CURLOPT_WRITEDATA, &reply);
-    lib.EasySetopt(c, CURLOPT_USERAGENT, "Tabellan");
-    if (!m_user.empty()) {
-        lib.EasySetopt(c, CURLOPT_USERNAME, m_user.c_str());
-        lib.EasySetopt(c, CURLOPT_PASSWORD, m_password.c_str());
-        lib.EasySetopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
-    }
-    curl_slist* list = nullptr;
-    for (const std::string& header : headers)
-        list = lib.SlistAppend(list, header.c_str());
-    list = lib.SlistAppend(list, "Expect:");
-    lib.EasySetopt(c, CURLOPT_HTTPHEADER, list);
-    const CURLcode code = lib.EasyPerform(c);
-    lib.SlistFreeAll(list);
-    if (code == CURLE_WRITE_ERROR && reply.truncated) {
-        error =
-            "the server's answer is larger than " + std::to_string(kMaxListingBytes >> 20) + " MiB";
-        return false;
-    }
-    if (code != CURLE_OK) {
-        error = "the server at " + m_url +
-                " could not be reached: " + (errorText[0] ? errorText : lib.EasyStrerror(code));
-        m_unreachable = error;
-        return false;
-    }
-    lib.EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
-    return true;
+CStatus CDavStore::Send(const std::string& method, const std::string& url,
+                        std::vector<std::string> headers, const std::string& body,
+                        CHttpReply& reply) {
+    if (!m_ended.IsOk())
+        return m_ended;
+    CHttpRequest request;
+    request.method = method;
+    request.url = url;
+    request.server = m_server;
+    request.userAgent = kUserAgent;
+    request.headers = std::move(headers);
+    request.body = body;
+    request.user = m_user;
+    request.password = m_password;
+    request.maxBytes = kMaxListingBytes;
+    CStatus status = m_session.Perform(request, reply);
+    Wipe(request.password);
+    if (status.IsOk() && reply.status == 401)
+        status = CHttpSession::StatusOf(request, reply);
+    if (CPutResult::EndsRun(status))
+        m_ended = status;
+    return status;
 }
 
-CPutResult CDavStore::Judge(const CReply& reply, EPutOutcome success, const char* refused) const {
-    CPutResult result;
+CPutResult CDavStore::Judge(const CHttpReply& reply, EPutOutcome success,
+                            const char* refused) const {
     const long status = reply.status;
     if (status == 200 || status == 201 || status == 204 ||
-        (success == EPutOutcome::kRemoved && status == 404)) {
-        result.outcome = success;
-    } else if (status == 412) {
-        result.outcome = EPutOutcome::kConflict;
-        result.error = "the item was changed on the server since it was read";
-    } else {
-        result.error = std::string(refused) + ": HTTP " + std::to_string(status);
-        if (!reply.reason.empty())
-            result.error += " " + reply.reason;
-    }
-    return result;
+        (success == EPutOutcome::kRemoved && status == 404))
+        return {success, {}};
+    if (status == 412)
+        return CPutResult::Conflict("the item was changed on the server since it was read");
+    return CPutResult::Failed(
+        {CStatus::ECode::kRefused, std::string(refused) + ": " + HttpStatus(reply)});
 }
 
-bool CDavStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& items,
-                     std::string& error) {
+CStatus CDavStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& items) {
     items.clear();
-    if (!m_curl) {
-        error = "the store is not open";
-        return false;
-    }
+    if (!m_open)
+        return {CStatus::ECode::kInvalidArgument, "the store is not open"};
     const bool contacts = m_kind == EPimKind::kContacts;
     const char* ns = contacts ? "urn:ietf:params:xml:ns:carddav" : "urn:ietf:params:xml:ns:caldav";
     const char* data = contacts ? "address-data" : "calendar-data";
@@ -305,65 +209,58 @@ bool CDavStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& ite
         ns + "\"><D:prop><D:getetag/><C:" + data + "/></D:prop>" +
         (contacts ? "<C:filter/></C:addressbook-query>"
                   : "<C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter></C:calendar-query>");
-    CReply reply;
+    CHttpReply reply;
     std::string collection = m_url;
     if (collection.empty() || collection.back() != '/')
         collection += '/';
-    if (!Send("REPORT", collection, {"Content-Type: application/xml; charset=utf-8", "Depth: 1"},
-              query, reply, error))
-        return false;
-    if (reply.status != 207) {
-        error = "the server did not list the collection " + m_url + ": HTTP " +
-                std::to_string(reply.status);
-        if (!reply.reason.empty())
-            error += " " + reply.reason;
-        return false;
-    }
+    if (CStatus sent =
+            Send("REPORT", collection, {"Content-Type: application/xml; charset=utf-8", "Depth: 1"},
+                 query, reply);
+        !sent.IsOk())
+        return sent;
+    if (reply.status != 207)
+        return {CStatus::ECode::kRefused,
+                "the server did not list the collection " + m_url + ": " + HttpStatus(reply)};
     if (!ParseListing(reply.body, ns, data, PimFileExtension(m_kind), uidPrefix, items)) {
-        error = "the server's list of the collection " + m_url + " is not a WebDAV multistatus";
         items.clear();
-        return false;
+        return {CStatus::ECode::kRefused,
+                "the server's list of the collection " + m_url + " is not a WebDAV multistatus"};
     }
-    return true;
+    return CStatus::Ok();
 }
 
 CPutResult CDavStore::Put(const std::string& uid, const std::string& content,
                           const std::string& version) {
-    CPutResult result;
-    if (!m_curl) {
-        result.error = "the store is not open";
-        return result;
-    }
-    if (!IsPlainUid(uid)) {
-        result.error = "the item's UID cannot name a URL";
-        return result;
-    }
-    CReply reply;
-    const std::vector<std::string> headers = {
-        std::string("Content-Type: ") + PimContentType(m_kind),
-        version.empty() ? std::string("If-None-Match: *") : "If-Match: " + version};
-    if (!Send("PUT", ItemUrl(uid), headers, content, reply, result.error))
-        return result;
-    result = Judge(reply, version.empty() ? EPutOutcome::kAdded : EPutOutcome::kReplaced,
-                   "the server refused the item");
+    if (!m_open)
+        return CPutResult::Failed({CStatus::ECode::kInvalidArgument, "the store is not open"});
+    if (!IsPlainUid(uid))
+        return CPutResult::Failed(
+            {CStatus::ECode::kInvalidArgument, "the item's UID cannot name a URL"});
+    CHttpReply reply;
+    if (CStatus sent =
+            Send("PUT", ItemUrl(uid),
+                 {std::string("Content-Type: ") + PimContentType(m_kind),
+                  version.empty() ? std::string("If-None-Match: *") : "If-Match: " + version},
+                 content, reply);
+        !sent.IsOk())
+        return CPutResult::Failed(std::move(sent));
+    CPutResult result = Judge(reply, version.empty() ? EPutOutcome::kAdded : EPutOutcome::kReplaced,
+                              "the server refused the item");
     if (result.outcome == EPutOutcome::kConflict && version.empty())
-        result.error = "an item of the same UID was added on the server meanwhile";
+        result = CPutResult::Conflict("an item of the same UID was added on the server meanwhile");
     return result;
 }
 
 CPutResult CDavStore::Remove(const std::string& uid, const std::string& version) {
-    CPutResult result;
-    if (!m_curl) {
-        result.error = "the store is not open";
-        return result;
-    }
-    if (!IsPlainUid(uid) || version.empty()) {
-        result.error = "the item's UID cannot name a URL";
-        return result;
-    }
-    CReply reply;
-    if (!Send("DELETE", ItemUrl(uid), {"If-Match: " + version}, std::string(), reply, result.error))
-        return result;
+    if (!m_open)
+        return CPutResult::Failed({CStatus::ECode::kInvalidArgument, "the store is not open"});
+    if (!IsPlainUid(uid) || version.empty())
+        return CPutResult::Failed(
+            {CStatus::ECode::kInvalidArgument, "the item's UID cannot name a URL"});
+    CHttpReply reply;
+    if (CStatus sent = Send("DELETE", ItemUrl(uid), {"If-Match: " + version}, std::string(), reply);
+        !sent.IsOk())
+        return CPutResult::Failed(std::move(sent));
     return Judge(reply, EPutOutcome::kRemoved, "the server refused to remove the item");
 }
 

@@ -93,9 +93,8 @@ bool CExportPreferencesPage::Validate(QString* message) {
             continue;  // that kind is not exported until an address is set
         CDavStore store(url.toStdString(), EPimKind::kContacts, m_user->text().toStdString(),
                         std::string());
-        std::string error;
-        if (!store.Open(error)) {
-            *message = QString::fromStdString(error);
+        if (const CStatus opened = store.Open(); !opened.IsOk()) {
+            *message = QString::fromStdString(opened.Message());
             edit->setFocus();
             return false;
         }

@@ -42,7 +42,26 @@ QString CExportSettings::KeyringAccount(const QString& user) {
     return QStringLiteral("CardDAV/CalDAV ") + user;
 }
 
-std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& error) {
+CNetSettings CExportSettings::Net() {
+    ISettingsStore& store = CPlatformServices::Current().Settings();
+    return CNetSettings::Read(
+        [&store](const std::string& key) {
+            return store.ReadString(QString::fromStdString(key), {}).trimmed().toStdString();
+        },
+        kNetPrefix);
+}
+
+void CExportSettings::SetNet(const CNetSettings& net) {
+    ISettingsStore& store = CPlatformServices::Current().Settings();
+    net.Write(
+        [&store](const std::string& key, const std::string& value) {
+            store.WriteString(QString::fromStdString(key), QString::fromStdString(value));
+        },
+        kNetPrefix);
+}
+
+std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& error,
+                                                      const QString* givenPassword) {
     if (Backend() == EBackend::kVdir)
         return std::make_unique<CVdirStore>(Folder(kind).toStdString(), kind);
     const QString url = Url(kind);
@@ -52,8 +71,8 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
         return nullptr;
     }
     const QString user = User();
-    QString password;
-    if (!user.isEmpty()) {
+    QString password = givenPassword ? *givenPassword : QString();
+    if (!user.isEmpty() && !givenPassword) {
         QString keyringError;
         if (!CPlatformServices::Current().Keyring().ReadPassword(KeyringAccount(user), password,
                                                                  keyringError) &&
@@ -64,7 +83,7 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
         }
     }
     auto store = std::make_unique<CDavStore>(url.toStdString(), kind, user.toStdString(),
-                                             password.toStdString());
+                                             password.toStdString(), Net());
     password.fill(QChar(0));
     return store;
 }

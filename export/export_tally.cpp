@@ -22,7 +22,7 @@ void CExportTally::Count(const CPutResult& result, const std::string& record) {
         case EPutOutcome::kConflict:
         case EPutOutcome::kFailed:
             ++m_failed;
-            m_problems.push_back(record + ": " + result.error);
+            m_problems.push_back(record + ": " + result.Error());
             break;
     }
 }
@@ -33,7 +33,7 @@ void CExportTally::CountRemoval(const CPutResult& result, const std::string& ite
         return;
     }
     ++m_notRemoved;
-    m_removalProblems.push_back(item + ": " + result.error);
+    m_removalProblems.push_back(item + ": " + result.Error());
 }
 
 void CExportTally::Skip(const std::string& record, const std::string& reason) {

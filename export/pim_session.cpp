@@ -16,16 +16,40 @@ CPimSession::CPimSession(IPimStore& store, std::u16string databaseName, CExportT
       m_zone(CICalendarWriter::LocalZoneName()),
       m_stamp(std::time(nullptr)) {}
 
-bool CPimSession::Begin(std::string& error) {
+void CPimSession::SetCancelFlag(const std::atomic<bool>* cancel) {
+    m_cancel = cancel;
+    m_store.SetCancelFlag(cancel);
+}
+
+CStatus CPimSession::Begin() {
+    if (!GoesOn())
+        return m_ended;
     std::vector<CStoredItem> items;
-    if (!m_store.List(CItemUid::Prefix(m_store.Kind(), m_databaseName), items, error))
-        return false;
+    if (CStatus listed = m_store.List(CItemUid::Prefix(m_store.Kind(), m_databaseName), items);
+        !listed.IsOk()) {
+        if (CPutResult::EndsRun(listed))
+            m_ended = listed;
+        return listed;
+    }
     // Only the items that carry this database's mark are its own; an item
     // of the same name without it is replaced when its record is exported,
     // never removed.
     for (CStoredItem& item : items)
         m_stored[item.uid] = std::move(item);
-    return true;
+    return CStatus::Ok();
+}
+
+bool CPimSession::GoesOn() {
+    if (m_ended.IsOk() && m_cancel && m_cancel->load())
+        m_ended = CStatus(CStatus::ECode::kCancelled, "The export was cancelled.");
+    return m_ended.IsOk();
+}
+
+void CPimSession::Count(const CPutResult& result, const std::string& record) {
+    if (result.EndsRun())
+        m_ended = result.status;
+    else
+        m_tally.Count(result, record);
 }
 
 std::string CPimSession::Claim(const std::vector<std::u16string>& key) {
@@ -44,9 +68,11 @@ void CPimSession::Keep(const std::vector<std::u16string>& key) {
 
 void CPimSession::Write(const std::string& uid, const std::string& fingerprint,
                         const std::string& text, const std::string& record) {
+    if (!GoesOn())
+        return;
     const auto stored = m_stored.find(uid);
     if (stored == m_stored.end()) {
-        m_tally.Count(m_store.Put(uid, text, std::string()), record);
+        Count(m_store.Put(uid, text, std::string()), record);
         return;
     }
     if (CItemMark::Find(stored->second.content, CItemMark::kFingerprintProperty) == fingerprint) {
@@ -55,8 +81,8 @@ void CPimSession::Write(const std::string& uid, const std::string& fingerprint,
     }
     CPutResult result = m_store.Put(uid, text, stored->second.version);
     if (result.outcome == EPutOutcome::kConflict)
-        result.error += "; it was not replaced";
-    m_tally.Count(result, record);
+        result = CPutResult::Conflict(result.Error() + "; it was not replaced");
+    Count(result, record);
 }
 
 void CPimSession::ExportContact(const CContactRecord& contact,
@@ -84,14 +110,22 @@ void CPimSession::ExportAppointment(const CAppointmentRecord& appointment,
 }
 
 void CPimSession::Prune() {
+    if (!GoesOn())
+        return;
     const std::string database = U16ToUtf8(m_databaseName);
     for (const auto& [uid, item] : m_stored) {
         if (m_claimed.contains(uid) ||
             CItemMark::Find(item.content, CItemMark::kDatabaseProperty) != database)
             continue;
+        if (!GoesOn())
+            return;
         CPutResult result = m_store.Remove(uid, item.version);
+        if (result.EndsRun()) {
+            m_ended = result.status;
+            return;
+        }
         if (result.outcome == EPutOutcome::kConflict)
-            result.error += "; it was not removed";
+            result = CPutResult::Conflict(result.Error() + "; it was not removed");
         m_tally.CountRemoval(
             result,
             std::string(m_store.Kind() == EPimKind::kContacts ? "contact " : "appointment ") + uid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <ctime>
 #include <map>
 #include <set>
@@ -24,7 +25,15 @@ class CExportTally;
 // its fingerprint (CItemMark). An item is replaced or removed only in the
 // version that was read, so a change another program made meanwhile is
 // reported, never overwritten. The store must be open and outlive the
-// session; so must the tally. Not thread-safe.
+// session; so must the tally.
+//
+// The run ends early, and no further item is sent, at the first failure
+// that is not an item's own (CPutResult::EndsRun): a server that cannot be
+// reached or did not answer, a refused user name or password, or the
+// cancel flag. Ended() then says why, once: that item is not listed among
+// the tally's problems, and Prune removes nothing. An item the store refuses
+// (403, a conflict) fails alone and the run goes on. Used by one thread at a
+// time; only the cancel flag may be set from another.
 class CPimSession {
 public:
     CPimSession(IPimStore& store, std::u16string databaseName, CExportTally& tally);
@@ -32,10 +41,19 @@ public:
     CPimSession(const CPimSession&) = delete;
     CPimSession& operator=(const CPimSession&) = delete;
 
-    // Reads the store's items of this database. False, with the reason in
-    // `error`, when the store cannot be read; nothing should be exported
-    // then (an item that is there could not be found).
-    bool Begin(std::string& error);
+    // Reads the store's items of this database; the reason when the store
+    // cannot be read (nothing should be exported then: an item that is
+    // there could not be found). A failure that ends the run is Ended() too.
+    CStatus Begin();
+
+    // A flag another thread may set to end the run (not owned; null for
+    // none): checked before each item, and handed to the store, so that a
+    // request in progress ends within a second. Set before Begin.
+    void SetCancelFlag(const std::atomic<bool>* cancel);
+    // Why the run ended before its end: kUnreachable, kUnauthorized or
+    // kCancelled with the message for the user; Ok while it runs on.
+    const CStatus& Ended() const { return m_ended; }
+    bool HasEnded() const { return !m_ended.IsOk(); }
 
     // Exports one record's item, counted in the tally under `record`.
     // REQUIRES: Begin succeeded; the store's kind fits.
@@ -47,7 +65,8 @@ public:
     // out, or skipped): Prune keeps its item.
     void Keep(const std::vector<std::u16string>& key);
     // Removes the items of this database that no record of this run claimed
-    // (exported or kept), counted in the tally.
+    // (exported or kept), counted in the tally; nothing when the run ended
+    // early (the records not reached claimed nothing).
     void Prune();
 
     // How many records had the key values of an earlier record.
@@ -60,6 +79,10 @@ public:
 private:
     // The UID of the next record with these key values.
     std::string Claim(const std::vector<std::u16string>& key);
+    // False, with Ended() set, when the run ends before this item.
+    bool GoesOn();
+    // Counts a written item, or ends the run on a failure that is not its own.
+    void Count(const CPutResult& result, const std::string& record);
     void Write(const std::string& uid, const std::string& fingerprint, const std::string& text,
                const std::string& record);
 
@@ -72,6 +95,8 @@ private:
     std::map<std::vector<std::u16string>, int> m_seen;  // occurrences of each key
     std::set<std::string> m_claimed;
     int m_duplicates = 0;
+    const std::atomic<bool>* m_cancel = nullptr;
+    CStatus m_ended;
 };
 
 }  // namespace tabellan

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
+
+#include "status.h"
 
 namespace tabellan {
 
@@ -26,7 +29,24 @@ enum class EPutOutcome {
 
 struct CPutResult {
     EPutOutcome outcome = EPutOutcome::kFailed;
-    std::string error;  // UTF-8, for the user; empty unless failed or in conflict
+    // Why the item failed or is in conflict (UTF-8, for the user); Ok
+    // otherwise. Its code says whose failure it is: kUnreachable (the server
+    // could not be reached or did not answer), kUnauthorized (it refused the
+    // user name or password) and kCancelled end the run (EndsRun); any other
+    // (kRefused, kIoError …) is this item's alone.
+    CStatus status;
+
+    const std::string& Error() const { return status.Message(); }
+    bool EndsRun() const { return EndsRun(status); }
+    // True for the failures after which no further item is sent.
+    static bool EndsRun(const CStatus& status) {
+        return status.Is(CStatus::ECode::kUnreachable) ||
+               status.Is(CStatus::ECode::kUnauthorized) || status.Is(CStatus::ECode::kCancelled);
+    }
+    static CPutResult Failed(CStatus why) { return {EPutOutcome::kFailed, std::move(why)}; }
+    static CPutResult Conflict(std::string why) {
+        return {EPutOutcome::kConflict, {CStatus::ECode::kChangedOnDisk, std::move(why)}};
+    }
 };
 
 // One item as the store holds it: its UID (the name of its file or URL
@@ -47,14 +67,14 @@ public:
     virtual ~IPimStore() = default;
 
     virtual EPimKind Kind() const = 0;
-    // Makes the store ready (creates a missing folder, checks the settings).
-    // False, with the reason in `error`, when it cannot be used.
-    virtual bool Open(std::string& error) = 0;
+    // Makes the store ready (creates a missing folder, checks the settings);
+    // the reason when it cannot be used.
+    virtual CStatus Open() = 0;
     // The items whose UID starts with `uidPrefix`, with their versions and
-    // texts. False, with the reason in `error`, when the store cannot be
-    // read. REQUIRES: Open succeeded.
-    virtual bool List(const std::string& uidPrefix, std::vector<CStoredItem>& items,
-                      std::string& error) = 0;
+    // texts; the reason when the store cannot be read (kUnreachable,
+    // kUnauthorized and kCancelled as for CPutResult). REQUIRES: Open
+    // succeeded.
+    virtual CStatus List(const std::string& uidPrefix, std::vector<CStoredItem>& items) = 0;
     // Writes the item `content` (UTF-8) under `uid`: with an empty `version`
     // only as a new item (kConflict when one is there), otherwise only over
     // that version of the item (kConflict when it changed). REQUIRES: Open
@@ -65,6 +85,16 @@ public:
     virtual CPutResult Remove(const std::string& uid, const std::string& version) = 0;
     // Where the items go (a folder, a URL), for messages.
     virtual std::string Location() const = 0;
+
+    // A flag another thread may set to cancel the run (not owned; null for
+    // none): a request in progress then ends within a second with
+    // kCancelled, and nothing partial is left behind. Set before a request
+    // starts.
+    virtual void SetCancelFlag(const std::atomic<bool>* cancel) { m_cancel = cancel; }
+
+protected:
+    bool IsCancelled() const { return m_cancel && m_cancel->load(); }
+    const std::atomic<bool>* m_cancel = nullptr;
 };
 
 // True when the UID can name a file and a URL path segment as it is.

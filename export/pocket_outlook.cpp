@@ -22,15 +22,14 @@ CPocketOutlook::CPocketOutlook(QWidget* parent, EPimKind kind, const std::u16str
                     QCoreApplication::translate("tabellan::CPocketOutlook", kConstructorFailed));
         return;
     }
-    std::string reason;
-    if (!m_store->Open(reason)) {
-        m_openError = QString::fromStdString(reason);
+    if (const CStatus opened = m_store->Open(); !opened.IsOk()) {
+        m_openError = QString::fromStdString(opened.Message());
         ShowMessage(parent, QCoreApplication::translate("tabellan::CPocketOutlook", kLogonFailed));
         return;
     }
     auto session = std::make_unique<CPimSession>(*m_store, databaseName, m_tally);
-    if (!session->Begin(reason)) {
-        m_openError = QString::fromStdString(reason);
+    if (const CStatus began = session->Begin(); !began.IsOk()) {
+        m_openError = QString::fromStdString(began.Message());
         ShowMessage(parent, QString::fromLatin1(kLogonFailed));
         return;
     }
@@ -43,13 +42,14 @@ void CPocketOutlook::FailRecords(const CTBLDatabase& db, int first, int end) {
     const std::string reason = m_openError.isEmpty() ? std::string("the store could not be opened")
                                                      : m_openError.toStdString();
     for (int row = first; row < end && row < db.GetRecordCount(); ++row)
-        m_tally.Count({EPutOutcome::kFailed, reason}, CExportTally::RecordName(db, row));
+        m_tally.Count(CPutResult::Failed({CStatus::ECode::kIoError, reason}),
+                      CExportTally::RecordName(db, row));
 }
 
 void CPocketOutlook::ExportContacts(const CTBLDatabase& db, const CContactBuilder& builder,
                                     const std::vector<int>& key, bool prune) {
     if (m_session)
-        CRecordExport::Contacts(*m_session, db, builder, key, prune);
+        m_ended = CRecordExport::Contacts(*m_session, db, builder, key, prune);
     else
         FailRecords(db, 0, db.GetRecordCount());
 }
@@ -58,7 +58,8 @@ void CPocketOutlook::ExportAppointments(const CTBLDatabase& db, const CAppointme
                                         const std::vector<int>& key, int row, bool prune,
                                         const std::string& dateDoesNotRead) {
     if (m_session)
-        CRecordExport::Appointments(*m_session, db, builder, key, row, prune, dateDoesNotRead);
+        m_ended =
+            CRecordExport::Appointments(*m_session, db, builder, key, row, prune, dateDoesNotRead);
     else if (row == CRecordExport::kAllRecords)
         FailRecords(db, 0, db.GetRecordCount());
     else

@@ -47,6 +47,9 @@ public:
     bool IsOpen() const { return static_cast<bool>(m_session); }
     // Why the session did not open; empty when it did.
     const QString& OpenError() const { return m_openError; }
+    // Why the last export ended before its end (CRecordExport); Ok when it
+    // did not.
+    const CStatus& Ended() const { return m_ended; }
 
     // The records of the database into the store (CRecordExport); when the
     // session did not open, each record that would have been exported is
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<IPimStore> m_store;
     std::unique_ptr<CPimSession> m_session;
     QString m_openError;
+    CStatus m_ended;
 };
 
 }  // namespace tabellan

@@ -11,34 +11,37 @@ namespace tabellan {
 
 namespace {
 
-// The filtered-out records keep their items, then the others go.
-void Finish(CPimSession& session, const CTBLDatabase& db, const std::vector<int>& key, bool prune) {
-    if (!prune)
-        return;
-    for (int i = 0; i < db.GetFilteredOutCount(); ++i)
-        session.Keep(CItemUid::KeyValues(db, db.GetFilteredOutRecord(i), key));
-    session.Prune();
+// The filtered-out records keep their items, then the others go; nothing
+// goes after a run that ended early.
+CStatus Finish(CPimSession& session, const CTBLDatabase& db, const std::vector<int>& key,
+               bool prune) {
+    if (prune && !session.HasEnded()) {
+        for (int i = 0; i < db.GetFilteredOutCount(); ++i)
+            session.Keep(CItemUid::KeyValues(db, db.GetFilteredOutRecord(i), key));
+        session.Prune();
+    }
+    return session.Ended();
 }
 
 }  // namespace
 
-void CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
-                             const CContactBuilder& builder, const std::vector<int>& key,
-                             bool prune) {
+CStatus CRecordExport::Contacts(CPimSession& session, const CTBLDatabase& db,
+                                const CContactBuilder& builder, const std::vector<int>& key,
+                                bool prune) {
     CContactRecord contact;
-    for (int row = 0; row < db.GetRecordCount(); ++row) {
+    for (int row = 0; row < db.GetRecordCount() && !session.HasEnded(); ++row) {
         const CRecordBuffer& record = db.GetRecord(row);
         builder.Fill(db, record, contact);
         session.ExportContact(contact, CItemUid::KeyValues(db, record, key),
                               CExportTally::RecordName(db, row));
     }
-    Finish(session, db, key, prune);
+    return Finish(session, db, key, prune);
 }
 
-void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
-                                 const CAppointmentBuilder& builder, const std::vector<int>& key,
-                                 int row, bool prune, const std::string& dateDoesNotRead) {
-    for (int r = 0; r < db.GetRecordCount(); ++r) {
+CStatus CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
+                                    const CAppointmentBuilder& builder, const std::vector<int>& key,
+                                    int row, bool prune, const std::string& dateDoesNotRead) {
+    for (int r = 0; r < db.GetRecordCount() && !session.HasEnded(); ++r) {
         const CRecordBuffer& record = db.GetRecord(r);
         std::vector<std::u16string> values = CItemUid::KeyValues(db, record, key);
         // The records before the one exported count too: they tell apart
@@ -57,7 +60,7 @@ void CRecordExport::Appointments(CPimSession& session, const CTBLDatabase& db,
         }
         session.ExportAppointment(*appointment, values, CExportTally::RecordName(db, r));
     }
-    Finish(session, db, key, prune && row == kAllRecords);
+    return Finish(session, db, key, prune && row == kAllRecords);
 }
 
 }  // namespace tabellan

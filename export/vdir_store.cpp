@@ -15,17 +15,41 @@ namespace tabellan {
 
 namespace {
 
-bool MakeFolders(const std::string& folder, std::string& error) {
+// The kind of failure errno `err` is.
+CStatus::ECode CodeOf(int err) {
+    switch (err) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return CStatus::ECode::kPermissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+            return CStatus::ECode::kNoSpace;
+        case ENOENT:
+        case ENOTDIR:
+            return CStatus::ECode::kNotFound;
+        default:
+            return CStatus::ECode::kIoError;
+    }
+}
+
+CStatus Failure(int err, const std::string& what) {
+    return {CodeOf(err), what + ": " + std::strerror(err)};
+}
+
+CStatus MakeFolders(const std::string& folder) {
     for (size_t at = 1; at <= folder.size(); ++at) {
         if (at != folder.size() && folder[at] != '/')
             continue;
         const std::string part = folder.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot create the folder " + part + ": " + std::strerror(errno);
-            return false;
-        }
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return Failure(errno, "cannot create the folder " + part);
     }
-    return true;
+    return CStatus::Ok();
+}
+
+CStatus Cancelled() {
+    return {CStatus::ECode::kCancelled, "The export was cancelled."};
 }
 
 std::string VersionText(const CFileIdentity& id) {
@@ -48,23 +72,17 @@ std::optional<CFileIdentity> ParseVersion(const std::string& text) {
 
 }  // namespace
 
-bool CVdirStore::Open(std::string& error) {
-    if (m_folder.empty()) {
-        error = "no folder is set";
-        return false;
-    }
-    if (!MakeFolders(m_folder, error))
-        return false;
+CStatus CVdirStore::Open() {
+    if (m_folder.empty())
+        return {CStatus::ECode::kInvalidArgument, "no folder is set"};
+    if (CStatus made = MakeFolders(m_folder); !made.IsOk())
+        return made;
     struct stat st {};
-    if (::stat(m_folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        error = m_folder + " is not a folder";
-        return false;
-    }
-    if (::access(m_folder.c_str(), W_OK | X_OK) != 0) {
-        error = "the folder " + m_folder + " cannot be written: " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    if (::stat(m_folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {CStatus::ECode::kNotRegularFile, m_folder + " is not a folder"};
+    if (::access(m_folder.c_str(), W_OK | X_OK) != 0)
+        return Failure(errno, "the folder " + m_folder + " cannot be written");
+    return CStatus::Ok();
 }
 
 std::string CVdirStore::ItemPath(const std::string& uid) const {
@@ -74,16 +92,18 @@ std::string CVdirStore::ItemPath(const std::string& uid) const {
     return path + uid + PimFileExtension(m_kind);
 }
 
-bool CVdirStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& items,
-                      std::string& error) {
+CStatus CVdirStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& items) {
     items.clear();
     DIR* dir = ::opendir(m_folder.c_str());
-    if (!dir) {
-        error = "cannot read the folder " + m_folder + ": " + std::strerror(errno);
-        return false;
-    }
+    if (!dir)
+        return Failure(errno, "cannot read the folder " + m_folder);
     const std::string ext = PimFileExtension(m_kind);
     while (const dirent* entry = ::readdir(dir)) {
+        if (IsCancelled()) {
+            ::closedir(dir);
+            items.clear();
+            return Cancelled();
+        }
         const std::string name = entry->d_name;
         if (name.size() <= ext.size() || !name.starts_with(uidPrefix) || !name.ends_with(ext))
             continue;
@@ -103,27 +123,26 @@ bool CVdirStore::List(const std::string& uidPrefix, std::vector<CStoredItem>& it
         items.push_back(std::move(item));
     }
     ::closedir(dir);
-    return true;
+    return CStatus::Ok();
 }
 
 CPutResult CVdirStore::Put(const std::string& uid, const std::string& content,
                            const std::string& version) {
-    CPutResult result;
-    if (!IsPlainUid(uid)) {
-        result.error = "the item's UID cannot name a file";
-        return result;
-    }
+    if (!IsPlainUid(uid))
+        return CPutResult::Failed(
+            {CStatus::ECode::kInvalidArgument, "the item's UID cannot name a file"});
+    if (IsCancelled())
+        return CPutResult::Failed(Cancelled());
     const std::string path = ItemPath(uid);
+    const std::string changed =
+        "the file " + path + " was changed by another program since it was read";
     std::optional<CFileIdentity> expected;
     if (!version.empty()) {
         expected = ParseVersion(version);
         // The file as it was read must still be there: one that was removed
         // meanwhile is not written anew.
-        if (!expected || IdentityOf(path) != expected) {
-            result.outcome = EPutOutcome::kConflict;
-            result.error = "the file " + path + " was changed by another program since it was read";
-            return result;
-        }
+        if (!expected || IdentityOf(path) != expected)
+            return CPutResult::Conflict(changed);
     }
     CAtomicFileSink sink(
         path, expected ? CAtomicFileSink::EMode::kReplace : CAtomicFileSink::EMode::kCreateNew,
@@ -134,44 +153,30 @@ CPutResult CVdirStore::Put(const std::string& uid, const std::string& content,
         status = sink.Write(bytes, content.size());
     if (status.IsOk())
         status = sink.Commit();
-    if (status.IsOk()) {
-        result.outcome = expected ? EPutOutcome::kReplaced : EPutOutcome::kAdded;
-        return result;
-    }
+    if (status.IsOk())
+        return {expected ? EPutOutcome::kReplaced : EPutOutcome::kAdded, {}};
     sink.Abort();
-    if (status.Code() == CStatus::ECode::kExists ||
-        status.Code() == CStatus::ECode::kChangedOnDisk) {
-        result.outcome = EPutOutcome::kConflict;
-        result.error = "the file " + path + " was changed by another program since it was read";
-        return result;
-    }
-    result.error = "cannot write " + path + ": " + status.Message();
-    return result;
+    if (status.Code() == CStatus::ECode::kExists || status.Code() == CStatus::ECode::kChangedOnDisk)
+        return CPutResult::Conflict(changed);
+    return CPutResult::Failed({status.Code(), "cannot write " + path + ": " + status.Message()});
 }
 
 CPutResult CVdirStore::Remove(const std::string& uid, const std::string& version) {
-    CPutResult result;
-    if (!IsPlainUid(uid)) {
-        result.error = "the item's UID cannot name a file";
-        return result;
-    }
+    if (!IsPlainUid(uid))
+        return CPutResult::Failed(
+            {CStatus::ECode::kInvalidArgument, "the item's UID cannot name a file"});
+    if (IsCancelled())
+        return CPutResult::Failed(Cancelled());
     const std::string path = ItemPath(uid);
     const std::optional<CFileIdentity> now = IdentityOf(path);
-    if (!now) {
-        result.outcome = EPutOutcome::kRemoved;
-        return result;
-    }
-    if (ParseVersion(version) != now) {
-        result.outcome = EPutOutcome::kConflict;
-        result.error = "the file " + path + " was changed by another program since it was read";
-        return result;
-    }
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        result.error = "cannot remove " + path + ": " + std::strerror(errno);
-        return result;
-    }
-    result.outcome = EPutOutcome::kRemoved;
-    return result;
+    if (!now)
+        return {EPutOutcome::kRemoved, {}};
+    if (ParseVersion(version) != now)
+        return CPutResult::Conflict("the file " + path +
+                                    " was changed by another program since it was read");
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return CPutResult::Failed(Failure(errno, "cannot remove " + path));
+    return {EPutOutcome::kRemoved, {}};
 }
 
 }  // namespace tabellan

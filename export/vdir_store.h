@@ -11,7 +11,8 @@ namespace tabellan {
 // atomically (a temporary file renamed into place). An item's version is
 // its file's identity (device, inode, size, modification time), so a file
 // that another program rewrote since it was listed is neither replaced nor
-// removed.
+// removed. A cancelled run stops between two files: each item is written
+// whole or not at all.
 class CVdirStore : public IPimStore {
 public:
     // Larger files are not read as items.
@@ -22,9 +23,8 @@ public:
     EPimKind Kind() const override { return m_kind; }
     // Creates the folder and its missing parents (mode 0700) and checks that
     // it is a folder this user may write.
-    bool Open(std::string& error) override;
-    bool List(const std::string& uidPrefix, std::vector<CStoredItem>& items,
-              std::string& error) override;
+    CStatus Open() override;
+    CStatus List(const std::string& uidPrefix, std::vector<CStoredItem>& items) override;
     CPutResult Put(const std::string& uid, const std::string& content,
                    const std::string& version) override;
     CPutResult Remove(const std::string& uid, const std::string& version) override;

@@ -112,9 +112,12 @@ _tabellan_cli_complete() {
         fields) options="--add --at --rename --remove --type --move --to --quiet" ;;
         info-text) options="--set --lock --unlock" ;;
         export) options="--sqlite --pdf --landscape --portrait --table --force" ;;
-        export-contacts) options="--map --key --prune --to --user --quiet" ;;
+        export-contacts)
+            options="--map --key --prune --to --user --connect-timeout --reply-timeout --cacert --quiet"
+            ;;
         export-calendar)
-            options="--date --start --end --notes --subject --yearly --key --prune --to --user --quiet"
+            options="--date --start --end --notes --subject --yearly --key --prune --to --user"
+            options+=" --connect-timeout --reply-timeout --cacert --quiet"
             ;;
         catalogue)
             case "$sub" in

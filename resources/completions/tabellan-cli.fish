@@ -191,6 +191,9 @@ $c -n '__tabellan_cli_command export-contacts' -l key -x -a '(__tabellan_cli_fie
 $c -n '__tabellan_cli_command export-contacts' -l prune -d 'Remove the contacts whose record is gone'
 $c -n '__tabellan_cli_command export-contacts' -l to -x -a '(__fish_complete_directories)' -d 'A vdir folder or a CardDAV address book'
 $c -n '__tabellan_cli_command export-contacts' -l user -x -a '(__fish_complete_users)' -d 'The user name on the server'
+$c -n '__tabellan_cli_command export-contacts' -l connect-timeout -x -d 'Seconds to wait for a connection'
+$c -n '__tabellan_cli_command export-contacts' -l reply-timeout -x -d 'Seconds a reply may take in all'
+$c -n '__tabellan_cli_command export-contacts' -l cacert -r -F -d 'The certificates trusted for https'
 
 $c -n '__tabellan_cli_command export-calendar' -l date -x -a '(__tabellan_cli_fields)' -d 'The field that gives the day'
 $c -n '__tabellan_cli_command export-calendar' -l start -x -a '(__tabellan_cli_fields)' -d 'The field that gives the start time'
@@ -202,6 +205,9 @@ $c -n '__tabellan_cli_command export-calendar' -l key -x -a '(__tabellan_cli_fie
 $c -n '__tabellan_cli_command export-calendar' -l prune -d 'Remove the appointments whose record is gone'
 $c -n '__tabellan_cli_command export-calendar' -l to -x -a '(__fish_complete_directories)' -d 'A vdir folder or a CalDAV calendar'
 $c -n '__tabellan_cli_command export-calendar' -l user -x -a '(__fish_complete_users)' -d 'The user name on the server'
+$c -n '__tabellan_cli_command export-calendar' -l connect-timeout -x -d 'Seconds to wait for a connection'
+$c -n '__tabellan_cli_command export-calendar' -l reply-timeout -x -d 'Seconds a reply may take in all'
+$c -n '__tabellan_cli_command export-calendar' -l cacert -r -F -d 'The certificates trusted for https'
 
 $c -n '__tabellan_cli_catalogue' -a 'search details download'
 $c -n '__tabellan_cli_catalogue search' -l category -x -d 'Only entries of this category'

@@ -406,8 +406,7 @@ TEST_F(CatalogueDialogsTest, DownloadSavesTheChosenFilesAndSaysWhichWereNot) {
         auto* progress = d.findChild<QWidget*>("1060");
         EXPECT_NE(progress, nullptr);
         // The worker closes the dialog; wait for that event.
-        while (d.isVisible())
-            test::ProcessEvents(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(download.StatusText(), "Saved 4 of 5 files.");  // not "Download Complete."

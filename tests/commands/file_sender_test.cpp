@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QtTest/QTest>
 #include <utility>
 #include <vector>
 
@@ -68,10 +67,8 @@ protected:
     // The arguments the stand-in received.
     QStringList Sent() {
         QFile sent(m_bin.filePath("sent.txt"));
-        QElapsedTimer timer;
-        timer.start();
-        while (!sent.exists() && timer.elapsed() < 5000)
-            QThread::msleep(10);
+        // The stand-in runs detached: its file comes when it has run.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sent.exists(); }));
         if (!sent.open(QIODevice::ReadOnly))
             return {};
         QStringList lines = QString::fromUtf8(sent.readAll()).split('\n');

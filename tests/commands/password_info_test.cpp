@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QtTest/QTest>
 
 #include "shell/change_password_dlg.h"
 #include "shell/command_ids.h"
@@ -114,7 +115,7 @@ TEST_F(Passwords, PasswordEditsAreMaskedAndTurnWordCompletionOffWhileFocused) {
         const int ids[] = {CChangePasswordDlg::kOldEdit, CChangePasswordDlg::kNewEdit,
                            CChangePasswordDlg::kRetypeEdit};
         Edit(d, ids[2])->setFocus();
-        test::ProcessEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Edit(d, ids[2])->hasFocus(); }));
         for (int i = 0; i < 3; ++i) {
             QLineEdit* edit = Edit(d, ids[i]);
             QLineEdit* previous = Edit(d, ids[(i + 2) % 3]);
@@ -125,7 +126,7 @@ TEST_F(Passwords, PasswordEditsAreMaskedAndTurnWordCompletionOffWhileFocused) {
             EXPECT_TRUE(before & Qt::ImhHiddenText) << ids[i];
             const Qt::InputMethodHints previousBefore = previous->inputMethodHints();
             edit->setFocus();
-            test::ProcessEvents();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); })) << ids[i];
             EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhNoPredictiveText) << ids[i];
             EXPECT_EQ(previous->inputMethodHints(), previousBefore) << "restored on leaving";
             EXPECT_TRUE(InputPanel().IsVisible());

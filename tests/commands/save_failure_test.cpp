@@ -158,7 +158,9 @@ TEST_F(SaveFailures, AChangeByAnotherProgramShowsWithoutAsking) {
     QSignalSpy reported(&watcher, &CFileChangeWatcher::changedOnDisk);
     ChangeWidth(150);
     ASSERT_TRUE(doc.History().CanUndo());
-    (void)QTest::qWaitFor([&] { return watcher.IsPending(); }, 1000);  // the folder's event
+    // The folder's event comes (the save renamed a new file into place) and
+    // is compared and found to be the window's own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.IsPending(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.IsPending(); }));
     EXPECT_EQ(reported.count(), 0);
     EXPECT_TRUE(doc.History().CanUndo());

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtTest/QTest>
@@ -176,11 +175,7 @@ TEST_F(DialingTest, DialerCommandGetsTheNumberAsOneArgument) {
     CPhoneCallRequest request;
     request.destination = QDir(TempFolder()).filePath(name);
     EXPECT_EQ(dialer.PlaceCall(request), 0);
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFileInfo::exists(request.destination) && timer.elapsed() < 5000)
-        QTest::qWait(10);
-    EXPECT_TRUE(QFileInfo::exists(request.destination));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(request.destination); }));
     EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files), QStringList{name});
 }
 

@@ -339,8 +339,7 @@ TEST_F(FieldDefs, TapsOnTypeCellsOpenTheTypeAndHoldOpensThePopup) {
             test::PressCancel(type);
         });
         test::Click(list->viewport(), list->visualItemRect(list->item(2, 1)).center());
-        for (int i = 0; i < 50 && !*shown; ++i)
-            test::ProcessEvents(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *shown; }));
         EXPECT_EQ(opened, 1);
         // The popup below the rows: only Insert is enabled.
         QMenu* menu = dlg.OpenMenu(QPoint(5, list->viewport()->height() - 2), false);

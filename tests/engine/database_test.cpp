@@ -1,7 +1,9 @@
 // The in-memory database: cursor, records, saving, passwords and the path rule.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "file_io.h"
@@ -187,14 +189,27 @@ TEST(Save, ReplacesTheFileSafelyAndKeepsItsPermissions) {
     chmod(path.c_str(), 0640);
     const auto before = ReadFile(path);
 
-    // A write that fails part-way (a full disk) leaves the old file whole
-    // and reports failure.
+    // A sink that runs out of room part-way is aborted and the failure
+    // reported as a full disk.
     db->AddRecord(db->BuildRecord({u"Carl"})).IgnoreError();
     CFailingSink full(1000);
     const CStatus failed = db->SaveTo(full);
     EXPECT_TRUE(failed.Is(CStatus::ECode::kNoSpace));
     EXPECT_TRUE(full.Aborted());
     EXPECT_EQ(failed.Message(), msg::kWriteFailed);
+
+    // A save whose file may not grow to its size (the soft limit on file
+    // sizes; a larger write fails as on a full disk) leaves the old file
+    // whole and reports failure.
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit lowered = {static_cast<rlim_t>(before.size()) / 2, limit.rlim_max};
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const CStatus refused = db->Save();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(refused.IsOk());
     EXPECT_EQ(ReadFile(path), before);
 
     ASSERT_TRUE(db->Save().IsOk());

@@ -2,8 +2,15 @@
 // back by an independent parser and into a real Radicale server.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "calendar.h"
 #include "cli_test.h"
@@ -12,6 +19,7 @@
 #include "filter_evaluator.h"
 #include "item_reader.h"
 #include "radicale_server.h"
+#include "scripted_server.h"
 #include "value_text.h"
 
 namespace tabellan::test {
@@ -216,14 +224,112 @@ TEST_F(CCliExportTest, ServerWithPasswordRefusalsAndNoServer) {
         << r.err;
     EXPECT_NE(r.err.find("record 3 (\"Zed\")"), std::string::npos) << r.err;
 
-    r = Run({"export-calendar", "People.pdb", "--date", "Born", "--to",
-             "http://127.0.0.1:" + std::to_string(CRadicaleServer::UnusedPort()) + "/cal/"});
+    // A wrong password: exit 3 after the first request, nothing written.
+    r = run("/alice/contacts/", "wrong");
+    EXPECT_EQ(r.status, kExitPassword);
+    EXPECT_NE(r.err.find("refused the user name or password"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+
+    const std::string closed = "http://127.0.0.1:" + std::to_string(CRadicaleServer::UnusedPort());
+    r = Run({"export-calendar", "People.pdb", "--date", "Born", "--to", closed + "/cal/"});
     EXPECT_EQ(r.status, kExitInvalid);
-    EXPECT_NE(r.err.find("could not be reached"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "tabellan-cli: " + closed + "/cal/: The CalDAV server " + closed +
+                         " cannot be reached: it refused the connection.\n");
     // No password given: refused before anything is sent.
     r = Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
              server.Url("/alice/contacts/"), "--user", "alice"});
     EXPECT_EQ(r.status, kExitPassword);
+}
+
+// Deadlines and the CA file from the command line: a server that never
+// answers ends the run at its first request with one message; https with a
+// private certificate works once --cacert names it.
+TEST_F(CCliExportTest, DeadlinesAndTheCaFileFromTheCommandLine) {
+    People();
+    CScriptedServer silent([](CScriptedConnection& c) {
+        c.ReadRequest();
+        c.WaitForStop(60);
+    });
+    CCliResult r = Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
+                        silent.Url() + "/book/", "--reply-timeout", "1"});
+    EXPECT_EQ(r.status, kExitInvalid);
+    EXPECT_EQ(r.err, "tabellan-cli: " + silent.Url() + "/book/: The CardDAV server " +
+                         silent.Url() + " did not answer within 1 second.\n");
+    EXPECT_EQ(silent.Requests().size(), 1u);
+    EXPECT_EQ(Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to", "x",
+                   "--connect-timeout", "0"})
+                  .status,
+              kExitUsage);
+
+    CTestCertificate certificate;
+    if (!certificate.Made())
+        GTEST_SKIP() << "the openssl tool could not make a certificate";
+    CScriptedServer tls(
+        [](CScriptedConnection& c) {
+            for (std::string request = c.ReadRequest(); !request.empty();
+                 request = c.ReadRequest()) {
+                c.Send(request.starts_with("REPORT")
+                           ? CScriptedServer::Reply(
+                                 207, "Multi-Status",
+                                 "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"/>")
+                           : CScriptedServer::Reply(201, "Created", ""));
+            }
+        },
+        &certificate);
+    const std::vector<std::string> args = {
+        "export-calendar", "People.pdb", "--date", "Born", "--to", tls.Url() + "/cal/"};
+    r = Run(args);
+    EXPECT_EQ(r.status, kExitInvalid);
+    EXPECT_NE(r.err.find("its certificate is not trusted"), std::string::npos) << r.err;
+    std::vector<std::string> trusted = args;
+    trusted.insert(trusted.end(), {"--cacert", certificate.CertFile()});
+    r = Run(trusted);
+    EXPECT_EQ(r.status, kExitInvalid) << r.err;  // Jones has no date
+    EXPECT_EQ(r.out, "2 appointments added, 1 skipped.\n") << r.err;
+}
+
+// Ctrl+C while the server keeps a request waiting: the request is
+// cancelled at once and the tool exits with 130, as shells report it.
+TEST_F(CCliExportTest, CtrlCCancelsTheRequestInProgress) {
+    People();
+    CScriptedServer silent([](CScriptedConnection& c) {
+        c.ReadRequest();
+        c.WaitForStop(60);
+    });
+    const std::vector<std::string> args = {
+        TABELLAN_CLI_PATH,       "export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
+        silent.Url() + "/book/", "--reply-timeout", "600"};
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int err[2];
+    ASSERT_EQ(::pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    posix_spawn_file_actions_addchdir_np(&actions, Path("").c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(err[1]);
+    while (silent.Requests().empty())
+        std::this_thread::yield();
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<size_t>(n));
+    ::close(err[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(message, "tabellan-cli: " + silent.Url() +
+                           "/book/: The request to the CardDAV server " + silent.Url() +
+                           " was cancelled.\n");
 }
 
 }  // namespace

@@ -239,14 +239,13 @@ TEST(VdirStoreTest, WritesOnlyOverTheVersionItRead) {
     CTempFolder dir;
     const std::string folder = dir.Path() + "/new/contacts";
     CVdirStore store(folder, EPimKind::kContacts);
-    std::string error;
-    ASSERT_TRUE(store.Open(error)) << error;
+    ASSERT_TRUE(store.Open().IsOk());
     EXPECT_EQ(store.Put("abc", "first", "").outcome, EPutOutcome::kAdded);
     EXPECT_EQ(store.Put("abc", "again", "").outcome, EPutOutcome::kConflict);  // not new
     EXPECT_EQ(store.Put("../evil", "x", "").outcome, EPutOutcome::kFailed);
     std::ofstream(folder + "/other.vcf") << "not ours";
     std::vector<CStoredItem> items;
-    ASSERT_TRUE(store.List("ab", items, error)) << error;
+    ASSERT_TRUE(store.List("ab", items).IsOk());
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].uid, "abc");
     EXPECT_EQ(items[0].content, "first");
@@ -263,7 +262,7 @@ TEST(VdirStoreTest, WritesOnlyOverTheVersionItRead) {
     EXPECT_EQ(store.Put("abc", "third", version).outcome, EPutOutcome::kConflict);
     EXPECT_EQ(store.Remove("abc", version).outcome, EPutOutcome::kConflict);
     EXPECT_EQ(ReadText(folder + "/abc.vcf"), "second");
-    ASSERT_TRUE(store.List("abc", items, error));
+    ASSERT_TRUE(store.List("abc", items).IsOk());
     EXPECT_EQ(store.Remove("abc", items[0].version).outcome, EPutOutcome::kRemoved);
     EXPECT_FALSE(fs::exists(folder + "/abc.vcf"));
     EXPECT_EQ(ReadText(folder + "/other.vcf"), "not ours");
@@ -274,14 +273,13 @@ TEST(VdirStoreTest, WritesOnlyOverTheVersionItRead) {
 TEST(VdirStoreTest, RefusesFoldersItCannotUse) {
     CTempFolder dir;
     std::ofstream(dir.Path() + "/file") << "x";
-    std::string error;
-    EXPECT_FALSE(CVdirStore(dir.Path() + "/file", EPimKind::kCalendar).Open(error));
-    EXPECT_FALSE(CVdirStore(dir.Path() + "/file/sub", EPimKind::kCalendar).Open(error));
-    EXPECT_FALSE(CVdirStore("", EPimKind::kCalendar).Open(error));
+    EXPECT_FALSE(CVdirStore(dir.Path() + "/file", EPimKind::kCalendar).Open().IsOk());
+    EXPECT_FALSE(CVdirStore(dir.Path() + "/file/sub", EPimKind::kCalendar).Open().IsOk());
+    EXPECT_FALSE(CVdirStore("", EPimKind::kCalendar).Open().IsOk());
     if (::geteuid() != 0) {
         ::chmod(dir.Path().c_str(), 0500);
         CVdirStore store(dir.Path(), EPimKind::kCalendar);
-        EXPECT_FALSE(store.Open(error));
+        EXPECT_TRUE(store.Open().Is(CStatus::ECode::kPermissionDenied));
     }
 }
 
@@ -302,8 +300,8 @@ TEST(DavStoreTest, ChecksTheAddressAndWhereCredentialsGo) {
     };
     for (const auto& c : cases) {
         CDavStore store(c.url, EPimKind::kContacts, c.user, c.user.empty() ? "" : "pw");
-        std::string error;
-        EXPECT_EQ(store.Open(error), c.opens) << c.url << ": " << error;
+        const CStatus opened = store.Open();
+        EXPECT_EQ(opened.IsOk(), c.opens) << c.url << ": " << opened.ToString();
     }
     EXPECT_EQ(CDavStore("https://h/c", EPimKind::kCalendar).ItemUrl("x"), "https://h/c/x.ics");
     EXPECT_EQ(CDavStore("https://h/c/", EPimKind::kContacts).ItemUrl("x"), "https://h/c/x.vcf");
@@ -339,8 +337,8 @@ CExportTally ExportPeople(IPimStore& store, const std::vector<std::u16string>& p
                           bool prune = false) {
     CExportTally tally;
     CPimSession session(store, u"People", tally);
-    std::string error;
-    EXPECT_TRUE(session.Begin(error)) << error;
+    const CStatus began = session.Begin();
+    EXPECT_TRUE(began.IsOk()) << began.ToString();
     const std::u16string names[] = {u"Smith", u"Jones"};
     for (size_t i = 0; i < phones.size(); ++i) {
         CContactRecord c;
@@ -357,8 +355,7 @@ TEST_F(CRadicaleTest, KeepsContactsInStepAndNeverOverwritesAChangeOnTheServer) {
     const std::string folder = s_server->StoredFolder("/alice/contacts/");
     CDavStore contacts(s_server->Url("/alice/contacts/"), EPimKind::kContacts,
                        CRadicaleServer::kUser, CRadicaleServer::kPassword);
-    std::string error;
-    ASSERT_TRUE(contacts.Open(error)) << error;
+    ASSERT_TRUE(contacts.Open().IsOk());
     // The user's own contact, and one that merely looks like ours: both stay.
     ASSERT_EQ(contacts.Put("own", CVCardWriter::Write(CContactRecord(), "own"), "").outcome,
               EPutOutcome::kAdded);
@@ -384,10 +381,10 @@ TEST_F(CRadicaleTest, KeepsContactsInStepAndNeverOverwritesAChangeOnTheServer) {
     // reports the conflict and leaves the other program's version.
     CExportTally conflict;
     CPimSession session(contacts, u"People", conflict);
-    ASSERT_TRUE(session.Begin(error)) << error;
+    ASSERT_TRUE(session.Begin().IsOk());
     const std::string smith = CItemUid::ForKey(EPimKind::kContacts, u"People", {u"Smith"}, 1);
     std::vector<CStoredItem> items;
-    ASSERT_TRUE(contacts.List(smith, items, error)) << error;
+    ASSERT_TRUE(contacts.List(smith, items).IsOk());
     ASSERT_EQ(items.size(), 1u);
     CContactRecord other;
     other.texts[kLastName] = u"Smith";
@@ -414,13 +411,12 @@ TEST_F(CRadicaleTest, KeepsContactsInStepAndNeverOverwritesAChangeOnTheServer) {
 }
 
 TEST_F(CRadicaleTest, StoresTimedAndAllDayAppointments) {
-    std::string error;
     CDavStore calendar(s_server->Url("/alice/calendar"), EPimKind::kCalendar,
                        CRadicaleServer::kUser, CRadicaleServer::kPassword);
-    ASSERT_TRUE(calendar.Open(error)) << error;
+    ASSERT_TRUE(calendar.Open().IsOk());
     CExportTally tally;
     CPimSession events(calendar, u"Tasks", tally);
-    ASSERT_TRUE(events.Begin(error)) << error;
+    ASSERT_TRUE(events.Begin().IsOk());
     events.SetZone("Europe/Berlin");
     CAppointmentRecord timed{DaysFromCivil1904(2026, 3, 29), 9 * 3600, 10 * 3600, u"Tasks",
                              u"Task: dentist"};
@@ -450,33 +446,25 @@ TEST_F(CRadicaleTest, StoresTimedAndAllDayAppointments) {
     EXPECT_EQ(allDays, 1);
 }
 
-TEST_F(CRadicaleTest, RefusalsAndUnreachableServersFailTheItemOnly) {
-    std::string error;
+TEST_F(CRadicaleTest, RefusalsFailTheItemAndAWrongPasswordEndsTheRun) {
     CDavStore locked(s_server->Url("/locked/contacts/"), EPimKind::kContacts,
                      CRadicaleServer::kUser, CRadicaleServer::kPassword);
-    ASSERT_TRUE(locked.Open(error));
+    ASSERT_TRUE(locked.Open().IsOk());
     CPutResult r = locked.Put("a", CVCardWriter::Write(CContactRecord(), "a"), "");
     EXPECT_EQ(r.outcome, EPutOutcome::kFailed);
-    EXPECT_NE(r.error.find("HTTP 403"), std::string::npos) << r.error;
+    EXPECT_NE(r.Error().find("HTTP 403"), std::string::npos) << r.Error();
+    EXPECT_FALSE(r.EndsRun());
     // The store still works for the next item.
     r = locked.Put("b", CVCardWriter::Write(CContactRecord(), "b"), "");
-    EXPECT_NE(r.error.find("HTTP 403"), std::string::npos) << r.error;
+    EXPECT_NE(r.Error().find("HTTP 403"), std::string::npos) << r.Error();
 
     CDavStore wrongPassword(s_server->Url("/alice/contacts/"), EPimKind::kContacts,
                             CRadicaleServer::kUser, "wrong");
-    ASSERT_TRUE(wrongPassword.Open(error));
+    ASSERT_TRUE(wrongPassword.Open().IsOk());
     r = wrongPassword.Put("c", CVCardWriter::Write(CContactRecord(), "c"), "");
-    EXPECT_NE(r.error.find("HTTP 401"), std::string::npos) << r.error;
-
-    const std::string refusedUrl =
-        "http://127.0.0.1:" + std::to_string(CRadicaleServer::UnusedPort()) + "/c/";
-    CDavStore refused(refusedUrl, EPimKind::kCalendar);
-    ASSERT_TRUE(refused.Open(error));
-    r = refused.Put("d", "x", "");
-    EXPECT_EQ(r.outcome, EPutOutcome::kFailed);
-    EXPECT_NE(r.error.find("could not be reached"), std::string::npos) << r.error;
-    // Later items fail at once with the same reason.
-    EXPECT_EQ(refused.Put("e", "x", "").error, r.error);
+    EXPECT_TRUE(r.status.Is(CStatus::ECode::kUnauthorized)) << r.status.ToString();
+    EXPECT_NE(r.Error().find("HTTP status 401"), std::string::npos) << r.Error();
+    EXPECT_TRUE(r.EndsRun());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <cstdlib>
@@ -121,6 +122,9 @@ bool CScriptedConnection::WaitForStop(double seconds) {
 
 CScriptedServer::CScriptedServer(CHandler handler, const CTestCertificate* tls)
     : m_handler(std::move(handler)) {
+    // TLS writes to a client that went away (one that refused the
+    // certificate) raise SIGPIPE, which would end the whole test program.
+    ::signal(SIGPIPE, SIG_IGN);
     if (tls) {
         m_https = true;
         m_tls = SSL_CTX_new(TLS_server_method());

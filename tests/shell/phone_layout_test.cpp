@@ -68,23 +68,29 @@ namespace {
 
 constexpr int kTouch = 40;
 
-// Parts of compound controls are sized by their owner.
-bool IsPart(const QWidget* w) {
-    const QWidget* parent = w->parentWidget();
-    if (!parent)
+// What a finger taps, judged by what the control does rather than by the
+// list of classes the program raises: a button, or a control that a press
+// gives the keyboard focus to. Lists and tab bars are judged by their rows
+// and tabs instead.
+// A spin control (its two arrows beside an edit) is judged as one control.
+bool TakesTaps(const QWidget* w) {
+    if (qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w))
         return false;
-    if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
-        qobject_cast<const QTabBar*>(parent) || qobject_cast<const QScrollBar*>(parent) ||
-        qobject_cast<const CSpinControl*>(parent))
-        return true;
-    const auto* view = qobject_cast<const QAbstractItemView*>(parent->parentWidget());
-    return view && view->viewport() == parent;
+    return qobject_cast<const QAbstractButton*>(w) || (w->focusPolicy() & Qt::ClickFocus) ||
+           qobject_cast<const CSpinControl*>(w);
 }
 
-bool IsTouchTarget(const QWidget* w) {
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const CSpinControl*>(w);
+// A control inside another that takes taps (a combo box's or a spin box's
+// edit, a spin control's arrow) or inside a list or tab bar (an editor open
+// in a row, a scroll button) is reached through that one, which is judged
+// instead.
+bool IsPart(const QWidget* w, const QWidget* dialog) {
+    for (const QWidget* p = w->parentWidget(); p && p != dialog; p = p->parentWidget()) {
+        if (TakesTaps(p) || qobject_cast<const QAbstractItemView*>(p) ||
+            qobject_cast<const QTabBar*>(p))
+            return true;
+    }
+    return false;
 }
 
 std::string Describe(const QWidget* w) {
@@ -123,7 +129,7 @@ void ExpectFitsPhone(QWidget& dialog, const std::string& name, bool settle = tru
     }
     const QRect shown = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&dialog) || w->window() != &dialog || IsPart(w))
+        if (!w->isVisibleTo(&dialog) || w->window() != &dialog || IsPart(w, &dialog))
             continue;
         if (qobject_cast<const QHeaderView*>(w))
             continue;
@@ -141,7 +147,7 @@ void ExpectFitsPhone(QWidget& dialog, const std::string& name, bool settle = tru
             }
             continue;
         }
-        if (!IsTouchTarget(w))
+        if (!TakesTaps(w))
             continue;
         EXPECT_GE(w->height(), kTouch) << name << ": " << Describe(w);
         const QRect at(w->mapTo(&dialog, QPoint(0, 0)), w->size());

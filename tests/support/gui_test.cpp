@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -84,53 +83,98 @@ void ProcessEvents(int milliseconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+
+// Calls `interact` with the first dialog that is shown, `accepts` and is
+// the active window, once its activation has been handled, then goes. A
+// test's keys, clicks and focus changes only reach a dialog that is
+// active, so a dialog that is merely visible is not yet one to answer. A
+// dialog shown but not made active is activated, as the desktop's window
+// manager does with a new modal dialog (the offscreen platform does not for
+// one shown again). It waits for those events rather than for a time;
+// PendingWaits() owns it, so a wait the test leaves behind ends with the
+// test.
+class CActivationWait : public QObject {
+public:
+    CActivationWait(std::function<bool(QDialog&)> accepts, std::function<void(QDialog&)> interact,
+                    std::shared_ptr<bool> ran)
+        : QObject(&PendingWaits()),
+          m_accepts(std::move(accepts)),
+          m_interact(std::move(interact)),
+          m_ran(std::move(ran)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow())
+            return false;
+        // Once the event has been handled: a dialog is modal, and active,
+        // only after its show event.
+        QPointer<QDialog> guard(dialog);
+        QTimer::singleShot(0, this, [this, guard] {
+            if (guard)
+                Consider(*guard);
+        });
+        return false;
+    }
+
+private:
+    void Consider(QDialog& dialog) {
+        if (*m_ran || !dialog.isVisible() || !m_accepts(dialog))
+            return;
+        if (!dialog.isActiveWindow()) {
+            // Its activation comes back here. A window the platform still
+            // has as its focus window (one hidden and shown again) is not
+            // activated again by it: the application is told directly.
+            if (QGuiApplication::focusWindow() == dialog.windowHandle())
+                QApplication::setActiveWindow(&dialog);
+            else
+                dialog.activateWindow();
+            return;
+        }
+        *m_ran = true;
+        qApp->removeEventFilter(this);
+        QPointer<QDialog> guard(&dialog);
+        QTimer::singleShot(0, &dialog, [this, guard] {
+            const auto interact = std::move(m_interact);
+            deleteLater();
+            if (!guard)
+                return;
+            interact(*guard);
+            if (guard && guard->isVisible())
+                guard->reject();
+        });
+    }
+
+    std::function<bool(QDialog&)> m_accepts;
+    std::function<void(QDialog&)> m_interact;
+    std::shared_ptr<bool> m_ran;
+};
+
+}  // namespace
+
 int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& interact) {
-    QPointer<QDialog> guard(&dialog);
-    QTimer::singleShot(0, &dialog, [guard, interact] {
-        if (!guard)
-            return;
-        // Wait for the dialog to be shown by exec().
-        QElapsedTimer timer;
-        timer.start();
-        while (guard && !guard->isVisible() && timer.elapsed() < 5000)
-            QCoreApplication::processEvents();
-        if (!guard || !guard->isVisible())
-            return;
-        interact(*guard);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
+    QPointer<QDialog> target(&dialog);
+    new CActivationWait([target](QDialog& d) { return &d == target; }, interact,
+                        std::make_shared<bool>(false));
     return dialog.exec();
 }
 
-std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact, int timeoutMs) {
+std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact) {
     auto ran = std::make_shared<bool>(false);
-    auto* poll = new QTimer(&PendingWaits());
-    auto elapsed = std::make_shared<QElapsedTimer>();
-    elapsed->start();
-    poll->setInterval(5);
-    // The dialog open now is not the next one, even while it waits for a
-    // worker (its event loop runs timers); nor is the wait itself (CWaitDlg).
+    // The dialog open now is not the next one, even when it is activated
+    // again while it waits for a worker; nor is the wait itself (CWaitDlg).
     const QPointer<QWidget> before = QApplication::activeModalWidget();
-    QObject::connect(poll, &QTimer::timeout, [poll, ran, interact, elapsed, timeoutMs, before] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible() && dialog != before &&
-            dialog->objectName() != QLatin1String("wait")) {
-            poll->stop();
-            poll->deleteLater();
-            *ran = true;
-            QPointer<QDialog> guard(dialog);
-            interact(*dialog);
-            if (guard && guard->isVisible())
-                guard->reject();
-            return;
-        }
-        if (elapsed->elapsed() > timeoutMs) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start();
+    new CActivationWait(
+        [before](QDialog& d) {
+            return &d == QApplication::activeModalWidget() && &d != before &&
+                   d.objectName() != QLatin1String("wait");
+        },
+        interact, ran);
     return ran;
 }
 

@@ -83,18 +83,17 @@ QAction* FindAction(const QObject* root, int id);
 // Lets pending events (posted calls, timers due, paints) run.
 void ProcessEvents(int milliseconds = 0);
 
-// Runs dialog.exec(); once the dialog is shown, calls `interact` with it
-// from inside its event loop. `interact` must end the dialog (accept,
-// reject, a command); if it leaves it open the dialog is rejected. Returns
-// exec()'s result.
+// Runs dialog.exec(); once the dialog is the active window, calls
+// `interact` with it from inside its event loop. `interact` must end the
+// dialog (accept, reject, a command); if it leaves it open the dialog is
+// rejected. Returns exec()'s result.
 int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& interact);
 
-// Calls `interact` with the next modal dialog that opens (for dialogs that
-// the code under test creates and runs itself), within `timeoutMs`; the
-// wait for work on a worker thread (CWaitDlg) does not count. The
-// returned flag turns true when it ran.
-std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact,
-                                     int timeoutMs = 5000);
+// Calls `interact` with the next modal dialog that opens and becomes the
+// active window (for dialogs that the code under test creates and runs
+// itself); the wait for work on a worker thread (CWaitDlg) does not count.
+// The returned flag turns true when it ran; the wait ends with the test.
+std::shared_ptr<bool> WhenModalShown(const std::function<void(QDialog&)>& interact);
 
 // Presses the title banner's "ok", "x" or "?" of a dialog (control 1000).
 void PressOk(QWidget& dialog);
