@@ -3,17 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "text_rules.h"
+
 namespace tabellan {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 // A value as QSettings writes it to an ini file: plain, or in double quotes
 // with backslash escapes.

@@ -1,15 +1,15 @@
 #include "add_command.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 
 #include "assignment_parser.h"
 #include "calendar.h"
 #include "cli_context.h"
 #include "database_opener.h"
 #include "number_text.h"
+#include "sequence_rule.h"
 #include "tbl_database.h"
-#include "text_rules.h"
+#include "utf.h"
 
 namespace tabellan::cli {
 
@@ -55,16 +55,14 @@ int CAddCommand::Run(CCliContext& context) {
         std::u16string& value = values[static_cast<size_t>(i)];
         if (!given[static_cast<size_t>(i)])
             value = column.NewRecordValue();
-        if (const auto* text = column.OptionsAs<CTextOptions>();
-            text && text->m_autoCapitalize && !value.empty())
-            value[0] = ToUpperChar(value[0]);
-        if (column.GetType() == kFieldSequence) {
-            const CStatus moved = db.EditColumnOptions<CSequenceOptions>(i, [](auto& seq) {
-                seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
-                    int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
-            });
-            if (!moved.IsOk())
-                return context.FileError(m_file, moved.Message());
+        column.AutoCapitalize(value);
+        if (const auto* seq = column.OptionsAs<CSequenceOptions>()) {
+            CSequenceOptions next = *seq;
+            if (const CStatus moved = CSequenceRule::Advance(next); !moved.IsOk())
+                return context.FileError(m_file, "the field \"" + U16ToUtf8(column.GetName()) +
+                                                     "\": " + moved.Message());
+            if (const CStatus set = db.SetColumnOptions(i, next); !set.IsOk())
+                return context.FileError(m_file, set.Message());
         }
     }
     const CRecordBuffer record = db.BuildRecord(values);

@@ -7,6 +7,7 @@
 #include "file_io.h"
 #include "number_text.h"
 #include "record_buffer.h"
+#include "sequence_rule.h"
 #include "sql_value.h"
 #include "sqlite_file.h"
 #include "sqlite_layout.h"
@@ -271,8 +272,8 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                     CSequenceOptions& seq = sequences[f];
                     if (value.empty())
                         value = FormatInt(seq.m_nextValue);
-                    seq.m_nextValue = static_cast<int32_t>(std::clamp<int64_t>(
-                        int64_t{seq.m_nextValue} + seq.m_increment, INT32_MIN, INT32_MAX));
+                    if (const CStatus moved = CSequenceRule::Advance(seq); !moved.IsOk())
+                        return {moved.Code(), at() + ": " + moved.Message()};
                 }
                 if (type == kFieldList && !value.empty()) {
                     if (value.find(u';') != std::u16string::npos)

@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,23 +18,6 @@ namespace tabellan {
 namespace {
 
 constexpr char kReplacementByte = '?';
-
-// Decodes one byte through iconv; returns false when the page leaves it undefined.
-bool IconvDecodeByte(iconv_t cd, uint8_t b, char16_t& out) {
-    char in[1] = {static_cast<char>(b)};
-    char16_t result[4] = {};
-    char* inPtr = in;
-    size_t inLeft = 1;
-    char* outPtr = reinterpret_cast<char*>(result);
-    size_t outLeft = sizeof(result);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
-        return false;
-    if (sizeof(result) - outLeft != sizeof(char16_t))
-        return false;  // not single-byte to one UTF-16 unit
-    out = result[0];
-    return true;
-}
 
 // The number of bytes at the front of s[0, size) from 0x01 to 0x7F: ASCII
 // without U+0000, eight at a time.
@@ -55,17 +39,52 @@ size_t PlainAsciiRun(const char* s, size_t size) {
 
 CCodePage::CCodePage(std::string name) : m_name(std::move(name)), m_encode(65536, 0) {}
 
-bool CCodePage::Build() {
-    iconv_t cd = iconv_open("UTF-16LE", m_name.c_str());
+std::optional<CCodePage::CByteTable> CCodePage::ProbeBytes(const std::string& name) {
+    iconv_t cd = iconv_open("UTF-32LE", name.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return false;
+        return std::nullopt;
+    CByteTable table{};
     for (int b = 0; b < 256; ++b) {
-        char16_t c = 0;
-        if (!IconvDecodeByte(cd, static_cast<uint8_t>(b), c))
-            c = static_cast<char16_t>(b);  // undefined byte: keep its value
-        m_decode[b] = c;
+        char in[1] = {static_cast<char>(b)};
+        char32_t out[4] = {};
+        char* inPtr = in;
+        size_t inLeft = 1;
+        char* outPtr = reinterpret_cast<char*>(out);
+        size_t outLeft = sizeof(out);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+            // An invalid byte is undefined; an incomplete one starts a
+            // longer sequence.
+            table[b] = errno == EILSEQ ? kUndefinedByte : kNotSingleByte;
+            continue;
+        }
+        const bool one = inLeft == 0 && sizeof(out) - outLeft == sizeof(char32_t);
+        table[b] = one ? out[0] : kNotSingleByte;
     }
     iconv_close(cd);
+    return table;
+}
+
+bool CCodePage::IsKnown(const std::string& name) {
+    if (name.empty())
+        return false;
+    iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    iconv_close(cd);
+    return true;
+}
+
+bool CCodePage::Build() {
+    const std::optional<CByteTable> table = ProbeBytes(m_name);
+    if (!table)
+        return false;
+    for (int b = 0; b < 256; ++b) {
+        // A byte without a character of its own keeps its value; so does one
+        // beyond U+FFFF, which no page stores as one unit.
+        const char32_t c = (*table)[static_cast<size_t>(b)];
+        m_decode[b] = c < 0x10000 ? static_cast<char16_t>(c) : static_cast<char16_t>(b);
+    }
     for (int b = 0; b < 256; ++b) {
         m_decodeUpper[b] = ToUpperChar(m_decode[b]);
         const std::string utf8 = U16ToUtf8(std::u16string_view(&m_decode[b], 1));
@@ -204,6 +223,22 @@ std::string CCodePage::DescribeCharacter(std::u16string_view text, size_t at) {
     if (U_SUCCESS(error) && n > 0 && n < static_cast<int32_t>(sizeof name))
         described += ' ' + std::string(name, static_cast<size_t>(n));
     return described + ')';
+}
+
+std::vector<std::string> CCodePage::UnstorableCharacters(std::u16string_view text) const {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t at = i;
+        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
+            text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            ++i;  // a pair: its first unit decides, as no page stores one
+        if (EncodeChar(text[at]) != 0)
+            continue;
+        std::string described = DescribeCharacter(text, at);
+        if (std::find(found.begin(), found.end(), described) == found.end())
+            found.push_back(std::move(described));
+    }
+    return found;
 }
 
 bool CCodePage::CanEncode(std::u16string_view text) const {

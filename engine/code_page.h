@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,19 @@ public:
     static std::shared_ptr<const CCodePage> Get(const std::string& name);
     // The default page; never null.
     static std::shared_ptr<const CCodePage> Default();
+
+    // What iconv makes of each byte of the page `name` on its own: the
+    // byte's character, kUndefinedByte where the page has none, or
+    // kNotSingleByte where the byte starts a longer sequence or gives other
+    // than one character. Nothing when iconv does not know the name. Get()
+    // builds its pages from it; the code page list of the settings sorts the
+    // single-byte pages out with it.
+    static constexpr char32_t kUndefinedByte = 0xFFFFFFFF;
+    static constexpr char32_t kNotSingleByte = 0xFFFFFFFE;
+    using CByteTable = std::array<char32_t, 256>;
+    static std::optional<CByteTable> ProbeBytes(const std::string& name);
+    // True when iconv knows the name at all (single-byte or not).
+    static bool IsKnown(const std::string& name);
 
     const std::string& Name() const { return m_name; }
 
@@ -73,6 +87,10 @@ public:
     // Greek) is told from the letter it resembles ("E"). A control
     // character is named by its code point alone. REQUIRES: at < size.
     static std::string DescribeCharacter(std::u16string_view text, size_t at);
+    // Each character of the text that cannot be stored, named as
+    // DescribeCharacter names it, once, in the order they first occur (a
+    // surrogate pair is one character); empty when all can be stored.
+    std::vector<std::string> UnstorableCharacters(std::u16string_view text) const;
 
     CCodePage(const CCodePage&) = delete;
     CCodePage& operator=(const CCodePage&) = delete;

@@ -7,6 +7,7 @@
 #include "code_page.h"
 #include "number_text.h"
 #include "schema_rules.h"
+#include "sequence_rule.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -268,9 +269,9 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
         if (stored.empty())
             stored = FormatInt(taken);
         else
-            taken = std::max<int64_t>(ParseLeadingInt(stored), seq.m_nextValue - 1);
-        seq.m_nextValue = static_cast<int32_t>(
-            std::clamp<int64_t>(taken + seq.m_increment, INT32_MIN, INT32_MAX));
+            taken = std::max<int64_t>(ParseLeadingInt(stored), int64_t{seq.m_nextValue} - 1);
+        if (CStatus moved = CSequenceRule::MovePast(seq, taken); !moved.IsOk())
+            return {moved.Code(), Place(line, i, m_fields[i]) + ": " + moved.Message()};
     }
     if (type == kFieldList && !stored.empty()) {
         // An item this import added passed the check then; the field's own

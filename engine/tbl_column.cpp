@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "number_text.h"
+#include "text_rules.h"
 
 namespace tabellan {
 
@@ -72,6 +73,12 @@ std::u16string CTBLColumn::NewRecordValue() const {
     if (const auto* o = OptionsAs<CTimeOptions>())
         return o->m_defaultCurrentTime ? FormatInt(NowSecondsOfDay()) : std::u16string();
     return {};
+}
+
+void CTBLColumn::AutoCapitalize(std::u16string& value) const {
+    const auto* text = OptionsAs<CTextOptions>();
+    if (text && text->m_autoCapitalize != 0 && !value.empty())
+        value[0] = ToUpperChar(value[0]);
 }
 
 }  // namespace tabellan

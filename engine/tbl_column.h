@@ -54,6 +54,12 @@ public:
     // its next number (the caller moves the number on), a Checkbox, Date or
     // Time the default its options ask for (today, now), others empty.
     std::u16string NewRecordValue() const;
+    // A value typed into this field for a new record, as it is stored: a
+    // Text field with auto-capitalize on gets its very first character
+    // upper-cased (a text that begins with a blank stays as it is; an empty
+    // one stays empty). Values of other fields, and of records that exist
+    // already, are stored as typed.
+    void AutoCapitalize(std::u16string& value) const;
 
     // Keeps the name and a copy of the options.
     void BeginEdit();

@@ -174,4 +174,12 @@ std::u16string Trim(std::u16string_view text) {
     return std::u16string(text.substr(b, e - b));
 }
 
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
 }  // namespace tabellan

@@ -25,5 +25,8 @@ std::u16string_view FirstLine(std::u16string_view text);
 
 // Removes leading and trailing white space (blanks, tabs, line breaks).
 std::u16string Trim(std::u16string_view text);
+// The same for a text of bytes (UTF-8, a line of a settings or metadata
+// file): removes blanks, tabs, CR and LF at both ends.
+std::string Trimmed(std::string_view text);
 
 }  // namespace tabellan

@@ -4,17 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "text_rules.h"
+
 namespace tabellan::server {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 std::string Lower(std::string text) {
     for (char& c : text)

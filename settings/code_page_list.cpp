@@ -1,7 +1,5 @@
 #include "settings/code_page_list.h"
 
-#include <iconv.h>
-
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -9,16 +7,15 @@
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <optional>
+
+#include "code_page.h"
 
 namespace tabellan {
 
 namespace {
 
-using CDecodeTable = std::array<char32_t, 256>;
-constexpr char32_t kUndefined = 0xFFFFFFFF;
+using CDecodeTable = CCodePage::CByteTable;
 
 // The pages glibc builds in (they have no module line) and the common pages
 // of handhelds, in case the module lists cannot be found.
@@ -30,35 +27,15 @@ constexpr const char* kKnownPages[] = {
     "KOI8-U",       "CP437",        "CP850",        "CP852",        "CP866",        "MACINTOSH",
 };
 
-// Each byte's character, kUndefined where the page has none; nothing when
-// iconv does not know the page or it is not single-byte.
+// Each byte's character, CCodePage::kUndefinedByte where the page has none;
+// nothing when iconv does not know the page or it is not single-byte.
 std::optional<CDecodeTable> DecodeTable(const QString& name) {
-    const QByteArray encoded = name.toLatin1();
-    iconv_t cd = iconv_open("UTF-32LE", encoded.constData());
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    const std::optional<CDecodeTable> table = CCodePage::ProbeBytes(name.toLatin1().toStdString());
+    if (!table)
         return std::nullopt;
-    CDecodeTable table{};
-    bool single = true;
-    for (int b = 0; b < 256 && single; ++b) {
-        char in[1] = {static_cast<char>(b)};
-        char32_t out[4] = {};
-        char* inPtr = in;
-        size_t inLeft = 1;
-        char* outPtr = reinterpret_cast<char*>(out);
-        size_t outLeft = sizeof(out);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            // An invalid byte is undefined; an incomplete one starts a
-            // longer sequence.
-            table[b] = kUndefined;
-            single = errno == EILSEQ;
-            continue;
-        }
-        single = inLeft == 0 && sizeof(out) - outLeft == sizeof(char32_t);
-        table[b] = out[0];
-    }
-    iconv_close(cd);
-    if (!single || table['A'] != U'A' || table['z'] != U'z' || table['0'] != U'0')
+    const bool single =
+        std::find(table->begin(), table->end(), CCodePage::kNotSingleByte) == table->end();
+    if (!single || (*table)['A'] != U'A' || (*table)['z'] != U'z' || (*table)['0'] != U'0')
         return std::nullopt;
     return table;
 }
@@ -181,14 +158,7 @@ bool CCodePageList::IsSingleByte(const QString& name) {
 }
 
 bool CCodePageList::IsKnown(const QString& name) {
-    const QByteArray encoded = name.trimmed().toLatin1();
-    if (encoded.isEmpty())
-        return false;
-    iconv_t cd = iconv_open("UTF-32LE", encoded.constData());
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return false;
-    iconv_close(cd);
-    return true;
+    return CCodePage::IsKnown(name.trimmed().toLatin1().toStdString());
 }
 
 QString CCodePageList::Find(const QString& name) {

@@ -578,6 +578,10 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <source>There is no current record.</source>
         <translation>Es gibt keinen aktuellen Datensatz.</translation>
     </message>
+    <message>
+        <source>A Sequence field has come to the end of its numbers (2147483647, or -2147483648 counting down). Change its First Value or Value Increment in Field Definitions.</source>
+        <translation>Ein Folge-Feld ist am Ende seiner Zahlen angekommen (2147483647, oder -2147483648 beim Abwärtszählen). Ändern Sie seinen Ersten Wert oder seine Schrittweite in den Felddefinitionen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -578,6 +578,10 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
         <source>There is no current record.</source>
         <translation>Il n&apos;y a pas d&apos;enregistrement en cours.</translation>
     </message>
+    <message>
+        <source>A Sequence field has come to the end of its numbers (2147483647, or -2147483648 counting down). Change its First Value or Value Increment in Field Definitions.</source>
+        <translation>Un champ Séquence est arrivé au bout de ses nombres (2147483647, ou -2147483648 en comptant à rebours). Modifiez sa Première valeur ou son Incrément dans les Définitions des champs.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -84,6 +84,9 @@ TEST_F(ImportTest, BadInputNamesLineAndColumnAndWritesNothing) {
         {"T,N\na,12abc\n", "N:Number", "line 2, column 2 (N): not a number"},
         {"T,N\na,1\n\"b\nc\",x1\n", "N:Number", "line 3, column 2 (N): not a number"},
         {"T,Id\na,1.5\n", "Id:Sequence", "line 2, column 2 (Id): not a whole number"},
+        // A number given moves the next one past it, and there is none past the last.
+        {"T,Id\na,2147483647\n", "Id:Sequence",
+         "line 2, column 2 (Id): A Sequence field has come to the end of its numbers"},
         {"T,L\na,x;y\n", "L:List",
          "line 2, column 2 (L): The list item \"x;y\" cannot contain \";\""},
         {"T\n\xE4\xB8\xAD\n", "",

@@ -2,6 +2,10 @@
 #include "calendar.h"
 #include "cli_test.h"
 #include "number_text.h"
+#include "sequence_rule.h"
+
+#include <cstdio>
+#include <tuple>
 
 namespace tabellan::test {
 namespace {
@@ -170,6 +174,30 @@ TEST_F(RecordTest, AFullDatabaseTakesNoMoreRecords) {
     Ok({"delete", "Full.pdb", "--record", "1", "--record", "32763"});
     Ok({"add", "Full.pdb", "--set", "N=y"});
     EXPECT_EQ(Json("Full.pdb")["records"].size(), 32762u);
+}
+
+TEST_F(RecordTest, ASequenceAtItsEndTakesNoMoreRecords) {
+    // Counting up to 2147483647 and down to -2147483648: the last number is
+    // taken once, then the next add is refused and the file stays as it was.
+    for (const auto& [start, step, last] :
+         {std::tuple{2147483645, 2, "2147483645"}, std::tuple{-2147483647, -1, "-2147483647"}}) {
+        MakeDatabase("End.pdb", {{u"No", kFieldSequence}, {u"Item", kFieldText}}, {},
+                     [start = start, step = step](CTBLDatabase& db) {
+                         db.EditColumnOptions<CSequenceOptions>(0, [&](auto& o) {
+                               o.m_nextValue = start;
+                               o.m_increment = step;
+                           }).IgnoreError();
+                     });
+        Ok({"add", "End.pdb", "--set", "Item=a"});
+        EXPECT_EQ(Stored("End.pdb", 0)[0], last);
+        const std::string before = ReadFile(Path("End.pdb"));
+        const CCliResult r = Run({"add", "End.pdb", "--set", "Item=b"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("tabellan-cli: End.pdb: the field \"No\": ") +
+                             CSequenceRule::kNoNextValue + "\n");
+        EXPECT_EQ(ReadFile(Path("End.pdb")), before);
+        std::remove(Path("End.pdb").c_str());
+    }
 }
 
 TEST_F(RecordTest, SetChangesTheChosenRecordsOnly) {
