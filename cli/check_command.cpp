@@ -23,9 +23,8 @@ int CCheckCommand::Run(CCliContext& context) {
     CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     if (const CStatus status = CDatabaseOpener::Load(m_file, db); !status.IsOk())
         return context.FileError(m_file, status.Message());
-    const std::string refusal = CDatabaseOpener::Refusal(db);
-    if (!refusal.empty())
-        return context.FileError(m_file, refusal);
+    if (const CStatus sound = CDatabaseOpener::CheckSound(db); !sound.IsOk())
+        return context.FileError(m_file, sound.Message());
     if (db.DamagedRecordCount() > 0) {
         const int damaged = db.DamagedRecordCount();
         context.Warning(m_file, Counted(damaged, "damaged record", "damaged records") +

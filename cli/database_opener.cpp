@@ -25,12 +25,12 @@ constexpr const char* kWrongPassword =
 
 }  // namespace
 
-std::string CDatabaseOpener::Refusal(const CTBLDatabase& db) {
+CStatus CDatabaseOpener::CheckSound(const CTBLDatabase& db) {
     if (db.GetVersion() != 0)
-        return "Unsupported header version.";
+        return {CStatus::ECode::kInvalidDatabase, "Unsupported header version."};
     if (db.GetColumnCount() == 0)
-        return "No fields defined.";
-    return {};
+        return {CStatus::ECode::kInvalidDatabase, "No fields defined."};
+    return CStatus::Ok();
 }
 
 int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPassword) {
@@ -42,9 +42,9 @@ int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPas
                                    "a database with a password cannot come on standard input "
                                    "(the password would be read from there): give its file",
                                    kExitPassword);
-    const std::string refusal = Refusal(db);
-    if (!refusal.empty())
-        return m_context.FileError(path, std::string(msg::kInvalidDatabase) + " (" + refusal + ")");
+    if (const CStatus sound = CheckSound(db); !sound.IsOk())
+        return m_context.FileError(
+            path, std::string(msg::kInvalidDatabase) + " (" + sound.Message() + ")");
     if (db.DamagedRecordCount() > 0) {
         const int damaged = db.DamagedRecordCount();
         m_context.Warning(path, Counted(damaged, "damaged record", "damaged records") +

@@ -43,8 +43,9 @@ public:
     // change): with damaged records the file as it was is kept beside it.
     int KeepDamaged(const std::string& path, CTBLDatabase& db);
 
-    // Why a database that loaded is still refused: empty when it is sound.
-    static std::string Refusal(const CTBLDatabase& db);
+    // Ok for a database that loaded and is sound; else why it is still
+    // refused (kInvalidDatabase: "No fields defined.").
+    static CStatus CheckSound(const CTBLDatabase& db);
 
     // Loads the file at `path`, or standard input for "-", without the
     // checks of Open.

@@ -15,23 +15,27 @@ void CNetOptions::AddTo(CLI::App& command, const std::string& replyHelp, bool st
         .add_option(
             "--connect-timeout", m_connectSeconds,
             "Seconds to wait for a connection" + fallback(CNetSettings::kDefaultConnectSeconds))
-        ->check(seconds);
+        ->check(seconds)
+        ->option_text("SECONDS");
     command
         .add_option("--reply-timeout", m_replySeconds,
                     replyHelp + fallback(CNetSettings::kDefaultReplySeconds))
-        ->check(seconds);
+        ->check(seconds)
+        ->option_text("SECONDS");
     if (stall) {
         command
             .add_option("--stall-timeout", m_stallSeconds,
                         "Seconds a download may go without data" +
                             fallback(CNetSettings::kDefaultStallSeconds))
-            ->check(seconds);
+            ->check(seconds)
+            ->option_text("SECONDS");
     }
     command
         .add_option("--cacert", m_caFile,
                     "PEM file of the certificates trusted for https, instead of the "
                     "system's (default: the settings, SSL_CERT_FILE, CURL_CA_BUNDLE)")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
 }
 
 CNetSettings CNetOptions::Settings(const std::string& prefix) const {

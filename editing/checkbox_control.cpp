@@ -1,7 +1,5 @@
 #include "editing/checkbox_control.h"
 
-#include "field_options.h"
-#include "tbl_column.h"
 #include "value_text.h"
 
 namespace tabellan {
@@ -12,11 +10,6 @@ CCheckboxControl::CCheckboxControl(QWidget* parent) : CTBLButton(parent), CTyped
 
 void CCheckboxControl::Load(const std::u16string& stored, const std::u16string& /*shown*/) {
     setChecked(CheckboxIsTrue(stored));
-}
-
-void CCheckboxControl::LoadNew(const CTBLColumn& column) {
-    const auto* options = column.OptionsAs<CCheckboxOptions>();
-    setChecked(options && options->m_defaultChecked != 0);
 }
 
 std::u16string CCheckboxControl::Value() const {

@@ -15,7 +15,6 @@ public:
     explicit CCheckboxControl(QWidget* parent);
 
     void Load(const std::u16string& stored, const std::u16string& shown) override;
-    void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;
     bool TakesTypedText() const override { return false; }
     void Place(const QRect& area, int linkLeft) override;

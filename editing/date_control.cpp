@@ -1,9 +1,6 @@
 #include "editing/date_control.h"
 
-#include "calendar.h"
-#include "field_options.h"
 #include "number_text.h"
-#include "tbl_column.h"
 #include "value_text.h"
 
 namespace tabellan {
@@ -15,18 +12,6 @@ void CDateControl::Load(const std::u16string& stored, const std::u16string& /*sh
     std::optional<QDate> date;
     if (const std::optional<int64_t> days = StoredDateDay(stored))
         date = DateFromDays(*days);
-    Show(date);
-}
-
-void CDateControl::LoadNew(const CTBLColumn& column) {
-    std::optional<QDate> date;
-    const auto* options = column.OptionsAs<CDateOptions>();
-    if (options && options->m_defaultCurrentDate != 0)
-        date = DateFromDays(TodayDays1904());
-    Show(date);
-}
-
-void CDateControl::Show(std::optional<QDate> date) {
     SetDateValue(date);
     UpdateDatedFieldCount();
 }

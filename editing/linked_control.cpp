@@ -18,10 +18,6 @@ void CLinkedControl::Load(const std::u16string& /*stored*/, const std::u16string
     m_edit->setCursorPosition(0);
 }
 
-void CLinkedControl::LoadNew(const CTBLColumn& /*column*/) {
-    Load({}, {});
-}
-
 std::u16string CLinkedControl::Value() const {
     return m_edit->text().toStdU16String();
 }

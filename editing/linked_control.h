@@ -12,7 +12,6 @@ class CFieldEdit;
 class CLinkedControl : public CTypedControl {
 public:
     void Load(const std::u16string& stored, const std::u16string& shown) override;
-    void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;
     // The edit ends 1 pixel before the link button; the button is as wide
     // as its image and at least as high as the row. Without a button the

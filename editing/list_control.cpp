@@ -43,11 +43,6 @@ void CListControl::Load(const std::u16string& /*stored*/, const std::u16string& 
     setCurrentIndex(index);
 }
 
-void CListControl::LoadNew(const CTBLColumn& /*column*/) {
-    DropExtraEntry();
-    setCurrentIndex(0);
-}
-
 std::u16string CListControl::Value() const {
     return currentIndex() <= 0 ? std::u16string() : currentText().toStdU16String();
 }

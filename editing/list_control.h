@@ -16,7 +16,6 @@ public:
     CListControl(const CTBLColumn& column, QWidget* parent, const CLook& look);
 
     void Load(const std::u16string& stored, const std::u16string& shown) override;
-    void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;
     bool TakesTypedText() const override { return false; }
 

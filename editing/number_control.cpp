@@ -12,10 +12,6 @@ void CNumberControl::Load(const std::u16string& /*stored*/, const std::u16string
     setCursorPosition(0);
 }
 
-void CNumberControl::LoadNew(const CTBLColumn& /*column*/) {
-    Load({}, {});
-}
-
 std::u16string CNumberControl::Value() const {
     return text().toStdU16String();
 }

@@ -12,7 +12,6 @@ public:
     CNumberControl(QWidget* parent, const CLook& look);
 
     void Load(const std::u16string& stored, const std::u16string& shown) override;
-    void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;
 };
 

@@ -1,7 +1,7 @@
 #include "editing/sequence_control.h"
 
 #include "field_options.h"
-#include "number_text.h"
+#include "sequence_rule.h"
 #include "tbl_database.h"
 
 namespace tabellan {
@@ -15,13 +15,16 @@ void CSequenceControl::Load(const std::u16string& /*stored*/, const std::u16stri
     setText(QString::fromStdU16String(shown));
 }
 
-void CSequenceControl::LoadNew(const CTBLColumn& column) {
-    const auto* options = column.OptionsAs<CSequenceOptions>();
-    setText(options ? QString::fromStdU16String(FormatInt(options->m_nextValue)) : QString());
-}
-
 std::u16string CSequenceControl::Value() const {
     return text().toStdU16String();
+}
+
+CStatus CSequenceControl::CheckAppend(const CTBLColumn& column) const {
+    const auto* options = column.OptionsAs<CSequenceOptions>();
+    if (!options)
+        return CStatus::Ok();
+    CSequenceOptions next = *options;
+    return CSequenceRule::Advance(next);
 }
 
 void CSequenceControl::Appended(CTBLDatabase& db, int field) {
@@ -30,9 +33,9 @@ void CSequenceControl::Appended(CTBLDatabase& db, int field) {
     if (!options)
         return;
     CSequenceOptions next = *options;
-    next.m_nextValue = static_cast<int32_t>(static_cast<uint32_t>(next.m_nextValue) +
-                                            static_cast<uint32_t>(next.m_increment));
-    db.SetColumnOptions(field, next).IgnoreError();  // same type: cannot fail
+    // CheckAppend let the record in: the next value has room to move on.
+    if (CSequenceRule::Advance(next).IsOk())
+        db.SetColumnOptions(field, next).IgnoreError();  // same type: cannot fail
 }
 
 }  // namespace tabellan

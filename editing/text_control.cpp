@@ -1,8 +1,6 @@
 #include "editing/text_control.h"
 
-#include "field_options.h"
 #include "tbl_column.h"
-#include "text_rules.h"
 
 namespace tabellan {
 
@@ -15,19 +13,14 @@ void CTextControl::Load(const std::u16string& /*stored*/, const std::u16string& 
     SetText(QString::fromStdU16String(shown));
 }
 
-void CTextControl::LoadNew(const CTBLColumn& /*column*/) {
-    SetText(QString());
-}
-
 std::u16string CTextControl::Value() const {
     return Text().toStdU16String();
 }
 
 std::u16string CTextControl::Commit(const CTBLColumn& column, bool newRecord) {
     std::u16string value = Value();
-    const auto* options = column.OptionsAs<CTextOptions>();
-    if (newRecord && !value.empty() && options && options->m_autoCapitalize != 0)
-        value[0] = ToUpperChar(value[0]);
+    if (newRecord)
+        column.AutoCapitalize(value);
     return value;
 }
 

@@ -1,9 +1,6 @@
 #include "editing/time_control.h"
 
-#include "calendar.h"
-#include "field_options.h"
 #include "number_text.h"
-#include "tbl_column.h"
 #include "value_text.h"
 
 namespace tabellan {
@@ -15,14 +12,6 @@ void CTimeControl::Load(const std::u16string& stored, const std::u16string& /*sh
     std::optional<QTime> time;
     if (const std::optional<int> seconds = StoredTimeSeconds(stored))
         time = TimeFromSeconds(*seconds);
-    SetTimeValue(time);
-}
-
-void CTimeControl::LoadNew(const CTBLColumn& column) {
-    std::optional<QTime> time;
-    const auto* options = column.OptionsAs<CTimeOptions>();
-    if (options && options->m_defaultCurrentTime != 0)
-        time = TimeFromSeconds(NowSecondsOfDay());
     SetTimeValue(time);
 }
 

@@ -13,7 +13,6 @@ public:
     CTimeControl(const CTBLDatabase& db, QWidget* parent, const CLook& look);
 
     void Load(const std::u16string& stored, const std::u16string& shown) override;
-    void LoadNew(const CTBLColumn& column) override;
     std::u16string Value() const override;
 };
 

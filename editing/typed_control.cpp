@@ -60,20 +60,10 @@ QWidget* CTypedControl::AsWidget() const {
 QString CTypedControl::UnstorableMessage(const CTBLDatabase& db, int field,
                                          std::u16string_view value) {
     const CCodePage& codePage = db.CodePage();
+    // Named, so that a look-alike ("Ε", Greek) is told from "E".
     QStringList found;
-    for (size_t i = 0; i < value.size(); ++i) {
-        size_t n = 1;
-        if (value[i] >= 0xD800 && value[i] <= 0xDBFF && i + 1 < value.size())
-            n = 2;
-        const std::u16string_view c = value.substr(i, n);
-        i += n - 1;
-        if (codePage.CanEncode(c))
-            continue;
-        // Named, so that a look-alike ("Ε", Greek) is told from "E".
-        const QString shown = QString::fromStdString(CCodePage::DescribeCharacter(c, 0));
-        if (!found.contains(shown))
-            found << shown;
-    }
+    for (const std::string& character : codePage.UnstorableCharacters(value))
+        found << QString::fromStdString(character);
     if (found.isEmpty())
         return {};
     const CTBLColumn* column = db.GetColumn(field);
@@ -83,6 +73,11 @@ QString CTypedControl::UnstorableMessage(const CTBLDatabase& db, int field,
                                        "the record.")
         .arg(column ? QString::fromStdU16String(column->GetName()) : QString(),
              found.join(QStringLiteral(", ")), QString::fromStdString(codePage.Name()));
+}
+
+void CTypedControl::LoadNew(const CTBLColumn& column) {
+    const std::u16string value = column.NewRecordValue();
+    Load(value, value);
 }
 
 std::u16string CTypedControl::Commit(const CTBLColumn& /*column*/, bool /*newRecord*/) {

@@ -73,8 +73,9 @@ public:
     // seconds come from `stored`, the other types show their display text
     // `shown`.
     virtual void Load(const std::u16string& stored, const std::u16string& shown) = 0;
-    // Shows a new record's default for `column` (the field's options).
-    virtual void LoadNew(const CTBLColumn& column) = 0;
+    // Shows a new record's value for `column` (CTBLColumn::NewRecordValue:
+    // a Sequence's next number, the defaults its options ask for).
+    void LoadNew(const CTBLColumn& column);
     // The value in the stored form of the type, as the control shows it.
     virtual std::u16string Value() const = 0;
     // The value a commit stores (Value(), after the control has brought

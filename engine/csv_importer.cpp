@@ -143,7 +143,7 @@ CCsvImporter::CCsvImporter(std::u16string_view text, char16_t delimiter, CTBLDat
 CStatus CCsvImporter::ReadFieldNames(bool header) {
     std::vector<std::string_view> row;
     if (!m_reader.Next(row)) {
-        return Invalid(m_reader.Failed() ? m_reader.Error()
+        return Invalid(m_reader.Failed() ? m_reader.Status().Message()
                                          : "the file is empty; its first row must name the fields");
     }
     m_names.clear();
@@ -398,7 +398,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
         ++m_records;
     }
     if (m_reader.Failed())
-        return Invalid(m_reader.Error());
+        return Invalid(m_reader.Status().Message());
 
     for (size_t i = 0; i < n; ++i) {
         CStatus status;
@@ -421,7 +421,7 @@ CStatus CCsvImporter::Append() {
         return Invalid("the database has no fields to hold the values");
     std::vector<std::string_view> first;
     if (!m_reader.Next(first))
-        return Invalid(m_reader.Failed() ? m_reader.Error() : "there is nothing to add");
+        return Invalid(m_reader.Failed() ? m_reader.Status().Message() : "there is nothing to add");
     m_names.clear();
     for (const std::string_view name : first)
         m_names.push_back(Utf8ToU16(name));
@@ -499,7 +499,7 @@ CStatus CCsvImporter::Append() {
         records.push_back(BuildRecord(values));
     }
     if (m_reader.Failed())
-        return Invalid(m_reader.Error());
+        return Invalid(m_reader.Status().Message());
 
     // Every row can be stored: now the database changes.
     for (CRecordBuffer& record : records) {

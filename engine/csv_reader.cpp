@@ -48,7 +48,8 @@ CCsvReader::CCsvReader(std::string text, char16_t delimiter)
     : m_buffer(std::move(text)), m_delimiter(U16ToUtf8(std::u16string_view(&delimiter, 1))) {}
 
 bool CCsvReader::Fail(int line, size_t column, const char* what) {
-    m_error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+    m_status = {CStatus::ECode::kInvalidArgument, "line " + std::to_string(line) + ", column " +
+                                                      std::to_string(column) + ": " + what};
     return false;
 }
 
@@ -83,8 +84,8 @@ bool CCsvReader::Fill(size_t n) {
             m_pos = m_counted = 0;
         }
         if (!m_source->ReadMore(m_buffer)) {
-            if (m_source->Failed() && m_error.empty())
-                m_error = m_source->Error();
+            if (m_source->Failed() && m_status.IsOk())
+                m_status = m_source->Status();
             return m_buffer.size() - m_pos >= n;
         }
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 
 class CTextStream;
@@ -33,12 +35,13 @@ public:
 
     // Reads the next row into `fields`, whose views stay valid until the
     // next call. False at the end of the text or on an error (Failed()
-    // tells). Line() is then the line the row starts on.
+    // tells, Status() says why). Line() is then the line the row starts on.
     bool Next(std::vector<std::string_view>& fields);
     int Line() const { return m_rowLine; }
-    bool Failed() const { return !m_error.empty(); }
-    // "line 4, column 2: …" for a malformed row, or the stream's error.
-    const std::string& Error() const { return m_error; }
+    bool Failed() const { return !m_status.IsOk(); }
+    // kInvalidArgument, "line 4, column 2: …", for a malformed row, or the
+    // stream's status.
+    const CStatus& Status() const { return m_status; }
 
 private:
     bool Fail(int line, size_t column, const char* what);
@@ -70,7 +73,7 @@ private:
     size_t m_counted = 0;
     size_t m_rowBytes = 0;
     size_t m_rowUnits = 0;
-    std::string m_error;
+    CStatus m_status;
 };
 
 }  // namespace tabellan

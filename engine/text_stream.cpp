@@ -96,13 +96,14 @@ bool CTextStream::IsKnown() const {
 }
 
 bool CTextStream::Fail(const std::string& what) {
-    m_error = "line " + std::to_string(m_newlines + 1) + ": " + what;
+    m_status = {CStatus::ECode::kInvalidArgument,
+                "line " + std::to_string(m_newlines + 1) + ": " + what};
     return false;
 }
 
 bool CTextStream::ReadMore(std::string& out) {
     if (!IsKnown()) {
-        m_error = "unknown encoding " + m_encoding;
+        m_status = {CStatus::ECode::kInvalidArgument, "unknown encoding " + m_encoding};
         return false;
     }
     if (Failed())
@@ -119,7 +120,8 @@ bool CTextStream::ReadMore(std::string& out) {
             } while (n < 0 && errno == EINTR);
             if (n < 0) {
                 m_in.resize(had);
-                m_error = "cannot read the input: " + std::string(std::strerror(errno));
+                m_status = {CStatus::ECode::kIoError,
+                            "cannot read the input: " + std::string(std::strerror(errno))};
                 return false;
             }
             m_in.resize(had + static_cast<size_t>(n));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 
 // Reads a text file in a named encoding (any iconv name: UTF-8,
@@ -26,11 +28,13 @@ public:
     // False when iconv does not know the encoding.
     bool IsKnown() const;
     // Appends the next piece of text (UTF-8) to `out`. False at the end of
-    // the input, or on an error ("line N: …" in Error()); the text before
+    // the input, or on an error (Status(): "line N: …"); the text before
     // the fault is appended then too.
     bool ReadMore(std::string& out);
-    bool Failed() const { return !m_error.empty(); }
-    const std::string& Error() const { return m_error; }
+    // Ok, or why the input stopped: kInvalidArgument for text that is not
+    // in the encoding (or an unknown encoding), kIoError for a failed read.
+    const CStatus& Status() const { return m_status; }
+    bool Failed() const { return !m_status.IsOk(); }
 
     // The length of the longest prefix of `bytes` that is well-formed UTF-8
     // (no overlong forms, surrogates or code points beyond U+10FFFF), as
@@ -50,7 +54,7 @@ private:
     int m_newlines = 0;
     bool m_started = false;
     bool m_eof = false;
-    std::string m_error;
+    CStatus m_status;
 };
 
 }  // namespace tabellan

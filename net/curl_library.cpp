@@ -13,69 +13,79 @@ constexpr const char* kLibraryName = "libcurl.so.4";
 
 std::once_flag g_once;
 const CCurlLibrary* g_library = nullptr;
-std::string g_error;
+CStatus g_loaded;  // why the library could not be loaded, once it could not
+
+CStatus CannotLoad(std::string why) {
+    return {CStatus::ECode::kIoError, std::move(why)};
+}
 
 template <typename F>
-bool Symbol(void* handle, const char* name, F& target, std::string& error) {
+CStatus Symbol(void* handle, const char* name, F& target) {
     target = reinterpret_cast<F>(::dlsym(handle, name));
     if (!target)
-        error = std::string(kLibraryName) + " has no " + name;
-    return target != nullptr;
+        return CannotLoad(std::string(kLibraryName) + " has no " + name);
+    return CStatus::Ok();
 }
 
 }  // namespace
 
-bool CCurlLibrary::Resolve(void* handle, std::string& error) {
-    return Symbol(handle, "curl_easy_init", m_easyInit, error) &&
-           Symbol(handle, "curl_easy_cleanup", m_easyCleanup, error) &&
-           Symbol(handle, "curl_easy_reset", m_easyReset, error) &&
-           Symbol(handle, "curl_easy_perform", m_easyPerform, error) &&
-           Symbol(handle, "curl_easy_setopt", m_easySetopt, error) &&
-           Symbol(handle, "curl_easy_getinfo", m_easyGetinfo, error) &&
-           Symbol(handle, "curl_easy_strerror", m_easyStrerror, error) &&
-           Symbol(handle, "curl_slist_append", m_slistAppend, error) &&
-           Symbol(handle, "curl_slist_free_all", m_slistFreeAll, error) &&
-           Symbol(handle, "curl_free", m_free, error) && Symbol(handle, "curl_url", m_url, error) &&
-           Symbol(handle, "curl_url_cleanup", m_urlCleanup, error) &&
-           Symbol(handle, "curl_url_set", m_urlSet, error) &&
-           Symbol(handle, "curl_url_get", m_urlGet, error) &&
-           Symbol(handle, "curl_multi_init", m_multiInit, error) &&
-           Symbol(handle, "curl_multi_cleanup", m_multiCleanup, error) &&
-           Symbol(handle, "curl_multi_add_handle", m_multiAdd, error) &&
-           Symbol(handle, "curl_multi_remove_handle", m_multiRemove, error) &&
-           Symbol(handle, "curl_multi_perform", m_multiPerform, error) &&
-           Symbol(handle, "curl_multi_poll", m_multiPoll, error) &&
-           Symbol(handle, "curl_multi_info_read", m_multiInfoRead, error);
+CStatus CCurlLibrary::Resolve(void* handle) {
+    for (CStatus found : {Symbol(handle, "curl_easy_init", m_easyInit),
+                          Symbol(handle, "curl_easy_cleanup", m_easyCleanup),
+                          Symbol(handle, "curl_easy_reset", m_easyReset),
+                          Symbol(handle, "curl_easy_perform", m_easyPerform),
+                          Symbol(handle, "curl_easy_setopt", m_easySetopt),
+                          Symbol(handle, "curl_easy_getinfo", m_easyGetinfo),
+                          Symbol(handle, "curl_easy_strerror", m_easyStrerror),
+                          Symbol(handle, "curl_slist_append", m_slistAppend),
+                          Symbol(handle, "curl_slist_free_all", m_slistFreeAll),
+                          Symbol(handle, "curl_free", m_free),
+                          Symbol(handle, "curl_url", m_url),
+                          Symbol(handle, "curl_url_cleanup", m_urlCleanup),
+                          Symbol(handle, "curl_url_set", m_urlSet),
+                          Symbol(handle, "curl_url_get", m_urlGet),
+                          Symbol(handle, "curl_multi_init", m_multiInit),
+                          Symbol(handle, "curl_multi_cleanup", m_multiCleanup),
+                          Symbol(handle, "curl_multi_add_handle", m_multiAdd),
+                          Symbol(handle, "curl_multi_remove_handle", m_multiRemove),
+                          Symbol(handle, "curl_multi_perform", m_multiPerform),
+                          Symbol(handle, "curl_multi_poll", m_multiPoll),
+                          Symbol(handle, "curl_multi_info_read", m_multiInfoRead)}) {
+        if (!found.IsOk())
+            return found;
+    }
+    return CStatus::Ok();
 }
 
-const CCurlLibrary* CCurlLibrary::Get() {
+CStatus CCurlLibrary::Load(const CCurlLibrary*& library) {
     std::call_once(g_once, [] {
         void* handle = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* why = ::dlerror();
-            g_error = why ? why : std::string("cannot load ") + kLibraryName;
+            g_loaded = CannotLoad(why ? why : std::string("cannot load ") + kLibraryName);
             return;
         }
         // Kept for the program's life: libcurl is not made to be unloaded.
-        static CCurlLibrary library;
-        std::string error;
-        if (!library.Resolve(handle, error)) {
-            g_error = error;
+        static CCurlLibrary loaded;
+        if (CStatus resolved = loaded.Resolve(handle); !resolved.IsOk()) {
+            g_loaded = resolved;
             return;
         }
         auto globalInit = reinterpret_cast<CURLcode (*)(long)>(::dlsym(handle, "curl_global_init"));
         if (!globalInit || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            g_error = std::string(kLibraryName) + " did not start";
+            g_loaded = CannotLoad(std::string(kLibraryName) + " did not start");
             return;
         }
-        g_library = &library;
+        g_library = &loaded;
     });
-    return g_library;
+    library = g_library;
+    return g_loaded;
 }
 
-std::string CCurlLibrary::LoadError() {
-    Get();
-    return g_error;
+const CCurlLibrary* CCurlLibrary::Get() {
+    const CCurlLibrary* library = nullptr;
+    Load(library).IgnoreError();  // null says it
+    return library;
 }
 
 }  // namespace tabellan

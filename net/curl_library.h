@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "status.h"
+
 namespace tabellan {
 
 // libcurl, loaded when a program first goes online rather than linked into
@@ -11,15 +13,17 @@ namespace tabellan {
 // LDAP, IDN …) are loaded and initialised at every start, which costs a short command-line run more
 // than its work; most runs never go online.
 //
-// Get() loads the library once (dlopen of libcurl.so.4, then
-// curl_global_init) and returns it, or null when it cannot be loaded;
-// LoadError() then says why. The object lives until the program ends.
-// Thread-safe: loading happens once; the calls are libcurl's own.
+// Load() loads the library once (dlopen of libcurl.so.4, then
+// curl_global_init) and hands it out, or says why it cannot be loaded; Get()
+// returns it, or null when it cannot be loaded. The object lives until the
+// program ends. Thread-safe: loading happens once; the calls are libcurl's
+// own.
 class CCurlLibrary {
 public:
+    // The library in `library`; kIoError, with the system's reason as the
+    // message, when it cannot be loaded.
+    static CStatus Load(const CCurlLibrary*& library);
     static const CCurlLibrary* Get();
-    // Why Get() returned null; empty when it did not.
-    static std::string LoadError();
 
     CURL* EasyInit() const { return m_easyInit(); }
     void EasyCleanup(CURL* curl) const { m_easyCleanup(curl); }
@@ -66,9 +70,9 @@ public:
 
 private:
     CCurlLibrary() = default;
-    // Resolves every function from the opened library; false (and `error`
-    // set) when one is missing.
-    bool Resolve(void* handle, std::string& error);
+    // Resolves every function from the opened library; the one missing,
+    // if any.
+    CStatus Resolve(void* handle);
 
     CURL* (*m_easyInit)() = nullptr;
     void (*m_easyCleanup)(CURL*) = nullptr;

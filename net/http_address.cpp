@@ -21,10 +21,10 @@ CStatus CHttpAddress::Parse(const std::string& url, CHttpAddress& address) {
     address = CHttpAddress();
     const CStatus notHttp(CStatus::ECode::kInvalidArgument,
                           Quoted(url) + " is not an http or https address.");
-    const CCurlLibrary* lib = CCurlLibrary::Get();
-    if (!lib)
-        return {CStatus::ECode::kUnreachable, "The network library libcurl could not be loaded (" +
-                                                  CCurlLibrary::LoadError() + ")."};
+    const CCurlLibrary* lib = nullptr;
+    if (CStatus loaded = CCurlLibrary::Load(lib); !loaded.IsOk())
+        return {CStatus::ECode::kUnreachable,
+                "The network library libcurl could not be loaded (" + loaded.Message() + ")."};
     CURLU* parsed = lib->Url();
     if (!parsed)
         return {CStatus::ECode::kUnreachable, "The network library did not start."};

@@ -249,11 +249,11 @@ CStatus CHttpSession::Perform(const CHttpRequest& request, CHttpReply& reply) {
     if (m_cancel && m_cancel->load())
         return {CStatus::ECode::kCancelled,
                 "The request to the " + request.server + " was cancelled."};
-    const CCurlLibrary* lib = CCurlLibrary::Get();
-    if (!lib) {
+    const CCurlLibrary* lib = nullptr;
+    if (CStatus loaded = CCurlLibrary::Load(lib); !loaded.IsOk()) {
         return {CStatus::ECode::kUnreachable,
                 server + " cannot be reached: the network library libcurl could not be loaded (" +
-                    CCurlLibrary::LoadError() + ")."};
+                    loaded.Message() + ")."};
     }
     if (!m_easy)
         m_easy = lib->EasyInit();

@@ -11,7 +11,9 @@
 #include "editing/link_button.h"
 #include "editing/phone_dialer.h"
 #include "editing/record_form.h"
+#include "number_text.h"
 #include "platform/dialer_double.h"
+#include "sequence_rule.h"
 #include "tests/editing/edit_record_test.h"
 #include "tests/editing/editing_test_support.h"
 #include "widgets/field_date_time_ctrl.h"
@@ -405,6 +407,52 @@ TEST_F(RecordFormTest, NewRecordDefaultsAndSequenceOverTwoNews) {
     ASSERT_EQ(db->GetRecordCount(), 2);
     EXPECT_EQ(test::Stored(*db, 1, 0), u"9");
     EXPECT_EQ(nextValue(), 11);
+}
+
+TEST_F(RecordFormTest, ASequenceAtTheEndOfItsNumbersRefusesTheNewRecord) {
+    struct Case {
+        int32_t next;
+        int32_t increment;
+        bool stored;
+        int32_t nextAfter;
+    } cases[] = {
+        {2147483646, 1, true, 2147483647},
+        {2147483647, 1, false, 2147483647},
+        {2147483000, 1000, false, 2147483000},
+        {-2147483647, -1, true, -2147483647 - 1},
+        {-2147483647 - 1, -1, false, -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        auto db = test::MakeDatabase({{u"No", kFieldSequence,
+                                       [&c](CTBLColumn& column) {
+                                           auto* o = column.OptionsAs<CSequenceOptions>();
+                                           o->m_nextValue = c.next;
+                                           o->m_increment = c.increment;
+                                       }},
+                                      {u"Title", kFieldText, {}}},
+                                     {});
+        Open(*db, -1, true);
+        EXPECT_EQ(Control<CFieldEdit>(0)->text(), QString::number(c.next));
+        Control<CFieldMultiLineEdit>(1)->SetText(QStringLiteral("last"));
+        test::Focus(m_dialog->Form()->FieldControl(1));
+        Messages().Clear();
+        test::PressOk(*m_dialog);
+        EXPECT_EQ(db->GetColumn(0)->OptionsAs<CSequenceOptions>()->m_nextValue, c.nextAfter);
+        if (c.stored) {
+            EXPECT_EQ(Messages().Count(), 0);
+            ASSERT_EQ(db->GetRecordCount(), 1);
+            EXPECT_EQ(test::Stored(*db, 0, 0), FormatInt(c.next));
+        } else {
+            // The rule's message; nothing stored; the form stays, at the field.
+            ASSERT_EQ(Messages().Count(), 1);
+            EXPECT_EQ(Messages().LastText(), QString::fromUtf8(CSequenceRule::kNoNextValue));
+            EXPECT_EQ(db->GetRecordCount(), 0);
+            EXPECT_TRUE(m_dialog->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), m_dialog->Form()->FieldControl(0));
+        }
+        m_dialog.reset();
+    }
 }
 
 TEST_F(RecordFormTest, AutoCapitalizeOnlyTheVeryFirstCharacterOfANewRecord) {

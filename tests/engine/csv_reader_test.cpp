@@ -121,7 +121,7 @@ std::vector<std::string> Rows(CCsvReader& reader) {
             row += (i ? "|" : "") + std::string(fields[i]);
         rows.push_back(row);
     }
-    rows.push_back(reader.Error());
+    rows.push_back(reader.Status().Message());
     return rows;
 }
 

@@ -27,7 +27,7 @@ void ReadAll(const CStreamCase& c, std::string& text, std::string& error) {
     CTextStream stream(fileno(f), c.encoding);
     while (stream.ReadMore(text)) {
     }
-    error = stream.Error();
+    error = stream.Status().Message();
     std::fclose(f);
 }
 
