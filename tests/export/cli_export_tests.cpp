@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -286,6 +287,18 @@ TEST_F(CCliExportTest, DeadlinesAndTheCaFileFromTheCommandLine) {
     r = Run(trusted);
     EXPECT_EQ(r.status, kExitInvalid) << r.err;  // Jones has no date
     EXPECT_EQ(r.out, "2 appointments added, 1 skipped.\n") << r.err;
+
+    // The same from the settings file's Export keys, when no option is given.
+    std::filesystem::create_directories(Path("config/Vantorel"));
+    std::ofstream(Path("config/Vantorel/Tabellan.conf"))
+        << "[Preferences]\nExportCaFile=" << certificate.CertFile() << "\nExportReplyTimeout=1\n";
+    ::setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    r = Run(args);
+    EXPECT_EQ(r.out, "2 appointments added, 1 skipped.\n") << r.err;  // it lists nothing
+    r = Run({"export-contacts", "People.pdb", "--map", "LastName=Last", "--to",
+             silent.Url() + "/book/"});
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_NE(r.err.find("did not answer within 1 second."), std::string::npos) << r.err;
 }
 
 // Ctrl+C while the server keeps a request waiting: the request is
