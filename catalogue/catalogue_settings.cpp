@@ -4,6 +4,7 @@
 
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
+#include "widgets/settings_text.h"
 
 namespace tabellan {
 
@@ -26,21 +27,13 @@ void CCatalogueSettings::SetServers(const CCatalogueServers& servers) {
 }
 
 CNetSettings CCatalogueSettings::Net() {
-    ISettingsStore& store = CPlatformServices::Current().Settings();
-    return CNetSettings::Read(
-        [&store](const std::string& key) {
-            return store.ReadString(QString::fromStdString(key), {}).trimmed().toStdString();
-        },
-        CCatalogueServers::kNetPrefix);
+    return CNetSettings::Read(CSettingsText::Reader(CPlatformServices::Current().Settings()),
+                              CCatalogueServers::kNetPrefix);
 }
 
 void CCatalogueSettings::SetNet(const CNetSettings& net) {
-    ISettingsStore& store = CPlatformServices::Current().Settings();
-    net.Write(
-        [&store](const std::string& key, const std::string& value) {
-            store.WriteString(QString::fromStdString(key), QString::fromStdString(value));
-        },
-        CCatalogueServers::kNetPrefix);
+    net.Write(CSettingsText::Writer(CPlatformServices::Current().Settings()),
+              CCatalogueServers::kNetPrefix);
 }
 
 int CCatalogueSettings::PageSize() {

@@ -736,3 +736,67 @@ bool CTBLDatabase::CheckLockPassword(int32_t hash, std::u16string_view text) con
 }
 
 }  // namespace tabellan
+
+// --- Snapshot -----------------------------------------------------------
+
+namespace tabellan {
+
+CDatabaseSnapshot CTBLDatabase::TakeSnapshot() const {
+    CDatabaseSnapshot s;
+    s.header = m_header;
+    s.appInfo = m_appInfo;
+    s.columns.reserve(m_columns.size());
+    for (const auto& column : m_columns)
+        s.columns.push_back(*column);
+    s.conditions = m_conditions;
+    s.combineOr = m_combineOr;
+    s.applyOnFiltered = m_applyOnFiltered;
+    s.sortKeys = m_sortKeys;
+    s.infoText = m_infoText;
+    s.infoLockHash = m_infoLockHash;
+    s.current = m_current;
+    s.visible = GetRecordCount();
+    s.total = GetTotalRecordCount();
+    return s;
+}
+
+std::vector<CRecordBuffer> CTBLDatabase::ReleaseRecords() {
+    std::vector<CRecordBuffer> records;
+    records.reserve(m_visible.size() + m_filteredOut.size());
+    for (CRecordBuffer& r : m_visible)
+        records.push_back(std::move(r));
+    for (CRecordBuffer& r : m_filteredOut)
+        records.push_back(std::move(r));
+    m_visible.clear();
+    m_filteredOut.clear();
+    m_current = -1;
+    return records;
+}
+
+void CTBLDatabase::Restore(const CDatabaseSnapshot& s, std::vector<CRecordBuffer> records) {
+    const size_t visible = std::min(records.size(), static_cast<size_t>(std::max(0, s.visible)));
+    m_visible.clear();
+    m_filteredOut.clear();
+    m_visible.reserve(visible);
+    m_filteredOut.reserve(records.size() - visible);
+    for (size_t k = 0; k < records.size(); ++k) {
+        if (k < visible)
+            m_visible.push_back(std::move(records[k]));
+        else
+            m_filteredOut.push_back(std::move(records[k]));
+    }
+    m_header = s.header;
+    m_appInfo = s.appInfo;
+    m_columns.clear();
+    for (const CTBLColumn& column : s.columns)
+        m_columns.push_back(std::make_unique<CTBLColumn>(column));
+    m_conditions = s.conditions;
+    m_combineOr = s.combineOr;
+    m_applyOnFiltered = s.applyOnFiltered;
+    m_sortKeys = s.sortKeys;
+    m_infoText = s.infoText;
+    m_infoLockHash = s.infoLockHash;
+    m_current = s.current < GetRecordCount() ? s.current : -1;
+}
+
+}  // namespace tabellan

@@ -9,13 +9,16 @@
 
 #include "byte_io.h"
 #include "code_page.h"
+#include "database_snapshot.h"
 #include "file_io.h"
 #include "file_lock.h"
 #include "file_messages.h"
+#include "filter_condition.h"
 #include "filter_evaluator.h"
 #include "pdb_format.h"
 #include "record_buffer.h"
 #include "reporter.h"
+#include "sort_key.h"
 #include "status.h"
 #include "storage_locations.h"
 #include "tbl_column.h"
@@ -24,20 +27,6 @@ namespace tabellan {
 
 struct CPreparedFilter;
 class CPdbReader;
-
-// One filter condition as the database stores it.
-struct CFilterCondition {
-    std::u16string fieldName;  // the field tested; empty or "All Fields" when allFields
-    int op = 0;                // index in the operator list of the field's type
-    std::u16string value;      // stored form of the value
-    bool allFields = false;
-};
-
-// One sort key. The field's type is looked up by name at every sort.
-struct CSortKey {
-    std::u16string fieldName;
-    bool descending = false;
-};
 
 // One column of the list that ChangeSchema makes the database's own.
 struct CSchemaColumn {
@@ -370,10 +359,22 @@ public:
         return pdb::Get16(m_appInfo.data() + pdb::kAiSettingsVersion);
     }
 
-private:
-    // The history reads and restores the whole state for undo and redo.
-    friend class CUndoHistory;
+    // --- Snapshot ----------------------------------------------------------
+    // Everything the database saves but its records, with the cursor and the
+    // record counts.
+    CDatabaseSnapshot TakeSnapshot() const;
+    // Moves every record out, the visible ones first, then the filtered-out
+    // ones; both lists are empty afterwards and there is no current record.
+    std::vector<CRecordBuffer> ReleaseRecords();
+    // Makes the snapshot's settings the database's and `records` its records:
+    // the first snapshot.visible ones visible, the rest filtered out (their
+    // category bytes are left as they are). The cursor is the snapshot's when
+    // it names a visible record, else there is none. The file's path,
+    // identity, lock and damage state are not touched.
+    // REQUIRES: snapshot.visible <= records.size().
+    void Restore(const CDatabaseSnapshot& snapshot, std::vector<CRecordBuffer> records);
 
+private:
     // Writes the container to an opened sink.
     CStatus WriteContainer(CByteSink& sink);
     // Makes the reader's data records the record lists; those that read as

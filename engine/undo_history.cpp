@@ -61,66 +61,39 @@ bool SameColumns(const std::vector<CTBLColumn>& a, const std::vector<CTBLColumn>
     return true;
 }
 
-bool SameConditions(const std::vector<CFilterCondition>& a,
-                    const std::vector<CFilterCondition>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const CFilterCondition& x, const CFilterCondition& y) {
-                          return x.fieldName == y.fieldName && x.op == y.op && x.value == y.value &&
-                                 x.allFields == y.allFields;
-                      });
+// The settings of two snapshots are equal in everything a save writes, apart
+// from the passwords (the password hash and the info text's lock), which
+// undo leaves as they are.
+bool SameSettings(const CDatabaseSnapshot& a, const CDatabaseSnapshot& b) {
+    auto appInfoWithoutPassword = [](const std::array<uint8_t, pdb::kAppInfoSize>& info) {
+        std::array<uint8_t, pdb::kAppInfoSize> copy = info;
+        std::memset(copy.data() + pdb::kAiPasswordHash, 0, kPasswordBytes);
+        return copy;
+    };
+    return a.header == b.header &&
+           appInfoWithoutPassword(a.appInfo) == appInfoWithoutPassword(b.appInfo) &&
+           SameColumns(a.columns, b.columns) && a.conditions == b.conditions &&
+           a.combineOr == b.combineOr && a.applyOnFiltered == b.applyOnFiltered &&
+           a.sortKeys == b.sortKeys && a.infoText == b.infoText && a.visible == b.visible &&
+           a.total == b.total;
 }
 
-bool SameKeys(const std::vector<CSortKey>& a, const std::vector<CSortKey>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const CSortKey& x, const CSortKey& y) {
-                          return x.fieldName == y.fieldName && x.descending == y.descending;
-                      });
+// What a snapshot's settings cost to keep.
+size_t SettingsBytes(const CDatabaseSnapshot& s) {
+    size_t n = sizeof(s) + s.infoText.size() * 2;
+    for (const CTBLColumn& c : s.columns)
+        n += sizeof(CTBLColumn) + 64 + c.GetName().size() * 2;
+    for (const CFilterCondition& c : s.conditions)
+        n += sizeof(c) + (c.fieldName.size() + c.value.size()) * 2;
+    for (const CSortKey& k : s.sortKeys)
+        n += sizeof(k) + k.fieldName.size() * 2;
+    return n;
 }
 
 }  // namespace
 
-// The small settings of a database: everything it saves but its records.
-struct CDatabaseSettings {
-    std::array<uint8_t, pdb::kHeaderSize> header{};
-    std::array<uint8_t, pdb::kAppInfoSize> appInfo{};
-    std::vector<CTBLColumn> columns;
-    std::vector<CFilterCondition> conditions;
-    bool combineOr = false;
-    bool applyOnFiltered = false;
-    std::vector<CSortKey> sortKeys;
-    std::u16string infoText;
-    int current = -1;
-    int32_t visible = 0;
-    int32_t total = 0;
-
-    // Equal in everything a save writes, apart from the password hash.
-    bool SameAs(const CDatabaseSettings& o) const {
-        auto appInfoWithoutPassword = [](const std::array<uint8_t, pdb::kAppInfoSize>& a) {
-            std::array<uint8_t, pdb::kAppInfoSize> copy = a;
-            std::memset(copy.data() + pdb::kAiPasswordHash, 0, kPasswordBytes);
-            return copy;
-        };
-        return header == o.header &&
-               appInfoWithoutPassword(appInfo) == appInfoWithoutPassword(o.appInfo) &&
-               SameColumns(columns, o.columns) && SameConditions(conditions, o.conditions) &&
-               combineOr == o.combineOr && applyOnFiltered == o.applyOnFiltered &&
-               SameKeys(sortKeys, o.sortKeys) && infoText == o.infoText && visible == o.visible &&
-               total == o.total;
-    }
-    size_t Bytes() const {
-        size_t n = sizeof(*this) + infoText.size() * 2;
-        for (const CTBLColumn& c : columns)
-            n += sizeof(CTBLColumn) + 64 + c.GetName().size() * 2;
-        for (const CFilterCondition& c : conditions)
-            n += sizeof(c) + (c.fieldName.size() + c.value.size()) * 2;
-        for (const CSortKey& k : sortKeys)
-            n += sizeof(k) + k.fieldName.size() * 2;
-        return n;
-    }
-};
-
 struct CUndoHistory::CSnapshot {
-    CDatabaseSettings settings;
+    CDatabaseSnapshot settings;  // everything but the records
     // The bytes of every record, visible ones first, one after the other.
     std::vector<uint8_t> bytes;
     std::vector<size_t> offsets;
@@ -130,15 +103,15 @@ struct CUndoHistory::CSnapshot {
 
 struct CUndoHistory::CStep {
     std::string name;
-    CDatabaseSettings before;
-    CDatabaseSettings after;
+    CDatabaseSnapshot before;
+    CDatabaseSnapshot after;
     std::vector<CRun> runs;
     std::vector<CCategoryChange> categories;
     CStoredRecords removed;  // positions before the change
     CStoredRecords added;    // positions after it
 
     size_t Bytes() const {
-        return sizeof(*this) + name.size() + before.Bytes() + after.Bytes() +
+        return sizeof(*this) + name.size() + SettingsBytes(before) + SettingsBytes(after) +
                runs.capacity() * sizeof(CRun) + categories.capacity() * sizeof(CCategoryChange) +
                removed.Bytes() + added.Bytes();
     }
@@ -162,26 +135,10 @@ CUndoHistory::CUndoHistory(size_t maxSteps, size_t maxBytes)
 
 CUndoHistory::~CUndoHistory() = default;
 
-void CUndoHistory::CaptureSettings(const CTBLDatabase& db, CDatabaseSettings& s) {
-    s.header = db.m_header;
-    s.appInfo = db.m_appInfo;
-    s.columns.reserve(db.m_columns.size());
-    for (const auto& column : db.m_columns)
-        s.columns.push_back(*column);
-    s.conditions = db.m_conditions;
-    s.combineOr = db.m_combineOr;
-    s.applyOnFiltered = db.m_applyOnFiltered;
-    s.sortKeys = db.m_sortKeys;
-    s.infoText = db.m_infoText;
-    s.current = db.m_current;
-    s.visible = db.GetRecordCount();
-    s.total = db.GetTotalRecordCount();
-}
-
 std::unique_ptr<CUndoHistory::CSnapshot> CUndoHistory::TakeSnapshot(const CTBLDatabase& db) const {
     auto snap = std::make_unique<CSnapshot>();
-    CaptureSettings(db, snap->settings);
-    const CDatabaseSettings& s = snap->settings;
+    snap->settings = db.TakeSnapshot();
+    const CDatabaseSnapshot& s = snap->settings;
     size_t size = 0;
     ForEachRecord(db, [&](int32_t, const CRecordBuffer& r) { size += r.size(); });
     snap->bytes.reserve(size);
@@ -201,7 +158,7 @@ std::unique_ptr<CUndoHistory::CStep> CUndoHistory::MakeStep(const CSnapshot& bas
                                                             const CTBLDatabase& db) const {
     auto step = std::make_unique<CStep>();
     step->before = base.settings;
-    CaptureSettings(db, step->after);
+    step->after = db.TakeSnapshot();
 
     const size_t baseCount = base.offsets.size() - 1;
     std::vector<bool> kept(baseCount, false);
@@ -245,7 +202,7 @@ std::unique_ptr<CUndoHistory::CStep> CUndoHistory::MakeStep(const CSnapshot& bas
                              step->categories.empty() &&
                              (step->runs.empty() || (step->runs.size() == 1 &&
                                                      step->runs[0].before == step->runs[0].after));
-    if (recordsSame && step->before.SameAs(step->after))
+    if (recordsSame && SameSettings(step->before, step->after))
         return nullptr;
     for (CStoredRecords* stored : {&step->removed, &step->added}) {
         stored->positions.shrink_to_fit();
@@ -258,13 +215,8 @@ std::unique_ptr<CUndoHistory::CStep> CUndoHistory::MakeStep(const CSnapshot& bas
 }
 
 void CUndoHistory::Apply(const CStep& step, CTBLDatabase& db, bool toBefore) {
-    const CDatabaseSettings& target = toBefore ? step.before : step.after;
-    std::vector<CRecordBuffer> current;
-    current.reserve(db.m_visible.size() + db.m_filteredOut.size());
-    for (CRecordBuffer& r : db.m_visible)
-        current.push_back(std::move(r));
-    for (CRecordBuffer& r : db.m_filteredOut)
-        current.push_back(std::move(r));
+    CDatabaseSnapshot target = toBefore ? step.before : step.after;
+    std::vector<CRecordBuffer> current = db.ReleaseRecords();
 
     std::vector<CRecordBuffer> records(static_cast<size_t>(target.total));
     for (const CRun& run : step.runs) {
@@ -284,32 +236,11 @@ void CUndoHistory::Apply(const CStep& step, CTBLDatabase& db, bool toBefore) {
     for (size_t i = 0; i < stored.positions.size(); ++i)
         records[static_cast<size_t>(stored.positions[i])] = stored.Get(i);
 
-    db.m_visible.clear();
-    db.m_filteredOut.clear();
-    db.m_visible.reserve(static_cast<size_t>(target.visible));
-    db.m_filteredOut.reserve(records.size() - static_cast<size_t>(target.visible));
-    for (size_t k = 0; k < records.size(); ++k) {
-        if (k < static_cast<size_t>(target.visible))
-            db.m_visible.push_back(std::move(records[k]));
-        else
-            db.m_filteredOut.push_back(std::move(records[k]));
-    }
-
     // The settings, all but the passwords: the hash and the info lock stay.
-    uint8_t password[kPasswordBytes];
-    std::memcpy(password, db.m_appInfo.data() + pdb::kAiPasswordHash, kPasswordBytes);
-    db.m_header = target.header;
-    db.m_appInfo = target.appInfo;
-    std::memcpy(db.m_appInfo.data() + pdb::kAiPasswordHash, password, kPasswordBytes);
-    db.m_columns.clear();
-    for (const CTBLColumn& column : target.columns)
-        db.m_columns.push_back(std::make_unique<CTBLColumn>(column));
-    db.m_conditions = target.conditions;
-    db.m_combineOr = target.combineOr;
-    db.m_applyOnFiltered = target.applyOnFiltered;
-    db.m_sortKeys = target.sortKeys;
-    db.m_infoText = target.infoText;
-    db.m_current = target.current < target.visible ? target.current : -1;
+    pdb::Put32(target.appInfo.data() + pdb::kAiPasswordHash,
+               static_cast<uint32_t>(db.GetPasswordHash()));
+    target.infoLockHash = db.GetInfoLockHash();
+    db.Restore(target, std::move(records));
 }
 
 void CUndoHistory::Reset(const CTBLDatabase& db) {
@@ -373,9 +304,7 @@ const std::string& CUndoHistory::RedoName() const {
 bool CUndoHistory::Matches(const CTBLDatabase& db) const {
     if (!m_base)
         return false;
-    CDatabaseSettings now;
-    CaptureSettings(db, now);
-    return m_base->settings.SameAs(now);
+    return SameSettings(m_base->settings, db.TakeSnapshot());
 }
 
 CStatus CUndoHistory::Move(CTBLDatabase& db, const SaveFunction& save, bool undo) {

@@ -14,7 +14,6 @@
 namespace tabellan {
 
 class CTBLDatabase;
-struct CDatabaseSettings;
 
 // The undo and redo history of one open database.
 //
@@ -97,7 +96,6 @@ private:
     struct CSnapshot;
     struct CStep;
 
-    static void CaptureSettings(const CTBLDatabase& db, CDatabaseSettings& settings);
     std::unique_ptr<CSnapshot> TakeSnapshot(const CTBLDatabase& db) const;
     std::unique_ptr<CStep> MakeStep(const CSnapshot& base, const CTBLDatabase& db) const;
     // Puts db into the step's state before (undo) or after (redo) it.

@@ -8,8 +8,6 @@
 
 #include "export/appointment_builder.h"
 #include "export/export_mappings.h"
-#include "export/export_summary.h"
-#include "export/export_tally.h"
 #include "export/key_fields_list.h"
 #include "export/pocket_outlook.h"
 #include "export/record_export.h"
@@ -245,18 +243,21 @@ void CExportCalendarDlg::OnOK() {
     }
     CExportMappings::SetCalendar(path, map);
 
-    CExportTally tally;
+    // The items are made here, where the database lives; the worker only
+    // sends them. One session for the run: it reads what the store holds
+    // once.
+    CExportPlan plan;
     {
-        // One session for the run: it reads what the store holds once.
         CWaitCursorScope wait;
-        CPocketOutlook session(this, EPimKind::kCalendar, db->GetName(), tally);
-        session.ExportAppointments(
+        plan = CRecordExport::PlanAppointments(
             *db, builder, key, m_position == kAllRecords ? CRecordExport::kAllRecords : m_position,
             prune, tr(kDateDoesNotRead).toStdString());
     }
+    CPocketOutlook session(this, EPimKind::kCalendar, db->GetName());
+    session.Export(plan);
     accept();
-    ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kCalendar),
-                tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
+    ShowMessage(parentWidget(), session.Summary(),
+                session.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
 }
 
 }  // namespace tabellan

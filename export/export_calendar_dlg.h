@@ -26,9 +26,12 @@ class CTBLComboBox;
 // record updates it; "Remove appointments whose record is gone" (when all
 // records are exported) removes the ones this database's exports made for
 // records deleted since. A record whose date does not read is skipped. The
-// choice is remembered per database. After the run a message says how many
+// choice is remembered per database. The appointments are made from the
+// records on the window's thread and sent on a worker (CPocketOutlook), with
+// a count of those done and Cancel. After the run a message says how many
 // appointments were added, updated, left unchanged, removed and skipped,
-// and names each record not exported. Opens with the input panel.
+// and names each record not exported or not sent. Opens with the input
+// panel.
 class CExportCalendarDlg : public CTBLDialog {
     Q_OBJECT
 public:

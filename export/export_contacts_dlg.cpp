@@ -9,10 +9,9 @@
 
 #include "export/contact_map_page.h"
 #include "export/export_mappings.h"
-#include "export/export_summary.h"
-#include "export/export_tally.h"
 #include "export/key_fields_list.h"
 #include "export/pocket_outlook.h"
+#include "export/record_export.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "tbl_database.h"
@@ -99,15 +98,15 @@ void CExportContactsDlg::OnOK() {
     // follows the mapping next time too.
     CExportMappings::SetContactOptions(
         path, {m_key->Chosen() ? m_key->Names() : QStringList(), m_prune->isChecked()});
-    CExportTally tally;
-    {
-        CPocketOutlook session(this, EPimKind::kContacts, db->GetName(), tally);
-        session.ExportContacts(*db, builder, key, m_prune->isChecked());
-    }
+    // The items are made here, where the database lives; the worker only
+    // sends them.
+    const CExportPlan plan = CRecordExport::PlanContacts(*db, builder, key, m_prune->isChecked());
     wait.End();
+    CPocketOutlook session(this, EPimKind::kContacts, db->GetName());
+    session.Export(plan);
     accept();
-    ShowMessage(parentWidget(), CExportSummary::Text(tally, EPimKind::kContacts),
-                tally.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
+    ShowMessage(parentWidget(), session.Summary(),
+                session.AllExported() ? EMessageIcon::Information : EMessageIcon::Warning);
 }
 
 }  // namespace tabellan

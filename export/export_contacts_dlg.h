@@ -21,9 +21,12 @@ class CKeyFieldsList;
 // updates its contact instead of adding another; the check box "Remove
 // contacts whose record is gone" also removes the contacts this database's
 // exports made for records deleted since. The choice is remembered per
-// database and offered the next time. After the run a message says how
-// many contacts were added, updated, left unchanged and removed, and names
-// each record that could not be exported. Opens without the input panel.
+// database and offered the next time. The contacts are made from the
+// records on the window's thread and sent on a worker (CPocketOutlook), with
+// a count of those done and Cancel. After the run a message says how many
+// contacts were added, updated, left unchanged and removed, and names each
+// record that could not be exported or was not sent. Opens without the
+// input panel.
 class CExportContactsDlg : public CTBLDialog {
     Q_OBJECT
 public:

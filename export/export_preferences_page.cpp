@@ -13,6 +13,7 @@
 #include "platform/keyring.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
+#include "widgets/network_settings_box.h"
 #include "widgets/password_edit.h"
 
 namespace tabellan {
@@ -67,6 +68,13 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
     serverForm->addRow(tr("Password:"), m_password);
     m_stack->addWidget(server);
     layout->addWidget(m_stack);
+    // The deadlines and the CA file serve the server only.
+    m_network = new CNetworkSettingsBox(CNetSettings::kMinSeconds, CNetSettings::kMaxSeconds, false,
+                                        server);
+    serverForm->addRow(m_network);
+    const CNetSettings net = CExportSettings::Net();
+    m_network->SetValues({net.connectSeconds, net.replySeconds, net.stallSeconds,
+                          QString::fromStdString(net.caFile)});
     layout->addStretch(1);
 
     connect(m_store, &QComboBox::currentIndexChanged, m_stack, &QStackedWidget::setCurrentIndex);
@@ -99,7 +107,7 @@ bool CExportPreferencesPage::Validate(QString* message) {
             return false;
         }
     }
-    return true;
+    return m_network->Validate(message);
 }
 
 void CExportPreferencesPage::Apply() {
@@ -116,6 +124,12 @@ void CExportPreferencesPage::Apply() {
     };
     folder(CExportSettings::kContactsFolder, m_contactsFolder, EPimKind::kContacts);
     folder(CExportSettings::kCalendarFolder, m_calendarFolder, EPimKind::kCalendar);
+    const CNetworkSettingsBox::SValues values = m_network->Values();
+    CNetSettings net = CExportSettings::Net();
+    net.connectSeconds = values.connectSeconds;
+    net.replySeconds = values.replySeconds;
+    net.caFile = values.caFile.toStdString();
+    CExportSettings::SetNet(net);
     settings.WriteString(CExportSettings::kContactsUrl, m_contactsUrl->text().trimmed());
     settings.WriteString(CExportSettings::kCalendarUrl, m_calendarUrl->text().trimmed());
     const QString user = m_user->text().trimmed();

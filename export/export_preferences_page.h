@@ -8,13 +8,19 @@ class QStackedWidget;
 
 namespace tabellan {
 
+class CNetworkSettingsBox;
+
 // The Preferences dialog's page of the export room ("Export"): where
 // contacts and appointments go. Either two vdir folders (the default; read
 // by khard, khal and vdirsyncer) or a CardDAV address book and a CalDAV
 // calendar on a server, with the user name (a setting) and the password
 // (kept in the keyring; the field is left empty to keep the stored one).
-// Controls by object name: "ExportStore" (the choice), "ContactsFolder",
-// "CalendarFolder", "ContactsUrl", "CalendarUrl", "User", "Password".
+// Below them, the server's deadlines for connecting and for each reply and
+// the CA file that https trusts (CNetworkSettingsBox; settings
+// CExportSettings::Net). Controls by object name: "ExportStore" (the
+// choice), "ContactsFolder", "CalendarFolder", "ContactsUrl", "CalendarUrl",
+// "User", "Password", "ConnectTimeout", "ReplyTimeout", "CaFile" (with
+// "CaFileBrowse").
 class CExportPreferencesPage : public CPreferencesPage {
     Q_OBJECT
 public:
@@ -33,6 +39,7 @@ private:
     QLineEdit* m_calendarUrl;
     QLineEdit* m_user;
     QLineEdit* m_password;
+    CNetworkSettingsBox* m_network;
 };
 
 }  // namespace tabellan

@@ -7,6 +7,7 @@
 #include "platform/keyring.h"
 #include "platform/platform_services.h"
 #include "platform/settings_store.h"
+#include "widgets/settings_text.h"
 
 namespace tabellan {
 
@@ -38,26 +39,17 @@ QString CExportSettings::User() {
     return CPlatformServices::Current().Settings().ReadString(kUser, QString());
 }
 
-QString CExportSettings::KeyringAccount(const QString& user) {
-    return QStringLiteral("CardDAV/CalDAV ") + user;
-}
-
 CNetSettings CExportSettings::Net() {
-    ISettingsStore& store = CPlatformServices::Current().Settings();
-    return CNetSettings::Read(
-        [&store](const std::string& key) {
-            return store.ReadString(QString::fromStdString(key), {}).trimmed().toStdString();
-        },
-        kNetPrefix);
+    return CNetSettings::Read(CSettingsText::Reader(CPlatformServices::Current().Settings()),
+                              kNetPrefix);
 }
 
 void CExportSettings::SetNet(const CNetSettings& net) {
-    ISettingsStore& store = CPlatformServices::Current().Settings();
-    net.Write(
-        [&store](const std::string& key, const std::string& value) {
-            store.WriteString(QString::fromStdString(key), QString::fromStdString(value));
-        },
-        kNetPrefix);
+    net.Write(CSettingsText::Writer(CPlatformServices::Current().Settings()), kNetPrefix);
+}
+
+QString CExportSettings::KeyringAccount(const QString& user) {
+    return QStringLiteral("CardDAV/CalDAV ") + user;
 }
 
 std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& error,

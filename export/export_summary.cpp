@@ -4,14 +4,19 @@
 
 namespace tabellan {
 
-QString CExportSummary::Text(const CExportTally& tally, EPimKind kind) {
+QString CExportSummary::Text(const CExportTally& tally, EPimKind kind, const CExportEnd& end) {
     const bool contacts = kind == EPimKind::kContacts;
     const int added = tally.Added();
     QString text;
+    // A run that a server ended says first what happened.
+    const bool serverEnded =
+        end.status.Is(CStatus::ECode::kUnreachable) || end.status.Is(CStatus::ECode::kUnauthorized);
+    if (serverEnded)
+        text = QString::fromStdString(end.status.Message()) + QLatin1Char('\n');
     if (contacts)
-        text = added == 1 ? tr("1 contact added") : tr("%1 contacts added").arg(added);
+        text += added == 1 ? tr("1 contact added") : tr("%1 contacts added").arg(added);
     else
-        text = added == 1 ? tr("1 appointment added") : tr("%1 appointments added").arg(added);
+        text += added == 1 ? tr("1 appointment added") : tr("%1 appointments added").arg(added);
     if (tally.Updated() > 0)
         text += tr(", %1 updated").arg(tally.Updated());
     if (tally.Unchanged() > 0)
@@ -55,6 +60,11 @@ QString CExportSummary::Text(const CExportTally& tally, EPimKind kind) {
     else
         list(tally.RemovalProblems(), tr("1 appointment not removed:"),
              tr("%1 appointments not removed:"));
+    if (end.status.Is(CStatus::ECode::kCancelled))
+        list(end.notSent, tr("Cancelled: 1 record not sent:"),
+             tr("Cancelled: %1 records not sent:"));
+    else if (serverEnded)
+        list(end.notSent, tr("1 record not sent:"), tr("%1 records not sent:"));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -19,8 +20,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include "catalogue/catalogue_client.h"
 #include "catalogue/catalogue_settings.h"
@@ -35,6 +39,8 @@
 #include "export/contact_map_page.h"
 #include "export/export_calendar_dlg.h"
 #include "export/export_contacts_dlg.h"
+#include "export/pocket_outlook.h"
+#include "export/server_password_dlg.h"
 #include "field_options.h"
 #include "platform/memory_settings_store.h"
 #include "platform/platform_services.h"
@@ -66,6 +72,7 @@
 #include "widgets/colour_popup.h"
 #include "widgets/tbl_combo_box.h"
 #include "widgets/touch_targets.h"
+#include "widgets/wait_dlg.h"
 
 namespace tabellan {
 
@@ -175,6 +182,36 @@ bool RenderCatalogue(QWidget* frame, const QString& url, const CShots& shots) {
     return ok;
 }
 
+// An export to the calendar in progress, over its dialog: the wait dialog
+// as a run shows it, 3 of 12 appointments done, taken once it shows and
+// then cancelled.
+bool SaveExportProgress(QWidget& over, const CShots& shots) {
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{3};
+    bool ok = false;
+    QTimer watch;
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        CWaitDlg* wait = CWaitDlg::Current();
+        if (wait && wait->isVisible()) {
+            watch.stop();
+            ok = shots.Save(*wait, QStringLiteral("export-progress.png"));
+            wait->Cancel();
+        } else if (since.elapsed() > 10000) {
+            cancel = true;  // it never showed
+        }
+    });
+    watch.start(20);
+    CWaitDlg::Run(&over, CPocketOutlook::RunText(EPimKind::kCalendar), cancel,
+                  [&cancel] {
+                      while (!cancel)
+                          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  },
+                  {&done, 12, CPocketOutlook::CountFormat(EPimKind::kCalendar)});
+    return ok;
+}
+
 // `under` with `popup` (a window of its own) drawn onto it where it stands,
 // saved as `name` in `folder`.
 bool SaveWithPopup(QWidget& under, QWidget& popup, const QString& folder, const QString& name) {
@@ -247,6 +284,14 @@ bool SavePreferences(QWidget* parent, const CShots& shots) {
             const QString page = i == 1 ? QStringLiteral("program")
                                         : pages->tabText(i).toLower().remove(QLatin1Char('&'));
             ok = shots.Save(dialog, QStringLiteral("preferences-%1.png").arg(page)) && ok;
+            // The export page's server side, with its deadlines and CA file.
+            auto* store = pages->widget(i)->findChild<QComboBox*>(QStringLiteral("ExportStore"));
+            if (store && store->count() > 1) {
+                store->setCurrentIndex(1);
+                ok =
+                    shots.Save(dialog, QStringLiteral("preferences-%1-server.png").arg(page)) && ok;
+                store->setCurrentIndex(0);
+            }
         }
         pages->setCurrentIndex(0);
     }
@@ -354,6 +399,15 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
         CExportCalendarDlg calendar(dated, frame);
         shots.Show(calendar);
         ok = shots.Save(calendar, QStringLiteral("export-calendar.png")) && ok;
+        ok = SaveExportProgress(calendar, shots) && ok;
+    }
+    {
+        // Asked when the server refused the password of an export.
+        CServerPasswordDlg prompt(QStringLiteral("https://dav.example.org/ann/contacts/"),
+                                  QStringLiteral("ann"), frame);
+        shots.Show(prompt);
+        ok = shots.Save(prompt, QStringLiteral("export-password.png")) && ok;
+        prompt.hide();
     }
 
     CAboutDlg about(frame);

@@ -125,6 +125,22 @@ Ersetzen, beide Dateien behalten oder diesen Download überspringen?</translatio
         <source>%1 appointments not removed:</source>
         <translation>%1 Termine nicht entfernt:</translation>
     </message>
+    <message>
+        <source>Cancelled: 1 record not sent:</source>
+        <translation>Abgebrochen: 1 Datensatz nicht gesendet:</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 records not sent:</source>
+        <translation>Abgebrochen: %1 Datensätze nicht gesendet:</translation>
+    </message>
+    <message>
+        <source>1 record not sent:</source>
+        <translation>1 Datensatz nicht gesendet:</translation>
+    </message>
+    <message>
+        <source>%1 records not sent:</source>
+        <translation>%1 Datensätze nicht gesendet:</translation>
+    </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
@@ -1768,6 +1784,22 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <source>Could not log on to Pocket Outlook!</source>
         <translation>Anmeldung an Kontakten und Kalender fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>%1 of %2 contacts done</source>
+        <translation>%1 von %2 Kontakten erledigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 appointments done</source>
+        <translation>%1 von %2 Terminen erledigt</translation>
+    </message>
+    <message>
+        <source>Exporting contacts...</source>
+        <translation>Kontakte werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Exporting appointments...</source>
+        <translation>Termine werden exportiert...</translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CPreferencesDlg</name>
@@ -2185,6 +2217,25 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     <message>
         <source>Value Increment:</source>
         <translation>Schrittweite:</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CServerPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Server Password</source>
+        <translation>Server-Passwort</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password of %2. Enter the password to export again.</source>
+        <translation>Der Server %1 hat das Passwort von %2 nicht angenommen. Geben Sie das Passwort ein, um erneut zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Keep in the keyring</source>
+        <translation>Im Schlüsselbund aufbewahren</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,22 @@ Le remplacer, garder les deux fichiers ou ignorer ce téléchargement ?</transla
         <source>%1 appointments not removed:</source>
         <translation>%1 rendez-vous non supprimés :</translation>
     </message>
+    <message>
+        <source>Cancelled: 1 record not sent:</source>
+        <translation>Annulé : 1 enregistrement non envoyé :</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 records not sent:</source>
+        <translation>Annulé : %1 enregistrements non envoyés :</translation>
+    </message>
+    <message>
+        <source>1 record not sent:</source>
+        <translation>1 enregistrement non envoyé :</translation>
+    </message>
+    <message>
+        <source>%1 records not sent:</source>
+        <translation>%1 enregistrements non envoyés :</translation>
+    </message>
 </context>
 <context>
     <name>CFieldEditMenu</name>
@@ -1768,6 +1784,22 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <source>Could not log on to Pocket Outlook!</source>
         <translation>Connexion aux contacts et au calendrier impossible !</translation>
     </message>
+    <message>
+        <source>%1 of %2 contacts done</source>
+        <translation>%1 contacts traités sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 appointments done</source>
+        <translation>%1 rendez-vous traités sur %2</translation>
+    </message>
+    <message>
+        <source>Exporting contacts...</source>
+        <translation>Exportation des contacts...</translation>
+    </message>
+    <message>
+        <source>Exporting appointments...</source>
+        <translation>Exportation des rendez-vous...</translation>
+    </message>
 </context>
 <context>
     <name>tabellan::CPreferencesDlg</name>
@@ -2185,6 +2217,25 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     <message>
         <source>Value Increment:</source>
         <translation>Incrément :</translation>
+    </message>
+</context>
+<context>
+    <name>tabellan::CServerPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Server Password</source>
+        <translation>Mot de passe du serveur</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password of %2. Enter the password to export again.</source>
+        <translation>Le serveur %1 n&apos;a pas accepté le mot de passe de %2. Saisissez le mot de passe pour exporter à nouveau.</translation>
+    </message>
+    <message>
+        <source>Keep in the keyring</source>
+        <translation>Conserver dans le trousseau</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tabellan {
 
@@ -36,10 +37,14 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-CWaitDlg::CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& cancel)
+CWaitDlg::CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
+                   const SCount& count)
     : QDialog(parent),
       m_cancel(cancel),
+      m_count(count),
       m_text(new QLabel(text, this)),
+      m_countText(new QLabel(this)),
+      m_bar(new QProgressBar(this)),
       m_button(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("wait"));
     setWindowTitle(tr("Tabellan"));
@@ -47,21 +52,45 @@ CWaitDlg::CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& canc
     m_text->setWordWrap(true);
     m_text->setObjectName(QStringLiteral("waitText"));
     m_button->setObjectName(QStringLiteral("cancel"));
-    auto* bar = new QProgressBar(this);
-    bar->setRange(0, 0);  // busy
-    bar->setTextVisible(false);
-    bar->setAccessibleName(tr("Waiting"));
+    m_countText->setObjectName(QStringLiteral("waitCount"));
+    m_bar->setObjectName(QStringLiteral("waitBar"));
+    m_bar->setTextVisible(false);
+    m_bar->setAccessibleName(tr("Waiting"));
+    if (m_count.done) {
+        m_bar->setRange(0, std::max(m_count.total, 1));
+        ShowCount();
+    } else {
+        m_bar->setRange(0, 0);  // busy
+        m_countText->hide();
+    }
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_button, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
-    layout->addWidget(bar);
+    layout->addWidget(m_countText);
+    layout->addWidget(m_bar);
     layout->addWidget(buttons);
     connect(m_button, &QPushButton::clicked, this, &CWaitDlg::Cancel);
 }
 
 QString CWaitDlg::Text() const {
     return m_text->text();
+}
+
+QString CWaitDlg::CountText() const {
+    return m_count.done ? m_countText->text() : QString();
+}
+
+int CWaitDlg::CountValue() const {
+    return m_count.done ? m_bar->value() : 0;
+}
+
+void CWaitDlg::ShowCount() {
+    if (!m_count.done)
+        return;
+    const int done = std::clamp(m_count.done->load(), 0, std::max(m_count.total, 0));
+    m_bar->setValue(done);
+    m_countText->setText(m_count.format.arg(done).arg(m_count.total));
 }
 
 void CWaitDlg::Cancel() {
@@ -91,8 +120,13 @@ bool CWaitDlg::eventFilter(QObject* watched, QEvent* event) {
 
 bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
                    const std::function<void()>& work) {
+    return Run(parent, text, cancel, work, SCount());
+}
+
+bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
+                   const std::function<void()>& work, const SCount& count) {
     cancel = false;
-    CWaitDlg dialog(parent, text, cancel);
+    CWaitDlg dialog(parent, text, cancel, count);
     qApp->installEventFilter(&dialog);
 
     QThread* thread = QThread::create(work);
@@ -104,6 +138,11 @@ bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& canc
         if (thread->isRunning())
             dialog.show();
     });
+    QTimer counter;
+    if (count.done) {
+        connect(&counter, &QTimer::timeout, &dialog, &CWaitDlg::ShowCount);
+        counter.start(kCountEveryMs);
+    }
     thread->start();
     show.start(kShowAfterMs);
     loop.exec();

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace tabellan {
@@ -21,18 +22,37 @@ namespace tabellan {
 // windows are held back (Escape cancels), so that nothing else starts
 // meanwhile.
 //
+// Work that counts its steps (items sent) hands a counter: the dialog then
+// shows a bar of `done` out of `total` and a line of its own (object name
+// "waitCount", the format's %1 the count done and %2 the total), read
+// about ten times a second.
+//
 // UI thread only; the work must not touch widgets.
 class CWaitDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kShowAfterMs = 300;
+    static constexpr int kCountEveryMs = 100;
+
+    // The steps of a work that counts them: `done` (not owned; set by the
+    // work's thread) out of `total`, shown with `format` ("%1 of %2 sent").
+    struct SCount {
+        const std::atomic<int>* done = nullptr;
+        int total = 0;
+        QString format;
+    };
 
     // Returns when `work` has ended; true when it ended without the cancel
     // flag set. The flag is cleared before the work starts.
     static bool Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
                     const std::function<void()>& work);
+    static bool Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
+                    const std::function<void()>& work, const SCount& count);
 
     QString Text() const;
+    // The count line; empty for work that does not count.
+    QString CountText() const;
+    int CountValue() const;
     // What Cancel does (the button, Escape, closing).
     void Cancel();
 
@@ -41,10 +61,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& cancel);
+    CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& cancel, const SCount& count);
+    // Shows the count as it is now.
+    void ShowCount();
 
     std::atomic<bool>& m_cancel;
+    SCount m_count;
     QLabel* m_text;
+    QLabel* m_countText;
+    QProgressBar* m_bar;
     QPushButton* m_button;
 };
 

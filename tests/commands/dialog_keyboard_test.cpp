@@ -188,8 +188,9 @@ TEST_F(DialogKeyboard, EveryPreferencesPageIsWalkedByTab) {
         QTest::keyClick(store, Qt::Key_Down);
         test::ExpectTabRing(
             &d,
-            QStringList{"ExportStore", "ContactsUrl", "CalendarUrl", "User", "Password"} + banner +
-                QStringList{tabs},
+            QStringList{"ExportStore", "ContactsUrl", "CalendarUrl", "User", "Password",
+                        "ConnectTimeout", "ReplyTimeout", "CaFile", "CaFileBrowse"} +
+                banner + QStringList{tabs},
             "Export, server");
         EXPECT_EQ(d.findChild<QWidget*>("Password")->accessibleName(), "Password");
         d.reject();

@@ -5,10 +5,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <atomic>
+#include <deque>
+#include <mutex>
 
 #include "calendar.h"
 #include "export/contact_map_page.h"
@@ -16,16 +25,20 @@
 #include "export/export_contacts_dlg.h"
 #include "export/export_preferences_page.h"
 #include "export/export_settings.h"
+#include "export/item_uid.h"
 #include "export/key_fields_list.h"
 #include "export/pocket_outlook.h"
+#include "export/server_password_dlg.h"
 #include "field_options.h"
 #include "filter_evaluator.h"
 #include "platform/keyring_double.h"
+#include "scripted_server.h"
 #include "tests/export/item_reader.h"
 #include "tests/export/radicale_server.h"
 #include "tests/shell/shell_test.h"
 #include "widgets/accessible_names.h"
 #include "widgets/tbl_combo_box.h"
+#include "widgets/wait_dlg.h"
 
 namespace tabellan {
 namespace {
@@ -464,6 +477,268 @@ TEST_F(ExportDialogs, PreferencesPageKeepsThePasswordInTheKeyringOnly) {
                             CExportSettings::kContactsFolder, CExportSettings::kCalendarFolder})
         EXPECT_FALSE(Settings().ReadString(key, {}).contains("s3cret"));
     EXPECT_TRUE(page.findChild<QLineEdit*>("Password")->text().isEmpty());
+}
+
+// A CardDAV/CalDAV collection on a scripted server: REPORT lists the items
+// given (UID and text), PUT stores (201), DELETE removes (204); `onPut` (run
+// on the server's thread before the answer, with the PUT's number from 1)
+// may hold an answer back. The requests' heads are kept.
+class CFakeDav {
+public:
+    explicit CFakeDav(std::function<void(test::CScriptedConnection&, int put)> onPut = {},
+                      std::vector<std::pair<std::string, std::string>> listed = {})
+        : m_onPut(std::move(onPut)),
+          m_listed(std::move(listed)),
+          m_server([this](test::CScriptedConnection& c) { Serve(c); }) {}
+
+    QString Url(const char* path) const { return QString::fromStdString(m_server.Url() + path); }
+    int Puts() const { return m_puts.load(); }
+    // From now on only requests with this user name and password are
+    // served; the others get 401.
+    void RequireLogin(const std::string& user, const std::string& password) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_login = "Authorization: Basic " +
+                  QByteArray::fromStdString(user + ":" + password).toBase64().toStdString();
+    }
+    test::CScriptedServer& Server() { return m_server; }
+
+private:
+    void Serve(test::CScriptedConnection& c) {
+        for (;;) {
+            const std::string request = c.ReadRequest();
+            if (request.empty())
+                return;
+            if (!LoggedIn(request)) {
+                c.Send(test::CScriptedServer::Reply(401, "Unauthorized", "",
+                                                    "WWW-Authenticate: Basic realm=\"dav\"\r\n"));
+                continue;
+            }
+            if (request.starts_with("REPORT")) {
+                std::string body =
+                    "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\" "
+                    "xmlns:C=\"urn:ietf:params:xml:ns:carddav\">";
+                for (const auto& [uid, text] : m_listed)
+                    body += "<D:response><D:href>/x/" + uid +
+                            ".vcf</D:href><D:propstat><D:prop><D:getetag>\"1\"</D:getetag>"
+                            "<C:address-data>" +
+                            text +
+                            "</C:address-data></D:prop><D:status>HTTP/1.1 200 "
+                            "OK</D:status></D:propstat></D:response>";
+                body += "</D:multistatus>";
+                c.Send(test::CScriptedServer::Reply(207, "Multi-Status", body,
+                                                    "Content-Type: application/xml\r\n"));
+            } else if (request.starts_with("DELETE")) {
+                c.Send(test::CScriptedServer::Reply(204, "No Content", ""));
+            } else if (request.starts_with("PUT")) {
+                const int put = ++m_puts;
+                if (m_onPut)
+                    m_onPut(c, put);
+                if (!c.Send(test::CScriptedServer::Reply(201, "Created", "")))
+                    return;
+            } else {
+                c.Send(test::CScriptedServer::Reply(405, "Method Not Allowed", ""));
+            }
+        }
+    }
+
+    bool LoggedIn(const std::string& request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_login.empty() || request.find(m_login + "\r\n") != std::string::npos;
+    }
+
+    std::function<void(test::CScriptedConnection&, int)> m_onPut;
+    std::vector<std::pair<std::string, std::string>> m_listed;
+    std::mutex m_mutex;
+    std::string m_login;
+    std::atomic<int> m_puts{0};
+    test::CScriptedServer m_server;
+};
+
+// Three records into a server that never answers the second PUT: the window
+// goes on (a timer keeps firing), the wait dialog counts what is done, and
+// Cancel ends the run within a second: the PUT in progress is abandoned,
+// nothing more is sent and nothing pruned, and the summary names what was
+// not sent. The server holds a contact of a record that is gone, which a
+// whole run with pruning would remove.
+TEST_F(ExportDialogs, AHangingServerKeepsTheWindowAliveAndCancelEndsTheRunWithinASecond) {
+    const std::string gone = CItemUid::ForKey(EPimKind::kContacts, u"Three", {u"Gone"}, 1);
+    CFakeDav dav(
+        [](test::CScriptedConnection& c, int put) {
+            if (put == 2)
+                c.WaitForStop(120);
+        },
+        {{gone, "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + gone +
+                    "\r\nX-TABELLAN-DATABASE:Three\r\nEND:VCARD\r\n"}});
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(CExportSettings::kContactsUrl, dav.Url("/ann/contacts/"));
+    auto db = test::LoadDatabase(test::WriteDatabase(
+        TempFolder() + "/Three.pdb", {{u"Last", kFieldText}}, {{u"Ames"}, {u"Berg"}, {u"Cole"}}));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    int ticksAtCount = -1;
+    QString text;
+    QElapsedTimer sinceCancel;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        CWaitDlg* wait = CWaitDlg::Current();
+        if (!wait || !wait->isVisible() || sinceCancel.isValid() ||
+            wait->CountText() != "1 of 3 contacts done")
+            return;
+        if (ticksAtCount < 0)
+            ticksAtCount = ticks;
+        if (ticks < ticksAtCount + 10)
+            return;  // the window's timers go on while the PUT hangs
+        text = wait->Text();
+        EXPECT_EQ(wait->CountValue(), 1);
+        sinceCancel.start();
+        test::Click(wait->findChild<QPushButton*>("cancel"));
+    });
+    watch.start(5);
+    CExportContactsDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        Choose(dlg.Page()->List(kLastName), "Last");
+        dlg.PruneBox()->setChecked(true);
+        test::PressOk(d);  // returns when the run has ended
+        ASSERT_TRUE(sinceCancel.isValid());
+        EXPECT_LT(sinceCancel.elapsed(), 1000);
+    });
+    EXPECT_EQ(text, "Exporting contacts...");
+    EXPECT_EQ(CWaitDlg::Current(), nullptr);
+    EXPECT_EQ(Messages().LastText(),
+              "1 contact added.\nCancelled: 2 records not sent:\nrecord 2 (\"Berg\")\nrecord 3 "
+              "(\"Cole\")");
+    EXPECT_EQ(dav.Puts(), 2);
+    for (const std::string& request : dav.Server().Requests())
+        EXPECT_FALSE(request.starts_with("DELETE")) << request;
+}
+
+// A refused password stops the run at its first request and asks again:
+// Cancel ends the run with the summary; an answer is used for the next
+// attempt, each refusal asks once, and the password the server takes goes
+// into the keyring.
+TEST_F(ExportDialogs, ARefusedPasswordIsAskedAgainAndTheNextAnswerIsUsed) {
+    CFakeDav dav;
+    dav.RequireLogin("ann", "right");
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(CExportSettings::kUser, QStringLiteral("ann"));
+    Settings().WriteString(CExportSettings::kContactsUrl, dav.Url("/ann/contacts/"));
+    QString keyringError;
+    m_keyring.WritePassword(CExportSettings::KeyringAccount("ann"), "old", keyringError);
+    auto db = People();
+    // The prompts' answers in turn: a password, or empty for Cancel.
+    std::deque<QString> answers;
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<CServerPasswordDlg*>(QApplication::activeModalWidget());
+        if (!prompt || !prompt->isVisible())
+            return;
+        asked.append(prompt->findChild<QLabel*>()->text());
+        if (asked.size() == 1)  // worked by keys alone
+            test::ExpectTabRing(prompt,
+                                {CServerPasswordDlg::kPasswordName, CServerPasswordDlg::kKeepName});
+        const QString next = answers.empty() ? QString() : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (next.isEmpty()) {
+            test::PressCancel(*prompt);
+            return;
+        }
+        prompt->findChild<QLineEdit*>(CServerPasswordDlg::kPasswordName)->setText(next);
+        test::PressOk(*prompt);
+    });
+    answer.start(5);
+    const auto run = [&] {
+        CExportContactsDlg dlg(db.get());
+        test::RunModal(dlg, [&](QDialog& d) {
+            Choose(dlg.Page()->List(kLastName), "Last");
+            test::PressOk(d);
+        });
+        return Messages().LastText();
+    };
+
+    const QString refused = run();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("ann")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(dav.Url("/ann/contacts/"))) << asked[0].toStdString();
+    EXPECT_TRUE(refused.contains("refused the user name or password")) << refused.toStdString();
+    EXPECT_TRUE(
+        refused.endsWith("0 contacts added.\n2 records not sent:\nrecord 1 (\"Smith\")\n"
+                         "record 2 (\"Jones\")"))
+        << refused.toStdString();
+    EXPECT_EQ(dav.Puts(), 0);
+
+    asked.clear();
+    answers = {QStringLiteral("wrong"), QStringLiteral("right")};
+    EXPECT_EQ(run(), "2 contacts added.");
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(dav.Puts(), 2);
+    EXPECT_EQ(m_keyring.Passwords().value(CExportSettings::KeyringAccount("ann")), "right");
+}
+
+// A server that cannot be reached ends the run at its first failure with one
+// message that names it.
+TEST_F(ExportDialogs, AnUnreachableServerEndsTheRunWithOneMessage) {
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(
+        CExportSettings::kCalendarUrl,
+        QStringLiteral("http://127.0.0.1:%1/ann/calendar/").arg(test::UnusedPort()));
+    auto db = Tasks();
+    CExportCalendarDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) { test::PressOk(d); });
+    ASSERT_EQ(Messages().Count(), 1);
+    const QString message = Messages().LastText();
+    EXPECT_TRUE(message.startsWith("The CalDAV server http://127.0.0.1:")) << message.toStdString();
+    EXPECT_TRUE(message.contains("\n0 appointments added.\n2 records not sent:\nrecord 1 "))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("curl", Qt::CaseInsensitive)) << message.toStdString();
+}
+
+TEST_F(ExportDialogs, PreferencesPageKeepsTheServersDeadlinesAndCaFile) {
+    const QString ca = TempFolder() + "/ca.pem";
+    {
+        QFile file(ca);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("-----BEGIN CERTIFICATE-----\n");
+    }
+    {
+        CExportPreferencesPage page;
+        page.findChild<QComboBox*>("ExportStore")->setCurrentIndex(1);
+        auto* connect = page.findChild<QSpinBox*>("ConnectTimeout");
+        auto* reply = page.findChild<QSpinBox*>("ReplyTimeout");
+        ASSERT_NE(connect, nullptr);
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(connect->value(), 10);
+        EXPECT_EQ(reply->value(), 30);
+        EXPECT_EQ(page.findChild<QWidget*>("StallTimeout")->isVisibleTo(&page), false);
+        EXPECT_NE(page.findChild<QPushButton*>("CaFileBrowse"), nullptr);
+        connect->setValue(4);
+        reply->setValue(90);
+        auto* caFile = page.findChild<QLineEdit*>("CaFile");
+        caFile->setText(TempFolder() + "/missing.pem");
+        QString message;
+        EXPECT_FALSE(page.Validate(&message));
+        EXPECT_TRUE(message.contains("missing.pem")) << message.toStdString();
+        caFile->setText(ca);
+        ASSERT_TRUE(page.Validate(&message)) << message.toStdString();
+        page.Apply();
+    }
+    EXPECT_EQ(Settings().ReadString("ExportConnectTimeout", {}), "4");
+    EXPECT_EQ(Settings().ReadString("ExportReplyTimeout", {}), "90");
+    EXPECT_EQ(Settings().ReadString("ExportCaFile", {}), ca);
+    const CNetSettings net = CExportSettings::Net();
+    EXPECT_EQ(net.connectSeconds, 4);
+    EXPECT_EQ(net.replySeconds, 90);
+    EXPECT_EQ(net.caFile, ca.toStdString());
+    // The catalogue's are its own.
+    EXPECT_TRUE(Settings().ReadString("CatalogueConnectTimeout", {}).isEmpty());
+    CExportPreferencesPage again;
+    EXPECT_EQ(again.findChild<QSpinBox*>("ConnectTimeout")->value(), 4);
+    EXPECT_EQ(again.findChild<QSpinBox*>("ReplyTimeout")->value(), 90);
+    EXPECT_EQ(again.findChild<QLineEdit*>("CaFile")->text(), ca);
 }
 
 }  // namespace
