@@ -73,6 +73,15 @@ CWaitDlg::CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& canc
     connect(m_button, &QPushButton::clicked, this, &CWaitDlg::Cancel);
 }
 
+CWaitDlg* CWaitDlg::Current() {
+    CWaitDlg* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* wait = qobject_cast<CWaitDlg*>(window); wait && (!found || wait->isVisible()))
+            found = wait;
+    }
+    return found;
+}
+
 QString CWaitDlg::Text() const {
     return m_text->text();
 }

@@ -49,6 +49,10 @@ public:
     static bool Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
                     const std::function<void()>& work, const SCount& count);
 
+    // The dialog of a Run in progress (a shown one first), or null. Found
+    // among the windows: nothing else keeps it.
+    static CWaitDlg* Current();
+
     QString Text() const;
     // The count line; empty for work that does not count.
     QString CountText() const;

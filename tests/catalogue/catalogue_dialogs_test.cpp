@@ -75,21 +75,6 @@ std::shared_ptr<bool> WhenDownloadShown(std::function<void(CDownloadDlg&)> check
     return ran;
 }
 
-// The wait dialogs that exist, and the one on show (null when none).
-int WaitDlgs() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        count += qobject_cast<CWaitDlg*>(w) != nullptr;
-    return count;
-}
-CWaitDlg* ShownWaitDlg() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* wait = qobject_cast<CWaitDlg*>(w); wait && wait->isVisible())
-            return wait;
-    }
-    return nullptr;
-}
-
 // Answers the download's questions: a folder, and what to do with a file
 // that exists. Runs on the GUI thread, as the real choices do.
 class CChoicesDouble : public IDownloadChoices {
@@ -481,7 +466,7 @@ TEST_F(CatalogueNetworkTest, AHangingSearchKeepsTheWindowAliveAndCancelEndsItWit
     QString waitText;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        CWaitDlg* wait = ShownWaitDlg();
+        CWaitDlg* wait = CWaitDlg::Current();
         if (!wait || !wait->isVisible() || sinceCancel.isValid())
             return;
         if (ticksWhenShown < 0)
@@ -504,7 +489,7 @@ TEST_F(CatalogueNetworkTest, AHangingSearchKeepsTheWindowAliveAndCancelEndsItWit
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(waitText, "Searching the catalogue...");
     EXPECT_GE(ticksWhenShown, CWaitDlg::kShowAfterMs / 10 / 2);
-    EXPECT_EQ(WaitDlgs(), 0) << "the wait ended with its search";
+    EXPECT_EQ(CWaitDlg::Current(), nullptr);
 }
 
 TEST_F(CatalogueNetworkTest, ADownloadShowsItsBytesAndCancelLeavesNoPartialFile) {
