@@ -91,9 +91,8 @@ CStatus CAssignmentParser::Store(int field, std::u16string_view typed,
         }
         stored = *at;
     }
-    const std::string bad = Unstorable(m_db.CodePage(), stored);
-    if (!bad.empty())
-        return Invalid(where + ": " + bad);
+    if (CStatus storable = m_db.CodePage().CheckStorable(stored); !storable.IsOk())
+        return Invalid(where + ": " + storable.Message());
     return CStatus::Ok();
 }
 

@@ -105,8 +105,8 @@ int CInfoTextCommand::Run(CCliContext& context) {
                                      "info-text --unlock",
                                      kExitPassword);
         std::u16string text = WithCrLf(Utf8ToU16(m_text));
-        if (const std::string bad = Unstorable(db.CodePage(), text); !bad.empty())
-            return context.FileError(m_file, "the info text: " + bad);
+        if (const CStatus storable = db.CodePage().CheckStorable(text); !storable.IsOk())
+            return context.FileError(m_file, "the info text: " + storable.Message());
         db.SetInfoText(std::move(text));
         return opener.Save(m_file, db);
     }

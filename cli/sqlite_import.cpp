@@ -11,7 +11,6 @@
 #include "sql_value.h"
 #include "sqlite_file.h"
 #include "sqlite_layout.h"
-#include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "type_string.h"
@@ -146,8 +145,8 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         const std::string where = "the field \"" + U16ToUtf8(f.name) + "\": ";
         if (Trim(f.name).empty())
             return Invalid(where + "The blank field must have a name.");
-        if (const std::string bad = Unstorable(cp, f.name); !bad.empty())
-            return Invalid(where + bad);
+        if (const CStatus storable = cp.CheckStorable(f.name); !storable.IsOk())
+            return Invalid(where + storable.Message());
         CTBLColumn column(f.name);
         column.SetType(f.type);
         if (!f.typeString.empty())
@@ -259,7 +258,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 const std::string_view text = kept ? kept->text : s.ColumnText(i + 1);
                 if (!cp.EncodeUtf8Into(text, bytes)) {
                     Utf8ToU16Into(text, value);
-                    return Invalid(at() + ": " + Unstorable(cp, value));
+                    return Invalid(at() + ": " + cp.CheckStorable(value).Message());
                 }
                 record.AddTrusted(i, bytes);  // encoded texts hold no 0x00 or 0xFF
                 continue;
@@ -284,7 +283,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 }
             }
             if (!cp.CanEncode(value))
-                return Invalid(at() + ": " + Unstorable(cp, value));
+                return Invalid(at() + ": " + cp.CheckStorable(value).Message());
             cp.EncodeInto(value, bytes);
             record.AddTrusted(i, bytes);
         }

@@ -194,12 +194,13 @@ size_t CCodePage::FirstUnencodable(std::u16string_view text) const {
     return std::u16string_view::npos;
 }
 
-std::string CCodePage::UnstorableReason(std::u16string_view text) const {
+CStatus CCodePage::CheckStorable(std::u16string_view text) const {
     const size_t at = FirstUnencodable(text);
     if (at == std::u16string_view::npos)
-        return {};
-    return "the character " + DescribeCharacter(text, at) +
-           " cannot be stored in a database (code page " + m_name + ")";
+        return CStatus::Ok();
+    return {CStatus::ECode::kInvalidArgument, "the character " + DescribeCharacter(text, at) +
+                                                  " cannot be stored in a database (code page " +
+                                                  m_name + ")"};
 }
 
 std::string CCodePage::DescribeCharacter(std::u16string_view text, size_t at) {

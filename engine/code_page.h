@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 
 // A single-byte code page: converts the engine's wide texts to the bytes
@@ -77,11 +79,11 @@ public:
     bool EncodeUtf8Into(std::string_view utf8, std::string& out) const;
     // The first character that cannot be stored, or npos.
     size_t FirstUnencodable(std::u16string_view text) const;
-    // Why the text cannot be stored: "the character "Ε" (U+0395 GREEK
-    // CAPITAL LETTER EPSILON) cannot be stored in a database (code page …)"
-    // for its first such character; empty when every character can be
-    // stored.
-    std::string UnstorableReason(std::u16string_view text) const;
+    // Ok when every character of the text can be stored; otherwise
+    // kInvalidArgument saying why: "the character "Ε" (U+0395 GREEK CAPITAL
+    // LETTER EPSILON) cannot be stored in a database (code page …)" for its
+    // first such character.
+    CStatus CheckStorable(std::u16string_view text) const;
     // The character that starts at text[at] as messages name it: in quotes,
     // then its code point and Unicode name, so that a look-alike ("Ε",
     // Greek) is told from the letter it resembles ("E"). A control

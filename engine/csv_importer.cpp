@@ -173,8 +173,8 @@ CStatus CCsvImporter::CheckFieldNames(const std::vector<std::u16string>& names) 
         if (std::find(names.begin(), here, names[i]) != here)
             return Invalid(place + ": the field name \"" + U16ToUtf8(names[i]) +
                            "\" is used twice");
-        if (std::string bad = m_db.CodePage().UnstorableReason(names[i]); !bad.empty())
-            return Invalid(place + ": " + bad);
+        if (CStatus storable = m_db.CodePage().CheckStorable(names[i]); !storable.IsOk())
+            return Invalid(place + ": " + storable.Message());
     }
     return {};
 }
@@ -254,7 +254,7 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
         if (codePage.EncodeUtf8Into(typed, bytes))
             return {};
         return Invalid(Place(line, i, m_fields[i]) + ": " +
-                       codePage.UnstorableReason(Utf8ToU16(typed)));
+                       codePage.CheckStorable(Utf8ToU16(typed)).Message());
     }
     Utf8ToU16Into(typed, m_typed16);
     std::u16string& stored = m_stored16;
@@ -286,8 +286,8 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
                 items.push_back(stored);
         }
     }
-    if (codePage.FirstUnencodable(stored) != std::u16string::npos)
-        return Invalid(Place(line, i, m_fields[i]) + ": " + codePage.UnstorableReason(stored));
+    if (CStatus storable = codePage.CheckStorable(stored); !storable.IsOk())
+        return Invalid(Place(line, i, m_fields[i]) + ": " + storable.Message());
     codePage.EncodeInto(stored, bytes);
     return {};
 }
