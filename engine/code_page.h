@@ -76,6 +76,11 @@ public:
     // EncodeUtf8Into what EncodeInto(Utf8ToU16(utf8)) gives, returning
     // whether every character could be stored unchanged (as CanEncode).
     void DecodeUtf8Into(std::string_view bytes, std::string& out) const;
+    // The same written at `out`, which has room for 3 × bytes.size();
+    // returns the bytes written.
+    size_t DecodeUtf8To(std::string_view bytes, char* out) const;
+    // True when bytes 0x01 to 0x7F are their ASCII characters both ways.
+    bool AsciiSame() const { return m_asciiSame; }
     bool EncodeUtf8Into(std::string_view utf8, std::string& out) const;
     // The first character that cannot be stored, or npos.
     size_t FirstUnencodable(std::u16string_view text) const;

@@ -7,10 +7,12 @@
 #include "code_page.h"
 #include "csv_exporter.h"
 #include "csv_importer.h"
+#include "csv_writer.h"
 #include "field_options.h"
 #include "tbl_database.h"
 #include "test_support.h"
 #include "utf.h"
+#include "value_text.h"
 
 using namespace tabellan;
 
@@ -282,6 +284,61 @@ TEST(CsvExporter, WritesTheListsTextsWithQuotingAndTheFilteredOutOnRequest) {
     EXPECT_EQ(all.str(),
               "Title\tDue\tDone\r\n\"Dune, \"\"the\"\" novel\"\t12/31/2003\ttrue\r\n"
               "\"Two\r\nlines\"\tNo Date\ttrue\r\nHidden\t01/01/2004\tfalse\r\n");
+}
+
+// The export takes stored bytes straight to UTF-8 where it can: its rows
+// must be what the rows of the display texts give, in every code page and
+// with delimiters whose byte may occur inside a character's UTF-8.
+TEST(CsvExporter, TheDirectWayGivesTheRowsOfTheDisplayTexts) {
+    const std::vector<std::u16string> texts = {
+        u"plain",
+        u"",
+        u"caf\u00E9 \u20AC",
+        u"say \"hi\"",
+        u"a,b",
+        u"a;b",
+        u"tab\there",
+        u"lf\nonly",
+        u"cr\ronly",
+        u"crlf\r\nkept",
+        u"\n",
+        u"\u00A7 and \u00C2",
+        u"\u0410\u0411",
+        u"long enough to take more than one word of eight bytes, \"quoted\""};
+    for (const char* page : {"WINDOWS-1252", "ISO-8859-5", "CP437"}) {
+        std::vector<std::vector<std::u16string>> rows;
+        for (const std::u16string& text : texts)
+            rows.push_back({text, text, u"true", u"3600", text});
+        auto db = test::MakeDb({{u"Text", kFieldText},
+                                {u"Mail", kFieldEMail},
+                                {u"Done", kFieldCheckbox},
+                                {u"At", kFieldTime},
+                                {u"Item", kFieldList}},
+                               rows);
+        db->SetCodePage(CCodePage::Get(page));
+        for (const char delimiter : {',', ';', '\t', '\xA7', '\xC2'}) {
+            SCOPED_TRACE(std::string(page) + " " +
+                         std::to_string(static_cast<unsigned char>(delimiter)));
+            std::ostringstream expected;
+            CCsvWriter writer(expected, delimiter);
+            std::vector<std::u16string> names, shown;
+            for (int i = 0; i < db->GetColumnCount(); ++i)
+                names.push_back(db->GetColumn(i)->GetName());
+            writer.WriteRow(names);
+            for (int r = 0; r < db->GetRecordCount(); ++r) {
+                shown.clear();
+                for (int i = 0; i < db->GetColumnCount(); ++i) {
+                    std::u16string value;
+                    db->GetValue(db->GetRecord(r), i, value, false);
+                    shown.push_back(DisplayText(value, db->GetColumn(i)->GetType(), false));
+                }
+                writer.WriteRow(shown);
+            }
+            std::ostringstream exported;
+            CCsvExporter::Write(exported, *db, delimiter, false);
+            EXPECT_EQ(exported.str(), expected.str());
+        }
+    }
 }
 
 }  // namespace
