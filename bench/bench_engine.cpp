@@ -45,13 +45,6 @@ const std::string& LimitPath() {
     return path;
 }
 
-long ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 void BM_ReadFileBytes(benchmark::State& state) {
     CFileSource source(LimitPath());
     std::vector<uint8_t> bytes;
@@ -241,13 +234,13 @@ BENCHMARK(BM_ChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load-rss") {
-        const long before = ResidentBytes();
+        const long before = bench::ResidentBytes();
         CTBLDatabase db;
         const auto start = std::chrono::steady_clock::now();
         db.Load(argv[2]).IgnoreError();
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        std::printf("%ld %.3f\n", ResidentBytes() - before, took.count());
+        std::printf("%ld %.3f\n", bench::ResidentBytes() - before, took.count());
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "--save-floor") {

@@ -1,5 +1,9 @@
 #include "limit_database.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -104,6 +108,13 @@ bool MakeLimitDatabase(const std::string& path, int records) {
             return false;
     }
     return db.Save().IsOk();
+}
+
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace tabellan::bench
