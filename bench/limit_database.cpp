@@ -67,15 +67,15 @@ const CFieldDef kFields[kLimitFields] = {
 
 bool MakeLimitDatabase(const std::string& path, int records) {
     CTBLDatabase db;
-    db.SetPath(path);
-    db.SetNameFromPath();
-    db.InitNew(false);
+    db.File().SetPath(path);
+    db.File().SetNameFromPath();
+    db.NewFile().InitNew(false);
     for (const CFieldDef& f : kFields) {
         CTBLColumn column(f.name);
         column.SetType(f.type);
         if (auto* list = column.OptionsAs<CListOptions>())
             list->m_items.assign(std::begin(kItems), std::end(kItems));
-        if (!db.AppendColumn(std::move(column)).IsOk())
+        if (!db.Columns().AppendColumn(std::move(column)).IsOk())
             return false;
     }
     CRandom rng;
@@ -104,10 +104,10 @@ bool MakeLimitDatabase(const std::string& path, int records) {
         values[17] = u"555-" + FormatInt(1000 + rng.Below(9000));
         values[18] = Words(rng, 8 + rng.Below(10));
         values[19] = u"C-" + FormatInt(rng.Next() % 1000000);
-        if (!db.AddRecord(db.BuildRecord(values)).IsOk())
+        if (!db.Changes().AddRecord(db.Changes().BuildRecord(values)).IsOk())
             return false;
     }
-    return db.Save().IsOk();
+    return db.File().Save().IsOk();
 }
 
 long ResidentBytes() {

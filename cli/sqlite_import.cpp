@@ -135,9 +135,9 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     // The columns of the new database.
     if (fields.empty())
         return Invalid("Please define at least one column.");
-    if (fields.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+    if (fields.size() > static_cast<size_t>(CColumnList::kMaxColumns))
         return Invalid(std::to_string(fields.size()) + " fields; a database holds at most " +
-                       std::to_string(CTBLDatabase::kMaxColumns));
+                       std::to_string(CColumnList::kMaxColumns));
     const CCodePage& cp = db.CodePage();
     std::vector<CTBLColumn> columns;
     std::vector<std::u16string> fieldNames;
@@ -170,7 +170,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     for (size_t i = 0; i < columns.size(); ++i) {
         if (const auto* seq = columns[i].OptionsAs<CSequenceOptions>())
             sequences[i] = *seq;
-        if (CStatus status = db.AppendColumn(columns[i]); !status.IsOk())
+        if (CStatus status = db.Columns().AppendColumn(columns[i]); !status.IsOk())
             return status;
     }
 
@@ -202,7 +202,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         std::reverse(exact.begin(), exact.end());
     }
 
-    const int n = db.GetColumnCount();
+    const int n = db.Columns().GetColumnCount();
     std::string select = "SELECT rowid";
     for (const CSourceField& f : fields)
         select += ", " + CSqliteFile::Quote(f.column);
@@ -216,7 +216,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         return prepared;
     std::vector<int> types(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
     auto next = exact.cbegin();
     CSqlValue v;
@@ -234,7 +234,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
             break;
         ++number;
         auto place = [&] { return "row " + std::to_string(number); };
-        if (!db.CanAddRecords(1))
+        if (!db.Records().CanAddRecords(1))
             return {CStatus::ECode::kDatabaseFull, place() + ": " + msg::kDatabaseFull};
         s.Column(0, v);
         const int64_t rowid = v.integer;
@@ -294,20 +294,20 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         dataBytes += buffer.size();
         if (dataBytes > CCsvImporter::kMaxRecordBytes)
             return {CStatus::ECode::kDatabaseFull, place() + ": " + kTooMuchData};
-        const CStatus added =
-            hidden ? db.AddFilteredOutRecord(std::move(buffer)) : db.AddRecord(std::move(buffer));
+        const CStatus added = hidden ? db.Changes().AddFilteredOutRecord(std::move(buffer))
+                                     : db.Changes().AddRecord(std::move(buffer));
         if (!added.IsOk())
             return {added.Code(), place() + ": " + added.Message()};
     }
     if (!hasFields) {
         for (int i = 0; i < n; ++i) {
             CStatus status;
-            if (db.GetColumn(i)->GetType() == kFieldSequence) {
-                status = db.SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
-            } else if (db.GetColumn(i)->GetType() == kFieldList) {
+            if (db.Columns().GetColumn(i)->GetType() == kFieldSequence) {
+                status = db.Columns().SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
+            } else if (db.Columns().GetColumn(i)->GetType() == kFieldList) {
                 CListOptions list;
                 list.m_items = std::move(items[static_cast<size_t>(i)]);
-                status = db.SetColumnOptions(i, list);
+                status = db.Columns().SetColumnOptions(i, list);
             }
             if (!status.IsOk())
                 return status;

@@ -108,17 +108,17 @@ private:
 
 void CCsvExporter::Write(std::ostream& out, const CTBLDatabase& db, char delimiter, bool all) {
     CCsvWriter writer(out, delimiter);
-    const int n = db.GetColumnCount();
+    const int n = db.Columns().GetColumnCount();
     std::vector<int> types(static_cast<size_t>(n));
     std::vector<std::u16string> names(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        names[static_cast<size_t>(i)] = db.GetColumn(i)->GetName();
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        names[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetName();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     }
     writer.WriteRow(names);
 
     // Each record is split once rather than searched again for every field.
-    CDisplayUtf8 display(db.CodePage(), db.GetLongDates());
+    CDisplayUtf8 display(db.CodePage(), db.Info().GetLongDates());
     std::vector<std::string_view> texts;
     std::vector<bool> present;
     // Where bytes 0x01 to 0x7F are ASCII and the delimiter is too, a stored
@@ -145,11 +145,11 @@ void CCsvExporter::Write(std::ostream& out, const CTBLDatabase& db, char delimit
         }
         writer.EndRow();
     };
-    for (int r = 0; r < db.GetRecordCount(); ++r)
-        writeRecord(db.GetRecord(r));
+    for (int r = 0; r < db.Records().GetRecordCount(); ++r)
+        writeRecord(db.Records().GetRecord(r));
     if (all) {
-        for (int r = 0; r < db.GetFilteredOutCount(); ++r)
-            writeRecord(db.GetFilteredOutRecord(r));
+        for (int r = 0; r < db.Records().GetFilteredOutCount(); ++r)
+            writeRecord(db.Records().GetFilteredOutRecord(r));
     }
 }
 

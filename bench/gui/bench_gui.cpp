@@ -43,7 +43,7 @@ const std::string& LimitPath() {
         const std::string folder = base + "/tabellan-bench-" + std::to_string(getuid());
         mkdir(folder.c_str(), 0700);
         const std::string p = folder + "/Limit.pdb";
-        if (!CTBLDatabase::IsDatabaseFile(p) && !bench::MakeLimitDatabase(p)) {
+        if (!CDatabaseFile::IsDatabaseFile(p) && !bench::MakeLimitDatabase(p)) {
             std::fprintf(stderr, "cannot write %s\n", p.c_str());
             std::exit(1);
         }
