@@ -36,20 +36,13 @@ std::string Folder() {
 const std::string& LimitPath() {
     static const std::string path = [] {
         const std::string p = Folder() + "/Limit.pdb";
-        if (!CTBLDatabase::IsDatabaseFile(p) && !bench::MakeLimitDatabase(p)) {
+        if (!CDatabaseFile::IsDatabaseFile(p) && !bench::MakeLimitDatabase(p)) {
             std::fprintf(stderr, "cannot write %s\n", p.c_str());
             std::exit(1);
         }
         return p;
     }();
     return path;
-}
-
-long ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
 }
 
 void BM_ReadFileBytes(benchmark::State& state) {
@@ -67,8 +60,8 @@ void BM_Load(benchmark::State& state) {
     const std::string& path = LimitPath();
     for (auto _ : state) {
         auto db = std::make_unique<CTBLDatabase>();
-        db->Load(path).IgnoreError();
-        benchmark::DoNotOptimize(db->GetRecordCount());
+        db->File().Load(path).IgnoreError();
+        benchmark::DoNotOptimize(db->Records().GetRecordCount());
         state.PauseTiming();
         db.reset();
         state.ResumeTiming();
@@ -99,13 +92,13 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     CTBLDatabase db;
-    db.Load(LimitPath()).IgnoreError();
-    if (!db.SaveAs(Folder() + "/Save.pdb").IsOk()) {
+    db.File().Load(LimitPath()).IgnoreError();
+    if (!db.File().SaveAs(Folder() + "/Save.pdb").IsOk()) {
         state.SkipWithError("cannot save the limit database");
         return;
     }
     for (auto _ : state) {
-        if (const CStatus s = db.Save(); !s.IsOk()) {
+        if (const CStatus s = db.File().Save(); !s.IsOk()) {
             state.SkipWithError(s.ToString().c_str());
             break;
         }
@@ -159,10 +152,10 @@ void BM_SortThreeKeys(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath()).IgnoreError();
-        db.SetSortKeys({{u"Colour", false}, {u"Due", true}, {u"Name", false}});
+        db.File().Load(LimitPath()).IgnoreError();
+        db.Sort().SetSortKeys({{u"Colour", false}, {u"Due", true}, {u"Name", false}});
         state.ResumeTiming();
-        db.SortRecords();
+        db.Sort().SortRecords();
     }
 }
 BENCHMARK(BM_SortThreeKeys)->Unit(benchmark::kMillisecond);
@@ -171,24 +164,24 @@ void BM_FilterThreeConditions(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath()).IgnoreError();
+        db.File().Load(LimitPath()).IgnoreError();
         CFilterCondition a{u"Notes", kOpContains, u"river", false};
         CFilterCondition b{u"Amount", kOpGreater, u"20000", false};
         CFilterCondition c{u"Due", kOpLess, u"40000", false};
-        db.SetFilterConditions({a, b, c});
+        db.Filter().SetFilterConditions({a, b, c});
         state.ResumeTiming();
-        db.ApplyFilter();
+        db.Filter().ApplyFilter();
     }
-    state.counters["visible"] = db.GetRecordCount();
+    state.counters["visible"] = db.Records().GetRecordCount();
 }
 BENCHMARK(BM_FilterThreeConditions)->Unit(benchmark::kMillisecond);
 
 void BM_FindAllFields(benchmark::State& state) {
     CTBLDatabase db;
-    db.Load(LimitPath()).IgnoreError();
+    db.File().Load(LimitPath()).IgnoreError();
     const std::u16string needle = ToUpper(u"no such text");
     for (auto _ : state)
-        benchmark::DoNotOptimize(db.FindFrom(0, -1, needle));
+        benchmark::DoNotOptimize(db.Finder().FindFrom(0, -1, needle));
 }
 BENCHMARK(BM_FindAllFields)->Unit(benchmark::kMillisecond);
 
@@ -196,17 +189,17 @@ void BM_ChangeSchemaInsertColumn(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath()).IgnoreError();
+        db.File().Load(LimitPath()).IgnoreError();
         // The database's own file, so that the schema change saves it.
-        if (!db.SaveAs(Folder() + "/Schema.pdb").IsOk()) {
+        if (!db.File().SaveAs(Folder() + "/Schema.pdb").IsOk()) {
             state.SkipWithError("cannot save the limit database");
             break;
         }
         std::vector<CSchemaColumn> columns{{-1, CTBLColumn(u"New")}};
-        for (int i = 0; i < db.GetColumnCount(); ++i)
-            columns.push_back({i, *db.GetColumn(i)});
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
+            columns.push_back({i, *db.Columns().GetColumn(i)});
         state.ResumeTiming();
-        if (const CStatus s = db.ChangeSchema(columns); !s.IsOk()) {
+        if (const CStatus s = db.Schema().ChangeSchema(columns); !s.IsOk()) {
             state.SkipWithError(s.ToString().c_str());
             break;
         }
@@ -218,18 +211,18 @@ void BM_ChangeSchemaTextToDate(benchmark::State& state) {
     CTBLDatabase db;
     for (auto _ : state) {
         state.PauseTiming();
-        db.Load(LimitPath()).IgnoreError();
+        db.File().Load(LimitPath()).IgnoreError();
         // The database's own file, so that the schema change saves it.
-        if (!db.SaveAs(Folder() + "/Schema.pdb").IsOk()) {
+        if (!db.File().SaveAs(Folder() + "/Schema.pdb").IsOk()) {
             state.SkipWithError("cannot save the limit database");
             break;
         }
         std::vector<CSchemaColumn> columns;
-        for (int i = 0; i < db.GetColumnCount(); ++i)
-            columns.push_back({i, *db.GetColumn(i)});
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
+            columns.push_back({i, *db.Columns().GetColumn(i)});
         columns[0].column.SetType(kFieldDate);
         state.ResumeTiming();
-        if (const CStatus s = db.ChangeSchema(columns); !s.IsOk()) {
+        if (const CStatus s = db.Schema().ChangeSchema(columns); !s.IsOk()) {
             state.SkipWithError(s.ToString().c_str());
             break;
         }
@@ -241,13 +234,13 @@ BENCHMARK(BM_ChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load-rss") {
-        const long before = ResidentBytes();
+        const long before = bench::ResidentBytes();
         CTBLDatabase db;
         const auto start = std::chrono::steady_clock::now();
-        db.Load(argv[2]).IgnoreError();
+        db.File().Load(argv[2]).IgnoreError();
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        std::printf("%ld %.3f\n", ResidentBytes() - before, took.count());
+        std::printf("%ld %.3f\n", bench::ResidentBytes() - before, took.count());
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "--save-floor") {

@@ -38,13 +38,13 @@ struct CUndoFixture {
     explicit CUndoFixture(const std::function<void(CTBLDatabase&)>& change) {
         const std::string path = Folder() + "/Undo.pdb";
         std::remove(path.c_str());
-        if (!bench::MakeLimitDatabase(path) || !db.Load(path).IsOk()) {
+        if (!bench::MakeLimitDatabase(path) || !db.File().Load(path).IsOk()) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             std::exit(1);
         }
         history.Reset(db);
         change(db);
-        if (!db.Save().IsOk()) {
+        if (!db.File().Save().IsOk()) {
             std::fprintf(stderr, "cannot save %s\n", path.c_str());
             std::exit(1);
         }
@@ -67,25 +67,25 @@ void RunUndo(benchmark::State& state, const std::function<void(CTBLDatabase&)>& 
 
 void BM_UndoEditRecord(benchmark::State& state) {
     RunUndo(state, [](CTBLDatabase& db) {
-        db.GoToRecord(db.GetRecordCount() / 2);
-        std::vector<std::u16string> texts(static_cast<size_t>(db.GetColumnCount()), u"1");
-        db.ReplaceRecord(db.BuildRecord(texts)).IgnoreError();
+        db.Cursor().GoToRecord(db.Records().GetRecordCount() / 2);
+        std::vector<std::u16string> texts(static_cast<size_t>(db.Columns().GetColumnCount()), u"1");
+        db.Changes().ReplaceRecord(db.Changes().BuildRecord(texts)).IgnoreError();
     });
 }
 BENCHMARK(BM_UndoEditRecord)->Unit(benchmark::kMillisecond);
 
 void BM_UndoSortThreeKeys(benchmark::State& state) {
     RunUndo(state, [](CTBLDatabase& db) {
-        db.SetSortKeys({{u"Colour", false}, {u"Due", true}, {u"Name", false}});
-        db.SortRecords();
+        db.Sort().SetSortKeys({{u"Colour", false}, {u"Due", true}, {u"Name", false}});
+        db.Sort().SortRecords();
     });
 }
 BENCHMARK(BM_UndoSortThreeKeys)->Unit(benchmark::kMillisecond);
 
 void BM_UndoFilter(benchmark::State& state) {
     RunUndo(state, [](CTBLDatabase& db) {
-        db.SetFilterConditions({{u"Amount", kOpGreater, u"20000", false}});
-        db.ApplyFilter();
+        db.Filter().SetFilterConditions({{u"Amount", kOpGreater, u"20000", false}});
+        db.Filter().ApplyFilter();
     });
 }
 BENCHMARK(BM_UndoFilter)->Unit(benchmark::kMillisecond);
@@ -93,10 +93,10 @@ BENCHMARK(BM_UndoFilter)->Unit(benchmark::kMillisecond);
 void BM_UndoChangeSchemaTextToDate(benchmark::State& state) {
     RunUndo(state, [](CTBLDatabase& db) {
         std::vector<CSchemaColumn> columns;
-        for (int i = 0; i < db.GetColumnCount(); ++i)
-            columns.push_back({i, *db.GetColumn(i)});
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
+            columns.push_back({i, *db.Columns().GetColumn(i)});
         columns[0].column.SetType(kFieldDate);
-        db.ChangeSchema(columns).IgnoreError();
+        db.Schema().ChangeSchema(columns).IgnoreError();
     });
 }
 BENCHMARK(BM_UndoChangeSchemaTextToDate)->Unit(benchmark::kMillisecond);
@@ -106,9 +106,10 @@ void BM_RecordEditStep(benchmark::State& state) {
     CUndoFixture f([](CTBLDatabase&) {});
     for (auto _ : state) {
         state.PauseTiming();
-        f.db.GoToRecord(100);
-        std::vector<std::u16string> texts(static_cast<size_t>(f.db.GetColumnCount()), u"2");
-        f.db.ReplaceRecord(f.db.BuildRecord(texts)).IgnoreError();
+        f.db.Cursor().GoToRecord(100);
+        std::vector<std::u16string> texts(static_cast<size_t>(f.db.Columns().GetColumnCount()),
+                                          u"2");
+        f.db.Changes().ReplaceRecord(f.db.Changes().BuildRecord(texts)).IgnoreError();
         state.ResumeTiming();
         f.history.Record(f.db, "Edit Record");
     }

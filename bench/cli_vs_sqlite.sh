@@ -11,7 +11,8 @@
 #   dump:   tabellan-cli dump --csv, against sqlite3 -csv -header of the
 #           same columns
 #   version: tabellan-cli --version against sqlite3 --version, the fixed
-#           cost of starting a process
+#           cost of starting a process; with valgrind installed also in
+#           instructions (callgrind), which the machine's load does not sway
 #
 # Each timed run starts from the same state on both sides: the unsorted,
 # unfiltered database file is copied back, the SQLite table s is dropped and
@@ -153,6 +154,24 @@ done
 json+="\"save floor\": ${floor:-null}, \"runs\": $runs}"
 echo "(ratio = tabellan-cli / sqlite3; at most 1.00 means tabellan-cli is as fast or faster;" \
     "save floor = write, fsync and rename of the same file by a process of its own)"
+
+# The fixed cost in instructions: a whole process each, loader included.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        sed -n 's/.*refs: *//p' | tr -d ,
+}
+if command -v valgrind >/dev/null; then
+    cli_ir="$(instructions "$cli" --version)"
+    sql_ir="$(instructions sqlite3 --version)"
+    info_ir="$(instructions "$cli" info "$work/limit.pdb")"
+    if [ -n "$cli_ir" ] && [ -n "$sql_ir" ]; then
+        printf '%-22s %11s M  %9s M   (info on the limit database: %s M)\n' "version, instructions" \
+            "$(python3 -c "print('%.2f' % ($cli_ir / 1e6))")" \
+            "$(python3 -c "print('%.2f' % ($sql_ir / 1e6))")" \
+            "$(python3 -c "print('%.2f' % (${info_ir:-0} / 1e6))")"
+        json="${json%\}}, \"version instructions\": {\"tabellan\": $cli_ir, \"sqlite\": $sql_ir, \"info\": ${info_ir:-null}}}"
+    fi
+fi
 if [ -n "${BENCH_RESULTS:-}" ]; then
     echo "$json" >"$BENCH_RESULTS/cli_vs_sqlite.json"
 fi

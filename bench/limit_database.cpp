@@ -1,5 +1,9 @@
 #include "limit_database.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -63,15 +67,15 @@ const CFieldDef kFields[kLimitFields] = {
 
 bool MakeLimitDatabase(const std::string& path, int records) {
     CTBLDatabase db;
-    db.SetPath(path);
-    db.SetNameFromPath();
-    db.InitNew(false);
+    db.File().SetPath(path);
+    db.File().SetNameFromPath();
+    db.NewFile().InitNew(false);
     for (const CFieldDef& f : kFields) {
         CTBLColumn column(f.name);
         column.SetType(f.type);
         if (auto* list = column.OptionsAs<CListOptions>())
             list->m_items.assign(std::begin(kItems), std::end(kItems));
-        if (!db.AppendColumn(std::move(column)).IsOk())
+        if (!db.Columns().AppendColumn(std::move(column)).IsOk())
             return false;
     }
     CRandom rng;
@@ -100,10 +104,17 @@ bool MakeLimitDatabase(const std::string& path, int records) {
         values[17] = u"555-" + FormatInt(1000 + rng.Below(9000));
         values[18] = Words(rng, 8 + rng.Below(10));
         values[19] = u"C-" + FormatInt(rng.Next() % 1000000);
-        if (!db.AddRecord(db.BuildRecord(values)).IsOk())
+        if (!db.Changes().AddRecord(db.Changes().BuildRecord(values)).IsOk())
             return false;
     }
-    return db.Save().IsOk();
+    return db.File().Save().IsOk();
+}
+
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace tabellan::bench

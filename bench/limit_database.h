@@ -13,4 +13,7 @@ constexpr int kLimitFields = 20;
 // pseudo-random values. Returns false when the file cannot be written.
 bool MakeLimitDatabase(const std::string& path, int records = kLimitRecords);
 
+// The process's resident memory, in bytes (/proc/self/statm).
+long ResidentBytes();
+
 }  // namespace tabellan::bench

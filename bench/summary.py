@@ -96,6 +96,26 @@ def main():
                      "%.2f (%.1f / %.1f ms)" % (ratio, pair["tabellan"], pair["sqlite"]),
                      judge(ratio <= goal)))
 
+    pair = cli.get("sort, 3 keys")
+    label = "tabellan-cli sort (3 keys) vs the floor (write, fsync, rename)"
+    if pair and floor:
+        ratio = pair["tabellan"] / floor
+        rows.append((label, "%.1f ms" % pair["tabellan"], "at most 1.3 x the floor",
+                     "%.2f (floor %.1f ms)" % (ratio, floor), judge(ratio <= 1.3)))
+    else:
+        rows.append((label, "not measured", "at most 1.3 x the floor", "", ""))
+    ir = cli.get("version instructions")
+    label = "tabellan-cli --version, instructions (callgrind)"
+    goal_text = "under 2 M, at most sqlite3 --version"
+    if ir:
+        note = "sqlite3 %.2f M" % (ir["sqlite"] / 1e6)
+        if ir.get("info"):
+            note += ", info on the limit database %.2f M" % (ir["info"] / 1e6)
+        rows.append((label, "%.2f M" % (ir["tabellan"] / 1e6), goal_text, note,
+                     judge(ir["tabellan"] < 2e6 and ir["tabellan"] <= ir["sqlite"])))
+    else:
+        rows.append((label, "not measured", goal_text, "", ""))
+
     under("BM_SortThreeKeys", "sort by three keys", 10)
     under("BM_FilterThreeConditions", "filter, three conditions", 8)
     under("BM_FindAllFields", "Find over all fields, no hit", 10)
@@ -134,6 +154,19 @@ def main():
     under("BM_DocListFirstPaint/10000", "document list, 10,000 databases, first rows", 1000)
     v = ms("BM_OpenToFirstPaint")
     rows.append(("open to first painted rows", fmt(v), "(no goal)", "", ""))
+    # BM_WindowStart carries its timing in its name ("…/manual_time").
+    key = next((k for k in bench if k.split("/")[0] == "BM_WindowStart"), None)
+    start = bench.get(key) if key else None
+    v = start[0] if start else None
+    rows.append(("window start to first painted rows of the limit database", fmt(v),
+                 "under 40 ms", "a new process, offscreen", judge(None if v is None else v < 40)))
+    label = "window: resident memory added by opening the limit database"
+    if start and start[1].get("RSS_MB_added") is not None and start[1].get("file_MB"):
+        added, size = start[1]["RSS_MB_added"], start[1]["file_MB"]
+        rows.append((label, "%.1f MB" % added, "at most 1.3 x the file",
+                     "%.2f x (file %.1f MB)" % (added / size, size), judge(added <= 1.3 * size)))
+    else:
+        rows.append((label, "not measured", "at most 1.3 x the file", "", ""))
 
     # The catalogue server (bench/server): memory while 200 clients download
     # a 60 MB archive member, and a search among 1,000 slow connections. Their

@@ -41,17 +41,17 @@ int CAddCommand::Run(CCliContext& context) {
     std::vector<CAssignment> assignments;
     if (CStatus s = CAssignmentParser(db).Parse(m_values, assignments); !s.IsOk())
         return context.UsageError(kName, s.Message());
-    if (!db.CanAddRecords(1))
+    if (!db.Records().CanAddRecords(1))
         return context.FileError(m_file, msg::kDatabaseFull);
 
-    std::vector<std::u16string> values(static_cast<size_t>(db.GetColumnCount()));
+    std::vector<std::u16string> values(static_cast<size_t>(db.Columns().GetColumnCount()));
     std::vector<bool> given(values.size(), false);
     for (CAssignment& a : assignments) {
         values[static_cast<size_t>(a.field)] = std::move(a.stored);
         given[static_cast<size_t>(a.field)] = true;
     }
-    for (int i = 0; i < db.GetColumnCount(); ++i) {
-        const CTBLColumn& column = *db.GetColumn(i);
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
+        const CTBLColumn& column = *db.Columns().GetColumn(i);
         std::u16string& value = values[static_cast<size_t>(i)];
         if (!given[static_cast<size_t>(i)])
             value = column.NewRecordValue();
@@ -61,18 +61,18 @@ int CAddCommand::Run(CCliContext& context) {
             if (const CStatus moved = CSequenceRule::Advance(next); !moved.IsOk())
                 return context.FileError(m_file, "the field \"" + U16ToUtf8(column.GetName()) +
                                                      "\": " + moved.Message());
-            if (const CStatus set = db.SetColumnOptions(i, next); !set.IsOk())
+            if (const CStatus set = db.Columns().SetColumnOptions(i, next); !set.IsOk())
                 return context.FileError(m_file, set.Message());
         }
     }
-    const CRecordBuffer record = db.BuildRecord(values);
-    if (const CStatus added = db.AddRecord(record); !added.IsOk())
+    const CRecordBuffer record = db.Changes().BuildRecord(values);
+    if (const CStatus added = db.Changes().AddRecord(record); !added.IsOk())
         return context.FileError(m_file, added.Message());
-    int position = db.GetRecordCount() - 1;
-    if (db.SortRecords()) {
+    int position = db.Records().GetRecordCount() - 1;
+    if (db.Sort().SortRecords()) {
         // The sort is stable: the new record is the last one equal to it.
-        for (int r = db.GetRecordCount(); r-- > 0;) {
-            if (db.GetRecord(r) == record) {
+        for (int r = db.Records().GetRecordCount(); r-- > 0;) {
+            if (db.Records().GetRecord(r) == record) {
                 position = r;
                 break;
             }

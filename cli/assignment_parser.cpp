@@ -54,8 +54,8 @@ CStatus CAssignmentParser::Parse(const std::vector<std::string>& options,
                                      FieldNameList(m_db));
         if (std::any_of(assignments.begin(), assignments.end(),
                         [&](const CAssignment& a) { return a.field == field; }))
-            return Invalid("--set names the field " + Quoted(m_db.GetColumn(field)->GetName()) +
-                           " twice");
+            return Invalid("--set names the field " +
+                           Quoted(m_db.Columns().GetColumn(field)->GetName()) + " twice");
         CAssignment a;
         a.field = field;
         if (CStatus s = Store(field, std::u16string_view(text).substr(eq + 1), a.stored); !s.IsOk())
@@ -67,7 +67,7 @@ CStatus CAssignmentParser::Parse(const std::vector<std::string>& options,
 
 CStatus CAssignmentParser::Store(int field, std::u16string_view typed,
                                  std::u16string& stored) const {
-    const CTBLColumn& column = *m_db.GetColumn(field);
+    const CTBLColumn& column = *m_db.Columns().GetColumn(field);
     const int type = column.GetType();
     const std::string where = "the value " + Quoted(typed) + " for " + Quoted(column.GetName()) +
                               " (" + FieldTypeName(type) + ")";
@@ -91,9 +91,8 @@ CStatus CAssignmentParser::Store(int field, std::u16string_view typed,
         }
         stored = *at;
     }
-    const std::string bad = Unstorable(m_db.CodePage(), stored);
-    if (!bad.empty())
-        return Invalid(where + ": " + bad);
+    if (CStatus storable = m_db.CodePage().CheckStorable(stored); !storable.IsOk())
+        return Invalid(where + ": " + storable.Message());
     return CStatus::Ok();
 }
 

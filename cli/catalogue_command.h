@@ -26,6 +26,8 @@ class CCatalogueCommand : public CCommand {
 public:
     CCatalogueCommand();
     int Run(CCliContext& context) override;
+    // --catalogue and --download may come before the command too.
+    bool AddsProgramOptions() const override { return true; }
 
 protected:
     void AddOptions(CLI::App& command) override;

@@ -25,8 +25,8 @@ int CCheckCommand::Run(CCliContext& context) {
         return context.FileError(m_file, status.Message());
     if (const CStatus sound = CDatabaseOpener::CheckSound(db); !sound.IsOk())
         return context.FileError(m_file, sound.Message());
-    if (db.DamagedRecordCount() > 0) {
-        const int damaged = db.DamagedRecordCount();
+    if (db.File().DamagedRecordCount() > 0) {
+        const int damaged = db.File().DamagedRecordCount();
         context.Warning(m_file, Counted(damaged, "damaged record", "damaged records") +
                                     (damaged == 1 ? " could not be read and was left out."
                                                   : " could not be read and were left out."));

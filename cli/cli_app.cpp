@@ -86,9 +86,17 @@ int CCliApp::Run(int argc, char** argv, CCliContext& context) {
         "Exit status: 0 success, 1 invalid database or bad input, 2 usage error, 3 password "
         "refused.\nPasswords are typed at the terminal without echo, or read one a line from "
         "standard input when it is not a terminal.");
+    // Only a command the arguments name gets its options: setting up every
+    // command's options would be most of a short run's work. A command no
+    // argument names cannot be the one parsed, and the list of commands
+    // (--help) shows their names and descriptions alone.
     std::vector<std::pair<CCommand*, CLI::App*>> attached;
-    for (auto& command : m_commands)
-        attached.emplace_back(command.get(), command->Attach(app));
+    for (auto& command : m_commands) {
+        const bool named = std::any_of(argv + std::min(argc, 1), argv + argc,
+                                       [&](const char* arg) { return command->Name() == arg; });
+        attached.emplace_back(command.get(),
+                              command->Attach(app, named || command->AddsProgramOptions()));
+    }
 
     // A first word that names no subcommand: say which, and the nearest.
     if (argc > 1 && argv[1][0] != '-') {

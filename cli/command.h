@@ -20,8 +20,12 @@ public:
     CCommand& operator=(const CCommand&) = delete;
 
     // Adds the subcommand to the application; the subcommand lives as long
-    // as the application.
-    CLI::App* Attach(CLI::App& app);
+    // as the application. Without `options` it has its name and description
+    // only, enough for the list of commands, not for running it.
+    CLI::App* Attach(CLI::App& app, bool options = true);
+    // True for a command whose options include options of the program
+    // itself: it is always attached with its options.
+    virtual bool AddsProgramOptions() const { return false; }
     // Runs the command; returns its exit status (EExitStatus).
     virtual int Run(CCliContext& context) = 0;
 

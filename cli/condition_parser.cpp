@@ -48,8 +48,8 @@ CStatus CConditionParser::Parse(std::u16string_view text, CFilterCondition& cond
         std::u16string_view name;
     };
     std::vector<CCandidate> candidates{{-1, kAllFields}};
-    for (int i = 0; i < m_db.GetColumnCount(); ++i)
-        candidates.push_back({i, m_db.GetColumn(i)->GetName()});
+    for (int i = 0; i < m_db.Columns().GetColumnCount(); ++i)
+        candidates.push_back({i, m_db.Columns().GetColumn(i)->GetName()});
     std::stable_sort(
         candidates.begin(), candidates.end(),
         [](const CCandidate& a, const CCandidate& b) { return a.name.size() > b.name.size(); });
@@ -73,11 +73,11 @@ CStatus CConditionParser::Parse(std::u16string_view text, CFilterCondition& cond
         return firstError;
     return Invalid("cannot read the condition " + Quoted(text) +
                    ": write FIELD OP VALUE, with FIELD one of \"All Fields\"" +
-                   (m_db.GetColumnCount() ? ", " : "") +
+                   (m_db.Columns().GetColumnCount() ? ", " : "") +
                    [this] {
                        std::string list;
-                       for (int i = 0; i < m_db.GetColumnCount(); ++i)
-                           list += (i ? ", " : "") + Quoted(m_db.GetColumn(i)->GetName());
+                       for (int i = 0; i < m_db.Columns().GetColumnCount(); ++i)
+                           list += (i ? ", " : "") + Quoted(m_db.Columns().GetColumn(i)->GetName());
                        return list;
                    }() +
                    " and OP an operator word of its type");
@@ -90,10 +90,10 @@ CStatus CConditionParser::TryField(std::u16string_view text, size_t nameLength, 
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     const std::u16string_view rest = text.substr(i);
-    const int type = field < 0 ? kFieldText : m_db.GetColumn(field)->GetType();
-    const std::u16string_view name = field < 0
-                                         ? std::u16string_view(kAllFields)
-                                         : std::u16string_view(m_db.GetColumn(field)->GetName());
+    const int type = field < 0 ? kFieldText : m_db.Columns().GetColumn(field)->GetType();
+    const std::u16string_view name =
+        field < 0 ? std::u16string_view(kAllFields)
+                  : std::u16string_view(m_db.Columns().GetColumn(field)->GetName());
     // Longest first, so that "is not" wins over "is".
     for (std::u16string_view word : CFilterOperators::AllNamesLongestFirst()) {
         if (rest.size() < word.size() || !EqualsIgnoreCase(rest.substr(0, word.size()), word))
@@ -123,7 +123,7 @@ CStatus CConditionParser::TryField(std::u16string_view text, size_t nameLength, 
 
 CStatus CConditionParser::StoreValue(int field, std::u16string_view typed,
                                      CFilterCondition& condition) const {
-    const CTBLColumn* column = m_db.GetColumn(field);
+    const CTBLColumn* column = m_db.Columns().GetColumn(field);
     const int type = column ? column->GetType() : kFieldText;
     const std::string where = "the value " + Quoted(typed) + " for " + Quoted(condition.fieldName);
     std::u16string value(typed);

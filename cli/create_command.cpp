@@ -43,8 +43,8 @@ int CCreateCommand::Run(CCliContext& context) {
         path += ".pdb";
 
     CTBLDatabase db;
-    db.SetPath(path);
-    db.SetNameFromPath();
+    db.File().SetPath(path);
+    db.File().SetNameFromPath();
     const size_t slash = path.rfind('/');
     std::u16string typedName =
         Utf8ToU16(std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1));
@@ -55,10 +55,10 @@ int CCreateCommand::Run(CCliContext& context) {
         return context.FileError(path, "the database name \"" + U16ToUtf8(typedName) +
                                            "\" is longer than " + std::to_string(kMaxNameLength) +
                                            " characters");
-    if (const CStatus status = CTBLDatabase::IsPathAvailable(path); !status.IsOk())
+    if (const CStatus status = CNewFileRule::IsPathAvailable(path); !status.IsOk())
         return context.FileError(path, status.Message());
 
-    db.InitNew(true);
+    db.NewFile().InitNew(true);
     for (const std::string& text : m_fields) {
         CFieldDefinition definition;
         if (CStatus s = definition.Parse(text); !s.IsOk())
@@ -69,21 +69,21 @@ int CCreateCommand::Run(CCliContext& context) {
                 kName, "--field \"" + text + "\": The blank field must have a name.");
         if (const CStatus status = CheckFieldName(db.CodePage(), name); !status.IsOk())
             return context.UsageError(kName, "--field \"" + text + "\": " + status.Message());
-        if (FindFieldByName(db, name) >= 0 || db.FindColumn(name) >= 0)
+        if (FindFieldByName(db, name) >= 0 || db.Columns().FindColumn(name) >= 0)
             return context.UsageError(kName, "--field \"" + text +
                                                  "\": the database has a field \"" +
                                                  U16ToUtf8(name) + "\" already");
-        if (db.GetColumnCount() >= CTBLDatabase::kMaxColumns)
-            return context.UsageError(kName, "a database holds at most " +
-                                                 std::to_string(CTBLDatabase::kMaxColumns) +
-                                                 " fields");
+        if (db.Columns().GetColumnCount() >= CColumnList::kMaxColumns)
+            return context.UsageError(
+                kName,
+                "a database holds at most " + std::to_string(CColumnList::kMaxColumns) + " fields");
         auto column = std::make_unique<CTBLColumn>(name);
         if (CStatus s = definition.ApplyTo(*column, db.CodePage()); !s.IsOk())
             return context.UsageError(kName, "--field \"" + text + "\": " + s.Message());
-        if (const CStatus status = db.AppendColumn(std::move(column)); !status.IsOk())
+        if (const CStatus status = db.Columns().AppendColumn(std::move(column)); !status.IsOk())
             return context.FileError(path, status.Message());
     }
-    if (const CStatus status = db.Save(); !status.IsOk())
+    if (const CStatus status = db.File().Save(); !status.IsOk())
         return context.FileError(path, status.Message());
     return kExitOk;
 }

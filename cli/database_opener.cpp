@@ -26,9 +26,9 @@ constexpr const char* kWrongPassword =
 }  // namespace
 
 CStatus CDatabaseOpener::CheckSound(const CTBLDatabase& db) {
-    if (db.GetVersion() != 0)
+    if (db.Info().GetVersion() != 0)
         return {CStatus::ECode::kInvalidDatabase, "Unsupported header version."};
-    if (db.GetColumnCount() == 0)
+    if (db.Columns().GetColumnCount() == 0)
         return {CStatus::ECode::kInvalidDatabase, "No fields defined."};
     return CStatus::Ok();
 }
@@ -37,7 +37,7 @@ int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPas
     const bool fromInput = path == kStandardInput;
     if (const CStatus status = Load(path, db); !status.IsOk())
         return m_context.FileError(path, status.Message());
-    if (fromInput && askPassword && db.HasPassword())
+    if (fromInput && askPassword && db.Passwords().HasPassword())
         return m_context.FileError(path,
                                    "a database with a password cannot come on standard input "
                                    "(the password would be read from there): give its file",
@@ -45,13 +45,13 @@ int CDatabaseOpener::Open(const std::string& path, CTBLDatabase& db, bool askPas
     if (const CStatus sound = CheckSound(db); !sound.IsOk())
         return m_context.FileError(
             path, std::string(msg::kInvalidDatabase) + " (" + sound.Message() + ")");
-    if (db.DamagedRecordCount() > 0) {
-        const int damaged = db.DamagedRecordCount();
+    if (db.File().DamagedRecordCount() > 0) {
+        const int damaged = db.File().DamagedRecordCount();
         m_context.Warning(path, Counted(damaged, "damaged record", "damaged records") +
                                     " could not be read; a change saved to this file will leave " +
                                     (damaged == 1 ? "it out." : "them out."));
     }
-    if (askPassword && db.HasPassword())
+    if (askPassword && db.Passwords().HasPassword())
         return AskPassword(path, db);
     return kExitOk;
 }
@@ -62,17 +62,17 @@ int CDatabaseOpener::OpenForChange(const std::string& path, CTBLDatabase& db, bo
                                    "standard input can only be read; a command that changes a "
                                    "database needs its file",
                                    kExitUsage);
-    if (const CStatus status = db.LockFile(path); !status.IsOk())
+    if (const CStatus status = db.File().LockFile(path); !status.IsOk())
         return m_context.FileError(path, status.Message());
     return Open(path, db, askPassword);
 }
 
 int CDatabaseOpener::KeepDamaged(const std::string& path, CTBLDatabase& db) {
-    if (db.DamagedRecordCount() > 0 && !db.IsRecordLossAccepted()) {
-        if (const CStatus status = db.KeepDamagedCopy(); !status.IsOk())
+    if (db.File().DamagedRecordCount() > 0 && !db.File().IsRecordLossAccepted()) {
+        if (const CStatus status = db.File().KeepDamagedCopy(); !status.IsOk())
             return m_context.FileError(path, status.Message());
-        m_context.Warning(path, "the file as it was is kept as " + db.DamagedCopyPath());
-        db.AcceptRecordLoss();
+        m_context.Warning(path, "the file as it was is kept as " + db.File().DamagedCopyPath());
+        db.File().AcceptRecordLoss();
     }
     return kExitOk;
 }
@@ -80,15 +80,15 @@ int CDatabaseOpener::KeepDamaged(const std::string& path, CTBLDatabase& db) {
 int CDatabaseOpener::Save(const std::string& path, CTBLDatabase& db) {
     if (const int kept = KeepDamaged(path, db); kept != kExitOk)
         return kept;
-    const CStatus status = db.Save();
-    db.UnlockFile();
+    const CStatus status = db.File().Save();
+    db.File().UnlockFile();
     if (!status.IsOk())
         return m_context.FileError(path, status.Message());
     return kExitOk;
 }
 
 CStatus CDatabaseOpener::Load(const std::string& path, CTBLDatabase& db) {
-    return path == kStandardInput ? LoadStandardInput(db) : db.Load(path);
+    return path == kStandardInput ? LoadStandardInput(db) : db.File().Load(path);
 }
 
 CStatus CDatabaseOpener::LoadStandardInput(CTBLDatabase& db) {
@@ -112,7 +112,7 @@ CStatus CDatabaseOpener::LoadStandardInput(CTBLDatabase& db) {
         bytes.insert(bytes.end(), piece, piece + got);
     }
     CMemorySource source(std::move(bytes));
-    return db.LoadFrom(source, "-");
+    return db.File().LoadFrom(source, "-");
 }
 
 int CDatabaseOpener::AskPassword(const std::string& path, const CTBLDatabase& db) {
@@ -122,7 +122,7 @@ int CDatabaseOpener::AskPassword(const std::string& path, const CTBLDatabase& db
     for (int i = 0; i < attempts; ++i) {
         if (!source.Read("Password for " + path + ": ", typed))
             return m_context.FileError(path, kLocked, kExitPassword);
-        const bool ok = db.CheckPassword(Utf8ToU16(typed));
+        const bool ok = db.Passwords().CheckPassword(Utf8ToU16(typed));
         CPasswordSource::Wipe(typed);
         if (ok)
             return kExitOk;

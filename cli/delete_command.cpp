@@ -37,8 +37,8 @@ int CDeleteCommand::Run(CCliContext& context) {
         return kExitOk;
     // From the last to the first, so that the positions still hold.
     for (auto r = positions.rbegin(); r != positions.rend(); ++r) {
-        db.GoToRecord(*r);
-        if (const CStatus deleted = db.DeleteRecord(); !deleted.IsOk())
+        db.Cursor().GoToRecord(*r);
+        if (const CStatus deleted = db.Changes().DeleteRecord(); !deleted.IsOk())
             return context.FileError(m_file, deleted.Message());
     }
     return opener.Save(m_file, db);

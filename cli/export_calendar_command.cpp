@@ -99,11 +99,12 @@ int CExportCalendarCommand::Run(CCliContext& context) {
                                        m_net.Settings(CExportSettingsKeys::kNetPrefix), status);
     if (!store)
         return status;
-    return CPimDestination::Export(
-        context, m_file, m_to, *store, db.GetName(), "appointment", [&](CPimSession& session) {
-            return CRecordExport::Appointments(session, db, builder, key,
-                                               CRecordExport::kAllRecords, m_prune);
-        });
+    return CPimDestination::Export(context, m_file, m_to, *store, db.File().GetName(),
+                                   "appointment", [&](CPimSession& session) {
+                                       return CRecordExport::Appointments(
+                                           session, db, builder, key, CRecordExport::kAllRecords,
+                                           m_prune);
+                                   });
 }
 
 }  // namespace tabellan::cli

@@ -212,7 +212,7 @@ CStatus OpenNew(CSqliteFile& file, const std::string& path, const CFileSettings*
 // Writes the tables; fails with SQLite's reason or our own.
 CStatus WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayout& layout,
                     bool force) {
-    const int n = db.GetColumnCount();
+    const int n = db.Columns().GetColumnCount();
     const std::string table = CSqliteFile::Quote(layout.Table());
     for (const std::string& name : {layout.Table(), layout.FieldsTable(), layout.TextsTable()}) {
         bool exists = false;
@@ -239,7 +239,7 @@ CStatus WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayou
     CRecordTexts texts(db);
     std::u16string value;
     for (int i = 0; i < n; ++i)
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     // The Number fields not yet known to hold a value that is not whole,
     // each read on its own: there are few, and most are decided early.
     std::vector<int> open;
@@ -261,10 +261,10 @@ CStatus WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayou
             }
         }
     };
-    for (int r = 0; r < db.GetRecordCount() && !open.empty(); ++r)
-        scan(db.GetRecord(r));
-    for (int r = 0; r < db.GetFilteredOutCount() && !open.empty(); ++r)
-        scan(db.GetFilteredOutRecord(r));
+    for (int r = 0; r < db.Records().GetRecordCount() && !open.empty(); ++r)
+        scan(db.Records().GetRecord(r));
+    for (int r = 0; r < db.Records().GetFilteredOutCount() && !open.empty(); ++r)
+        scan(db.Records().GetFilteredOutRecord(r));
 
     std::string create = "CREATE TABLE " + table + " (";
     std::string insert = "INSERT INTO " + table + " (rowid";
@@ -298,7 +298,7 @@ CStatus WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayou
         return s;
     bool row = false;
     for (int i = 0; i < n; ++i) {
-        const CTBLColumn& column = *db.GetColumn(i);
+        const CTBLColumn& column = *db.Columns().GetColumn(i);
         fields.Bind(1, CSqlValue::Integer(i + 1));
         fields.Bind(2, CSqlValue::Text(U16ToUtf8(column.GetName())));
         fields.Bind(3, CSqlValue::Text(layout.Columns()[static_cast<size_t>(i)]));
@@ -351,12 +351,12 @@ CStatus WriteTables(CSqliteFile& out, const CTBLDatabase& db, const CSqliteLayou
         rows.Reset();
         return stepped;
     };
-    for (int r = 0; r < db.GetRecordCount(); ++r) {
-        if (CStatus s = write(db.GetRecord(r), true); !s.IsOk())
+    for (int r = 0; r < db.Records().GetRecordCount(); ++r) {
+        if (CStatus s = write(db.Records().GetRecord(r), true); !s.IsOk())
             return s;
     }
-    for (int r = 0; r < db.GetFilteredOutCount(); ++r) {
-        if (CStatus s = write(db.GetFilteredOutRecord(r), false); !s.IsOk())
+    for (int r = 0; r < db.Records().GetFilteredOutCount(); ++r) {
+        if (CStatus s = write(db.Records().GetFilteredOutRecord(r), false); !s.IsOk())
             return s;
     }
 
@@ -432,19 +432,19 @@ int CExportCommand::Run(CCliContext& context) {
                                  : m_portrait ? CPrintLayout::EOrientation::kPortrait
                                               : CPrintLayout::EOrientation::kAuto;
         const CPrintDocument doc = CPrintLayout::LayoutAll(
-            db, orientation, FormatDate(TodayDays1904(), db.GetLongDates()));
+            db, orientation, FormatDate(TodayDays1904(), db.Info().GetLongDates()));
         if (const CStatus written = CPdfWriter::WriteFile(doc, m_pdf); !written.IsOk())
             return context.FileError(m_pdf, written.Message());
         return kExitOk;
     }
-    const std::string table = m_table.empty() ? U16ToUtf8(db.GetName()) : m_table;
+    const std::string table = m_table.empty() ? U16ToUtf8(db.File().GetName()) : m_table;
     if (table.empty())
         return context.UsageError(kName, "--table: the table needs a name");
     if (CSqliteLayout::SameName(table.substr(0, 7), "sqlite_"))
         return context.UsageError(kName, "--table: names beginning with sqlite_ belong to SQLite");
     std::vector<std::string> names;
-    for (int i = 0; i < db.GetColumnCount(); ++i)
-        names.push_back(U16ToUtf8(db.GetColumn(i)->GetName()));
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
+        names.push_back(U16ToUtf8(db.Columns().GetColumn(i)->GetName()));
     const CSqliteLayout layout(table, names);
 
     // An existing file is changed in one transaction, or, when it holds

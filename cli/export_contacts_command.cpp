@@ -102,7 +102,7 @@ int CExportContactsCommand::Run(CCliContext& context) {
     if (!store)
         return status;
     return CPimDestination::Export(
-        context, m_file, m_to, *store, db.GetName(), "contact", [&](CPimSession& session) {
+        context, m_file, m_to, *store, db.File().GetName(), "contact", [&](CPimSession& session) {
             return CRecordExport::Contacts(session, db, builder, key, m_prune);
         });
 }

@@ -24,18 +24,18 @@ int FindName(const std::vector<std::u16string>& names, std::u16string_view name)
 
 int FindFieldByName(const CTBLDatabase& db, std::u16string_view name) {
     std::vector<std::u16string> names;
-    names.reserve(static_cast<size_t>(db.GetColumnCount()));
-    for (int i = 0; i < db.GetColumnCount(); ++i)
-        names.push_back(db.GetColumn(i)->GetName());
+    names.reserve(static_cast<size_t>(db.Columns().GetColumnCount()));
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
+        names.push_back(db.Columns().GetColumn(i)->GetName());
     return FindName(names, name);
 }
 
 std::string FieldNameList(const CTBLDatabase& db) {
     std::string list;
-    for (int i = 0; i < db.GetColumnCount(); ++i) {
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
         if (i)
             list += ", ";
-        list += '"' + U16ToUtf8(db.GetColumn(i)->GetName()) + '"';
+        list += '"' + U16ToUtf8(db.Columns().GetColumn(i)->GetName()) + '"';
     }
     return list;
 }

@@ -34,8 +34,8 @@ CStatus Invalid(std::string message) {
 class CFieldList {
 public:
     explicit CFieldList(const CTBLDatabase& db) : m_db(db) {
-        for (int i = 0; i < db.GetColumnCount(); ++i)
-            m_columns.push_back({i, *db.GetColumn(i)});
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
+            m_columns.push_back({i, *db.Columns().GetColumn(i)});
     }
 
     int Count() const { return static_cast<int>(m_columns.size()); }
@@ -158,9 +158,9 @@ int CFieldsCommand::Run(CCliContext& context) {
                 return usage("--add " + s.Message());
             if (CStatus s = list.CheckName(definition.Name(), -1); !s.IsOk())
                 return usage("--add \"" + text + "\": " + s.Message());
-            if (list.Count() >= CTBLDatabase::kMaxColumns)
+            if (list.Count() >= CColumnList::kMaxColumns)
                 return usage("a database holds at most " +
-                             std::to_string(CTBLDatabase::kMaxColumns) + " fields");
+                             std::to_string(CColumnList::kMaxColumns) + " fields");
             int n = list.Count() + 1;
             if (position(at, m_at, n) && (n < 1 || n > list.Count() + 1))
                 return usage("--at " + std::to_string(n) + ": a position from 1 to " +
@@ -232,7 +232,7 @@ int CFieldsCommand::Run(CCliContext& context) {
     // Number 256 becomes a date), and how many texts do not read as the new
     // type.
     for (const CSchemaColumn& c : list.Columns()) {
-        if (c.keptIndex < 0 || db.GetColumn(c.keptIndex)->GetType() == c.column.GetType())
+        if (c.keptIndex < 0 || db.Columns().GetColumn(c.keptIndex)->GetType() == c.column.GetType())
             continue;
         std::string changes;
         for (const CConversionSample& sample : ConversionSamples(db, c.keptIndex, c.column)) {
@@ -241,10 +241,10 @@ int CFieldsCommand::Run(CCliContext& context) {
                 (sample.after.empty() ? " becomes empty" : " becomes " + Quoted(sample.after));
         }
         if (!changes.empty())
-            context.Warning(m_file, "\"" + U16ToUtf8(c.column.GetName()) + "\", " +
-                                        FieldTypeName(db.GetColumn(c.keptIndex)->GetType()) +
-                                        " to " + FieldTypeName(c.column.GetType()) + ": " +
-                                        changes);
+            context.Warning(
+                m_file, "\"" + U16ToUtf8(c.column.GetName()) + "\", " +
+                            FieldTypeName(db.Columns().GetColumn(c.keptIndex)->GetType()) + " to " +
+                            FieldTypeName(c.column.GetType()) + ": " + changes);
         if (const int emptied = CountValuesEmptied(db, c.keptIndex, c.column); emptied > 0)
             context.Warning(m_file,
                             Counted(emptied, "value", "values") + " of \"" +
@@ -255,8 +255,8 @@ int CFieldsCommand::Run(CCliContext& context) {
     }
     if (const int kept = opener.KeepDamaged(m_file, db); kept != kExitOk)
         return kept;
-    const CStatus schema = db.ChangeSchema(list.Columns());
-    db.UnlockFile();
+    const CStatus schema = db.Schema().ChangeSchema(list.Columns());
+    db.File().UnlockFile();
     if (!schema.IsOk())
         return context.FileError(m_file, schema.Message());
     return kExitOk;

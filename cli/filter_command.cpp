@@ -45,7 +45,7 @@ void CFilterCommand::AddOptions(CLI::App& command) {
 }
 
 int CFilterCommand::Run(CCliContext& context) {
-    if (m_conditions.size() > static_cast<size_t>(CTBLDatabase::kMaxConditions))
+    if (m_conditions.size() > static_cast<size_t>(CRecordFilter::kMaxConditions))
         return context.UsageError(kName, "at most three --where conditions");
     CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     CDatabaseOpener opener(context);
@@ -60,12 +60,12 @@ int CFilterCommand::Run(CCliContext& context) {
             return context.UsageError(kName, s.Message());
         conditions.push_back(std::move(condition));
     }
-    db.SetFilterConditions(std::move(conditions));
-    db.SetCombineOr(m_any);
-    db.SetApplyOnFiltered(m_onFiltered);
-    db.ApplyFilter();
-    if (db.GetSortKeyCount() > 0)
-        db.SortRecords();
+    db.Filter().SetFilterConditions(std::move(conditions));
+    db.Filter().SetCombineOr(m_any);
+    db.Filter().SetApplyOnFiltered(m_onFiltered);
+    db.Filter().ApplyFilter();
+    if (db.Sort().GetSortKeyCount() > 0)
+        db.Sort().SortRecords();
     return opener.Save(m_file, db);
 }
 

@@ -51,7 +51,7 @@ int CFindCommand::Run(CCliContext& context) {
             return context.UsageError(kName, "--field \"" + m_field + "\" names no field of " +
                                                  m_file + "; the fields are " + FieldNameList(db));
     }
-    const int count = db.GetRecordCount();
+    const int count = db.Records().GetRecordCount();
     if (m_from < 1 || (m_from > count && count > 0))
         return context.UsageError(kName, "--from " + std::to_string(m_from) + ": the list shows " +
                                              Counted(count, "record", "records"));
@@ -65,16 +65,16 @@ int CFindCommand::Run(CCliContext& context) {
     bool first = true;
     auto print = [&](int r) {
         line.clear();
-        texts.Split(db.GetRecord(r));
+        texts.Split(db.Records().GetRecord(r));
         if (m_json) {
             line += first ? "[\n  {\"position\":" : ",\n  {\"position\":";
             line += std::to_string(r + 1) + ',';
             std::string record;
-            CJsonDump::AppendRecord(record, db, texts, db.GetRecord(r));
+            CJsonDump::AppendRecord(record, db, texts, db.Records().GetRecord(r));
             line.append(record, 1);  // without its opening brace
         } else {
             line += std::to_string(r + 1);
-            for (int i = 0; i < db.GetColumnCount(); ++i) {
+            for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
                 texts.Get(i, true, value);
                 line += '\t';
                 line += U16ToUtf8(FirstLine(value));
@@ -85,10 +85,11 @@ int CFindCommand::Run(CCliContext& context) {
         out << line;
     };
     // From the start to the end, then from the top up to the start.
-    for (int r = db.FindFrom(start, field, needle); r >= 0; r = db.FindFrom(r + 1, field, needle))
+    for (int r = db.Finder().FindFrom(start, field, needle); r >= 0;
+         r = db.Finder().FindFrom(r + 1, field, needle))
         print(r);
-    for (int r = db.FindFrom(0, field, needle); r >= 0 && r < start;
-         r = db.FindFrom(r + 1, field, needle))
+    for (int r = db.Finder().FindFrom(0, field, needle); r >= 0 && r < start;
+         r = db.Finder().FindFrom(r + 1, field, needle))
         print(r);
     if (m_json)
         out << (first ? "[]\n" : "\n]\n");

@@ -157,29 +157,29 @@ int CImportCommand::Run(CCliContext& context) {
                                   "-o -: a database is written to a file, not to standard "
                                   "output; give the file's name");
     CTBLDatabase db;
-    db.SetPath(m_output);
-    db.SetNameFromPath();
-    if (db.GetName().empty())
+    db.File().SetPath(m_output);
+    db.File().SetNameFromPath();
+    if (db.File().GetName().empty())
         return context.UsageError(
             kName, "the database file name \"" + m_output + "\" gives no database name");
     if (!m_force) {
-        if (const CStatus status = CTBLDatabase::IsPathAvailable(m_output); !status.IsOk())
+        if (const CStatus status = CNewFileRule::IsPathAvailable(m_output); !status.IsOk())
             return context.FileError(m_output, status.Message());
     }
     if (m_force) {
-        if (const CStatus status = db.LockFile(m_output); !status.IsOk())
+        if (const CStatus status = db.File().LockFile(m_output); !status.IsOk())
             return context.FileError(m_output, status.Message());
     }
 
     if (!m_sqlite.empty()) {
-        db.InitNew(!m_force);
-        CSqliteImport importer(m_sqlite, m_table.empty() ? U16ToUtf8(db.GetName()) : m_table,
+        db.NewFile().InitNew(!m_force);
+        CSqliteImport importer(m_sqlite, m_table.empty() ? U16ToUtf8(db.File().GetName()) : m_table,
                                std::move(typed));
         bool usage = false;
         if (CStatus read = importer.Read(db, usage); !read.IsOk())
             return usage ? context.UsageError(kName, read.Message())
                          : context.FileError(m_sqlite, read.Message());
-        if (const CStatus status = db.Save(); !status.IsOk())
+        if (const CStatus status = db.File().Save(); !status.IsOk())
             return context.FileError(m_output, status.Message());
         return kExitOk;
     }
@@ -207,10 +207,10 @@ int CImportCommand::Run(CCliContext& context) {
         types[static_cast<size_t>(i)] = type;
     }
 
-    db.InitNew(!m_force);
+    db.NewFile().InitNew(!m_force);
     if (const CStatus status = importer.Import(types); !status.IsOk())
         return context.FileError(m_csv, status.Message());
-    if (const CStatus status = db.Save(); !status.IsOk())
+    if (const CStatus status = db.File().Save(); !status.IsOk())
         return context.FileError(m_output, status.Message());
     return kExitOk;
 }

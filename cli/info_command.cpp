@@ -52,7 +52,7 @@ struct CConditionWords {
 };
 
 CConditionWords Words(const CTBLDatabase& db, const CFilterCondition& c) {
-    const int type = c.allFields ? kFieldText : db.GetColumnTypeByName(c.fieldName);
+    const int type = c.allFields ? kFieldText : db.Columns().GetColumnTypeByName(c.fieldName);
     CConditionWords w;
     w.field = c.allFields ? Utf8(CConditionParser::kAllFields) : Utf8(c.fieldName);
     const auto words = CConditionParser::OperatorWords(type);
@@ -61,7 +61,8 @@ CConditionWords Words(const CTBLDatabase& db, const CFilterCondition& c) {
                : "operator " + std::to_string(c.op);
     w.value = Utf8(c.value);
     if (type == kFieldDate)
-        w.value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldDate, db.GetLongDates()));
+        w.value =
+            c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldDate, db.Info().GetLongDates()));
     else if (type == kFieldTime)
         w.value = c.value.empty() ? "" : Utf8(DisplayText(c.value, kFieldTime, false));
     else if (type == kFieldCheckbox)
@@ -73,7 +74,7 @@ CConditionWords Words(const CTBLDatabase& db, const CFilterCondition& c) {
 std::string Condition(const CTBLDatabase& db, const CFilterCondition& c) {
     const CConditionWords w = Words(db, c);
     std::string field = w.field;
-    if (!c.allFields && db.GetColumnTypeByName(c.fieldName) == kFieldNone)
+    if (!c.allFields && db.Columns().GetColumnTypeByName(c.fieldName) == kFieldNone)
         field = field.empty() ? "(no field)" : field + " (no such field)";
     return field + " " + w.op + (w.value.empty() ? "" : " " + w.value);
 }
@@ -82,25 +83,26 @@ std::string Condition(const CTBLDatabase& db, const CFilterCondition& c) {
 nlohmann::ordered_json Facts(const CTBLDatabase& db) {
     using nlohmann::ordered_json;
     ordered_json doc = ordered_json::object();
-    doc["name"] = Utf8(db.GetName());
-    doc["type"] = db.GetTypeCode();
-    doc["creator"] = db.GetCreatorCode();
+    doc["name"] = Utf8(db.File().GetName());
+    doc["type"] = db.Info().GetTypeCode();
+    doc["creator"] = db.Info().GetCreatorCode();
     ordered_json columns = ordered_json::array();
-    for (int i = 0; i < db.GetColumnCount(); ++i)
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
         columns.push_back(CJsonDump::Column(db, i));
     doc["columns"] = std::move(columns);
-    doc["records"] = db.GetRecordCount();
-    doc["filteredOut"] = db.GetFilteredOutCount();
+    doc["records"] = db.Records().GetRecordCount();
+    doc["filteredOut"] = db.Records().GetFilteredOutCount();
     ordered_json filter = ordered_json::object();
-    filter["combine"] = db.GetCombineOr() ? "or" : "and";
+    filter["combine"] = db.Filter().GetCombineOr() ? "or" : "and";
     ordered_json conditions = ordered_json::array();
-    for (int k = 0; k < db.GetFilterCount(); ++k) {
-        const CFilterCondition& c = db.GetFilterCondition(k);
+    for (int k = 0; k < db.Filter().GetFilterCount(); ++k) {
+        const CFilterCondition& c = db.Filter().GetFilterCondition(k);
         const CConditionWords w = Words(db, c);
         ordered_json condition = ordered_json::object();
         condition["field"] = w.field;
         condition["allFields"] = c.allFields;
-        condition["fieldExists"] = c.allFields || db.GetColumnTypeByName(c.fieldName) != kFieldNone;
+        condition["fieldExists"] =
+            c.allFields || db.Columns().GetColumnTypeByName(c.fieldName) != kFieldNone;
         condition["operator"] = w.op;
         condition["value"] = w.value;
         conditions.push_back(std::move(condition));
@@ -108,17 +110,17 @@ nlohmann::ordered_json Facts(const CTBLDatabase& db) {
     filter["conditions"] = std::move(conditions);
     doc["filter"] = std::move(filter);
     ordered_json sort = ordered_json::array();
-    for (int k = 0; k < db.GetSortKeyCount(); ++k) {
+    for (int k = 0; k < db.Sort().GetSortKeyCount(); ++k) {
         ordered_json key = ordered_json::object();
-        key["field"] = Utf8(db.GetSortKey(k).fieldName);
-        key["descending"] = db.GetSortKey(k).descending;
+        key["field"] = Utf8(db.Sort().GetSortKey(k).fieldName);
+        key["descending"] = db.Sort().GetSortKey(k).descending;
         sort.push_back(std::move(key));
     }
     doc["sort"] = std::move(sort);
-    doc["passwordSet"] = db.HasPassword();
-    doc["infoLocked"] = db.GetInfoLockHash() != 0;
-    doc["longDates"] = db.GetLongDates();
-    doc["editOnSelect"] = db.GetEditOnSelect();
+    doc["passwordSet"] = db.Passwords().HasPassword();
+    doc["infoLocked"] = db.Passwords().GetInfoLockHash() != 0;
+    doc["longDates"] = db.Info().GetLongDates();
+    doc["editOnSelect"] = db.Info().GetEditOnSelect();
     return doc;
 }
 
@@ -146,40 +148,42 @@ int CInfoCommand::Run(CCliContext& context) {
             << '\n';
         return context.FinishOutput();
     }
-    out << "Name: " << Utf8(db.GetName()) << '\n'
-        << "Type: " << db.GetTypeCode() << '\n'
-        << "Creator: " << db.GetCreatorCode() << '\n'
-        << "Fields: " << db.GetColumnCount() << '\n';
-    for (int i = 0; i < db.GetColumnCount(); ++i) {
-        const CTBLColumn& column = *db.GetColumn(i);
+    out << "Name: " << Utf8(db.File().GetName()) << '\n'
+        << "Type: " << db.Info().GetTypeCode() << '\n'
+        << "Creator: " << db.Info().GetCreatorCode() << '\n'
+        << "Fields: " << db.Columns().GetColumnCount() << '\n';
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
+        const CTBLColumn& column = *db.Columns().GetColumn(i);
         const std::string options = Options(column);
         out << "  " << (i + 1) << ". " << Utf8(column.GetName()) << " ("
             << FieldTypeName(column.GetType()) << ", width " << column.GetWidth()
             << (options.empty() ? "" : ", " + options) << ")\n";
     }
-    out << "Records: " << db.GetRecordCount() << '\n'
-        << "Filtered out: " << db.GetFilteredOutCount() << '\n';
-    if (db.GetFilterCount() == 0) {
+    out << "Records: " << db.Records().GetRecordCount() << '\n'
+        << "Filtered out: " << db.Records().GetFilteredOutCount() << '\n';
+    if (db.Filter().GetFilterCount() == 0) {
         out << "Filter: none\n";
     } else {
-        out << "Filter: " << (db.GetCombineOr() ? "or (match any)" : "and (match all)") << '\n';
-        for (int k = 0; k < db.GetFilterCount(); ++k)
-            out << "  " << (k + 1) << ". " << Condition(db, db.GetFilterCondition(k)) << '\n';
+        out << "Filter: " << (db.Filter().GetCombineOr() ? "or (match any)" : "and (match all)")
+            << '\n';
+        for (int k = 0; k < db.Filter().GetFilterCount(); ++k)
+            out << "  " << (k + 1) << ". " << Condition(db, db.Filter().GetFilterCondition(k))
+                << '\n';
     }
-    if (db.GetSortKeyCount() == 0) {
+    if (db.Sort().GetSortKeyCount() == 0) {
         out << "Sort: none\n";
     } else {
         out << "Sort:\n";
-        for (int k = 0; k < db.GetSortKeyCount(); ++k) {
-            const CSortKey& key = db.GetSortKey(k);
+        for (int k = 0; k < db.Sort().GetSortKeyCount(); ++k) {
+            const CSortKey& key = db.Sort().GetSortKey(k);
             out << "  " << (k + 1) << ". " << Utf8(key.fieldName)
                 << (key.descending ? " descending" : " ascending") << '\n';
         }
     }
-    out << "Password: " << (db.HasPassword() ? "set" : "not set") << '\n'
-        << "Info lock: " << (db.GetInfoLockHash() != 0 ? "set" : "not set") << '\n'
-        << "Long dates: " << OnOff(db.GetLongDates()) << '\n'
-        << "Edit on select: " << OnOff(db.GetEditOnSelect()) << '\n';
+    out << "Password: " << (db.Passwords().HasPassword() ? "set" : "not set") << '\n'
+        << "Info lock: " << (db.Passwords().GetInfoLockHash() != 0 ? "set" : "not set") << '\n'
+        << "Long dates: " << OnOff(db.Info().GetLongDates()) << '\n'
+        << "Edit on select: " << OnOff(db.Info().GetEditOnSelect()) << '\n';
     return context.FinishOutput();
 }
 

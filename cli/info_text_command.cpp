@@ -55,7 +55,7 @@ int CInfoTextCommand::Run(CCliContext& context) {
     const int status = change ? opener.OpenForChange(m_file, db) : opener.Open(m_file, db);
     if (status != kExitOk)
         return status;
-    const bool locked = db.GetInfoLockHash() != 0;
+    const bool locked = db.Passwords().GetInfoLockHash() != 0;
     CPasswordSource& source = context.Passwords();
     CLockPasswords p;
     if (m_lock) {
@@ -79,12 +79,12 @@ int CInfoTextCommand::Run(CCliContext& context) {
         if (cp.Encode(typed).size() >= kMaxPasswordBytes)
             return context.FileError(m_file, "the password is too long: at most " +
                                                  std::to_string(kMaxPasswordBytes - 1) + " bytes");
-        const int32_t hash = db.HashLockPassword(typed);
+        const int32_t hash = db.Passwords().HashLockPassword(typed);
         if (hash == 0)
             return context.FileError(m_file,
                                      "this password cannot be used (its hash means \"not "
                                      "locked\"); choose another one");
-        db.SetInfoLockHash(hash);
+        db.Passwords().SetInfoLockHash(hash);
         return opener.Save(m_file, db);
     }
     if (m_unlock) {
@@ -93,9 +93,9 @@ int CInfoTextCommand::Run(CCliContext& context) {
         if (!source.Read("Info text password: ", p.typed))
             return context.FileError(m_file, "a password is needed to unlock the info text",
                                      kExitPassword);
-        if (!db.CheckLockPassword(db.GetInfoLockHash(), Utf8ToU16(p.typed)))
+        if (!db.Passwords().CheckLockPassword(db.Passwords().GetInfoLockHash(), Utf8ToU16(p.typed)))
             return context.FileError(m_file, kIncorrect, kExitPassword);
-        db.SetInfoLockHash(0);
+        db.Passwords().SetInfoLockHash(0);
         return opener.Save(m_file, db);
     }
     if (m_setOption->count() > 0) {
@@ -105,14 +105,14 @@ int CInfoTextCommand::Run(CCliContext& context) {
                                      "info-text --unlock",
                                      kExitPassword);
         std::u16string text = WithCrLf(Utf8ToU16(m_text));
-        if (const std::string bad = Unstorable(db.CodePage(), text); !bad.empty())
-            return context.FileError(m_file, "the info text: " + bad);
-        db.SetInfoText(std::move(text));
+        if (const CStatus storable = db.CodePage().CheckStorable(text); !storable.IsOk())
+            return context.FileError(m_file, "the info text: " + storable.Message());
+        db.Info().SetInfoText(std::move(text));
         return opener.Save(m_file, db);
     }
     // Shown with the line breaks of this system.
     std::string shown;
-    const std::string text = U16ToUtf8(db.GetInfoText());
+    const std::string text = U16ToUtf8(db.Info().GetInfoText());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue;

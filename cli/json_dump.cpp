@@ -57,7 +57,7 @@ void CJsonDump::AppendRecord(std::string& out, const CTBLDatabase& db, CRecordTe
     texts.Split(record);
     for (const bool formatted : {false, true}) {
         out += formatted ? ",\"display\":[" : "{\"stored\":[";
-        for (int i = 0; i < db.GetColumnCount(); ++i) {
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
             if (i)
                 out += ',';
             texts.Get(i, formatted, value);
@@ -69,7 +69,7 @@ void CJsonDump::AppendRecord(std::string& out, const CTBLDatabase& db, CRecordTe
 }
 
 ordered_json CJsonDump::Options(const CTBLDatabase& db, int i) {
-    const CTBLColumn& column = *db.GetColumn(i);
+    const CTBLColumn& column = *db.Columns().GetColumn(i);
     ordered_json options = ordered_json::object();
     if (const auto* o = column.OptionsAs<CTextOptions>()) {
         options["autoCapitalize"] = o->m_autoCapitalize != 0;
@@ -92,7 +92,7 @@ ordered_json CJsonDump::Options(const CTBLDatabase& db, int i) {
 }
 
 ordered_json CJsonDump::Column(const CTBLDatabase& db, int i) {
-    const CTBLColumn& column = *db.GetColumn(i);
+    const CTBLColumn& column = *db.Columns().GetColumn(i);
     ordered_json out = ordered_json::object();
     out["name"] = Utf8(column.GetName());
     out["type"] = FieldTypeName(column.GetType());
@@ -103,18 +103,18 @@ ordered_json CJsonDump::Column(const CTBLDatabase& db, int i) {
 
 ordered_json CJsonDump::Settings(const CTBLDatabase& db) {
     ordered_json doc = ordered_json::object();
-    doc["name"] = Utf8(db.GetName());
+    doc["name"] = Utf8(db.File().GetName());
 
     ordered_json columns = ordered_json::array();
-    for (int i = 0; i < db.GetColumnCount(); ++i)
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
         columns.push_back(Column(db, i));
     doc["columns"] = std::move(columns);
 
     ordered_json filter = ordered_json::object();
-    filter["combine"] = db.GetCombineOr() ? "or" : "and";
+    filter["combine"] = db.Filter().GetCombineOr() ? "or" : "and";
     ordered_json conditions = ordered_json::array();
-    for (int k = 0; k < db.GetFilterCount(); ++k) {
-        const CFilterCondition& c = db.GetFilterCondition(k);
+    for (int k = 0; k < db.Filter().GetFilterCount(); ++k) {
+        const CFilterCondition& c = db.Filter().GetFilterCondition(k);
         ordered_json condition = ordered_json::object();
         condition["field"] = Utf8(c.fieldName);
         condition["allFields"] = c.allFields;
@@ -126,8 +126,8 @@ ordered_json CJsonDump::Settings(const CTBLDatabase& db) {
     doc["filter"] = std::move(filter);
 
     ordered_json sort = ordered_json::array();
-    for (int k = 0; k < db.GetSortKeyCount(); ++k) {
-        const CSortKey& key = db.GetSortKey(k);
+    for (int k = 0; k < db.Sort().GetSortKeyCount(); ++k) {
+        const CSortKey& key = db.Sort().GetSortKey(k);
         ordered_json entry = ordered_json::object();
         entry["field"] = Utf8(key.fieldName);
         entry["descending"] = key.descending;
@@ -135,13 +135,13 @@ ordered_json CJsonDump::Settings(const CTBLDatabase& db) {
     }
     doc["sort"] = std::move(sort);
 
-    doc["passwordSet"] = db.HasPassword();
+    doc["passwordSet"] = db.Passwords().HasPassword();
     ordered_json info = ordered_json::object();
-    info["text"] = Utf8(db.GetInfoText());
-    info["locked"] = db.GetInfoLockHash() != 0;
+    info["text"] = Utf8(db.Info().GetInfoText());
+    info["locked"] = db.Passwords().GetInfoLockHash() != 0;
     doc["info"] = std::move(info);
-    doc["longDates"] = db.GetLongDates();
-    doc["editOnSelect"] = db.GetEditOnSelect();
+    doc["longDates"] = db.Info().GetLongDates();
+    doc["editOnSelect"] = db.Info().GetEditOnSelect();
     return doc;
 }
 
@@ -152,7 +152,7 @@ std::string Dumped(const ordered_json& j) {
 }
 
 void WriteRecords(std::ostream& out, const CTBLDatabase& db, bool filteredOut) {
-    const int n = filteredOut ? db.GetFilteredOutCount() : db.GetRecordCount();
+    const int n = filteredOut ? db.Records().GetFilteredOutCount() : db.Records().GetRecordCount();
     if (n == 0) {
         out << "[]";
         return;
@@ -161,7 +161,8 @@ void WriteRecords(std::ostream& out, const CTBLDatabase& db, bool filteredOut) {
     std::string line;
     CRecordTexts texts(db);
     for (int r = 0; r < n; ++r) {
-        const CRecordBuffer& record = filteredOut ? db.GetFilteredOutRecord(r) : db.GetRecord(r);
+        const CRecordBuffer& record =
+            filteredOut ? db.Records().GetFilteredOutRecord(r) : db.Records().GetRecord(r);
         line.assign("    ");
         CJsonDump::AppendRecord(line, db, texts, record);
         line += r + 1 < n ? ",\n" : "\n";

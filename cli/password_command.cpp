@@ -55,7 +55,7 @@ int CPasswordCommand::Run(CCliContext& context) {
     // an empty first line is still taken as the old password (an empty new
     // one would change nothing), so that input made for the three lines
     // reads as before.
-    const bool askOld = db.HasPassword();
+    const bool askOld = db.Passwords().HasPassword();
     bool read = !askOld || source.Read("Old password: ", p.old);
     read = read && source.Read("New password: ", p.fresh);
     if (read && !askOld && !source.FromTerminal() && p.fresh.empty())
@@ -65,7 +65,7 @@ int CPasswordCommand::Run(CCliContext& context) {
                                                   "new one and the new one again"
                                                 : "two passwords are needed: the new one and the "
                                                   "new one again");
-    if (!db.CheckPassword(Utf8ToU16(p.old)))
+    if (!db.Passwords().CheckPassword(Utf8ToU16(p.old)))
         return context.FileError(m_file, kWrongPassword, kExitPassword);
     if (p.fresh != p.again)
         return context.FileError(m_file, kDifferent);
@@ -79,8 +79,8 @@ int CPasswordCommand::Run(CCliContext& context) {
     if (cp.Encode(fresh).size() >= kMaxPasswordBytes)
         return context.FileError(m_file, "the new password is too long: at most " +
                                              std::to_string(kMaxPasswordBytes - 1) + " bytes");
-    db.SetPassword(fresh);
-    if (!fresh.empty() && !db.HasPassword())
+    db.Passwords().SetPassword(fresh);
+    if (!fresh.empty() && !db.Passwords().HasPassword())
         return context.FileError(m_file,
                                  "this password cannot be used (its hash means \"no "
                                  "password\"); choose another one");

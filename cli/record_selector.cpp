@@ -36,16 +36,16 @@ CStatus CRecordSelector::Select(const CTBLDatabase& db, std::vector<int>& positi
         return invalid("name the records with --record N or --where COND");
     if (!m_records.empty()) {
         for (const int n : m_records) {
-            if (n < 1 || n > db.GetRecordCount())
+            if (n < 1 || n > db.Records().GetRecordCount())
                 return invalid("there is no record " + std::to_string(n) + "; the list shows " +
-                               Counted(db.GetRecordCount(), "record", "records"));
+                               Counted(db.Records().GetRecordCount(), "record", "records"));
             positions.push_back(n - 1);
         }
         std::sort(positions.begin(), positions.end());
         positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
         return CStatus::Ok();
     }
-    if (m_conditions.size() > static_cast<size_t>(CTBLDatabase::kMaxConditions))
+    if (m_conditions.size() > static_cast<size_t>(CRecordFilter::kMaxConditions))
         return invalid("at most three --where conditions");
     const CConditionParser parser(db);
     std::vector<CFilterCondition> conditions;
@@ -55,7 +55,7 @@ CStatus CRecordSelector::Select(const CTBLDatabase& db, std::vector<int>& positi
             return s;
         conditions.push_back(std::move(condition));
     }
-    positions = db.SelectRecords(conditions, m_any);
+    positions = db.Filter().SelectRecords(conditions, m_any);
     return CStatus::Ok();
 }
 

@@ -6,7 +6,7 @@
 namespace tabellan::cli {
 
 void CRecordTexts::Split(const CRecordBuffer& record) {
-    SplitRecordEntries(record, m_db.GetColumnCount(), m_texts, m_present);
+    SplitRecordEntries(record, m_db.Columns().GetColumnCount(), m_texts, m_present);
 }
 
 void CRecordTexts::Get(int i, bool formatted, std::u16string& value) const {
@@ -16,7 +16,7 @@ void CRecordTexts::Get(int i, bool formatted, std::u16string& value) const {
         return;
     m_db.CodePage().DecodeAppend(m_texts[f], value);
     if (formatted)
-        ToDisplayText(value, m_db.GetColumn(i)->GetType(), m_db.GetLongDates());
+        ToDisplayText(value, m_db.Columns().GetColumn(i)->GetType(), m_db.Info().GetLongDates());
 }
 
 }  // namespace tabellan::cli

@@ -44,18 +44,19 @@ int CSetCommand::Run(CCliContext& context) {
         return kExitOk;  // nothing meets the conditions: nothing to save
 
     CRecordTexts texts(db);
-    std::vector<std::u16string> values(static_cast<size_t>(db.GetColumnCount()));
+    std::vector<std::u16string> values(static_cast<size_t>(db.Columns().GetColumnCount()));
     for (const int r : positions) {
-        texts.Split(db.GetRecord(r));
-        for (int i = 0; i < db.GetColumnCount(); ++i)
+        texts.Split(db.Records().GetRecord(r));
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i)
             texts.Get(i, false, values[static_cast<size_t>(i)]);
         for (const CAssignment& a : assignments)
             values[static_cast<size_t>(a.field)] = a.stored;
-        db.GoToRecord(r);
-        if (const CStatus replaced = db.ReplaceRecord(db.BuildRecord(values)); !replaced.IsOk())
+        db.Cursor().GoToRecord(r);
+        if (const CStatus replaced = db.Changes().ReplaceRecord(db.Changes().BuildRecord(values));
+            !replaced.IsOk())
             return context.FileError(m_file, replaced.Message());
     }
-    db.SortRecords();
+    db.Sort().SortRecords();
     return opener.Save(m_file, db);
 }
 

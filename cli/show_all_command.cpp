@@ -21,10 +21,10 @@ int CShowAllCommand::Run(CCliContext& context) {
     const int status = opener.OpenForChange(m_file, db);
     if (status != kExitOk)
         return status;
-    db.SetFilterConditions({});
-    db.ShowAll();
-    if (db.GetSortKeyCount() > 0)
-        db.SortRecords();
+    db.Filter().SetFilterConditions({});
+    db.Filter().ShowAll();
+    if (db.Sort().GetSortKeyCount() > 0)
+        db.Sort().SortRecords();
     return opener.Save(m_file, db);
 }
 

@@ -35,7 +35,7 @@ bool ReadKey(const CTBLDatabase& db, const std::u16string& text, CSortKey& key) 
         if (field < 0)
             return false;
     }
-    key = {db.GetColumn(field)->GetName(), descending};
+    key = {db.Columns().GetColumn(field)->GetName(), descending};
     return true;
 }
 
@@ -56,7 +56,7 @@ void CSortCommand::AddOptions(CLI::App& command) {
 }
 
 int CSortCommand::Run(CCliContext& context) {
-    if (m_keys.size() > static_cast<size_t>(CTBLDatabase::kMaxSortKeys))
+    if (m_keys.size() > static_cast<size_t>(CSortKeys::kMaxSortKeys))
         return context.UsageError(kName, "at most three --by keys");
     CTBLDatabase& db = context.KeepUntilExit(std::make_unique<CTBLDatabase>());
     CDatabaseOpener opener(context);
@@ -71,8 +71,8 @@ int CSortCommand::Run(CCliContext& context) {
                                                  "; the fields are " + FieldNameList(db));
         keys.push_back(std::move(key));
     }
-    db.SetSortKeys(std::move(keys));
-    db.SortRecords();
+    db.Sort().SetSortKeys(std::move(keys));
+    db.Sort().SortRecords();
     return opener.Save(m_file, db);
 }
 

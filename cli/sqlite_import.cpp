@@ -11,7 +11,6 @@
 #include "sql_value.h"
 #include "sqlite_file.h"
 #include "sqlite_layout.h"
-#include "storable_text.h"
 #include "tbl_database.h"
 #include "text_rules.h"
 #include "type_string.h"
@@ -136,9 +135,9 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     // The columns of the new database.
     if (fields.empty())
         return Invalid("Please define at least one column.");
-    if (fields.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+    if (fields.size() > static_cast<size_t>(CColumnList::kMaxColumns))
         return Invalid(std::to_string(fields.size()) + " fields; a database holds at most " +
-                       std::to_string(CTBLDatabase::kMaxColumns));
+                       std::to_string(CColumnList::kMaxColumns));
     const CCodePage& cp = db.CodePage();
     std::vector<CTBLColumn> columns;
     std::vector<std::u16string> fieldNames;
@@ -146,8 +145,8 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         const std::string where = "the field \"" + U16ToUtf8(f.name) + "\": ";
         if (Trim(f.name).empty())
             return Invalid(where + "The blank field must have a name.");
-        if (const std::string bad = Unstorable(cp, f.name); !bad.empty())
-            return Invalid(where + bad);
+        if (const CStatus storable = cp.CheckStorable(f.name); !storable.IsOk())
+            return Invalid(where + storable.Message());
         CTBLColumn column(f.name);
         column.SetType(f.type);
         if (!f.typeString.empty())
@@ -171,7 +170,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
     for (size_t i = 0; i < columns.size(); ++i) {
         if (const auto* seq = columns[i].OptionsAs<CSequenceOptions>())
             sequences[i] = *seq;
-        if (CStatus status = db.AppendColumn(columns[i]); !status.IsOk())
+        if (CStatus status = db.Columns().AppendColumn(columns[i]); !status.IsOk())
             return status;
     }
 
@@ -203,7 +202,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         std::reverse(exact.begin(), exact.end());
     }
 
-    const int n = db.GetColumnCount();
+    const int n = db.Columns().GetColumnCount();
     std::string select = "SELECT rowid";
     for (const CSourceField& f : fields)
         select += ", " + CSqliteFile::Quote(f.column);
@@ -217,7 +216,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         return prepared;
     std::vector<int> types(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     std::vector<std::vector<std::u16string>> items(static_cast<size_t>(n));
     auto next = exact.cbegin();
     CSqlValue v;
@@ -235,7 +234,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
             break;
         ++number;
         auto place = [&] { return "row " + std::to_string(number); };
-        if (!db.CanAddRecords(1))
+        if (!db.Records().CanAddRecords(1))
             return {CStatus::ECode::kDatabaseFull, place() + ": " + msg::kDatabaseFull};
         s.Column(0, v);
         const int64_t rowid = v.integer;
@@ -259,7 +258,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 const std::string_view text = kept ? kept->text : s.ColumnText(i + 1);
                 if (!cp.EncodeUtf8Into(text, bytes)) {
                     Utf8ToU16Into(text, value);
-                    return Invalid(at() + ": " + Unstorable(cp, value));
+                    return Invalid(at() + ": " + cp.CheckStorable(value).Message());
                 }
                 record.AddTrusted(i, bytes);  // encoded texts hold no 0x00 or 0xFF
                 continue;
@@ -284,7 +283,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 }
             }
             if (!cp.CanEncode(value))
-                return Invalid(at() + ": " + Unstorable(cp, value));
+                return Invalid(at() + ": " + cp.CheckStorable(value).Message());
             cp.EncodeInto(value, bytes);
             record.AddTrusted(i, bytes);
         }
@@ -295,20 +294,20 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         dataBytes += buffer.size();
         if (dataBytes > CCsvImporter::kMaxRecordBytes)
             return {CStatus::ECode::kDatabaseFull, place() + ": " + kTooMuchData};
-        const CStatus added =
-            hidden ? db.AddFilteredOutRecord(std::move(buffer)) : db.AddRecord(std::move(buffer));
+        const CStatus added = hidden ? db.Changes().AddFilteredOutRecord(std::move(buffer))
+                                     : db.Changes().AddRecord(std::move(buffer));
         if (!added.IsOk())
             return {added.Code(), place() + ": " + added.Message()};
     }
     if (!hasFields) {
         for (int i = 0; i < n; ++i) {
             CStatus status;
-            if (db.GetColumn(i)->GetType() == kFieldSequence) {
-                status = db.SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
-            } else if (db.GetColumn(i)->GetType() == kFieldList) {
+            if (db.Columns().GetColumn(i)->GetType() == kFieldSequence) {
+                status = db.Columns().SetColumnOptions(i, sequences[static_cast<size_t>(i)]);
+            } else if (db.Columns().GetColumn(i)->GetType() == kFieldList) {
                 CListOptions list;
                 list.m_items = std::move(items[static_cast<size_t>(i)]);
-                status = db.SetColumnOptions(i, list);
+                status = db.Columns().SetColumnOptions(i, list);
             }
             if (!status.IsOk())
                 return status;

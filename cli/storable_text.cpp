@@ -1,12 +1,6 @@
 #include "storable_text.h"
 
-#include "code_page.h"
-
 namespace tabellan::cli {
-
-std::string Unstorable(const CCodePage& cp, std::u16string_view text) {
-    return cp.UnstorableReason(text);
-}
 
 // Line breaks as the multi-line edit stores them: CR LF.
 std::u16string WithCrLf(std::u16string_view text) {

@@ -25,8 +25,8 @@ bool CDialNumberDlg::OnInitDialog() {
         return false;
     m_columns->clear();
     if (const CTBLDatabase* db = Database()) {
-        for (int i = 0; i < db->GetColumnCount(); ++i) {
-            const CTBLColumn* column = db->GetColumn(i);
+        for (int i = 0; i < db->Columns().GetColumnCount(); ++i) {
+            const CTBLColumn* column = db->Columns().GetColumn(i);
             if (column->GetType() == kFieldPhone)
                 m_columns->addItem(QString::fromStdU16String(column->GetName()));
         }

@@ -114,7 +114,7 @@ void CEditRecordDlg::Enable(int id, bool on) {
 }
 
 int CEditRecordDlg::Position() const {
-    return Database() ? Database()->GetCurrentIndex() : -1;
+    return Database() ? Database()->Cursor().GetCurrentIndex() : -1;
 }
 
 bool CEditRecordDlg::OnInitDialog() {
@@ -136,9 +136,9 @@ bool CEditRecordDlg::OnInitDialog() {
     UpdateMoveButtons();
 
     m_datedFieldCount = 0;
-    for (int i = 0; i < db->GetColumnCount(); ++i) {
+    for (int i = 0; i < db->Columns().GetColumnCount(); ++i) {
         m_form->AddRow(i);
-        if (db->GetColumn(i)->GetType() == kFieldDate)
+        if (db->Columns().GetColumn(i)->GetType() == kFieldDate)
             ++m_datedFieldCount;
     }
     UpdateExportButton();
@@ -164,7 +164,7 @@ void CEditRecordDlg::UpdateMoveButtons() {
         return;
     }
     const int position = Position();
-    const int count = Database() ? Database()->GetRecordCount() : 0;
+    const int count = Database() ? Database()->Records().GetRecordCount() : 0;
     Enable(kDelete, true);
     Enable(kDuplicate, true);
     Enable(kPrevious, position > 0);
@@ -185,10 +185,10 @@ void CEditRecordDlg::OnNext() {
     CTBLDatabase* db = Database();
     if (Commit().Refused())
         return;
-    if (db->MoveNext()) {
+    if (db->Cursor().MoveNext()) {
         m_form->LoadRecord();
         Enable(kPrevious, true);
-        if (Position() >= db->GetRecordCount() - 1)
+        if (Position() >= db->Records().GetRecordCount() - 1)
             Enable(kNext, false);
     } else {
         Enable(kNext, false);
@@ -199,7 +199,7 @@ void CEditRecordDlg::OnPrevious() {
     CTBLDatabase* db = Database();
     if (Commit().Refused())
         return;
-    if (db->MovePrev()) {
+    if (db->Cursor().MovePrev()) {
         m_form->LoadRecord();
         Enable(kNext, true);
         if (Position() <= 0)
@@ -220,8 +220,8 @@ void CEditRecordDlg::OnNew() {
     for (int id : {kDelete, kNext, kPrevious, kDuplicate, kExportToCalendar})
         Enable(id, false);
     bool hasPhone = false;
-    for (int i = 0; i < db->GetColumnCount(); ++i)
-        hasPhone = hasPhone || db->GetColumn(i)->GetType() == kFieldPhone;
+    for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+        hasPhone = hasPhone || db->Columns().GetColumn(i)->GetType() == kFieldPhone;
     // Dial is offered only where a call can be placed.
     Enable(kDial, hasPhone && CPhoneDialer::Instance().CanDial(false, this));
     m_newRecord = true;
@@ -234,7 +234,7 @@ void CEditRecordDlg::OnDuplicate() {
     CTBLDatabase* db = Database();
     if (Commit().Refused())
         return;
-    const CStatus status = db->DuplicateRecord();
+    const CStatus status = db->Changes().DuplicateRecord();
     if (status.IsOk())
         m_form->LoadRecord();
     else
@@ -248,7 +248,7 @@ void CEditRecordDlg::OnDelete() {
         !AskYesNo(this, QCoreApplication::translate("tabellan::CEditRecordDlg", kDeleteQuestion)))
         return;
     // The form's record is current: deleting it cannot be refused.
-    Database()->DeleteRecord().IgnoreError();
+    Database()->Changes().DeleteRecord().IgnoreError();
     done(QDialog::Accepted);
 }
 

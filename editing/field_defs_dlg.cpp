@@ -127,13 +127,13 @@ bool CFieldDefsDlg::OnInitDialog() {
     m_fields.clear();
     m_labelEditRow = -1;
     m_list->FitColumns();
-    if (db->IsNew()) {
+    if (db->File().IsNew()) {
         m_fields.push_back({std::make_unique<CTBLColumn>(), -1});
         m_list->InsertFieldRow(0, QString(), CMenuListCtrl::TypeText(kFieldText),
                                m_fields.back().column.get());
     } else {
-        for (int i = 0; i < db->GetColumnCount(); ++i) {
-            m_fields.push_back({CopyColumn(*db->GetColumn(i)), i});
+        for (int i = 0; i < db->Columns().GetColumnCount(); ++i) {
+            m_fields.push_back({CopyColumn(*db->Columns().GetColumn(i)), i});
             const CTBLColumn& column = *m_fields.back().column;
             m_list->InsertFieldRow(i, QString::fromStdU16String(column.GetName()),
                                    CMenuListCtrl::TypeText(column.GetType()),
@@ -142,7 +142,7 @@ bool CFieldDefsDlg::OnInitDialog() {
     }
     m_list->setFocus();
     m_list->SelectRow(0);
-    if (db->IsNew())
+    if (db->File().IsNew())
         m_list->EditName(0);
     UpdateFieldButtons();
     return true;
@@ -176,9 +176,9 @@ void CFieldDefsDlg::OnCommand(int id) {
 
 void CFieldDefsDlg::InsertField() {
     m_list->FinishEdit();
-    if (m_list->rowCount() >= CTBLDatabase::kMaxColumns) {
+    if (m_list->rowCount() >= CColumnList::kMaxColumns) {
         ShowMessage(this,
-                    tr("A database can have at most %1 fields.").arg(CTBLDatabase::kMaxColumns));
+                    tr("A database can have at most %1 fields.").arg(CColumnList::kMaxColumns));
         return;
     }
     m_removeAction->setEnabled(true);
@@ -274,13 +274,13 @@ QString Quote(const std::u16string& text) {
 
 QString CFieldDefsDlg::TypeChangeQuestion() const {
     const CTBLDatabase* db = Database();
-    if (!db || db->IsNew())
+    if (!db || db->File().IsNew())
         return {};
     QStringList lines;
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const CTBLColumn* column = m_list->ColumnAt(row);
         const int oldIndex = KeptIndexAt(row);
-        const CTBLColumn* old = oldIndex < 0 ? nullptr : db->GetColumn(oldIndex);
+        const CTBLColumn* old = oldIndex < 0 ? nullptr : db->Columns().GetColumn(oldIndex);
         if (!column || !old)
             continue;
         // Every type change shows what it does to the first values, also
@@ -352,10 +352,11 @@ void CFieldDefsDlg::OnOK() {
             return;
         }
     }
-    if (db->IsNew()) {
+    if (db->File().IsNew()) {
         for (int row = 0; row < m_list->rowCount(); ++row) {
             if (std::unique_ptr<CTBLColumn> column = Take(m_list->ColumnAt(row))) {
-                if (const CStatus status = db->AppendColumn(std::move(column)); !status.IsOk()) {
+                if (const CStatus status = db->Columns().AppendColumn(std::move(column));
+                    !status.IsOk()) {
                     ShowMessage(this, CStatusText::Message(status));
                     return;
                 }
@@ -380,7 +381,7 @@ bool CFieldDefsDlg::ApplySchema() {
     columns.reserve(static_cast<size_t>(m_list->rowCount()));
     for (int row = 0; row < m_list->rowCount(); ++row)
         columns.push_back({KeptIndexAt(row), *m_list->ColumnAt(row)});
-    const CStatus status = db->ChangeSchema(columns);
+    const CStatus status = db->Schema().ChangeSchema(columns);
     if (status.IsOk())
         return true;
     // Refused before anything changed: the dialog stays. A failed save has

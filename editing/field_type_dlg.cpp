@@ -107,7 +107,7 @@ void CFieldTypeDlg::MakePages() {
     if (m_textPage)
         return;
     // The Date page is told before it is made whether the database is new.
-    const bool isNew = Database() && Database()->IsNew();
+    const bool isNew = Database() && Database()->File().IsNew();
     m_textPage = new CTextOptionsPage(m_pageArea);
     m_sequencePage = new CSequenceOptionsPage(m_pageArea);
     m_checkboxPage = new CCheckboxOptionsPage(m_pageArea);
@@ -209,7 +209,7 @@ bool CFieldTypeDlg::OnInitDialog() {
         m_typeList->setCurrentIndex(m_typeIndex);
     }
     SetHelpTopic(HelpTopicOfType(m_typeIndex));
-    m_datePage->m_isNew = Database() && Database()->IsNew();
+    m_datePage->m_isNew = Database() && Database()->File().IsNew();
     m_listPage->m_codePage = Database() ? &Database()->CodePage() : nullptr;
     // Each page shows its data.
     for (int type = 0; type < kFieldTypeCount; ++type) {

@@ -68,8 +68,8 @@ bool CPhoneDialer::DialNumber(const QString& number, QWidget* parent) {
 void CPhoneDialer::DialRecord(CTBLDatabase& db, QWidget* parent) {
     int phoneFields = 0;
     int onlyField = -1;
-    for (int i = 0; i < db.GetColumnCount(); ++i) {
-        if (db.GetColumn(i)->GetType() == kFieldPhone) {
+    for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
+        if (db.Columns().GetColumn(i)->GetType() == kFieldPhone) {
             ++phoneFields;
             onlyField = i;
         }
@@ -86,12 +86,12 @@ void CPhoneDialer::DialRecord(CTBLDatabase& db, QWidget* parent) {
         dialog.SetDatabase(&db);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        field = db.FindColumn(dialog.ChosenField().toStdU16String());
+        field = db.Columns().FindColumn(dialog.ChosenField().toStdU16String());
         if (field < 0)
             return;
     }
     std::u16string number;
-    db.GetFieldValue(field, number, true);
+    db.Values().GetFieldValue(field, number, true);
     DialNumber(QString::fromStdU16String(number), parent);
 }
 

@@ -7,7 +7,7 @@ namespace tabellan {
 CPickerControl::CPickerControl(EKind kind, const CTBLDatabase& db, QWidget* parent,
                                const CLook& look)
     : CFieldDateTimeCtrl(kind, parent), CTypedControl(this) {
-    SetDatabaseFormat(db.GetLongDates());
+    SetDatabaseFormat(db.Info().GetLongDates());
     SetShowNone(true);
     SetDateFlag(kind == kDate);
     if (look.viewing)

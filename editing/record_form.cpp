@@ -54,11 +54,11 @@ CRecordForm::~CRecordForm() = default;
 
 void CRecordForm::SetDatabase(CTBLDatabase* db) {
     m_db = db;
-    m_viewing = db ? !db->GetEditOnSelect() : true;
+    m_viewing = db ? !db->Info().GetEditOnSelect() : true;
 }
 
 void CRecordForm::AddRow(int field) {
-    const CTBLColumn* column = m_db->GetColumn(field);
+    const CTBLColumn* column = m_db->Columns().GetColumn(field);
     if (!column)
         return;
     CRow row;
@@ -207,11 +207,11 @@ void CRecordForm::LoadRecord() {
 void CRecordForm::LoadRow(CRow& row) {
     std::u16string stored;
     if (m_newRecord) {
-        row.control->LoadNew(*m_db->GetColumn(row.field));
+        row.control->LoadNew(*m_db->Columns().GetColumn(row.field));
     } else {
         std::u16string shown;
-        m_db->GetFieldValue(row.field, stored, false);
-        m_db->GetFieldValue(row.field, shown, true);
+        m_db->Values().GetFieldValue(row.field, stored, false);
+        m_db->Values().GetFieldValue(row.field, shown, true);
         row.control->Load(stored, shown);
     }
     row.loaded = !m_newRecord;
@@ -236,9 +236,10 @@ CRecordForm::CCommit CRecordForm::CommitRecord() {
     auto refused = [](QString message, QWidget* focus) {
         return CCommit{CCommit::EOutcome::kRefused, std::move(message), focus};
     };
-    std::vector<std::u16string> values(static_cast<size_t>(m_db->GetColumnCount()));
+    std::vector<std::u16string> values(static_cast<size_t>(m_db->Columns().GetColumnCount()));
     for (CRow& row : m_rows) {
-        std::u16string value = row.control->Commit(*m_db->GetColumn(row.field), m_newRecord);
+        std::u16string value =
+            row.control->Commit(*m_db->Columns().GetColumn(row.field), m_newRecord);
         if (row.loaded && value == row.loadedValue)
             value = row.storedText;  // untouched: the stored text as it was
         if (static_cast<size_t>(row.field) < values.size())
@@ -256,14 +257,14 @@ CRecordForm::CCommit CRecordForm::CommitRecord() {
     }
     if (m_newRecord) {
         for (const CRow& row : m_rows) {
-            if (const CStatus can = row.control->CheckAppend(*m_db->GetColumn(row.field));
+            if (const CStatus can = row.control->CheckAppend(*m_db->Columns().GetColumn(row.field));
                 !can.IsOk())
                 return refused(CStatusText::Message(can), row.control->AsWidget());
         }
     }
-    CRecordBuffer record = m_db->BuildRecord(values);
-    const CStatus stored =
-        m_newRecord ? m_db->AddRecord(std::move(record)) : m_db->ReplaceRecord(std::move(record));
+    CRecordBuffer record = m_db->Changes().BuildRecord(values);
+    const CStatus stored = m_newRecord ? m_db->Changes().AddRecord(std::move(record))
+                                       : m_db->Changes().ReplaceRecord(std::move(record));
     if (!stored.IsOk())
         return refused(CStatusText::Message(stored), nullptr);
     if (m_newRecord) {

@@ -28,14 +28,14 @@ CStatus CSequenceControl::CheckAppend(const CTBLColumn& column) const {
 }
 
 void CSequenceControl::Appended(CTBLDatabase& db, int field) {
-    const CTBLColumn* column = db.GetColumn(field);
+    const CTBLColumn* column = db.Columns().GetColumn(field);
     const auto* options = column ? column->OptionsAs<CSequenceOptions>() : nullptr;
     if (!options)
         return;
     CSequenceOptions next = *options;
     // CheckAppend let the record in: the next value has room to move on.
     if (CSequenceRule::Advance(next).IsOk())
-        db.SetColumnOptions(field, next).IgnoreError();  // same type: cannot fail
+        db.Columns().SetColumnOptions(field, next).IgnoreError();  // same type: cannot fail
 }
 
 }  // namespace tabellan

@@ -24,7 +24,7 @@ namespace tabellan {
 
 CTypedControl* CTypedControl::Make(const CTBLDatabase& db, int field, QWidget* parent,
                                    const CLook& look) {
-    const CTBLColumn& column = *db.GetColumn(field);
+    const CTBLColumn& column = *db.Columns().GetColumn(field);
     switch (column.GetType()) {
         case kFieldNumber:
             return new CNumberControl(parent, look);
@@ -66,7 +66,7 @@ QString CTypedControl::UnstorableMessage(const CTBLDatabase& db, int field,
         found << QString::fromStdString(character);
     if (found.isEmpty())
         return {};
-    const CTBLColumn* column = db.GetColumn(field);
+    const CTBLColumn* column = db.Columns().GetColumn(field);
     return QCoreApplication::translate("CRecordForm",
                                        "The field \"%1\" cannot hold %2: the database's code "
                                        "page (%3) has no place for them. Change them to store "

@@ -194,12 +194,13 @@ size_t CCodePage::FirstUnencodable(std::u16string_view text) const {
     return std::u16string_view::npos;
 }
 
-std::string CCodePage::UnstorableReason(std::u16string_view text) const {
+CStatus CCodePage::CheckStorable(std::u16string_view text) const {
     const size_t at = FirstUnencodable(text);
     if (at == std::u16string_view::npos)
-        return {};
-    return "the character " + DescribeCharacter(text, at) +
-           " cannot be stored in a database (code page " + m_name + ")";
+        return CStatus::Ok();
+    return {CStatus::ECode::kInvalidArgument, "the character " + DescribeCharacter(text, at) +
+                                                  " cannot be stored in a database (code page " +
+                                                  m_name + ")"};
 }
 
 std::string CCodePage::DescribeCharacter(std::u16string_view text, size_t at) {
@@ -246,21 +247,21 @@ bool CCodePage::CanEncode(std::u16string_view text) const {
 }
 
 void CCodePage::DecodeUtf8Into(std::string_view bytes, std::string& out) const {
+    out.resize(bytes.size() * 3);
+    out.resize(DecodeUtf8To(bytes, out.data()));
+}
+
+size_t CCodePage::DecodeUtf8To(std::string_view bytes, char* out) const {
     size_t i = m_asciiSame ? PlainAsciiRun(bytes.data(), bytes.size()) : 0;
-    if (i == bytes.size()) {
-        out.assign(bytes);
-        return;
-    }
-    out.resize(i + (bytes.size() - i) * 3);
-    char* const begin = out.data();
-    std::memcpy(begin, bytes.data(), i);
-    char* p = begin + i;
+    if (i)
+        std::memcpy(out, bytes.data(), i);
+    char* p = out + i;
     for (; i < bytes.size(); ++i) {
         const std::array<char, 4>& c = m_utf8[static_cast<unsigned char>(bytes[i])];
         std::memcpy(p, c.data(), 3);
         p += c[3];
     }
-    out.resize(static_cast<size_t>(p - begin));
+    return static_cast<size_t>(p - out);
 }
 
 bool CCodePage::EncodeUtf8Into(std::string_view utf8, std::string& out) const {

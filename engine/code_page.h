@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status.h"
+
 namespace tabellan {
 
 // A single-byte code page: converts the engine's wide texts to the bytes
@@ -74,14 +76,19 @@ public:
     // EncodeUtf8Into what EncodeInto(Utf8ToU16(utf8)) gives, returning
     // whether every character could be stored unchanged (as CanEncode).
     void DecodeUtf8Into(std::string_view bytes, std::string& out) const;
+    // The same written at `out`, which has room for 3 × bytes.size();
+    // returns the bytes written.
+    size_t DecodeUtf8To(std::string_view bytes, char* out) const;
+    // True when bytes 0x01 to 0x7F are their ASCII characters both ways.
+    bool AsciiSame() const { return m_asciiSame; }
     bool EncodeUtf8Into(std::string_view utf8, std::string& out) const;
     // The first character that cannot be stored, or npos.
     size_t FirstUnencodable(std::u16string_view text) const;
-    // Why the text cannot be stored: "the character "Ε" (U+0395 GREEK
-    // CAPITAL LETTER EPSILON) cannot be stored in a database (code page …)"
-    // for its first such character; empty when every character can be
-    // stored.
-    std::string UnstorableReason(std::u16string_view text) const;
+    // Ok when every character of the text can be stored; otherwise
+    // kInvalidArgument saying why: "the character "Ε" (U+0395 GREEK CAPITAL
+    // LETTER EPSILON) cannot be stored in a database (code page …)" for its
+    // first such character.
+    CStatus CheckStorable(std::u16string_view text) const;
     // The character that starts at text[at] as messages name it: in quotes,
     // then its code point and Unicode name, so that a look-alike ("Ε",
     // Greek) is told from the letter it resembles ("E"). A control

@@ -1,48 +1,155 @@
 #include "csv_exporter.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "code_page.h"
 #include "csv_writer.h"
+#include "field_options.h"
 #include "record_buffer.h"
 #include "tbl_database.h"
+#include "utf.h"
 #include "value_text.h"
 
 namespace tabellan {
 
+namespace {
+
+// The display text of a stored value in UTF-8, as
+// U16ToUtf8(DisplayText(Decode(bytes), type, longDates)) gives it. Text
+// and the types shown as stored go from the code page straight to UTF-8;
+// the others are short and take the way through their display rules.
+class CDisplayUtf8 {
+public:
+    CDisplayUtf8(const CCodePage& codePage, bool longDates)
+        : m_codePage(codePage), m_longDates(longDates) {}
+
+    // True for the types whose display text is the stored text when it
+    // holds no line break.
+    static bool ShownAsStored(int type) {
+        return type != kFieldCheckbox && type != kFieldDate && type != kFieldTime &&
+               type != kFieldPhone;
+    }
+
+    std::string_view Of(std::string_view bytes, int type) {
+        switch (type) {
+            case kFieldCheckbox:
+            case kFieldTime: {
+                // Few stored texts, met again and again: their display
+                // texts are kept, one per slot of a small table.
+                uint32_t hash = 2166136261u;
+                for (const char c : bytes)
+                    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+                CKept& kept = m_kept[type == kFieldTime][hash % kKeptSlots];
+                if (!kept.used || kept.stored != bytes) {
+                    kept.stored.assign(bytes);
+                    kept.shown.assign(Displayed(bytes, type));
+                    kept.used = true;
+                }
+                return kept.shown;
+            }
+            case kFieldDate:
+            case kFieldPhone:
+                return Displayed(bytes, type);
+            case kFieldText:
+            case kFieldList:
+                m_codePage.DecodeUtf8Into(bytes, m_text);
+                if (std::memchr(m_text.data(), '\n', m_text.size()))
+                    return LineBreaks();
+                return m_text;
+            default:
+                m_codePage.DecodeUtf8Into(bytes, m_text);
+                return m_text;
+        }
+    }
+
+private:
+    static constexpr size_t kKeptSlots = 2048;
+    struct CKept {
+        bool used = false;
+        std::string stored;
+        std::string shown;
+    };
+
+    // The display text by the type's rules.
+    std::string_view Displayed(std::string_view bytes, int type) {
+        m_wide.clear();
+        m_codePage.DecodeAppend(bytes, m_wide);
+        ToDisplayText(m_wide, type, m_longDates);
+        U16ToUtf8Into(m_wide, m_text);
+        return m_text;
+    }
+
+    // Text shows each line break as CR LF: an LF alone gains its CR.
+    std::string_view LineBreaks() {
+        m_lines.clear();
+        for (size_t i = 0; i < m_text.size(); ++i) {
+            const char c = m_text[i];
+            if (c == '\n' && (i == 0 || m_text[i - 1] != '\r'))
+                m_lines += '\r';
+            m_lines += c;
+        }
+        return m_lines;
+    }
+
+    const CCodePage& m_codePage;
+    bool m_longDates;
+    std::u16string m_wide;
+    std::string m_text;
+    std::string m_lines;
+    // The Checkbox and the Time texts kept (CKept).
+    std::vector<CKept> m_kept[2] = {std::vector<CKept>(kKeptSlots), std::vector<CKept>(kKeptSlots)};
+};
+
+}  // namespace
+
 void CCsvExporter::Write(std::ostream& out, const CTBLDatabase& db, char delimiter, bool all) {
     CCsvWriter writer(out, delimiter);
-    const int n = db.GetColumnCount();
-    std::vector<std::u16string> row(static_cast<size_t>(n));
+    const int n = db.Columns().GetColumnCount();
     std::vector<int> types(static_cast<size_t>(n));
+    std::vector<std::u16string> names(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        row[static_cast<size_t>(i)] = db.GetColumn(i)->GetName();
-        types[static_cast<size_t>(i)] = db.GetColumn(i)->GetType();
+        names[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetName();
+        types[static_cast<size_t>(i)] = db.Columns().GetColumn(i)->GetType();
     }
-    writer.WriteRow(row);
+    writer.WriteRow(names);
 
     // Each record is split once rather than searched again for every field.
+    CDisplayUtf8 display(db.CodePage(), db.Info().GetLongDates());
     std::vector<std::string_view> texts;
     std::vector<bool> present;
+    // Where bytes 0x01 to 0x7F are ASCII and the delimiter is too, a stored
+    // text holds a delimiter, quote, CR or LF exactly when its UTF-8 does:
+    // one that holds none is shown as stored and goes into the row as it
+    // is decoded.
+    const CCodePage& codePage = db.CodePage();
+    const bool direct = codePage.AsciiSame() && static_cast<unsigned char>(delimiter) < 0x80;
     auto writeRecord = [&](const CRecordBuffer& record) {
         SplitRecordEntries(record, n, texts, present);
         for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
-            std::u16string& value = row[i];
-            value.clear();
-            if (!present[i])
+            if (!present[i]) {
+                writer.AddValue({});
                 continue;
-            db.CodePage().DecodeAppend(texts[i], value);
-            ToDisplayText(value, types[i], db.GetLongDates());
+            }
+            const std::string_view bytes = texts[i];
+            if (direct && CDisplayUtf8::ShownAsStored(types[i]) &&
+                !CCsvWriter::NeedsQuotes(bytes, delimiter)) {
+                writer.AddUnquoted(3 * bytes.size(),
+                                   [&](char* out) { return codePage.DecodeUtf8To(bytes, out); });
+                continue;
+            }
+            writer.AddValue(display.Of(bytes, types[i]));
         }
-        writer.WriteRow(row);
+        writer.EndRow();
     };
-    for (int r = 0; r < db.GetRecordCount(); ++r)
-        writeRecord(db.GetRecord(r));
+    for (int r = 0; r < db.Records().GetRecordCount(); ++r)
+        writeRecord(db.Records().GetRecord(r));
     if (all) {
-        for (int r = 0; r < db.GetFilteredOutCount(); ++r)
-            writeRecord(db.GetFilteredOutRecord(r));
+        for (int r = 0; r < db.Records().GetFilteredOutCount(); ++r)
+            writeRecord(db.Records().GetFilteredOutRecord(r));
     }
 }
 

@@ -153,10 +153,10 @@ CStatus CCsvImporter::ReadFieldNames(bool header) {
         // The row is the first record, held for Import.
         m_held.push_back({m_reader.Line(), std::vector<std::string>(row.begin(), row.end())});
     }
-    if (m_names.size() > static_cast<size_t>(CTBLDatabase::kMaxColumns))
+    if (m_names.size() > static_cast<size_t>(CColumnList::kMaxColumns))
         return {ECode::kDatabaseFull, "line 1: " + std::to_string(m_names.size()) +
                                           " fields; a database holds at most " +
-                                          std::to_string(CTBLDatabase::kMaxColumns)};
+                                          std::to_string(CColumnList::kMaxColumns)};
     return {};
 }
 
@@ -173,8 +173,8 @@ CStatus CCsvImporter::CheckFieldNames(const std::vector<std::u16string>& names) 
         if (std::find(names.begin(), here, names[i]) != here)
             return Invalid(place + ": the field name \"" + U16ToUtf8(names[i]) +
                            "\" is used twice");
-        if (std::string bad = m_db.CodePage().UnstorableReason(names[i]); !bad.empty())
-            return Invalid(place + ": " + bad);
+        if (CStatus storable = m_db.CodePage().CheckStorable(names[i]); !storable.IsOk())
+            return Invalid(place + ": " + storable.Message());
     }
     return {};
 }
@@ -254,7 +254,7 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
         if (codePage.EncodeUtf8Into(typed, bytes))
             return {};
         return Invalid(Place(line, i, m_fields[i]) + ": " +
-                       codePage.UnstorableReason(Utf8ToU16(typed)));
+                       codePage.CheckStorable(Utf8ToU16(typed)).Message());
     }
     Utf8ToU16Into(typed, m_typed16);
     std::u16string& stored = m_stored16;
@@ -286,8 +286,8 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
                 items.push_back(stored);
         }
     }
-    if (codePage.FirstUnencodable(stored) != std::u16string::npos)
-        return Invalid(Place(line, i, m_fields[i]) + ": " + codePage.UnstorableReason(stored));
+    if (CStatus storable = codePage.CheckStorable(stored); !storable.IsOk())
+        return Invalid(Place(line, i, m_fields[i]) + ": " + storable.Message());
     codePage.EncodeInto(stored, bytes);
     return {};
 }
@@ -372,7 +372,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
         column.SetType(types[i]);
         if (const auto* seq = column.OptionsAs<CSequenceOptions>())
             m_sequences[i] = *seq;
-        if (CStatus status = m_db.AppendColumn(std::move(column)); !status.IsOk())
+        if (CStatus status = m_db.Columns().AppendColumn(std::move(column)); !status.IsOk())
             return status;
     }
 
@@ -385,7 +385,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
             return Invalid(
                 LinePrefix(line) + Counted(static_cast<int64_t>(row.size()), "value", "values") +
                 ", but the first row names " + Counted(static_cast<int64_t>(n), "field", "fields"));
-        if (!m_db.CanAddRecords(1))
+        if (!m_db.Records().CanAddRecords(1))
             return {ECode::kDatabaseFull, LinePrefix(line) + msg::kDatabaseFull};
         for (size_t i = 0; i < n; ++i) {
             if (CStatus status = StoreValue(i, line, row[i], stored[i]); !status.IsOk())
@@ -393,7 +393,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
         }
         if (CStatus status = CountRecordBytes(stored, line, dataBytes); !status.IsOk())
             return status;
-        if (CStatus status = m_db.AddRecord(BuildRecord(stored)); !status.IsOk())
+        if (CStatus status = m_db.Changes().AddRecord(BuildRecord(stored)); !status.IsOk())
             return {status.Code(), LinePrefix(line) + status.Message()};
         ++m_records;
     }
@@ -403,11 +403,11 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
     for (size_t i = 0; i < n; ++i) {
         CStatus status;
         if (types[i] == kFieldSequence) {
-            status = m_db.SetColumnOptions(static_cast<int>(i), m_sequences[i]);
+            status = m_db.Columns().SetColumnOptions(static_cast<int>(i), m_sequences[i]);
         } else if (types[i] == kFieldList) {
             CListOptions list;
             list.m_items = std::move(m_items[i]);
-            status = m_db.SetColumnOptions(static_cast<int>(i), list);
+            status = m_db.Columns().SetColumnOptions(static_cast<int>(i), list);
         }
         if (!status.IsOk())
             return status;
@@ -416,7 +416,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
 }
 
 CStatus CCsvImporter::Append() {
-    const int fieldCount = m_db.GetColumnCount();
+    const int fieldCount = m_db.Columns().GetColumnCount();
     if (fieldCount == 0)
         return Invalid("the database has no fields to hold the values");
     std::vector<std::string_view> first;
@@ -429,7 +429,7 @@ CStatus CCsvImporter::Append() {
     std::vector<int> fields;
     m_hadHeader = true;
     for (const std::u16string& name : m_names) {
-        const int f = m_db.FindColumn(name);
+        const int f = m_db.Columns().FindColumn(name);
         if (f < 0 || std::find(fields.begin(), fields.end(), f) != fields.end()) {
             m_hadHeader = false;
             break;
@@ -450,7 +450,7 @@ CStatus CCsvImporter::Append() {
     // Unfilled Sequence fields are numbered as if given empty: extra slots
     // after the columns.
     for (int f = 0; f < fieldCount; ++f) {
-        if (m_db.GetColumn(f)->GetType() == kFieldSequence &&
+        if (m_db.Columns().GetColumn(f)->GetType() == kFieldSequence &&
             std::find(fields.begin(), fields.end(), f) == fields.end())
             fields.push_back(f);
     }
@@ -461,7 +461,7 @@ CStatus CCsvImporter::Append() {
     m_items.assign(slots, {});
     m_ownItems.assign(slots, 0);
     for (size_t i = 0; i < slots; ++i) {
-        const CTBLColumn& column = *m_db.GetColumn(fields[i]);
+        const CTBLColumn& column = *m_db.Columns().GetColumn(fields[i]);
         m_fields.push_back(column.GetName());
         m_types.push_back(column.GetType());
         if (const auto* seq = column.OptionsAs<CSequenceOptions>())
@@ -474,7 +474,7 @@ CStatus CCsvImporter::Append() {
     std::vector<std::string> defaults(static_cast<size_t>(fieldCount));
     for (int f = 0; f < fieldCount; ++f)
         defaults[static_cast<size_t>(f)] =
-            m_db.CodePage().Encode(m_db.GetColumn(f)->NewRecordValue());
+            m_db.CodePage().Encode(m_db.Columns().GetColumn(f)->NewRecordValue());
     std::vector<CRecordBuffer> records;
     std::vector<std::string_view> row;
     const std::string_view empty;
@@ -485,7 +485,7 @@ CStatus CCsvImporter::Append() {
             return Invalid(LinePrefix(line) + std::to_string(row.size()) +
                            (row.size() == 1 ? " value" : " values") + ", but the first row has " +
                            std::to_string(columns));
-        if (!m_db.CanAddRecords(static_cast<int>(records.size()) + 1))
+        if (!m_db.Records().CanAddRecords(static_cast<int>(records.size()) + 1))
             return {ECode::kDatabaseFull, LinePrefix(line) + msg::kDatabaseFull};
         std::vector<std::string> values = defaults;
         for (size_t i = 0; i < slots; ++i) {
@@ -503,7 +503,7 @@ CStatus CCsvImporter::Append() {
 
     // Every row can be stored: now the database changes.
     for (CRecordBuffer& record : records) {
-        if (CStatus status = m_db.AddRecord(std::move(record)); !status.IsOk())
+        if (CStatus status = m_db.Changes().AddRecord(std::move(record)); !status.IsOk())
             return status;  // cannot happen: the limits were checked above
         ++m_records;
     }
@@ -512,11 +512,11 @@ CStatus CCsvImporter::Append() {
         CStatus status;
         if (m_types[i] == kFieldSequence) {
             const int32_t next = m_sequences[i].m_nextValue;
-            status = m_db.EditColumnOptions<CSequenceOptions>(
+            status = m_db.Columns().EditColumnOptions<CSequenceOptions>(
                 f, [next](CSequenceOptions& seq) { seq.m_nextValue = next; });
         } else if (m_types[i] == kFieldList) {
             std::vector<std::u16string> items = std::move(m_items[i]);
-            status = m_db.EditColumnOptions<CListOptions>(
+            status = m_db.Columns().EditColumnOptions<CListOptions>(
                 f, [&items](CListOptions& list) { list.m_items = std::move(items); });
         }
         if (!status.IsOk())

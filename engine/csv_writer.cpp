@@ -1,68 +1,83 @@
 #include "csv_writer.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "utf.h"
 
 namespace tabellan {
 
 namespace {
 
-// True when the value must go in double quotes. The delimiter is ASCII here,
-// so a UTF-16 unit equals it exactly when its UTF-8 byte would.
-bool NeedsQuotes(std::u16string_view value, char16_t delimiter) {
-    for (const char16_t c : value) {
-        if (c == delimiter || c == u'"' || c == u'\r' || c == u'\n')
-            return true;
-    }
-    return false;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// Whether any byte of v is b (exact: no byte is taken for another).
+bool HasByte(uint64_t v, unsigned char b) {
+    const uint64_t x = v ^ (kOnes * b);
+    return ((x - kOnes) & ~x & kHighs) != 0;
 }
 
 }  // namespace
 
+bool CCsvWriter::NeedsQuotes(std::string_view value, char delimiter) {
+    const auto d = static_cast<unsigned char>(delimiter);
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    for (; p + 8 <= end; p += 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        if (HasByte(v, d) || HasByte(v, '"') || HasByte(v, '\r') || HasByte(v, '\n'))
+            return true;
+    }
+    // The last bytes as one more word, filled with zero bytes, which match
+    // none of the four (the delimiter is never 0x00).
+    uint64_t v = 0;
+    std::memcpy(&v, p, static_cast<size_t>(end - p));
+    return HasByte(v, d) || HasByte(v, '"') || HasByte(v, '\r') || HasByte(v, '\n');
+}
+
 CCsvWriter::CCsvWriter(std::ostream& out, char delimiter) : m_out(out), m_delimiter(delimiter) {}
 
-void CCsvWriter::WriteRow(const std::vector<std::u16string>& values) {
-    m_line.clear();
-    const bool asciiDelimiter = static_cast<unsigned char>(m_delimiter) < 0x80;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i)
-            m_line += m_delimiter;
-        const std::u16string_view value = values[i];
-        if (asciiDelimiter) {
-            if (!NeedsQuotes(value, static_cast<char16_t>(m_delimiter))) {
-                U16AppendUtf8(value, m_line);
-                continue;
-            }
-            // Each quote is doubled: the text up to and including it, then
-            // one more.
-            m_line += '"';
-            size_t from = 0;
-            for (size_t q = value.find(u'"'); q != std::u16string_view::npos;
-                 q = value.find(u'"', from)) {
-                U16AppendUtf8(value.substr(from, q + 1 - from), m_line);
-                m_line += '"';
-                from = q + 1;
-            }
-            U16AppendUtf8(value.substr(from), m_line);
-            m_line += '"';
-            continue;
-        }
-        // A delimiter byte of 0x80 or above may occur inside a character's
-        // UTF-8 bytes: the bytes are searched, not the characters.
-        const std::string text = U16ToUtf8(value);
-        if (text.find_first_of(std::string{m_delimiter, '"', '\r', '\n'}) == std::string::npos) {
-            m_line += text;
-            continue;
-        }
-        m_line += '"';
-        for (char c : text) {
-            if (c == '"')
-                m_line += '"';
-            m_line += c;
-        }
-        m_line += '"';
+void CCsvWriter::AddValue(std::string_view utf8) {
+    if (!NeedsQuotes(utf8, m_delimiter)) {
+        AddUnquoted(utf8.size(), [utf8](char* out) {
+            if (!utf8.empty())
+                std::memcpy(out, utf8.data(), utf8.size());
+            return utf8.size();
+        });
+        return;
     }
-    m_line += "\r\n";
-    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+    // Each quote is doubled.
+    char* p = Room(2 * utf8.size() + 3);
+    if (!m_first)
+        *p++ = m_delimiter;
+    m_first = false;
+    *p++ = '"';
+    for (const char c : utf8) {
+        if (c == '"')
+            *p++ = '"';
+        *p++ = c;
+    }
+    *p++ = '"';
+    m_used = static_cast<size_t>(p - m_line.data());
+}
+
+void CCsvWriter::EndRow() {
+    char* p = Room(2);
+    p[0] = '\r';
+    p[1] = '\n';
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_used + 2));
+    m_used = 0;
+    m_first = true;
+}
+
+void CCsvWriter::WriteRow(const std::vector<std::u16string>& values) {
+    for (const std::u16string& value : values) {
+        U16ToUtf8Into(value, m_utf8);
+        AddValue(m_utf8);
+    }
+    EndRow();
 }
 
 }  // namespace tabellan

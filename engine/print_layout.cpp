@@ -27,7 +27,7 @@ std::u16string PageText(int page, int pages) {
 double CPrintLayout::ColumnsWidth(const CTBLDatabase& db, const std::vector<int>& fields) {
     double total = 0;
     for (int f : fields) {
-        if (const CTBLColumn* column = db.GetColumn(f))
+        if (const CTBLColumn* column = db.Columns().GetColumn(f))
             total += std::max(0, column->GetWidth());
     }
     return total;
@@ -35,10 +35,10 @@ double CPrintLayout::ColumnsWidth(const CTBLDatabase& db, const std::vector<int>
 
 CPrintDocument CPrintLayout::LayoutAll(const CTBLDatabase& db, EOrientation orientation,
                                        const std::u16string& dateText) {
-    std::vector<int> records(static_cast<size_t>(db.GetRecordCount()));
+    std::vector<int> records(static_cast<size_t>(db.Records().GetRecordCount()));
     for (size_t i = 0; i < records.size(); ++i)
         records[i] = static_cast<int>(i);
-    std::vector<int> fields(static_cast<size_t>(db.GetColumnCount()));
+    std::vector<int> fields(static_cast<size_t>(db.Columns().GetColumnCount()));
     for (size_t i = 0; i < fields.size(); ++i)
         fields[i] = static_cast<int>(i);
     return Layout(db, records, fields, orientation, dateText);
@@ -48,7 +48,7 @@ CPrintDocument CPrintLayout::Layout(const CTBLDatabase& db, const std::vector<in
                                     const std::vector<int>& fields, EOrientation orientation,
                                     const std::u16string& dateText) {
     CPrintDocument doc;
-    doc.title = db.GetName();
+    doc.title = db.File().GetName();
     if (orientation == EOrientation::kAuto)
         orientation = ColumnsWidth(db, fields) <= kA4Short - 2 * kMargin ? EOrientation::kPortrait
                                                                          : EOrientation::kLandscape;
@@ -61,7 +61,7 @@ CPrintDocument CPrintLayout::Layout(const CTBLDatabase& db, const std::vector<in
     std::vector<CPlacedColumn> columns;
     double x = kMargin;
     for (int f : fields) {
-        const CTBLColumn* column = db.GetColumn(f);
+        const CTBLColumn* column = db.Columns().GetColumn(f);
         if (!column)
             continue;
         double width = std::max(0, column->GetWidth());
@@ -104,14 +104,14 @@ CPrintDocument CPrintLayout::Layout(const CTBLDatabase& db, const std::vector<in
         page.texts.push_back({right - dateWidth, kMargin + kTitleSize, kTextSize, false, dateText});
         page.lines.push_back({kMargin, headerBottom, right, headerBottom});
         for (const CPlacedColumn& c : columns)
-            cell(page, c, titlesBaseline, db.GetColumn(c.field)->GetName(), true);
+            cell(page, c, titlesBaseline, db.Columns().GetColumn(c.field)->GetName(), true);
         page.lines.push_back({kMargin, titlesBaseline + 4, tableRight, titlesBaseline + 4});
         const size_t first = static_cast<size_t>(p) * static_cast<size_t>(perPage);
         const size_t last = std::min(records.size(), first + static_cast<size_t>(perPage));
         double baseline = firstRow;
         for (size_t i = first; i < last; ++i) {
             for (const CPlacedColumn& c : columns) {
-                const std::u16string shown = db.GetDisplayText(records[i], c.field);
+                const std::u16string shown = db.Values().GetDisplayText(records[i], c.field);
                 cell(page, c, baseline, std::u16string(FirstLine(shown)), false);
             }
             baseline += kRowHeight;

@@ -371,14 +371,14 @@ struct CRecordSorter::CKeyCollector {
 };
 
 std::vector<int32_t> CRecordSorter::Ranks(CKeyCollector& key) const {
-    const size_t n = static_cast<size_t>(m_db.GetRecordCount());
+    const size_t n = static_cast<size_t>(m_db.Records().GetRecordCount());
     if (key.kind == CKeyCollector::EKind::kEqual)
         return std::vector<int32_t>(n, 0);
     if (key.kind == CKeyCollector::EKind::kValue)
         return KeyRanks(key.items);
 
     const CCodePage& cp = m_db.CodePage();
-    const bool longDates = m_db.GetLongDates();
+    const bool longDates = m_db.Info().GetLongDates();
     const int type = key.type;
     const CEntryGroups& groups = key.groups;
     std::u16string value;
@@ -412,14 +412,14 @@ std::vector<int32_t> CRecordSorter::Ranks(CKeyCollector& key) const {
 }
 
 std::vector<int32_t> CRecordSorter::Order() const {
-    const size_t n = static_cast<size_t>(m_db.GetRecordCount());
-    const int keys = std::min(m_db.GetSortKeyCount(), CTBLDatabase::kMaxSortKeys);
+    const size_t n = static_cast<size_t>(m_db.Records().GetRecordCount());
+    const int keys = std::min(m_db.Sort().GetSortKeyCount(), CSortKeys::kMaxSortKeys);
     std::vector<CKeyCollector> collectors;
     collectors.reserve(static_cast<size_t>(keys));
     for (int k = 0; k < keys; ++k) {
         // The field's type is the column's own, looked up now.
-        const int column = m_db.FindColumn(m_db.GetSortKey(k).fieldName);
-        const CTBLColumn* found = m_db.GetColumn(column);
+        const int column = m_db.Columns().FindColumn(m_db.Sort().GetSortKey(k).fieldName);
+        const CTBLColumn* found = m_db.Columns().GetColumn(column);
         collectors.emplace_back(column, found ? found->GetType() : kFieldNone, n);
     }
 
@@ -441,12 +441,12 @@ std::vector<int32_t> CRecordSorter::Order() const {
     for (size_t r = 0; r < n && wanted > 0; ++r) {
         // The records are separate allocations: ask for the next ones early.
         if (r + 4 < n) {
-            const CRecordBuffer& ahead = m_db.GetRecord(static_cast<int>(r + 4));
+            const CRecordBuffer& ahead = m_db.Records().GetRecord(static_cast<int>(r + 4));
             __builtin_prefetch(ahead.data());
             __builtin_prefetch(ahead.data() + 64);
             __builtin_prefetch(ahead.data() + 128);
         }
-        const CRecordBuffer& record = m_db.GetRecord(static_cast<int>(r));
+        const CRecordBuffer& record = m_db.Records().GetRecord(static_cast<int>(r));
         const uint8_t* data = record.data();
         const size_t size = record.size();
         unsigned seen = 0;  // the keys given their entry
@@ -483,7 +483,7 @@ std::vector<int32_t> CRecordSorter::Order() const {
     std::iota(order.begin(), order.end(), 0);
     for (int k = keys - 1; k >= 0; --k) {
         std::vector<int32_t> ranks = Ranks(collectors[static_cast<size_t>(k)]);
-        const bool descending = m_db.GetSortKey(k).descending;
+        const bool descending = m_db.Sort().GetSortKey(k).descending;
         const int32_t top = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
         if (top == 0)
             continue;  // every record equal in this key

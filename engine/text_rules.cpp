@@ -116,18 +116,32 @@ std::u16string ToUpper(std::u16string_view text) {
     return out;
 }
 
+namespace {
+
+// The upper case of a unit in a whole text: ASCII at once, any other unit
+// from the table, which is built when the first one comes (`map` keeps it).
+char16_t UpperInText(char16_t c, const char16_t*& map) {
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? c - 32 : c;
+    if (!map)
+        map = Table().map.get();
+    return map[c];
+}
+
+}  // namespace
+
 void ToUpperInPlace(std::u16string& text) {
-    const char16_t* map = Table().map.get();
+    const char16_t* map = nullptr;
     for (char16_t& c : text)
-        c = map[c];
+        c = UpperInText(c, map);
 }
 
 bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size())
         return false;
-    const char16_t* map = Table().map.get();
+    const char16_t* map = nullptr;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (map[a[i]] != map[b[i]])
+        if (a[i] != b[i] && UpperInText(a[i], map) != UpperInText(b[i], map))
             return false;
     }
     return true;

@@ -167,10 +167,10 @@ namespace {
 template <typename F>
 void ForEachRecord(const CTBLDatabase& db, F&& f) {
     int32_t k = 0;
-    for (int i = 0; i < db.GetRecordCount(); ++i)
-        f(k++, db.GetRecord(i));
-    for (int i = 0; i < db.GetFilteredOutCount(); ++i)
-        f(k++, db.GetFilteredOutRecord(i));
+    for (int i = 0; i < db.Records().GetRecordCount(); ++i)
+        f(k++, db.Records().GetRecord(i));
+    for (int i = 0; i < db.Records().GetFilteredOutCount(); ++i)
+        f(k++, db.Records().GetFilteredOutRecord(i));
 }
 
 }  // namespace
@@ -311,8 +311,8 @@ void CUndoHistory::Apply(const CStep& step, CTBLDatabase& db, bool toBefore) {
 
     // The settings, all but the passwords: the hash and the info lock stay.
     pdb::Put32(target.appInfo.data() + pdb::kAiPasswordHash,
-               static_cast<uint32_t>(db.GetPasswordHash()));
-    target.infoLockHash = db.GetInfoLockHash();
+               static_cast<uint32_t>(db.Passwords().GetPasswordHash()));
+    target.infoLockHash = db.Passwords().GetInfoLockHash();
     db.Restore(target, std::move(records));
 }
 
@@ -389,7 +389,7 @@ CStatus CUndoHistory::Move(CTBLDatabase& db, const SaveFunction& save, bool undo
                 "The database was changed without being saved; nothing was undone or redone."};
     const CStep& step = undo ? *m_undo.back() : *m_redo.back();
     Apply(step, db, undo);
-    CStatus status = save ? save(db) : db.Save();
+    CStatus status = save ? save(db) : db.File().Save();
     if (!status.IsOk()) {
         Apply(step, db, !undo);
         m_base = TakeSnapshot(db);

@@ -100,13 +100,13 @@ std::u16string CValueConversion::Convert(const std::u16string& stored) const {
 }
 
 int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& column, int* total) {
-    const CTBLColumn* old = db.GetColumn(oldIndex);
+    const CTBLColumn* old = db.Columns().GetColumn(oldIndex);
     if (!old)
         return 0;
     const CValueConversion conversion =
-        CValueConversion::ForColumn(column, old->GetType(), db.GetLongDates());
-    const int visible = db.GetRecordCount();
-    const int all = db.GetTotalRecordCount();
+        CValueConversion::ForColumn(column, old->GetType(), db.Info().GetLongDates());
+    const int visible = db.Records().GetRecordCount();
+    const int all = db.Records().GetTotalRecordCount();
     if (total)
         *total = all;
     if (!conversion.ChangesType())
@@ -114,9 +114,9 @@ int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& c
     int emptied = 0;
     std::u16string stored;
     for (int i = 0; i < all; ++i) {
-        const CRecordBuffer& record =
-            i < visible ? db.GetRecord(i) : db.GetFilteredOutRecord(i - visible);
-        db.GetValue(record, oldIndex, stored, false);
+        const CRecordBuffer& record = i < visible ? db.Records().GetRecord(i)
+                                                  : db.Records().GetFilteredOutRecord(i - visible);
+        db.Values().GetValue(record, oldIndex, stored, false);
         if (!stored.empty() && conversion.Convert(stored).empty())
             ++emptied;
     }
@@ -126,22 +126,22 @@ int CountValuesEmptied(const CTBLDatabase& db, int oldIndex, const CTBLColumn& c
 std::vector<CConversionSample> ConversionSamples(const CTBLDatabase& db, int oldIndex,
                                                  const CTBLColumn& column, size_t count) {
     std::vector<CConversionSample> samples;
-    const CTBLColumn* old = db.GetColumn(oldIndex);
+    const CTBLColumn* old = db.Columns().GetColumn(oldIndex);
     if (!old || count == 0)
         return samples;
     const CValueConversion conversion =
-        CValueConversion::ForColumn(column, old->GetType(), db.GetLongDates());
+        CValueConversion::ForColumn(column, old->GetType(), db.Info().GetLongDates());
     if (!conversion.ChangesType())
         return samples;
-    const int visible = db.GetRecordCount();
-    const int all = db.GetTotalRecordCount();
+    const int visible = db.Records().GetRecordCount();
+    const int all = db.Records().GetTotalRecordCount();
     std::u16string stored;
     bool emptiedShown = false;
     std::vector<CConversionSample> spare;  // values given, beyond the first
     for (int i = 0; i < all && samples.size() < count; ++i) {
-        const CRecordBuffer& record =
-            i < visible ? db.GetRecord(i) : db.GetFilteredOutRecord(i - visible);
-        db.GetValue(record, oldIndex, stored, false);
+        const CRecordBuffer& record = i < visible ? db.Records().GetRecord(i)
+                                                  : db.Records().GetFilteredOutRecord(i - visible);
+        db.Values().GetValue(record, oldIndex, stored, false);
         if (stored.empty())
             continue;
         CConversionSample sample{stored, conversion.Convert(stored)};

@@ -19,7 +19,7 @@ std::optional<CAppointmentRecord> CAppointmentBuilder::Build(const CTBLDatabase&
     std::u16string value;
     if (dateField < 0)
         return std::nullopt;
-    db.GetValue(record, dateField, value, true);
+    db.Values().GetValue(record, dateField, value, true);
     const auto day = ReadDisplayDate(value);
     if (!day)
         return std::nullopt;
@@ -28,23 +28,23 @@ std::optional<CAppointmentRecord> CAppointmentBuilder::Build(const CTBLDatabase&
     const auto timeOf = [&](int field) {
         if (field < 0)
             return 0;
-        db.GetValue(record, field, value, true);
+        db.Values().GetValue(record, field, value, true);
         return ReadTimeOfDay(value).value_or(0);
     };
     a.startTime = timeOf(startField);
     a.endTime = timeOf(endField);
     a.yearly = yearly;
     if (subjectField >= 0)
-        db.GetValue(record, subjectField, a.subject, true);
+        db.Values().GetValue(record, subjectField, a.subject, true);
     else
-        a.subject = db.GetName();
+        a.subject = db.File().GetName();
     for (size_t i = 0; i < notesFields.size(); ++i) {
-        const CTBLColumn* column = db.GetColumn(notesFields[i]);
+        const CTBLColumn* column = db.Columns().GetColumn(notesFields[i]);
         if (!column)
             continue;
         if (!a.body.empty())
             a.body += u'\n';
-        db.GetValue(record, notesFields[i], value, true);
+        db.Values().GetValue(record, notesFields[i], value, true);
         a.body += column->GetName();
         a.body += u": ";
         a.body += value;

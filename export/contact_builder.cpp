@@ -41,7 +41,7 @@ void CContactBuilder::Fill(const CTBLDatabase& db, const CRecordBuffer& record,
         const int field = m_fields[static_cast<size_t>(p)];
         if (field < 0)
             continue;
-        db.GetValue(record, field, value, true);
+        db.Values().GetValue(record, field, value, true);
         if (p == kBirthday || p == kAnniversary) {
             const auto day = ReadDisplayDate(value);
             if (!day)

@@ -62,8 +62,8 @@ bool CContactMapPage::eventFilter(QObject* watched, QEvent* event) {
 void CContactMapPage::SetDatabase(const CTBLDatabase* db) {
     m_db = db;
     QStringList names;
-    for (int f = 0; db && f < db->GetColumnCount(); ++f)
-        names.append(QString::fromStdU16String(db->GetColumn(f)->GetName()));
+    for (int f = 0; db && f < db->Columns().GetColumnCount(); ++f)
+        names.append(QString::fromStdU16String(db->Columns().GetColumn(f)->GetName()));
     for (CTBLComboBox* list : m_lists) {
         list->clear();
         list->addItem(kNone);
@@ -90,7 +90,7 @@ CContactBuilder CContactMapPage::Builder() const {
         const int index = List(p)->currentIndex();
         if (index <= 0 || !m_db)
             continue;
-        builder.SetField(p, m_db->FindColumn(List(p)->currentText().toStdU16String()));
+        builder.SetField(p, m_db->Columns().FindColumn(List(p)->currentText().toStdU16String()));
     }
     return builder;
 }

@@ -40,7 +40,7 @@ void SortList(CTBLComboBox* list) {
 }
 
 QString FieldName(const CTBLDatabase& db, int field) {
-    return QString::fromStdU16String(db.GetColumn(field)->GetName());
+    return QString::fromStdU16String(db.Columns().GetColumn(field)->GetName());
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void CExportCalendarDlg::UpdateKeyPreset() {
     if (!db)
         return;
     CAppointmentBuilder builder;
-    builder.dateField = db->FindColumn(m_date->currentText().toStdU16String());
+    builder.dateField = db->Columns().FindColumn(m_date->currentText().toStdU16String());
     if (m_subject->currentIndex() > 0)
         builder.subjectField = m_subject->currentIndex() - 1;
     m_key->SetPreset(builder.DefaultKey());
@@ -120,18 +120,19 @@ void CExportCalendarDlg::FillLists() {
     m_start->addItem(kNone);
     m_end->addItem(kNone);
     const bool one = m_position != kAllRecords;
-    const CRecordBuffer* record = one && m_position >= 0 && m_position < db->GetRecordCount()
-                                      ? &db->GetRecord(m_position)
-                                      : nullptr;
+    const CRecordBuffer* record =
+        one && m_position >= 0 && m_position < db->Records().GetRecordCount()
+            ? &db->Records().GetRecord(m_position)
+            : nullptr;
     std::vector<QString> times;
     std::u16string value;
-    for (int f = 0; f < db->GetColumnCount(); ++f) {
-        const int type = db->GetColumn(f)->GetType();
+    for (int f = 0; f < db->Columns().GetColumnCount(); ++f) {
+        const int type = db->Columns().GetColumn(f)->GetType();
         const QString name = FieldName(*db, f);
         if (type == kFieldTime) {
             bool offered = true;
             if (one) {
-                offered = record && db->GetValue(*record, f, value, true) &&
+                offered = record && db->Values().GetValue(*record, f, value, true) &&
                           ReadTimeOfDay(value).has_value();
             }
             if (offered) {
@@ -142,7 +143,7 @@ void CExportCalendarDlg::FillLists() {
         } else if (type == kFieldDate) {
             bool offered = true;
             if (one) {
-                offered = record && db->GetValue(*record, f, value, true) &&
+                offered = record && db->Values().GetValue(*record, f, value, true) &&
                           ReadDisplayDate(value).has_value();
             }
             if (offered)
@@ -165,7 +166,7 @@ void CExportCalendarDlg::SelectRemembered() {
     CTBLDatabase* db = Database();
     if (!db)
         return;
-    const auto map = CExportMappings::Calendar(QString::fromStdString(db->GetPath()));
+    const auto map = CExportMappings::Calendar(QString::fromStdString(db->File().GetPath()));
     const auto select = [](CTBLComboBox* list, const QString& text) {
         const int index =
             text.isEmpty() ? -1 : list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -181,7 +182,8 @@ void CExportCalendarDlg::SelectRemembered() {
             items.front()->setSelected(true);
     }
     // The subject's list holds the database's name first, then the fields.
-    const int subject = map.subject.isEmpty() ? -1 : db->FindColumn(map.subject.toStdU16String());
+    const int subject =
+        map.subject.isEmpty() ? -1 : db->Columns().FindColumn(map.subject.toStdU16String());
     m_subject->setCurrentIndex(subject + 1);
     m_yearly->setChecked(map.yearly);
     m_key->Choose(map.key);
@@ -194,7 +196,7 @@ bool CExportCalendarDlg::FieldOf(CTBLComboBox* list, bool noneAllowed, int& fiel
     field = -1;
     if (noneAllowed && text == kNone)
         return true;
-    field = Database()->FindColumn(text.toStdU16String());
+    field = Database()->Columns().FindColumn(text.toStdU16String());
     if (field >= 0)
         return true;
     ShowMessage(this, text.isEmpty() ? tr("Choose the field that gives the date.")
@@ -231,14 +233,14 @@ void CExportCalendarDlg::OnOK() {
     map.yearly = builder.yearly;
     map.key = m_key->Chosen() ? m_key->Names() : QStringList();
     // One record says nothing about pruning: the remembered choice stays.
-    const QString path = QString::fromStdString(db->GetPath());
+    const QString path = QString::fromStdString(db->File().GetPath());
     map.prune = m_position == kAllRecords ? prune : CExportMappings::Calendar(path).prune;
     // The notes fields top to bottom, each the first field of its name.
     for (int i = 0; i < m_fields->count(); ++i) {
         QListWidgetItem* item = m_fields->item(i);
         if (!item->isSelected())
             continue;
-        builder.notesFields.push_back(db->FindColumn(item->text().toStdU16String()));
+        builder.notesFields.push_back(db->Columns().FindColumn(item->text().toStdU16String()));
         map.notes.append(item->text());
     }
     CExportMappings::SetCalendar(path, map);
@@ -253,7 +255,7 @@ void CExportCalendarDlg::OnOK() {
             *db, builder, key, m_position == kAllRecords ? CRecordExport::kAllRecords : m_position,
             prune, tr(kDateDoesNotRead).toStdString());
     }
-    CPocketOutlook session(this, EPimKind::kCalendar, db->GetName());
+    CPocketOutlook session(this, EPimKind::kCalendar, db->File().GetName());
     session.Export(plan);
     accept();
     ShowMessage(parentWidget(), session.Summary(),

@@ -59,7 +59,7 @@ bool CExportContactsDlg::OnInitDialog() {
     m_page->SetDatabase(Database());
     m_key->SetDatabase(Database());
     if (Database()) {
-        const QString path = QString::fromStdString(Database()->GetPath());
+        const QString path = QString::fromStdString(Database()->File().GetPath());
         m_page->Select(CExportMappings::Contacts(path));
         const CExportMappings::CContactOptions options = CExportMappings::ContactOptions(path);
         m_key->Choose(options.key);
@@ -92,7 +92,7 @@ void CExportContactsDlg::OnOK() {
         m_key->setFocus();
         return;
     }
-    const QString path = QString::fromStdString(db->GetPath());
+    const QString path = QString::fromStdString(db->File().GetPath());
     CExportMappings::SetContacts(path, m_page->Map());
     // Only a choice the user made is remembered: otherwise the preset
     // follows the mapping next time too.
@@ -102,7 +102,7 @@ void CExportContactsDlg::OnOK() {
     // sends them.
     const CExportPlan plan = CRecordExport::PlanContacts(*db, builder, key, m_prune->isChecked());
     wait.End();
-    CPocketOutlook session(this, EPimKind::kContacts, db->GetName());
+    CPocketOutlook session(this, EPimKind::kContacts, db->File().GetName());
     session.Export(plan);
     accept();
     ShowMessage(parentWidget(), session.Summary(),

@@ -79,9 +79,9 @@ std::string CExportTally::Summary(const std::string& item, bool withProblems) co
 
 std::string CExportTally::RecordName(const CTBLDatabase& db, int row) {
     std::string name = "record " + std::to_string(row + 1);
-    if (row < 0 || row >= db.GetRecordCount() || db.GetColumnCount() == 0)
+    if (row < 0 || row >= db.Records().GetRecordCount() || db.Columns().GetColumnCount() == 0)
         return name;
-    std::u16string text = db.GetDisplayText(row, 0);
+    std::u16string text = db.Values().GetDisplayText(row, 0);
     const size_t line = text.find_first_of(u"\r\n");
     if (line != std::u16string::npos)
         text.resize(line);

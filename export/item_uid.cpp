@@ -102,7 +102,7 @@ std::vector<std::u16string> CItemUid::KeyValues(const CTBLDatabase& db, const CR
     std::u16string value;
     for (int field : fields) {
         value.clear();
-        db.GetValue(record, field, value, false);
+        db.Values().GetValue(record, field, value, false);
         values.push_back(value);
     }
     return values;

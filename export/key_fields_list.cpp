@@ -23,9 +23,9 @@ QSize CKeyFieldsList::sizeHint() const {
 void CKeyFieldsList::SetDatabase(const CTBLDatabase* db) {
     m_setting = true;
     clear();
-    for (int f = 0; db && f < db->GetColumnCount(); ++f) {
-        auto* item =
-            new QListWidgetItem(QString::fromStdU16String(db->GetColumn(f)->GetName()), this);
+    for (int f = 0; db && f < db->Columns().GetColumnCount(); ++f) {
+        auto* item = new QListWidgetItem(
+            QString::fromStdU16String(db->Columns().GetColumn(f)->GetName()), this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

@@ -20,16 +20,6 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("tabellan::CPocketOutlook", text);
 }
 
-// The records whose items the plan would have sent.
-std::vector<std::string> Exports(const CExportPlan& plan) {
-    std::vector<std::string> records;
-    for (const CExportItem& item : plan.items) {
-        if (item.action == CExportItem::EAction::kExport)
-            records.push_back(item.record);
-    }
-    return records;
-}
-
 }  // namespace
 
 CPocketOutlook::CPocketOutlook(QWidget* parent, EPimKind kind, std::u16string databaseName)
@@ -93,7 +83,7 @@ bool CPocketOutlook::RunOnce(const CExportPlan& plan) {
     if (CPutResult::EndsRun(failed)) {
         // Cancelled, not reached or refused while logging on: nothing sent.
         m_end.status = failed;
-        m_end.notSent = Exports(plan);
+        m_end.notSent = plan.ExportedRecords();
         return false;
     }
     m_openError = QString::fromStdString(failed.Message());

@@ -22,8 +22,9 @@ CExportItem Keep(std::vector<std::u16string> key) {
 void KeepFilteredOut(const CTBLDatabase& db, const std::vector<int>& key, CExportPlan& plan) {
     if (!plan.prune)
         return;
-    for (int i = 0; i < db.GetFilteredOutCount(); ++i)
-        plan.items.push_back(Keep(CItemUid::KeyValues(db, db.GetFilteredOutRecord(i), key)));
+    for (int i = 0; i < db.Records().GetFilteredOutCount(); ++i)
+        plan.items.push_back(
+            Keep(CItemUid::KeyValues(db, db.Records().GetFilteredOutRecord(i), key)));
 }
 
 }  // namespace
@@ -35,14 +36,23 @@ int CExportPlan::Exports() const {
     return count;
 }
 
+std::vector<std::string> CExportPlan::ExportedRecords() const {
+    std::vector<std::string> records;
+    for (const CExportItem& item : items) {
+        if (item.action == CExportItem::EAction::kExport)
+            records.push_back(item.record);
+    }
+    return records;
+}
+
 CExportPlan CRecordExport::PlanContacts(const CTBLDatabase& db, const CContactBuilder& builder,
                                         const std::vector<int>& key, bool prune) {
     CExportPlan plan;
     plan.kind = EPimKind::kContacts;
     plan.prune = prune;
-    plan.items.reserve(static_cast<size_t>(db.GetRecordCount()));
-    for (int row = 0; row < db.GetRecordCount(); ++row) {
-        const CRecordBuffer& record = db.GetRecord(row);
+    plan.items.reserve(static_cast<size_t>(db.Records().GetRecordCount()));
+    for (int row = 0; row < db.Records().GetRecordCount(); ++row) {
+        const CRecordBuffer& record = db.Records().GetRecord(row);
         CExportItem item;
         builder.Fill(db, record, item.contact);
         item.key = CItemUid::KeyValues(db, record, key);
@@ -60,8 +70,8 @@ CExportPlan CRecordExport::PlanAppointments(const CTBLDatabase& db,
     CExportPlan plan;
     plan.kind = EPimKind::kCalendar;
     plan.prune = prune && row == kAllRecords;
-    for (int r = 0; r < db.GetRecordCount(); ++r) {
-        const CRecordBuffer& record = db.GetRecord(r);
+    for (int r = 0; r < db.Records().GetRecordCount(); ++r) {
+        const CRecordBuffer& record = db.Records().GetRecord(r);
         std::vector<std::u16string> values = CItemUid::KeyValues(db, record, key);
         // The records before the one exported count too: they tell apart
         // the records with the same key values.

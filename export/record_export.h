@@ -38,8 +38,9 @@ struct CExportPlan {
     std::vector<CExportItem> items;
     bool prune = false;
 
-    // The number of items to export (kExport).
+    // The number of items to export (kExport), and their records' names.
     int Exports() const;
+    std::vector<std::string> ExportedRecords() const;
 };
 
 // How a sent plan ended: `status` is why it ended before its end

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lseek(fd, 0, SEEK_SET) != 0)
         __builtin_trap();
     CTBLDatabase db;
-    db.SetPath("fuzz.pdb");
-    db.InitNew(true);
+    db.File().SetPath("fuzz.pdb");
+    db.NewFile().InitNew(true);
     {
         CTextStream stream(fd, encoding);
         CCsvImporter importer(stream, delimiter, db);
@@ -40,12 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
     }
     CMemorySink sink;
-    if (!db.SaveTo(sink).IsOk())
+    if (!db.File().SaveTo(sink).IsOk())
         return 0;
     CTBLDatabase again;
     CMemorySource saved(sink.Bytes());
-    if (!again.LoadFrom(saved, "fuzz.pdb").IsOk() ||
-        again.GetTotalRecordCount() != db.GetTotalRecordCount() || again.DamagedRecordCount() != 0)
+    if (!again.File().LoadFrom(saved, "fuzz.pdb").IsOk() ||
+        again.Records().GetTotalRecordCount() != db.Records().GetTotalRecordCount() ||
+        again.File().DamagedRecordCount() != 0)
         __builtin_trap();  // an import saves as a database that reads back whole
     return 0;
 }

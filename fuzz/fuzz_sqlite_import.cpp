@@ -40,20 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     close(fd);
     CTBLDatabase db;
-    db.SetPath("fuzz.pdb");
-    db.InitNew(true);
+    db.File().SetPath("fuzz.pdb");
+    db.NewFile().InitNew(true);
     bool usage = false;
     const bool ok = cli::CSqliteImport(path, "t", {}).Read(db, usage).IsOk();
     unlink((path + "-journal").c_str());
     if (!ok)
         return 0;
     CMemorySink sink;
-    if (!db.SaveTo(sink).IsOk())
+    if (!db.File().SaveTo(sink).IsOk())
         return 0;
     CTBLDatabase again;
     CMemorySource saved(sink.Bytes());
-    if (!again.LoadFrom(saved, "fuzz.pdb").IsOk() ||
-        again.GetTotalRecordCount() != db.GetTotalRecordCount() || again.DamagedRecordCount() != 0)
+    if (!again.File().LoadFrom(saved, "fuzz.pdb").IsOk() ||
+        again.Records().GetTotalRecordCount() != db.Records().GetTotalRecordCount() ||
+        again.File().DamagedRecordCount() != 0)
         __builtin_trap();
     return 0;
 }

@@ -15,23 +15,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     tabellan::CTBLDatabase db;
-    if (const tabellan::CStatus s = db.Load(argv[1]); !s.IsOk()) {
+    if (const tabellan::CStatus s = db.File().Load(argv[1]); !s.IsOk()) {
         std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], s.Message().c_str());
         return 1;
     }
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const size_t eq = arg.rfind('=');
-        const int column =
-            eq == std::string::npos ? -1 : db.FindColumn(tabellan::Utf8ToU16(arg.substr(0, eq)));
+        const int column = eq == std::string::npos
+                               ? -1
+                               : db.Columns().FindColumn(tabellan::Utf8ToU16(arg.substr(0, eq)));
         const int width = eq == std::string::npos ? 0 : std::atoi(arg.c_str() + eq + 1);
         if (column < 0 || width <= 0 || width > 1000) {
             std::fprintf(stderr, "sample_widths: bad field width \"%s\"\n", arg.c_str());
             return 2;
         }
-        db.SetColumnWidth(column, width).IgnoreError();  // a column found above
+        db.Columns().SetColumnWidth(column, width).IgnoreError();  // a column found above
     }
-    if (const tabellan::CStatus s = db.Save(); !s.IsOk()) {
+    if (const tabellan::CStatus s = db.File().Save(); !s.IsOk()) {
         std::fprintf(stderr, "sample_widths: %s: %s\n", argv[1], s.Message().c_str());
         return 1;
     }

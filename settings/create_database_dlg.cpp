@@ -39,7 +39,8 @@ bool CCreateDatabaseDlg::DoDataExchange(bool save) {
     const CTBLDatabase* db = Database();
     if (!db)
         return false;
-    if (const CStatus status = db->IsNameAvailable(m_name.toStdU16String()); !status.IsOk()) {
+    if (const CStatus status = db->NewFile().IsNameAvailable(m_name.toStdU16String());
+        !status.IsOk()) {
         ShowMessage(this, CStatusText::Message(status));
         m_edit->setFocus();
         m_edit->selectAll();

@@ -59,7 +59,7 @@ void CChangePasswordDlg::OnOK() {
     if (!UpdateData(true))
         return;
     CTBLDatabase* db = Database();
-    if (!db || !db->CheckPassword(m_old.toStdU16String())) {
+    if (!db || !db->Passwords().CheckPassword(m_old.toStdU16String())) {
         ShowMessage(this, tr("The password you have entered does not match the database "
                              "password."));
         m_oldEdit->selectAll();
@@ -72,7 +72,7 @@ void CChangePasswordDlg::OnOK() {
         m_newEdit->setFocus();
         return;
     }
-    db->SetPassword(m_new.toStdU16String());
+    db->Passwords().SetPassword(m_new.toStdU16String());
     ClearTexts();
     accept();
 }

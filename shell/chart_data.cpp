@@ -60,7 +60,7 @@ bool CChartData::TypeHasChart(int type) {
 CChartData CChartData::Make(const CTBLDatabase& db, int field, const std::vector<int>& records,
                             bool perMonth) {
     CChartData chart;
-    const CTBLColumn* column = db.GetColumn(field);
+    const CTBLColumn* column = db.Columns().GetColumn(field);
     if (!column || !TypeHasChart(column->GetType()))
         return chart;
     const int type = column->GetType();
@@ -69,7 +69,7 @@ CChartData CChartData::Make(const CTBLDatabase& db, int field, const std::vector
     if (type == kFieldNumber || type == kFieldSequence) {
         std::vector<double> values;
         for (int r : records) {
-            db.GetValue(db.GetRecord(r), field, stored, false);
+            db.Values().GetValue(db.Records().GetRecord(r), field, stored, false);
             const std::u16string value = Trim(stored);
             if (!value.empty())
                 values.push_back(ParseLeadingDouble(value));
@@ -101,7 +101,7 @@ CChartData CChartData::Make(const CTBLDatabase& db, int field, const std::vector
     if (type == kFieldDate) {
         std::map<int64_t, int> counts;  // year * 12 + month - 1, or year
         for (int r : records) {
-            db.GetValue(db.GetRecord(r), field, stored, false);
+            db.Values().GetValue(db.Records().GetRecord(r), field, stored, false);
             const std::optional<int64_t> days = StoredDateDay(stored);
             if (!days)
                 continue;
@@ -156,7 +156,7 @@ CChartData CChartData::Make(const CTBLDatabase& db, int field, const std::vector
     // Records per value.
     std::map<std::u16string, int> counts;
     for (int r : records) {
-        const std::u16string shown(FirstLine(db.GetDisplayText(r, field)));
+        const std::u16string shown(FirstLine(db.Values().GetDisplayText(r, field)));
         ++counts[shown];
         if (static_cast<int>(counts.size()) > kMaxValues) {
             chart.why = Tr("The records shown have more than %1 different values in this "

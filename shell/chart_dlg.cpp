@@ -64,8 +64,8 @@ CChartDlg::CChartDlg(CTBLDatabase* db, std::vector<int> records, QWidget* parent
     connect(m_savePng, &QPushButton::clicked, this, [this] { Save(false); });
     connect(m_saveSvg, &QPushButton::clicked, this, [this] { Save(true); });
 
-    for (int i = 0; db && i < db->GetColumnCount(); ++i) {
-        const CTBLColumn* column = db->GetColumn(i);
+    for (int i = 0; db && i < db->Columns().GetColumnCount(); ++i) {
+        const CTBLColumn* column = db->Columns().GetColumn(i);
         if (CChartData::TypeHasChart(column->GetType()))
             m_fields->addItem(QString::fromStdU16String(column->GetName()), i);
     }
@@ -87,7 +87,7 @@ void CChartDlg::SelectField(int field) {
 
 void CChartDlg::ShowChart() {
     const int field = m_fields->currentData().isValid() ? m_fields->currentData().toInt() : -1;
-    const CTBLColumn* column = m_db && field >= 0 ? m_db->GetColumn(field) : nullptr;
+    const CTBLColumn* column = m_db && field >= 0 ? m_db->Columns().GetColumn(field) : nullptr;
     m_period->setVisible(column && column->GetType() == kFieldDate);
     const CChartData data =
         column ? CChartData::Make(*m_db, field, m_records, m_period->currentIndex() == 1)

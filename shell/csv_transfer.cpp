@@ -66,17 +66,17 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
         const std::u16string name = dialog.DatabaseName().toStdU16String();
         CStatus status = source->Importer().CheckFieldNames(dialog.FieldNames());
         if (status.IsOk())
-            status = db.IsNameAvailable(name);
+            status = db.NewFile().IsNameAvailable(name);
         if (status.IsOk())
-            status = db.MakeDatabasePath(name, path);
+            status = db.NewFile().MakeDatabasePath(name, path);
         if (status.IsOk())
             break;
         ShowMessage(parent, CStatusText::Message(status));
     }
 
-    db.SetPath(path);
-    db.SetNameFromPath();
-    db.InitNew(true);
+    db.File().SetPath(path);
+    db.File().SetNameFromPath();
+    db.NewFile().InitNew(true);
     CWaitCursorScope wait;
     if (const CStatus status = source->Importer().Import(dialog.FieldNames(), dialog.FieldTypes());
         !status.IsOk()) {
@@ -84,7 +84,7 @@ QString CCsvTransfer::ImportWithDialog(QWidget* parent, const QString& csvPath) 
         Fail(parent, csvPath, CStatusText::Message(status));
         return {};
     }
-    if (const CStatus status = db.Save(); !status.IsOk()) {
+    if (const CStatus status = db.File().Save(); !status.IsOk()) {
         wait.End();
         ShowMessage(parent, CStatusText::Message(status));
         return {};
@@ -113,7 +113,7 @@ bool CCsvTransfer::Export(QWidget* parent, const CTBLDatabase& db, const QString
     }
     wait.End();
     // Said when done, with what was written, as a save of a file is.
-    const int records = all ? db.GetTotalRecordCount() : db.GetRecordCount();
+    const int records = all ? db.Records().GetTotalRecordCount() : db.Records().GetRecordCount();
     const QString name = QFileInfo(path).fileName();
     ShowMessage(parent,
                 records == 1

@@ -51,8 +51,8 @@ CDatabaseInfoDlg::CDatabaseInfoDlg(CTBLDatabase* db, QWidget* parent)
     SetTitle(tr("Database Info"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Database_Info"));
     if (db) {
-        m_infoText = QString::fromStdU16String(db->GetInfoText());
-        m_lockValue = db->GetInfoLockHash();
+        m_infoText = QString::fromStdU16String(db->Info().GetInfoText());
+        m_lockValue = db->Passwords().GetInfoLockHash();
     }
 
     m_toolBar = new QToolBar(this);

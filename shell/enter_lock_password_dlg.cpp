@@ -40,7 +40,7 @@ void CEnterLockPasswordDlg::OnOK() {
     const std::u16string typed = m_password.toStdU16String();
     m_password.clear();
     if (m_unlock) {
-        if (!db || !db->CheckLockPassword(m_lockValue, typed)) {
+        if (!db || !db->Passwords().CheckLockPassword(m_lockValue, typed)) {
             ShowMessage(this, tr("You have entered an incorrect password."));
             m_edit->selectAll();
             m_edit->setFocus();
@@ -48,7 +48,7 @@ void CEnterLockPasswordDlg::OnOK() {
         }
         m_lockValue = 0;
     } else {
-        m_lockValue = db ? db->HashLockPassword(typed) : 0;
+        m_lockValue = db ? db->Passwords().HashLockPassword(typed) : 0;
     }
     accept();
 }

@@ -38,7 +38,7 @@ bool CEnterPasswordDlg::DoDataExchange(bool save) {
 void CEnterPasswordDlg::OnOK() {
     if (!UpdateData(true))
         return;
-    if (Database() && Database()->CheckPassword(m_password.toStdU16String())) {
+    if (Database() && Database()->Passwords().CheckPassword(m_password.toStdU16String())) {
         accept();
         return;
     }

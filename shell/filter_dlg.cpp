@@ -16,7 +16,7 @@ CFilterDlg::CFilterDlg(CTBLDatabase* db, QWidget* parent) : CTBLDialog(kResource
 
 void CFilterDlg::SetPreviousConditions(const std::vector<CFilterCondition>& conditions,
                                        bool combineOr) {
-    if (Database() && Database()->GetFilterCount() > 0)
+    if (Database() && Database()->Filter().GetFilterCount() > 0)
         return;
     m_page->Load(conditions, combineOr, false, false);
 }
@@ -30,9 +30,9 @@ void CFilterDlg::OnOK() {
     if (!UpdateData(true))
         return;
     if (CTBLDatabase* db = Database()) {
-        db->SetFilterConditions(m_page->Conditions());
-        db->SetCombineOr(m_page->CombineOr());
-        db->SetApplyOnFiltered(m_page->ApplyOnFiltered());
+        db->Filter().SetFilterConditions(m_page->Conditions());
+        db->Filter().SetCombineOr(m_page->CombineOr());
+        db->Filter().SetApplyOnFiltered(m_page->ApplyOnFiltered());
     }
     accept();
 }

@@ -161,16 +161,16 @@ void CFilterPage::SetDatabase(const CTBLDatabase* db) {
         row.field->clear();
         row.field->addItem(tr("None"), -1);
         row.field->addItem(tr("All Fields"), -1);
-        for (int f = 0; db && f < db->GetColumnCount(); ++f)
-            row.field->addItem(Q(db->GetColumn(f)->GetName()), f);
+        for (int f = 0; db && f < db->Columns().GetColumnCount(); ++f)
+            row.field->addItem(Q(db->Columns().GetColumn(f)->GetName()), f);
         row.text->setValidator(m_validator);
     }
     --m_loading;
     std::vector<CFilterCondition> conditions;
-    for (int i = 0; db && i < db->GetFilterCount(); ++i)
-        conditions.push_back(db->GetFilterCondition(i));
-    Load(conditions, db && db->GetCombineOr(), db && db->GetApplyOnFiltered(),
-         db && db->GetFilterCount() > 0);
+    for (int i = 0; db && i < db->Filter().GetFilterCount(); ++i)
+        conditions.push_back(db->Filter().GetFilterCondition(i));
+    Load(conditions, db && db->Filter().GetCombineOr(), db && db->Filter().GetApplyOnFiltered(),
+         db && db->Filter().GetFilterCount() > 0);
 }
 
 void CFilterPage::Load(const std::vector<CFilterCondition>& conditions, bool combineOr,
@@ -204,7 +204,7 @@ const CTBLColumn* CFilterPage::EntryColumn(int row, int entry) const {
     if (!m_db || entry < kFirstFieldEntry)
         return nullptr;
     const int field = m_rows[static_cast<size_t>(row)].field->itemData(entry).toInt();
-    return m_db->GetColumn(field);
+    return m_db->Columns().GetColumn(field);
 }
 
 QString CFilterPage::ShownValue(int row, int type) const {

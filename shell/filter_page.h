@@ -49,7 +49,7 @@ class CFilterPage : public QScrollArea {
     Q_OBJECT
 public:
     static constexpr int kResourceId = 181;
-    static constexpr int kRows = CTBLDatabase::kMaxConditions;
+    static constexpr int kRows = CRecordFilter::kMaxConditions;
     struct CRowIds {
         int field, op, text, check, date, time, list;
     };

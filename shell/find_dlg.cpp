@@ -21,8 +21,8 @@ CFindDlg::CFindDlg(CTBLDatabase* db, QWidget* parent) : CTBLDialog(kResourceId, 
     m_fields->setObjectName(QString::number(kFieldList));
     in->setBuddy(m_fields);
     m_fields->addItem(tr("All Fields"), -1);
-    for (int f = 0; db && f < db->GetColumnCount(); ++f)
-        m_fields->addItem(QString::fromStdU16String(db->GetColumn(f)->GetName()), f);
+    for (int f = 0; db && f < db->Columns().GetColumnCount(); ++f)
+        m_fields->addItem(QString::fromStdU16String(db->Columns().GetColumn(f)->GetName()), f);
 
     BodyLayout()->addWidget(find);
     BodyLayout()->addWidget(m_edit);

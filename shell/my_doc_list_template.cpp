@@ -86,7 +86,7 @@ void CMyDocListTemplate::CleanUp() {
     SuspendRedraw();
     for (int i = list->Count() - 1; i >= 0; --i) {
         ++m_checked;
-        if (!CTBLDatabase::IsDatabaseFile(QFile::encodeName(list->PathAt(i)).toStdString()))
+        if (!CDatabaseFile::IsDatabaseFile(QFile::encodeName(list->PathAt(i)).toStdString()))
             list->RemoveAt(i);
     }
     // Sized once, to the files that are left.

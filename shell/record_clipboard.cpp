@@ -15,7 +15,7 @@ namespace {
 std::vector<std::u16string> Names(const CTBLDatabase& db, const std::vector<int>& fields) {
     std::vector<std::u16string> names;
     for (int f : fields) {
-        const CTBLColumn* column = db.GetColumn(f);
+        const CTBLColumn* column = db.Columns().GetColumn(f);
         names.push_back(column ? column->GetName() : std::u16string());
     }
     return names;
@@ -25,7 +25,7 @@ std::vector<std::u16string> Values(const CTBLDatabase& db, int row,
                                    const std::vector<int>& fields) {
     std::vector<std::u16string> values;
     for (int f : fields)
-        values.push_back(db.GetDisplayText(row, f));
+        values.push_back(db.Values().GetDisplayText(row, f));
     return values;
 }
 

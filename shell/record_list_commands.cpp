@@ -212,22 +212,22 @@ bool CRecordListCommands::IsCommandEnabled(int id) const {
         case cmd::kCopy:
             return !m_view.SelectedRows().empty() && !m_view.ShownFields().empty();
         case cmd::kPaste:
-            return db->GetColumnCount() > 0;
+            return db->Columns().GetColumnCount() > 0;
         case cmd::kQuickSearch:
         case cmd::kPrint:
         case cmd::kExportPdf:
         case cmd::kChart:
             return true;
         case cmd::kShowAll:
-            return db->GetFilterCount() >= 1;
+            return db->Filter().GetFilterCount() >= 1;
         case cmd::kExportCalendar:
-            for (int i = 0; i < db->GetColumnCount(); ++i) {
-                if (db->GetColumn(i)->GetType() == kFieldDate)
+            for (int i = 0; i < db->Columns().GetColumnCount(); ++i) {
+                if (db->Columns().GetColumn(i)->GetType() == kFieldDate)
                     return true;
             }
             return false;
         case cmd::kExportContacts:
-            return db->GetRecordCount() >= 1;
+            return db->Records().GetRecordCount() >= 1;
         case cmd::kUndo:
             return History() && History()->CanUndo();
         case cmd::kRedo:
@@ -371,7 +371,7 @@ void CRecordListCommands::OnFieldDefinitions() {
         return;
     // The schema change has written the file; a re-sort writes it again
     // and enters the history with it, else the change enters it alone.
-    const bool resort = db->GetSortKeyCount() > 0;
+    const bool resort = db->Sort().GetSortKeyCount() > 0;
     m_view.RefreshList(true, resort);
     if (!resort && m_view.GetDocument())
         m_view.GetDocument()->History().Record(*db, QT_TRANSLATE_NOOP("undo", "Field Definitions"));
@@ -404,8 +404,8 @@ void CRecordListCommands::OnInfo() {
     CDatabaseInfoDlg dialog(db, Parent());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    db->SetInfoText(dialog.InfoText().toStdU16String());
-    db->SetInfoLockHash(dialog.LockValue());
+    db->Info().SetInfoText(dialog.InfoText().toStdU16String());
+    db->Passwords().SetInfoLockHash(dialog.LockValue());
     m_view.SaveDatabase();
 }
 
@@ -460,10 +460,10 @@ void CRecordListCommands::OnExportCsv() {
     // The records the list shows, or all of them when some are filtered out
     // and the user wants those too.
     bool all = false;
-    if (db->GetFilteredOutCount() > 0) {
+    if (db->Records().GetFilteredOutCount() > 0) {
         all = AskYesNo(Parent(), tr("Export all records, including the %1 that the "
                                     "filter hides?")
-                                     .arg(db->GetFilteredOutCount()));
+                                     .arg(db->Records().GetFilteredOutCount()));
     }
     const QString suggested =
         QDir(CPlatformServices::Current().StorageLocations().DocumentsFolderQ())
@@ -497,7 +497,7 @@ void CRecordListCommands::OnPaste() {
         ShowMessage(Parent(), tr("The clipboard holds no text to paste as records."));
         return;
     }
-    const int before = db->GetRecordCount();
+    const int before = db->Records().GetRecordCount();
     QString error;
     const int added = CRecordClipboard::Paste(*db, text, error);
     if (added == 0) {
@@ -508,7 +508,7 @@ void CRecordListCommands::OnPaste() {
         return;
     }
     // The new records fall into the stored order; the one write is the undo step.
-    const bool sorted = db->GetSortKeyCount() > 0;
+    const bool sorted = db->Sort().GetSortKeyCount() > 0;
     m_view.RefreshList(true, true);
     if (!sorted) {
         QItemSelection selection(m_view.Model()->index(before, 0),
@@ -577,9 +577,10 @@ void CRecordListCommands::FindFrom(int start) {
         {
             CWaitCursorScope wait;
             // Among the rows shown: a quick search shows some records only.
-            int from = start < model.rowCount() ? model.RecordOfRow(start) : db->GetRecordCount();
+            int from = start < model.rowCount() ? model.RecordOfRow(start)
+                                                : db->Records().GetRecordCount();
             for (;;) {
-                const int record = db->FindFrom(from, m_findField, needle);
+                const int record = db->Finder().FindFrom(from, m_findField, needle);
                 row = record < 0 ? -1 : model.RowOfRecord(record);
                 if (record < 0 || row >= 0)
                     break;
@@ -601,15 +602,15 @@ void CRecordListCommands::FindFrom(int start) {
 
 void CRecordListCommands::OnShowAll() {
     CTBLDatabase* db = Database();
-    if (!db || db->GetFilterCount() == 0)
+    if (!db || db->Filter().GetFilterCount() == 0)
         return;
     CWaitCursorScope wait;
     m_keptConditions.clear();
-    for (int i = 0; i < db->GetFilterCount(); ++i)
-        m_keptConditions.push_back(db->GetFilterCondition(i));
-    m_keptCombineOr = db->GetCombineOr();
-    db->SetFilterConditions({});
-    db->ShowAll();
+    for (int i = 0; i < db->Filter().GetFilterCount(); ++i)
+        m_keptConditions.push_back(db->Filter().GetFilterCondition(i));
+    m_keptCombineOr = db->Filter().GetCombineOr();
+    db->Filter().SetFilterConditions({});
+    db->Filter().ShowAll();
     m_view.RefreshList(true, true);
     m_view.UpdateRecordCounter();
 }
@@ -619,14 +620,14 @@ void CRecordListCommands::OnFilter() {
     if (!db)
         return;
     CFilterDlg dialog(db, Parent());
-    if (db->GetFilterCount() == 0 && !m_keptConditions.empty())
+    if (db->Filter().GetFilterCount() == 0 && !m_keptConditions.empty())
         dialog.SetPreviousConditions(m_keptConditions, m_keptCombineOr);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_keptConditions.clear();
     {
         CWaitCursorScope wait;
-        db->ApplyFilter();
+        db->Filter().ApplyFilter();
     }
     m_view.RefreshList(true, true);
     m_view.UpdateRecordCounter();
@@ -641,7 +642,7 @@ void CRecordListCommands::OnSort() {
         return;
     m_view.Header()->ClearMarkers();
     // Sorting saves; keys cleared in the dialog are saved at once as well.
-    if (db->GetSortKeyCount() > 0)
+    if (db->Sort().GetSortKeyCount() > 0)
         m_view.SortRecords();
     else
         m_view.SaveDatabase();
@@ -653,12 +654,12 @@ void CRecordListCommands::OnOptions() {
     if (!db)
         return;
     COptionsDlg dialog(Parent());
-    dialog.m_longDates = db->GetLongDates() ? 1 : 0;
-    dialog.m_editOnSelect = db->GetEditOnSelect() ? 1 : 0;
+    dialog.m_longDates = db->Info().GetLongDates() ? 1 : 0;
+    dialog.m_editOnSelect = db->Info().GetEditOnSelect() ? 1 : 0;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    db->SetLongDates(dialog.m_longDates != 0);
-    db->SetEditOnSelect(dialog.m_editOnSelect != 0);
+    db->Info().SetLongDates(dialog.m_longDates != 0);
+    db->Info().SetEditOnSelect(dialog.m_editOnSelect != 0);
     // Every Date cell is shown anew in the chosen form.
     m_view.RefreshList(false, true);
     m_view.UpdateRecordCounter();

@@ -139,8 +139,8 @@ void CRecordListDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     const int record = model->RecordOfRow(index.row());
     const int field = index.column();
     std::u16string stored;
-    db->GetValue(db->GetRecord(record), field, stored, false);
-    control->Load(stored, db->GetDisplayText(record, field));
+    db->Values().GetValue(db->Records().GetRecord(record), field, stored, false);
+    control->Load(stored, db->Values().GetDisplayText(record, field));
     editor->setProperty(kLoadedProperty, QString::fromStdU16String(control->Value()));
     editor->setProperty(kStoredProperty, QString::fromStdU16String(stored));
 }
@@ -150,7 +150,7 @@ void CRecordListDelegate::setModelData(QWidget* editor, QAbstractItemModel* item
     const auto* model = qobject_cast<const CRecordListModel*>(itemModel);
     CTBLDatabase* db = model ? model->Database() : nullptr;
     CTypedControl* control = CTypedControl::Of(editor);
-    const CTBLColumn* column = db ? db->GetColumn(index.column()) : nullptr;
+    const CTBLColumn* column = db ? db->Columns().GetColumn(index.column()) : nullptr;
     if (!control || !column)
         return;
     emit cellCommitted(model->RecordOfRow(index.row()), index.column(),

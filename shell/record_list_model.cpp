@@ -17,9 +17,9 @@ void CRecordListModel::Rebuild(CTBLDatabase* db, std::optional<std::vector<int>>
     m_rows = 0;
     m_rowMap.reset();
     if (db) {
-        for (int i = 0; i < db->GetColumnCount(); ++i)
-            m_titles << QString::fromStdU16String(db->GetColumn(i)->GetName());
-        m_rows = db->GetRecordCount();
+        for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+            m_titles << QString::fromStdU16String(db->Columns().GetColumn(i)->GetName());
+        m_rows = db->Records().GetRecordCount();
         if (rows) {
             m_rowMap = std::move(rows);
             m_rows = static_cast<int>(m_rowMap->size());
@@ -50,14 +50,14 @@ QString CRecordListModel::ColumnTitle(int column) const {
 int CRecordListModel::FieldType(int column) const {
     if (!m_db || column < 0 || column >= FieldCount())
         return kFieldNone;
-    const CTBLColumn* c = m_db->GetColumn(column);
+    const CTBLColumn* c = m_db->Columns().GetColumn(column);
     return c ? c->GetType() : kFieldNone;
 }
 
 QString CRecordListModel::CellText(int row, int column) const {
     if (!m_db || !m_serving || column < 0 || column >= FieldCount() || row < 0 || row >= m_rows)
         return {};
-    std::u16string text = m_db->GetDisplayText(RecordOfRow(row), column);
+    std::u16string text = m_db->Values().GetDisplayText(RecordOfRow(row), column);
     if (text.size() > static_cast<size_t>(kCellBuffer - 1))
         text.resize(kCellBuffer - 1);
     const std::u16string_view first = FirstLine(text);
@@ -79,7 +79,7 @@ std::optional<bool> CRecordListModel::CellChecked(int row, int column) const {
         FieldType(column) != kFieldCheckbox)
         return std::nullopt;
     std::u16string stored;
-    m_db->GetValue(m_db->GetRecord(RecordOfRow(row)), column, stored, false);
+    m_db->Values().GetValue(m_db->Records().GetRecord(RecordOfRow(row)), column, stored, false);
     return CheckboxIsTrue(stored);
 }
 

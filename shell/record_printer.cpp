@@ -33,7 +33,7 @@ CPrintDocument CRecordPrinter::LayoutShown(const CTabellanView& view,
     for (int row = 0; row < model.rowCount(); ++row)
         records.push_back(model.RecordOfRow(row));
     return CPrintLayout::Layout(*db, records, view.ShownFields(), orientation,
-                                FormatDate(TodayDays1904(), db->GetLongDates()));
+                                FormatDate(TodayDays1904(), db->Info().GetLongDates()));
 }
 
 void CRecordPrinter::PaintPage(QPainter& painter, const CPrintPage& page, double scale) {

@@ -429,14 +429,14 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
     // Creating a database: its name, then its fields and their types.
     CTBLDatabase fresh;
     CTabellanDoc::PrepareDatabase(fresh);
-    fresh.InitNew(true);
+    fresh.NewFile().InitNew(true);
     CCreateDatabaseDlg create(frame);
     create.SetDatabase(&fresh);
     shots.Show(create);
     ok = shots.Save(create, QStringLiteral("create-database.png")) && ok;
     create.hide();
     CTBLDatabase people;
-    people.InitNew(false);
+    people.NewFile().InitNew(false);
     const int types[] = {kFieldText, kFieldDate, kFieldCheckbox, kFieldList, kFieldPhone};
     const char16_t* names[] = {u"Name", u"Born", u"Member", u"Group", u"Phone"};
     for (size_t i = 0; i < std::size(types); ++i) {
@@ -444,7 +444,7 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
         column.SetType(types[i]);
         if (auto* list = column.OptionsAs<CListOptions>())
             list->m_items = {u"Family", u"Friends", u"Work"};
-        people.AppendColumn(std::move(column)).IgnoreError();
+        people.Columns().AppendColumn(std::move(column)).IgnoreError();
     }
     CFieldDefsDlg fields(frame);
     fields.SetDatabase(&people);
@@ -479,7 +479,7 @@ bool RenderDialogs(CMainFrame* frame, CTBLDatabase* db, CTBLDatabase* dated, con
 bool SaveTableHabits(CMainFrame& frame, const QString& folder, const QString& prefix) {
     CTabellanView* view = frame.ActiveView();
     CTBLDatabase* db = view ? view->Database() : nullptr;
-    if (!db || db->GetRecordCount() == 0)
+    if (!db || db->Records().GetRecordCount() == 0)
         return true;
     bool ok = true;
     // The search: the first two letters of the first cell.
@@ -490,8 +490,8 @@ bool SaveTableHabits(CMainFrame& frame, const QString& folder, const QString& pr
 
     // A Date cell (a picker) edited in place, else the first cell.
     int dateField = -1;
-    for (int i = 0; i < db->GetColumnCount() && dateField < 0; ++i) {
-        if (db->GetColumn(i)->GetType() == kFieldDate)
+    for (int i = 0; i < db->Columns().GetColumnCount() && dateField < 0; ++i) {
+        if (db->Columns().GetColumn(i)->GetType() == kFieldDate)
             dateField = i;
     }
     view->List()->setFocus();
@@ -543,8 +543,8 @@ bool SaveTableHabits(CMainFrame& frame, const QString& folder, const QString& pr
     for (const auto& kind : kinds) {
         int field = -1;
         for (int type : kind.types) {
-            for (int i = 0; i < db->GetColumnCount() && field < 0; ++i) {
-                if (db->GetColumn(i)->GetType() == type)
+            for (int i = 0; i < db->Columns().GetColumnCount() && field < 0; ++i) {
+                if (db->Columns().GetColumn(i)->GetType() == type)
                     field = i;
             }
         }
@@ -632,7 +632,7 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             for (const QString& path : paths) {
                 if (!app.OpenDocumentFile(path))
                     continue;
-                if (frame->ActiveDocument()->GetDatabase().GetRecordCount() > 0) {
+                if (frame->ActiveDocument()->GetDatabase().Records().GetRecordCount() > 0) {
                     withRecords = &frame->ActiveDocument()->GetDatabase();
                     break;
                 }
@@ -647,10 +647,10 @@ bool CScreenshotRenderer::Render(const QString& outFolder, const QString& docume
             CTBLDatabase* dated = nullptr;
             for (const QString& path : paths) {
                 CTabellanDoc::PrepareDatabase(datedDb);
-                if (!datedDb.Load(QFile::encodeName(path).toStdString()).IsOk())
+                if (!datedDb.File().Load(QFile::encodeName(path).toStdString()).IsOk())
                     continue;
-                for (int i = 0; i < datedDb.GetColumnCount() && !dated; ++i) {
-                    if (datedDb.GetColumn(i)->GetType() == kFieldDate)
+                for (int i = 0; i < datedDb.Columns().GetColumnCount() && !dated; ++i) {
+                    if (datedDb.Columns().GetColumn(i)->GetType() == kFieldDate)
                         dated = &datedDb;
                 }
                 if (dated)

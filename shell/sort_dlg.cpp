@@ -24,7 +24,7 @@ void CSortDlg::OnOK() {
     if (!UpdateData(true))
         return;
     if (Database())
-        Database()->SetSortKeys(m_page->Keys());
+        Database()->Sort().SetSortKeys(m_page->Keys());
     accept();
 }
 

@@ -73,22 +73,23 @@ CSortKeysPage::CSortKeysPage(QWidget* parent) : QScrollArea(parent) {
 }
 
 void CSortKeysPage::SetDatabase(const CTBLDatabase* db) {
-    const int fields = db ? db->GetColumnCount() : 0;
+    const int fields = db ? db->Columns().GetColumnCount() : 0;
     for (int i = 0; i < kRows; ++i) {
         CRow& row = m_rows[static_cast<size_t>(i)];
         row.list->clear();
         row.list->addItem(tr("(None)"));  // carries no field
         for (int f = 0; f < fields; ++f)
-            row.list->addItem(QString::fromStdU16String(db->GetColumn(f)->GetName()), f);
+            row.list->addItem(QString::fromStdU16String(db->Columns().GetColumn(f)->GetName()), f);
         // One field: only the primary row; two fields: no tertiary row.
         row.usable = !(fields <= 1 && i >= 1) && !(fields == 2 && i == 2);
         for (QWidget* w : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.list)})
             w->setVisible(row.usable);
 
-        const bool hasKey = db && i < db->GetSortKeyCount();
+        const bool hasKey = db && i < db->Sort().GetSortKeyCount();
         m_names[static_cast<size_t>(i)] =
-            hasKey ? QString::fromStdU16String(db->GetSortKey(i).fieldName) : QString();
-        m_directions[static_cast<size_t>(i)] = hasKey && db->GetSortKey(i).descending ? 1 : 0;
+            hasKey ? QString::fromStdU16String(db->Sort().GetSortKey(i).fieldName) : QString();
+        m_directions[static_cast<size_t>(i)] =
+            hasKey && db->Sort().GetSortKey(i).descending ? 1 : 0;
     }
     ShowRadioButtons();
 }

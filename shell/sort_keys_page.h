@@ -35,7 +35,7 @@ class CSortKeysPage : public QScrollArea {
     Q_OBJECT
 public:
     static constexpr int kResourceId = 180;
-    static constexpr int kRows = CTBLDatabase::kMaxSortKeys;
+    static constexpr int kRows = CSortKeys::kMaxSortKeys;
     static constexpr int kContentHeight = 225;
     static constexpr int kLineStep = 5;
     static constexpr int kListIds[kRows] = {1002, 1003, 1004};

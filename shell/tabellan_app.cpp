@@ -204,7 +204,7 @@ void CTabellanApp::OnFileNew() {
     CPlatformReporter reporter(m_frame.get());
     db.SetReporter(&reporter);  // the wait cursor
     CTabellanDoc::PrepareDatabase(db);
-    db.InitNew(true);
+    db.NewFile().InitNew(true);
     CCreateDatabaseDlg create(m_frame.get());
     create.SetDatabase(&db);
     if (create.exec() != QDialog::Accepted) {
@@ -217,12 +217,13 @@ void CTabellanApp::OnFileNew() {
         m_template->ShowDocumentList();
         return;
     }
-    if (const CStatus status = db.CreateFile(create.GetName().toStdU16String()); !status.IsOk()) {
+    if (const CStatus status = db.NewFile().CreateFile(create.GetName().toStdU16String());
+        !status.IsOk()) {
         ShowMessage(m_frame.get(), CStatusText::Message(status));
         m_template->ShowDocumentList();
         return;
     }
-    const QString path = QFile::decodeName(QByteArray::fromStdString(db.GetPath()));
+    const QString path = QFile::decodeName(QByteArray::fromStdString(db.File().GetPath()));
     db.SetReporter(nullptr);
     if (!OpenDocumentFile(path))
         m_template->ShowDocumentList();

@@ -20,7 +20,7 @@ CTabellanDoc::CTabellanDoc(QWidget* dialogParent, QObject* parent)
 }
 
 void CTabellanDoc::PrepareDatabase(CTBLDatabase& db) {
-    db.SetStorageLocations(&CPlatformServices::Current().StorageLocations());
+    db.NewFile().SetStorageLocations(&CPlatformServices::Current().StorageLocations());
     // The handheld's code page, when the settings name another one than
     // Windows-1252; a name iconv does not know keeps the default.
     const QString codePage =
@@ -41,14 +41,14 @@ void CTabellanDoc::SetDialogParent(QWidget* parent) {
 }
 
 QString CTabellanDoc::GetTitle() const {
-    return QString::fromStdU16String(m_db.GetName());
+    return QString::fromStdU16String(m_db.File().GetName());
 }
 
 bool CTabellanDoc::OnOpenDocument(const QString& path) {
     m_path = path;
     CWaitCursorScope wait;
-    const CStatus status = m_db.Load(QFile::encodeName(path).toStdString());
-    if (!status.IsOk() || m_db.GetVersion() != 0 || m_db.GetColumnCount() == 0) {
+    const CStatus status = m_db.File().Load(QFile::encodeName(path).toStdString());
+    if (!status.IsOk() || m_db.Info().GetVersion() != 0 || m_db.Columns().GetColumnCount() == 0) {
         wait.End();
         m_db.Clear();
         m_history.Clear();
@@ -60,7 +60,7 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
         ShowMessage(m_dialogParent, message);
         return false;
     }
-    if (m_db.HasPassword()) {
+    if (m_db.Passwords().HasPassword()) {
         // The prompt ends the wait cursor of the reading.
         wait.End();
         CEnterPasswordDlg prompt(&m_db, m_dialogParent);
@@ -69,9 +69,9 @@ bool CTabellanDoc::OnOpenDocument(const QString& path) {
             return false;
         }
     }
-    if (m_db.DamagedRecordCount() > 0) {
+    if (m_db.File().DamagedRecordCount() > 0) {
         wait.End();
-        const int damaged = m_db.DamagedRecordCount();
+        const int damaged = m_db.File().DamagedRecordCount();
         ShowMessage(m_dialogParent,
                     damaged == 1 ? tr("%n damaged record could not be read; a change saved to "
                                       "this file will leave it out.",
@@ -89,23 +89,23 @@ bool CTabellanDoc::Reload() {
     const std::string path = QFile::encodeName(m_path).toStdString();
     // The copy in memory stays when the file no longer reads.
     const CStatus readable = CheckReadableFile(path);
-    if (!readable.IsOk() || !CTBLDatabase::IsDatabaseFile(path)) {
+    if (!readable.IsOk() || !CDatabaseFile::IsDatabaseFile(path)) {
         ShowMessage(m_dialogParent,
                     QString::fromStdString(readable.IsOk() ? std::string(msg::kInvalidDatabase)
                                                            : readable.Message()));
         return false;
     }
-    const int32_t hash = m_db.GetPasswordHash();
+    const int32_t hash = m_db.Passwords().GetPasswordHash();
     CWaitCursorScope wait;
-    const CStatus loaded = m_db.Load(path);
+    const CStatus loaded = m_db.File().Load(path);
     // The history belonged to the file as it was.
     m_history.Clear();
-    if (!loaded.IsOk() || m_db.GetColumnCount() == 0) {
+    if (!loaded.IsOk() || m_db.Columns().GetColumnCount() == 0) {
         wait.End();
         ShowMessage(m_dialogParent, QString::fromUtf8(msg::kInvalidDatabase));
         return false;
     }
-    if (m_db.HasPassword() && m_db.GetPasswordHash() != hash) {
+    if (m_db.Passwords().HasPassword() && m_db.Passwords().GetPasswordHash() != hash) {
         wait.End();
         CEnterPasswordDlg prompt(&m_db, m_dialogParent);
         if (prompt.exec() != QDialog::Accepted) {

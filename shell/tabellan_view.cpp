@@ -96,7 +96,7 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     m_fileWatcher = new CFileChangeWatcher(
         [this]() -> std::optional<CFileIdentity> {
             const CTBLDatabase* db = Database();
-            return db ? db->FileIdentity() : std::nullopt;
+            return db ? db->File().FileIdentity() : std::nullopt;
         },
         this);
     connect(m_fileWatcher, &CFileChangeWatcher::changedOnDisk, this,
@@ -112,7 +112,7 @@ CTabellanView::CTabellanView(CTabellanDoc* doc, CMainFrame* frame, QWidget* pare
     });
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const CTBLDatabase* db = Database();
-        if (!db || db->GetEditOnSelect())
+        if (!db || db->Info().GetEditOnSelect())
             return;
         m_tapTimer->stop();
         EditCell(index.row(), index.column());
@@ -177,17 +177,17 @@ void CTabellanView::RefreshList(bool resort, bool save) {
     const int hpos = m_list->horizontalScrollBar()->value();
 
     setUpdatesEnabled(false);
-    if (resort && db->GetSortKeyCount() > 0) {
+    if (resort && db->Sort().GetSortKeyCount() > 0) {
         CWaitCursorScope sorting;
-        db->SortRecords();
+        db->Sort().SortRecords();
     }
     m_header->ClearMarkers();
     if (m_searchUpper.empty())
         m_model->Rebuild(db);
     else
-        m_model->Rebuild(db, db->FindAll(-1, m_searchUpper));
-    for (int i = 0; i < db->GetColumnCount(); ++i)
-        m_header->resizeSection(i, qMax(0, db->GetColumn(i)->GetWidth()));
+        m_model->Rebuild(db, db->Finder().FindAll(-1, m_searchUpper));
+    for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+        m_header->resizeSection(i, qMax(0, db->Columns().GetColumn(i)->GetWidth()));
     ApplyHiddenColumns();
     LayoutFiller();
     setUpdatesEnabled(true);
@@ -219,7 +219,7 @@ void CTabellanView::UpdateRecordCounter() {
     const int rows = m_model->rowCount();
     if (m_model->IsNarrowed() && Database())
         m_frame->SetCounterText(
-            tr("%1 of %2 (search)").arg(rows).arg(Database()->GetRecordCount()));
+            tr("%1 of %2 (search)").arg(rows).arg(Database()->Records().GetRecordCount()));
     else if (rows > 0)
         m_frame->SetCounter(GetSelectedRow() + 1, rows);
     else
@@ -233,7 +233,7 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     m_editorOpen = true;
     m_model->SetServing(false);
     if (!newRecord && row >= 0)
-        db->GoToRecord(m_model->RecordOfRow(row));
+        db->Cursor().GoToRecord(m_model->RecordOfRow(row));
     // Named after what the editor did to the records when it saves.
     SetChangeName(QString());
     const uint64_t changes = db->ChangeCount();
@@ -256,7 +256,7 @@ bool CTabellanView::SaveDatabase() {
     CTBLDatabase* db = Database();
     if (!db)
         return false;
-    const bool saved = ReportSave(db->Save());
+    const bool saved = ReportSave(db->File().Save());
     if (saved && m_doc) {
         if (m_passwordChange)
             m_doc->History().RecordPasswordChange(*db);
@@ -285,26 +285,26 @@ bool CTabellanView::ReportSave(CStatus status) {
                     ReloadFromFile();
                     return false;
                 }
-                status = db->Save(CTBLDatabase::ESaveCheck::kReplaceChanged);
+                status = db->File().Save(CDatabaseFile::ESaveCheck::kReplaceChanged);
                 break;
             case CStatus::ECode::kRecordsWouldBeLost: {
-                const QString copy = QString::fromStdString(db->DamagedCopyPath());
+                const QString copy = QString::fromStdString(db->File().DamagedCopyPath());
                 if (!AskYesNo(this, message + tr("\n\nSave all the same? The file "
                                                  "as it is now is kept as \"%1\".")
                                                   .arg(copy))) {
                     ReloadFromFile();
                     return false;
                 }
-                status = db->KeepDamagedCopy();
+                status = db->File().KeepDamagedCopy();
                 if (status.IsOk()) {
-                    db->AcceptRecordLoss();
-                    status = db->Save();
+                    db->File().AcceptRecordLoss();
+                    status = db->File().Save();
                 }
                 break;
             }
             default:
                 if (AskYesNo(this, message + tr("\n\nTry to save again?"))) {
-                    status = db->Save();
+                    status = db->File().Save();
                     break;
                 }
                 if (AskYesNo(this, tr("Save the database in another folder?"))) {
@@ -312,7 +312,7 @@ bool CTabellanView::ReportSave(CStatus status) {
                     if (chooser.exec() == QDialog::Accepted) {
                         const QString name = QFileInfo(m_doc->GetPathName()).fileName();
                         const QString path = chooser.GetPath() + name;
-                        status = db->SaveAs(QFile::encodeName(path).toStdString());
+                        status = db->File().SaveAs(QFile::encodeName(path).toStdString());
                         if (status.IsOk()) {
                             m_doc->SetPathName(path);
                             m_fileWatcher->Watch(path);
@@ -344,7 +344,7 @@ void CTabellanView::OnFileChangedOnDisk() {
 
 void CTabellanView::SortRecords() {
     CTBLDatabase* db = Database();
-    if (!db || db->GetSortKeyCount() == 0)
+    if (!db || db->Sort().GetSortKeyCount() == 0)
         return;
     RefreshList(true, true);
 }
@@ -382,10 +382,10 @@ void CTabellanView::DeleteSelectedRecords() {
         return;
     // From the last row up, so that the rows still to go keep their numbers.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (db->GoToRecord(m_model->RecordOfRow(*it)))
-            db->DeleteRecord().IgnoreError();  // the current record: cannot be refused
+        if (db->Cursor().GoToRecord(m_model->RecordOfRow(*it)))
+            db->Changes().DeleteRecord().IgnoreError();  // the current record: cannot be refused
     }
-    const int next = qMin(rows.front(), db->GetRecordCount() - 1);
+    const int next = qMin(rows.front(), db->Records().GetRecordCount() - 1);
     SetChangeName(QString());  // "Delete Record" or "Delete Records" in the undo history
     RefreshList(false, true);
     SelectRow(next, true);
@@ -471,9 +471,11 @@ QMenu* CTabellanView::MakeHeaderMenu() {
         if (!db)
             return;
         bool changed = false;
-        for (int i = 0; i < db->GetColumnCount(); ++i) {
-            if (db->GetColumn(i)->GetWidth() != CTBLColumn::kDefaultWidth) {
-                db->SetColumnWidth(i, CTBLColumn::kDefaultWidth).IgnoreError();  // i in range
+        for (int i = 0; i < db->Columns().GetColumnCount(); ++i) {
+            if (db->Columns().GetColumn(i)->GetWidth() != CTBLColumn::kDefaultWidth) {
+                db->Columns()
+                    .SetColumnWidth(i, CTBLColumn::kDefaultWidth)
+                    .IgnoreError();  // i in range
                 changed = true;
             }
         }
@@ -566,8 +568,8 @@ void CTabellanView::OnRowTapped(int row, int column) {
     // Shift or Ctrl with a tap only extends the selection.
     if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
-    const CTBLColumn* field = db->GetColumn(column);
-    if (!db->GetEditOnSelect()) {
+    const CTBLColumn* field = db->Columns().GetColumn(column);
+    if (!db->Info().GetEditOnSelect()) {
         // A second tap soon after makes it a double click (in-place edit).
         m_tappedRow = row;
         m_tapTimer->start(QApplication::doubleClickInterval());
@@ -579,7 +581,7 @@ void CTabellanView::OnRowTapped(int row, int column) {
     }
     // A tap on a check box toggles it; elsewhere in the cell it only makes
     // the record current.
-    db->GoToRecord(m_model->RecordOfRow(row));
+    db->Cursor().GoToRecord(m_model->RecordOfRow(row));
     const QRect cell = m_list->visualRect(m_model->index(row, column));
     const int w = m_header->sectionSize(column);
     QRect box(cell.left() + w / 2 - 5, cell.top() + cell.height() / 2 - 5, 11, 11);
@@ -592,11 +594,11 @@ void CTabellanView::OnRowTapped(int row, int column) {
     if (box.contains(m_tapPoint)) {
         const std::u16string& name = field->GetName();
         bool sorted = false;
-        for (int k = 0; k < db->GetSortKeyCount(); ++k)
-            sorted = sorted || db->GetSortKey(k).fieldName == name;
+        for (int k = 0; k < db->Sort().GetSortKeyCount(); ++k)
+            sorted = sorted || db->Sort().GetSortKey(k).fieldName == name;
         bool filtered = false;
-        for (int k = 0; k < db->GetFilterCount(); ++k) {
-            const CFilterCondition& c = db->GetFilterCondition(k);
+        for (int k = 0; k < db->Filter().GetFilterCount(); ++k) {
+            const CFilterCondition& c = db->Filter().GetFilterCondition(k);
             filtered = filtered || c.allFields || c.fieldName == name;
         }
         // One write: the toggle saves at once, unless the records are sorted
@@ -604,10 +606,10 @@ void CTabellanView::OnRowTapped(int row, int column) {
         // The toggle and the new order or filter make one step of the history.
         const bool refilter = sorted || filtered;
         SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Edit Record")));
-        const bool toggled = ReportSave(db->ToggleCheckbox(column, !refilter));
+        const bool toggled = ReportSave(db->Changes().ToggleCheckbox(column, !refilter));
         if (toggled && refilter) {
             if (filtered)
-                db->ApplyFilter();
+                db->Filter().ApplyFilter();
             RefreshList(true, true);
         } else if (toggled && m_doc) {
             m_doc->History().Record(*db, QT_TRANSLATE_NOOP("undo", "Edit Record"));
@@ -642,23 +644,25 @@ QWidget* CTabellanView::CellEditor() const {
 void CTabellanView::CommitCell(int record, int field, const QString& value, const QString& loaded,
                                const QString& stored) {
     CTBLDatabase* db = Database();
-    if (!db || value == loaded || record < 0 || record >= db->GetRecordCount() ||
-        field >= db->GetColumnCount())
+    if (!db || value == loaded || record < 0 || record >= db->Records().GetRecordCount() ||
+        field >= db->Columns().GetColumnCount())
         return;
     const std::u16string typed = value.toStdU16String();
     if (const QString bad = CTypedControl::UnstorableMessage(*db, field, typed); !bad.isEmpty()) {
         ShowMessage(this, bad);
         return;
     }
-    std::vector<std::u16string> values(static_cast<size_t>(db->GetColumnCount()));
-    for (int i = 0; i < db->GetColumnCount(); ++i)
-        db->GetValue(db->GetRecord(record), i, values[static_cast<size_t>(i)], false);
+    std::vector<std::u16string> values(static_cast<size_t>(db->Columns().GetColumnCount()));
+    for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+        db->Values().GetValue(db->Records().GetRecord(record), i, values[static_cast<size_t>(i)],
+                              false);
     // The record changed since the editor loaded it (a reload): not over it.
     if (values[static_cast<size_t>(field)] != stored.toStdU16String())
         return;
     values[static_cast<size_t>(field)] = typed;
-    db->GoToRecord(record);
-    if (const CStatus replaced = db->ReplaceRecord(db->BuildRecord(values)); !replaced.IsOk()) {
+    db->Cursor().GoToRecord(record);
+    if (const CStatus replaced = db->Changes().ReplaceRecord(db->Changes().BuildRecord(values));
+        !replaced.IsOk()) {
         ShowMessage(this, CStatusText::Message(replaced));
         return;
     }
@@ -679,29 +683,29 @@ void CTabellanView::OnHeaderClicked(int section) {
     const QString title = m_model->ColumnTitle(section).left(kTitleChars);
     m_header->ClearMarkers();
     const std::u16string name = title.toStdU16String();
-    if (db->GetSortKeyCount() == 1 && db->GetSortKey(0).fieldName == name) {
-        CSortKey key = db->GetSortKey(0);
+    if (db->Sort().GetSortKeyCount() == 1 && db->Sort().GetSortKey(0).fieldName == name) {
+        CSortKey key = db->Sort().GetSortKey(0);
         key.descending = !key.descending;
-        db->SetSortKeys({key});
+        db->Sort().SetSortKeys({key});
         SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
         SortRecords();
     } else {
         CSortKey key;
         key.fieldName = name;
         key.descending = false;
-        db->SetSortKeys({key});
+        db->Sort().SetSortKeys({key});
         SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Sort")));
         SortRecords();
         UpdateRecordCounter();
     }
-    const bool descending = db->GetSortKeyCount() > 0 && db->GetSortKey(0).descending;
+    const bool descending = db->Sort().GetSortKeyCount() > 0 && db->Sort().GetSortKey(0).descending;
     m_header->SetMarker(section, descending);
 }
 
 void CTabellanView::OnColumnResized(int section, int width) {
     CTBLDatabase* db = Database();
     if (db && section < m_model->FieldCount()) {
-        if (db->SetColumnWidth(section, width).IsOk()) {
+        if (db->Columns().SetColumnWidth(section, width).IsOk()) {
             SetChangeName(QStringLiteral(QT_TRANSLATE_NOOP("undo", "Column Width")));
             SaveDatabase();
         }

@@ -63,25 +63,25 @@ std::string CCliTest::MakeDatabase(const std::string& name, const std::vector<CF
                                    const std::vector<std::vector<std::u16string>>& records,
                                    const std::function<void(CTBLDatabase&)>& adjust) const {
     CTBLDatabase db;
-    db.SetPath(Path(name));
-    db.SetNameFromPath();
-    db.InitNew(false);
+    db.File().SetPath(Path(name));
+    db.File().SetNameFromPath();
+    db.NewFile().InitNew(false);
     for (const auto& [field, type] : fields) {
         auto column = std::make_unique<CTBLColumn>(field);
         column->SetType(type);
-        db.AppendColumn(std::move(column)).IgnoreError();
+        db.Columns().AppendColumn(std::move(column)).IgnoreError();
     }
     for (const auto& record : records)
-        db.AddRecord(db.BuildRecord(record)).IgnoreError();
+        db.Changes().AddRecord(db.Changes().BuildRecord(record)).IgnoreError();
     if (adjust)
         adjust(db);
-    EXPECT_TRUE(db.Save().IsOk());
+    EXPECT_TRUE(db.File().Save().IsOk());
     return Path(name);
 }
 
 std::unique_ptr<CTBLDatabase> CCliTest::Load(const std::string& name) const {
     auto db = std::make_unique<CTBLDatabase>();
-    EXPECT_TRUE(db->Load(Path(name)).IsOk());
+    EXPECT_TRUE(db->File().Load(Path(name)).IsOk());
     return db;
 }
 

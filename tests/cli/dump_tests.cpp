@@ -33,40 +33,46 @@ std::string DumpTest::MakeEveryType(const std::string& name) const {
          {u"Plain", u"9", u"9", u"no", u"", u"abc", u"Green", u"555-CALL", u"", u""},
          {u"Hidden", u"1", u"11", u"YES", u"0", u"0", u"Red", u"5551234567", u"", u""}},
         [](CTBLDatabase& db) {
-            db.EditColumnOptions<CTextOptions>(0, [](auto& o) {
-                  o.m_autoCapitalize = 0;
-              }).IgnoreError();
-            db.SetColumnWidth(0, 120).IgnoreError();
-            db.EditColumnOptions<CSequenceOptions>(2, [](auto& seq) {
-                  seq.m_nextValue = 13;
-                  seq.m_increment = 2;
-              }).IgnoreError();
-            db.EditColumnOptions<CCheckboxOptions>(3, [](auto& o) {
-                  o.m_defaultChecked = 1;
-              }).IgnoreError();
-            db.EditColumnOptions<CDateOptions>(4, [](auto& o) {
-                  o.m_defaultCurrentDate = 1;
-              }).IgnoreError();
-            db.EditColumnOptions<CTimeOptions>(5, [](auto& o) {
-                  o.m_defaultCurrentTime = 1;
-              }).IgnoreError();
-            db.EditColumnOptions<CListOptions>(6, [](auto& o) {
-                  o.m_items = {u"Red", u"Green"};
-              }).IgnoreError();
+            db.Columns()
+                .EditColumnOptions<CTextOptions>(0, [](auto& o) { o.m_autoCapitalize = 0; })
+                .IgnoreError();
+            db.Columns().SetColumnWidth(0, 120).IgnoreError();
+            db.Columns()
+                .EditColumnOptions<CSequenceOptions>(2,
+                                                     [](auto& seq) {
+                                                         seq.m_nextValue = 13;
+                                                         seq.m_increment = 2;
+                                                     })
+                .IgnoreError();
+            db.Columns()
+                .EditColumnOptions<CCheckboxOptions>(3, [](auto& o) { o.m_defaultChecked = 1; })
+                .IgnoreError();
+            db.Columns()
+                .EditColumnOptions<CDateOptions>(4, [](auto& o) { o.m_defaultCurrentDate = 1; })
+                .IgnoreError();
+            db.Columns()
+                .EditColumnOptions<CTimeOptions>(5, [](auto& o) { o.m_defaultCurrentTime = 1; })
+                .IgnoreError();
+            db.Columns()
+                .EditColumnOptions<CListOptions>(6,
+                                                 [](auto& o) {
+                                                     o.m_items = {u"Red", u"Green"};
+                                                 })
+                .IgnoreError();
             CRecordBuilder shortRecord(kRecordVisible);
             shortRecord.Add(0, "Short");
-            db.AddRecord(shortRecord.Finish()).IgnoreError();
-            db.SetFilterConditions({{u"Amount", 3, u"5", false},
-                                    {u"All Fields", 1, u"line", true},
-                                    {u"Gone", 0, u"x", false}});
-            db.SetCombineOr(true);
-            db.ApplyFilter();
-            db.SetSortKeys({{u"Due", true}, {u"Name", false}});
-            db.SetPassword(u"pw");
-            db.SetInfoText(u"About\nthis");
-            db.SetInfoLockHash(db.HashLockPassword(u"lock"));
-            db.SetLongDates(true);
-            db.SetEditOnSelect(true);
+            db.Changes().AddRecord(shortRecord.Finish()).IgnoreError();
+            db.Filter().SetFilterConditions({{u"Amount", 3, u"5", false},
+                                             {u"All Fields", 1, u"line", true},
+                                             {u"Gone", 0, u"x", false}});
+            db.Filter().SetCombineOr(true);
+            db.Filter().ApplyFilter();
+            db.Sort().SetSortKeys({{u"Due", true}, {u"Name", false}});
+            db.Passwords().SetPassword(u"pw");
+            db.Info().SetInfoText(u"About\nthis");
+            db.Passwords().SetInfoLockHash(db.Passwords().HashLockPassword(u"lock"));
+            db.Info().SetLongDates(true);
+            db.Info().SetEditOnSelect(true);
         });
 }
 
@@ -130,8 +136,8 @@ TEST_F(DumpTest, CsvAndTsvQuoteAsRfc4180) {
         "Q.pdb", {{u"A", kFieldText}, {u"B,x", kFieldText}},
         {{u"plain", u"a,b"}, {u"say \"hi\"", u"two\nlines"}, {u"tab\there", u""}, {u"Zoë €", u"x"}},
         [](CTBLDatabase& db) {
-            db.SetFilterConditions({{u"A", 1, u"i", false}});
-            db.ApplyFilter();
+            db.Filter().SetFilterConditions({{u"A", 1, u"i", false}});
+            db.Filter().ApplyFilter();
         });
     struct {
         std::vector<std::string> args;

@@ -44,16 +44,16 @@ TEST_F(ImportTest, ValuesGoInAsTyped) {
     EXPECT_EQ(Stored("Books.pdb"), expected);
 
     const auto db = Load("Books.pdb");
-    EXPECT_EQ(db->GetName(), u"Books");
+    EXPECT_EQ(db->File().GetName(), u"Books");
     const char* types[] = {"Text", "Date",     "Time",   "Checkbox", "Phone",
                            "List", "Sequence", "Number", "E-Mail"};
-    for (int i = 0; i < db->GetColumnCount(); ++i)
-        EXPECT_STREQ(FieldTypeName(db->GetColumn(i)->GetType()), types[i]);
-    EXPECT_EQ(db->GetColumn(5)->OptionsAs<CListOptions>()->m_items,
+    for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+        EXPECT_STREQ(FieldTypeName(db->Columns().GetColumn(i)->GetType()), types[i]);
+    EXPECT_EQ(db->Columns().GetColumn(5)->OptionsAs<CListOptions>()->m_items,
               (std::vector<std::u16string>{u"B", u"A"}));
-    EXPECT_EQ(db->GetColumn(6)->OptionsAs<CSequenceOptions>()->m_nextValue, 43);
-    EXPECT_EQ(db->GetColumn(0)->GetWidth(), 80);
-    EXPECT_FALSE(db->HasPassword());
+    EXPECT_EQ(db->Columns().GetColumn(6)->OptionsAs<CSequenceOptions>()->m_nextValue, 43);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetWidth(), 80);
+    EXPECT_FALSE(db->Passwords().HasPassword());
 }
 
 TEST_F(ImportTest, DelimiterEncodingAndStandardInput) {

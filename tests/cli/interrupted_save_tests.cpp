@@ -141,9 +141,9 @@ TEST_F(InterruptedSaveTest, AFullDiskDuringAnInPlaceSaveSaysTruthfullyWhatBecame
     EXPECT_EQ(Run({"info-text", "db.pdb", "--set", "x"}).status, 0);
     EXPECT_TRUE(Hidden().empty());
     const auto db = Load("db.pdb");
-    EXPECT_EQ(db->GetColumnCount(), 3);
-    EXPECT_EQ(db->GetInfoText(), u"x");
-    EXPECT_EQ(db->GetRecordCount(), 9000);
+    EXPECT_EQ(db->Columns().GetColumnCount(), 3);
+    EXPECT_EQ(db->Info().GetInfoText(), u"x");
+    EXPECT_EQ(db->Records().GetRecordCount(), 9000);
 }
 
 TEST_F(InterruptedSaveTest, AFileCutShortIsReportedDamagedAndAChangeKeepsItsCopy) {

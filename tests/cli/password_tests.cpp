@@ -9,7 +9,7 @@ protected:
     std::string MakeLocked(const std::string& name, const std::u16string& password) const {
         return MakeDatabase(name, {{u"Name", kFieldText}, {u"Age", kFieldNumber}},
                             {{u"Ann", u"30"}, {u"Bob", u"9"}},
-                            [&](CTBLDatabase& db) { db.SetPassword(password); });
+                            [&](CTBLDatabase& db) { db.Passwords().SetPassword(password); });
     }
 };
 

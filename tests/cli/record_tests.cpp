@@ -30,19 +30,25 @@ protected:
              {u"Bread", u"2", u"2", u"false", u"", u"", u"Bakery", u"", u""},
              {u"Cherry", u"5", u"3", u"true", u"36525", u"", u"Fruit", u"", u"dark red"}},
             [](CTBLDatabase& db) {
-                db.EditColumnOptions<CListOptions>(6, [](auto& o) {
-                      o.m_items = {u"Fruit", u"Bakery"};
-                  }).IgnoreError();
-                db.EditColumnOptions<CSequenceOptions>(2, [](auto& o) {
-                      o.m_nextValue = 10;
-                      o.m_increment = 5;
-                  }).IgnoreError();
-                db.EditColumnOptions<CCheckboxOptions>(3, [](auto& o) {
-                      o.m_defaultChecked = 1;
-                  }).IgnoreError();
-                db.EditColumnOptions<CDateOptions>(4, [](auto& o) {
-                      o.m_defaultCurrentDate = 1;
-                  }).IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CListOptions>(6,
+                                                     [](auto& o) {
+                                                         o.m_items = {u"Fruit", u"Bakery"};
+                                                     })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CSequenceOptions>(2,
+                                                         [](auto& o) {
+                                                             o.m_nextValue = 10;
+                                                             o.m_increment = 5;
+                                                         })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CCheckboxOptions>(3, [](auto& o) { o.m_defaultChecked = 1; })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CDateOptions>(4, [](auto& o) { o.m_defaultCurrentDate = 1; })
+                    .IgnoreError();
             });
     }
     CCliResult Ok(const std::vector<std::string>& args) const {
@@ -160,8 +166,8 @@ TEST_F(RecordTest, BadValuesAreRefusedAndNothingIsWritten) {
 
 TEST_F(RecordTest, AFullDatabaseTakesNoMoreRecords) {
     MakeDatabase("Full.pdb", {{u"N", kFieldText}}, {}, [](CTBLDatabase& db) {
-        while (db.CanAddRecords(1))
-            db.AddRecord(db.BuildRecord({u"x"})).IgnoreError();
+        while (db.Records().CanAddRecords(1))
+            db.Changes().AddRecord(db.Changes().BuildRecord({u"x"})).IgnoreError();
     });
     const std::string before = ReadFile(Path("Full.pdb"));
     const CCliResult r = Run({"add", "Full.pdb", "--set", "N=y"});
@@ -183,10 +189,13 @@ TEST_F(RecordTest, ASequenceAtItsEndTakesNoMoreRecords) {
          {std::tuple{2147483645, 2, "2147483645"}, std::tuple{-2147483647, -1, "-2147483647"}}) {
         MakeDatabase("End.pdb", {{u"No", kFieldSequence}, {u"Item", kFieldText}}, {},
                      [start = start, step = step](CTBLDatabase& db) {
-                         db.EditColumnOptions<CSequenceOptions>(0, [&](auto& o) {
-                               o.m_nextValue = start;
-                               o.m_increment = step;
-                           }).IgnoreError();
+                         db.Columns()
+                             .EditColumnOptions<CSequenceOptions>(0,
+                                                                  [&](auto& o) {
+                                                                      o.m_nextValue = start;
+                                                                      o.m_increment = step;
+                                                                  })
+                             .IgnoreError();
                      });
         Ok({"add", "End.pdb", "--set", "Item=a"});
         EXPECT_EQ(Stored("End.pdb", 0)[0], last);
@@ -250,8 +259,8 @@ TEST_F(RecordTest, ChangesToALockedDatabaseNeedItsPassword) {
     MakeShop("L.pdb");
     {
         auto db = Load("L.pdb");
-        db->SetPassword(u"pw");
-        ASSERT_TRUE(db->Save().IsOk());
+        db->Passwords().SetPassword(u"pw");
+        ASSERT_TRUE(db->File().Save().IsOk());
     }
     std::string before = ReadFile(Path("L.pdb"));
     const std::vector<std::string> commands[] = {

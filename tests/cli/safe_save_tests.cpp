@@ -58,10 +58,10 @@ TEST_F(SafeSaveTest, OfConcurrentChangesEachIsStoredOrRefused) {
         }
         const auto db = Load("r.pdb");
         if (results[0].status == 0) {
-            EXPECT_TRUE(db->HasPassword()) << "round " << round;
+            EXPECT_TRUE(db->Passwords().HasPassword()) << "round " << round;
         }
-        EXPECT_EQ(db->GetSortKeyCount() == 1, sorted) << "round " << round;
-        EXPECT_EQ(db->GetFilterCount() == 1, filtered) << "round " << round;
+        EXPECT_EQ(db->Sort().GetSortKeyCount() == 1, sorted) << "round " << round;
+        EXPECT_EQ(db->Filter().GetFilterCount() == 1, filtered) << "round " << round;
         // The next round starts again without password and settings.
         MakeNames("r.pdb");
     }

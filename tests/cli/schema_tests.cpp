@@ -139,9 +139,9 @@ TEST_F(SchemaTest, FieldsMakesOneChangeOfAllTheChangesInOrder) {
                  {{u"Ann", u"12/31/2003", u"true", u"36524", u"x"},
                   {u"Bob", u"31.12.2003", u"false", u"", u"y"}},
                  [](CTBLDatabase& db) {
-                     db.ShowAll();
-                     db.SetFilterConditions({{u"Name", 0, u"Bob", false}});
-                     db.ApplyFilter();
+                     db.Filter().ShowAll();
+                     db.Filter().SetFilterConditions({{u"Name", 0, u"Bob", false}});
+                     db.Filter().ApplyFilter();
                  });
     Ok({"fields",   "D.pdb",       "--add",    "Tag:Checkbox", "--at",   "1",
         "--rename", "Name=Who",    "--remove", "Old",          "--type", "When:Date:from=D.M.Y",
@@ -202,13 +202,13 @@ TEST_F(SchemaTest, InfoTextShowsSetsLocksAndUnlocks) {
     MakeDatabase("I.pdb", {{u"A", kFieldText}}, {});
     EXPECT_EQ(Run({"info-text", "I.pdb"}).out, "");
     Ok({"info-text", "I.pdb", "--set", "first line\nsecond"});
-    EXPECT_EQ(Load("I.pdb")->GetInfoText(), u"first line\r\nsecond");
+    EXPECT_EQ(Load("I.pdb")->Info().GetInfoText(), u"first line\r\nsecond");
     EXPECT_EQ(Run({"info-text", "I.pdb"}).out, "first line\nsecond\n");
 
     EXPECT_EQ(Run({"info-text", "I.pdb", "--lock"}, "\n").status, 3);  // locks nothing
     EXPECT_EQ(Run({"info-text", "I.pdb", "--lock"}).status, 3);        // no password at all
     ASSERT_EQ(Run({"info-text", "I.pdb", "--lock"}, "Key\n").status, 0);
-    EXPECT_NE(Load("I.pdb")->GetInfoLockHash(), 0);
+    EXPECT_NE(Load("I.pdb")->Passwords().GetInfoLockHash(), 0);
     const std::string locked = ReadFile(Path("I.pdb"));
     const CCliResult set = Run({"info-text", "I.pdb", "--set", "changed"});
     EXPECT_EQ(set.status, 3);
@@ -228,12 +228,12 @@ TEST_F(SchemaTest, InfoTextShowsSetsLocksAndUnlocks) {
 TEST_F(SchemaTest, InfoJsonHoldsTheFactsOfInfo) {
     MakeDatabase("P.pdb", {{u"Name", kFieldText}, {u"Born", kFieldDate}}, {{u"Ann", u"36524"}},
                  [](CTBLDatabase& db) {
-                     db.SetFilterConditions({{u"Born", 3, u"36524", false}});
-                     db.SetCombineOr(true);
-                     db.SetSortKeys({{u"Name", true}});
-                     db.SetPassword(u"pw");
-                     db.SetInfoLockHash(db.HashLockPassword(u"k"));
-                     db.SetLongDates(true);
+                     db.Filter().SetFilterConditions({{u"Born", 3, u"36524", false}});
+                     db.Filter().SetCombineOr(true);
+                     db.Sort().SetSortKeys({{u"Name", true}});
+                     db.Passwords().SetPassword(u"pw");
+                     db.Passwords().SetInfoLockHash(db.Passwords().HashLockPassword(u"k"));
+                     db.Info().SetLongDates(true);
                  });
     const CCliResult r = Run({"info", "P.pdb", "--json"}, "pw\n");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -22,9 +22,13 @@ protected:
                              {u"Cid", u"10", u"36524", u"75900", u"true", u"Blue", u"Oslo"},
                              {u"Dee", u"abc", u"30000", u"3600", u"false", u"Red", u"Rome"}},
                             [](CTBLDatabase& db) {
-                                db.EditColumnOptions<CListOptions>(5, [](auto& o) {
-                                      o.m_items = {u"Red", u"Blue"};
-                                  }).IgnoreError();
+                                db.Columns()
+                                    .EditColumnOptions<CListOptions>(
+                                        5,
+                                        [](auto& o) {
+                                            o.m_items = {u"Red", u"Blue"};
+                                        })
+                                    .IgnoreError();
                             });
     }
     // Runs a command that must succeed.

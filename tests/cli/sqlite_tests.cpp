@@ -63,18 +63,21 @@ protected:
               u"", u""},
              {u"Eve", u"0.25", u"-4", u"11", u"false", u"-5", u" 60", u"", u"", u"", u""}},
             [](CTBLDatabase& db) {
-                db.EditColumnOptions<CListOptions>(7, [](auto& o) {
-                      o.m_items = {u"Red", u"Blue"};
-                  }).IgnoreError();
-                db.EditColumnOptions<CSequenceOptions>(3, [](auto& o) {
-                      o.m_nextValue = 12;
-                  }).IgnoreError();
-                db.EditColumnOptions<CTextOptions>(0, [](auto& o) {
-                      o.m_autoCapitalize = 0;
-                  }).IgnoreError();
-                db.SetColumnWidth(1, 33).IgnoreError();
-                db.SetFilterConditions({{u"No", 3, u"8", false}});
-                db.ApplyFilter();
+                db.Columns()
+                    .EditColumnOptions<CListOptions>(7,
+                                                     [](auto& o) {
+                                                         o.m_items = {u"Red", u"Blue"};
+                                                     })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CSequenceOptions>(3, [](auto& o) { o.m_nextValue = 12; })
+                    .IgnoreError();
+                db.Columns()
+                    .EditColumnOptions<CTextOptions>(0, [](auto& o) { o.m_autoCapitalize = 0; })
+                    .IgnoreError();
+                db.Columns().SetColumnWidth(1, 33).IgnoreError();
+                db.Filter().SetFilterConditions({{u"No", 3, u"8", false}});
+                db.Filter().ApplyFilter();
             });
     }
 };
@@ -180,7 +183,7 @@ TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
 
 TEST_F(SqliteTest, ExportReplacesTablesOnlyWhenForced) {
     MakeDatabase("A.pdb", {{u"N", kFieldText}}, {{u"one"}},
-                 [](CTBLDatabase& db) { db.SetPassword(u"pw"); });
+                 [](CTBLDatabase& db) { db.Passwords().SetPassword(u"pw"); });
     EXPECT_EQ(Run({"export", "A.pdb", "--sqlite", "out.db"}).status, 3);
     EXPECT_FALSE(Exists(Path("out.db")));
     Ok({"export", "A.pdb", "--sqlite", "out.db"}, "pw\n");

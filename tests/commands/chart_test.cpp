@@ -37,7 +37,12 @@ const std::vector<std::vector<std::u16string>> kRows = {
 };
 
 void Tweak(CTBLDatabase& db) {
-    db.EditColumnOptions<CListOptions>(4, [](auto& o) { o.m_items = {u"A", u"B"}; }).IgnoreError();
+    db.Columns()
+        .EditColumnOptions<CListOptions>(4,
+                                         [](auto& o) {
+                                             o.m_items = {u"A", u"B"};
+                                         })
+        .IgnoreError();
 }
 
 // The bars the dialog shows: labels and counts.

@@ -43,7 +43,7 @@ TEST_F(Clipboard, CopyPutsTheSelectedRecordsAsTabSeparatedTextAndAnHtmlTable) {
                       {{u"Ann", u"36524", u"12.5", u"true", u"1"},
                        {u"Bob", u"", u"3", u"false", u"2"},
                        {u"Two\r\nlines\tand <b>", u"0", u"", u"false", u"3"}},
-                      [](CTBLDatabase& db) { db.SetLongDates(true); }),
+                      [](CTBLDatabase& db) { db.Info().SetLongDates(true); }),
               nullptr);
     SelectRows(List(), {2, 0});
     Run(cmd::kCopy);
@@ -80,9 +80,10 @@ TEST_F(Clipboard, PasteAddsRowsByTheImportRulesInOneUndoStep) {
     const QString path = PathOf("People");
     ASSERT_NE(OpenNew("People", kFields, {{u"Ann", u"36524", u"12.5", u"true", u"1"}},
                       [](CTBLDatabase& db) {
-                          db.EditColumnOptions<CSequenceOptions>(4, [](auto& o) {
-                                o.m_nextValue = 2;
-                            }).IgnoreError();
+                          db.Columns()
+                              .EditColumnOptions<CSequenceOptions>(
+                                  4, [](auto& o) { o.m_nextValue = 2; })
+                              .IgnoreError();
                       }),
               nullptr);
     // From a spreadsheet: a header in its own order, typed values.
@@ -101,7 +102,7 @@ TEST_F(Clipboard, PasteAddsRowsByTheImportRulesInOneUndoStep) {
     ASSERT_TRUE(Enabled(cmd::kUndo));
     EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Paste");
     Run(cmd::kUndo);
-    EXPECT_EQ(test::LoadDatabase(path)->GetRecordCount(), 1);
+    EXPECT_EQ(test::LoadDatabase(path)->Records().GetRecordCount(), 1);
 
     // A row that cannot be stored refuses the whole paste, naming its place.
     const QByteArray before = FileBytes(path);
@@ -132,22 +133,24 @@ TEST_F(Clipboard, CopiedRecordsPasteBackAsTheSameRecords) {
                       {{u"Ann", u"36524", u"12.5", u"true", u"1"},
                        {u"Two\r\nlines", u"", u"-3", u"false", u"2"}},
                       [](CTBLDatabase& db) {
-                          db.EditColumnOptions<CSequenceOptions>(4, [](auto& o) {
-                                o.m_nextValue = 3;
-                            }).IgnoreError();
+                          db.Columns()
+                              .EditColumnOptions<CSequenceOptions>(
+                                  4, [](auto& o) { o.m_nextValue = 3; })
+                              .IgnoreError();
                       }),
               nullptr);
     SelectRows(List(), {0, 1});
     Run(cmd::kCopy);
     Run(cmd::kPaste);
     const auto db = test::LoadDatabase(path);
-    ASSERT_EQ(db->GetRecordCount(), 4);
+    ASSERT_EQ(db->Records().GetRecordCount(), 4);
     for (int f = 0; f < 4; ++f) {
         for (int r = 0; r < 2; ++r)
-            EXPECT_EQ(db->GetDisplayText(r + 2, f), db->GetDisplayText(r, f)) << r << "," << f;
+            EXPECT_EQ(db->Values().GetDisplayText(r + 2, f), db->Values().GetDisplayText(r, f))
+                << r << "," << f;
     }
     // Sequence numbers are copied as given.
-    EXPECT_EQ(db->GetDisplayText(3, 4), u"2");
+    EXPECT_EQ(db->Values().GetDisplayText(3, 4), u"2");
 }
 
 }  // namespace

@@ -73,13 +73,13 @@ TEST_F(Columns, ResetWidthsStoresTheDefaultWidthsAsOneStep) {
         Entry(*menu, "resetColumnWidths")->trigger();
     }
     const auto db = test::LoadDatabase(PathOf("Wide"));
-    EXPECT_EQ(db->GetColumn(0)->GetWidth(), CTBLColumn::kDefaultWidth);
-    EXPECT_EQ(db->GetColumn(1)->GetWidth(), CTBLColumn::kDefaultWidth);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetWidth(), CTBLColumn::kDefaultWidth);
+    EXPECT_EQ(db->Columns().GetColumn(1)->GetWidth(), CTBLColumn::kDefaultWidth);
     EXPECT_EQ(View()->Header()->sectionSize(0), CTBLColumn::kDefaultWidth);
     ASSERT_TRUE(Enabled(cmd::kUndo));
     EXPECT_EQ(Frame()->Command(cmd::kUndo)->text(), "&Undo Column Widths");
     Run(cmd::kUndo);
-    EXPECT_EQ(test::LoadDatabase(PathOf("Wide"))->GetColumn(0)->GetWidth(), 120);
+    EXPECT_EQ(test::LoadDatabase(PathOf("Wide"))->Columns().GetColumn(0)->GetWidth(), 120);
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ QByteArray CCommandsTest::FileBytes(const QString& path) {
 
 std::vector<std::u16string> CCommandsTest::Column(const CTBLDatabase& db, int field) {
     std::vector<std::u16string> values;
-    for (int i = 0; i < db.GetRecordCount(); ++i) {
+    for (int i = 0; i < db.Records().GetRecordCount(); ++i) {
         std::u16string value;
-        db.GetValue(db.GetRecord(i), field, value, false);
+        db.Values().GetValue(db.Records().GetRecord(i), field, value, false);
         values.push_back(value);
     }
     return values;
@@ -84,9 +84,9 @@ std::vector<std::u16string> CCommandsTest::Column(const CTBLDatabase& db, int fi
 
 std::vector<std::u16string> CCommandsTest::HiddenColumn(const CTBLDatabase& db, int field) {
     std::vector<std::u16string> values;
-    for (int i = 0; i < db.GetFilteredOutCount(); ++i) {
+    for (int i = 0; i < db.Records().GetFilteredOutCount(); ++i) {
         std::u16string value;
-        db.GetValue(db.GetFilteredOutRecord(i), field, value, false);
+        db.Values().GetValue(db.Records().GetFilteredOutRecord(i), field, value, false);
         values.push_back(value);
     }
     return values;

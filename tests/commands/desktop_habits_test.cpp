@@ -84,7 +84,7 @@ TEST_F(DesktopHabits, SeveralSelectedRecordsGoAfterOneQuestion) {
     ASSERT_EQ(Messages().Count(), 1);
     EXPECT_EQ(Messages().LastText(), "Are you sure that you want to delete these 3 records?");
     EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::YesNoDefaultNo);
-    EXPECT_EQ(View()->Database()->GetRecordCount(), 5);
+    EXPECT_EQ(View()->Database()->Records().GetRecordCount(), 5);
 
     Messages().SetNextAnswer(EMessageAnswer::Yes);
     QTest::keyClick(list, Qt::Key_Delete);
@@ -107,7 +107,7 @@ TEST_F(DesktopHabits, ExportCsvWritesWhatTheCliDumps) {
     ASSERT_NE(OpenNew("Books",
                       {{u"Title", kFieldText}, {u"Pages", kFieldNumber}, {u"Read", kFieldCheckbox}},
                       {{u"Dune, \"the\" novel", u"412", u"true"}, {u"Emma", u"", u"false"}},
-                      [](CTBLDatabase& db) { db.SetLongDates(false); }),
+                      [](CTBLDatabase& db) { db.Info().SetLongDates(false); }),
               nullptr);
     const QString target = TempFolder() + "/out.csv";
     CPlatformServices::Current().FileChooser().SetSave(
@@ -156,7 +156,7 @@ TEST_F(DesktopHabits, ImportCsvConfirmsFieldsAndMakesTheDatabaseTheCliWould) {
     const QString made = PathOf("Plants");
     ASSERT_TRUE(QFile::exists(made));
     EXPECT_TRUE(Frame()->ShowsDatabase());
-    EXPECT_EQ(View()->Database()->GetRecordCount(), 3);
+    EXPECT_EQ(View()->Database()->Records().GetRecordCount(), 3);
 
     int status = -1;
     const QString byCli = TempFolder() + "/incoming/ByCli.pdb";
@@ -167,13 +167,14 @@ TEST_F(DesktopHabits, ImportCsvConfirmsFieldsAndMakesTheDatabaseTheCliWould) {
     EXPECT_EQ(RunCli({"dump", made, "--csv"}), RunCli({"dump", byCli, "--csv"}));
     const auto cli = test::LoadDatabase(byCli);
     const CTBLDatabase& gui = *View()->Database();
-    ASSERT_EQ(gui.GetColumnCount(), 4);
+    ASSERT_EQ(gui.Columns().GetColumnCount(), 4);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(gui.GetColumn(i)->GetType(), cli->GetColumn(i)->GetType()) << i;
-    EXPECT_EQ(gui.GetColumn(2)->OptionsAs<CListOptions>()->m_items,
+        EXPECT_EQ(gui.Columns().GetColumn(i)->GetType(), cli->Columns().GetColumn(i)->GetType())
+            << i;
+    EXPECT_EQ(gui.Columns().GetColumn(2)->OptionsAs<CListOptions>()->m_items,
               (std::vector<std::u16string>{u"shade", u"sun"}));
-    EXPECT_EQ(gui.GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue,
-              cli->GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue);
+    EXPECT_EQ(gui.Columns().GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue,
+              cli->Columns().GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue);
 }
 
 // The dialog shows the first rows as they will be stored, and the encoding,
@@ -233,8 +234,8 @@ TEST_F(DesktopHabits, ImportCsvShowsTheFirstRowsAndTheChoicesOfReading) {
     EXPECT_TRUE(*shown);
     const auto made = test::LoadDatabase(PathOf("Latin"));
     ASSERT_NE(made, nullptr);
-    ASSERT_EQ(made->GetColumnCount(), 3);
-    EXPECT_EQ(made->GetColumn(0)->GetName(), u"Field 1");
+    ASSERT_EQ(made->Columns().GetColumnCount(), 3);
+    EXPECT_EQ(made->Columns().GetColumn(0)->GetName(), u"Field 1");
     EXPECT_EQ(Column(*made, 2), (std::vector<std::u16string>{u"caf\u00e9", u"t\u00e9"}));
 }
 
@@ -273,11 +274,11 @@ TEST_F(DesktopHabits, ImportNumbersEmptySequenceValuesAndKeepsTheSettingsCodePag
     EXPECT_TRUE(*shown);
     EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().LastText());
     auto made = std::make_unique<CTBLDatabase>(CCodePage::Get("ISO-8859-5"));
-    ASSERT_TRUE(made->Load(QFile::encodeName(PathOf("Люди")).toStdString()).IsOk());
+    ASSERT_TRUE(made->File().Load(QFile::encodeName(PathOf("Люди")).toStdString()).IsOk());
     EXPECT_EQ(Column(*made, 0), (std::vector<std::u16string>{u"Аня", u"Борис", u"Вера"}));
     EXPECT_EQ(Column(*made, 1), (std::vector<std::u16string>{u"1", u"5", u"6"}));
     EXPECT_EQ(Column(*made, 2), (std::vector<std::u16string>{u"3", u"4", u""}));
-    EXPECT_EQ(made->GetColumn(1)->OptionsAs<CSequenceOptions>()->m_nextValue, 7);
+    EXPECT_EQ(made->Columns().GetColumn(1)->OptionsAs<CSequenceOptions>()->m_nextValue, 7);
 }
 
 TEST_F(DesktopHabits, DroppedFilesOpenOrImport) {
@@ -320,7 +321,8 @@ TEST_F(DesktopHabits, PickersShowTheListsFormatsAndTheFormKeepsAReadableWidth) {
         const std::u16string day =
             QString::number(DaysFromCivil1904(1969, 11, 15)).toStdU16String();
         ASSERT_NE(OpenNew(longDates ? "Long" : "Short", {{u"Day", kFieldDate}, {u"At", kFieldTime}},
-                          {{day, u"41220"}}, [&](CTBLDatabase& db) { db.SetLongDates(longDates); }),
+                          {{day, u"41220"}},
+                          [&](CTBLDatabase& db) { db.Info().SetLongDates(longDates); }),
                   nullptr);
         const QString listDay = View()->Model()->CellText(0, 0);
         const QString listTime = View()->Model()->CellText(0, 1);

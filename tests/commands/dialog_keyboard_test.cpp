@@ -34,8 +34,8 @@ using DialogKeyboard = CCommandsTest;
 
 TEST_F(DialogKeyboard, EveryDialogIsWorkedByTabAndNamesItsControls) {
     CTBLDatabase db;
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Year")).IgnoreError();
+    db.Columns().AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    db.Columns().AppendColumn(std::make_unique<CTBLColumn>(u"Year")).IgnoreError();
     CSortDlg sort(&db, nullptr);
     CFilterDlg filter(&db, nullptr);
     CFindDlg find(&db, nullptr);
@@ -67,7 +67,7 @@ TEST_F(DialogKeyboard, EveryDialogIsWorkedByTabAndNamesItsControls) {
 
 TEST_F(DialogKeyboard, PasswordEditsStayHiddenSensitiveAndUnpredicted) {
     CTBLDatabase db;
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    db.Columns().AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
     CChangePasswordDlg password(&db, nullptr);
     CEnterLockPasswordDlg lock(&db, 0, nullptr);
     CEnterPasswordDlg enter(&db, nullptr);
@@ -94,7 +94,7 @@ TEST_F(DialogKeyboard, PasswordEditsStayHiddenSensitiveAndUnpredicted) {
 
 TEST_F(DialogKeyboard, HelpWithoutAViewerSaysWhatToInstall) {
     CTBLDatabase db;
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    db.Columns().AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
     CSortDlg sort(&db, nullptr);
     Help().SetResult(false);
     test::RunModal(sort, [&](QDialog& d) {
@@ -146,11 +146,11 @@ TEST_F(DialogKeyboard, ADatabaseOfTwoFieldsIsCreatedByKeysAlone) {
     ASSERT_NE(View(), nullptr);
     auto stored = test::LoadDatabase(TempFolder() + "/Shelf.pdb");
     ASSERT_NE(stored, nullptr);
-    ASSERT_EQ(stored->GetColumnCount(), 2);
-    EXPECT_EQ(stored->GetColumn(0)->GetName(), u"Title");
-    EXPECT_EQ(stored->GetColumn(0)->GetType(), kFieldText);
-    EXPECT_EQ(stored->GetColumn(1)->GetName(), u"Year");
-    EXPECT_EQ(stored->GetColumn(1)->GetType(), kFieldNumber);
+    ASSERT_EQ(stored->Columns().GetColumnCount(), 2);
+    EXPECT_EQ(stored->Columns().GetColumn(0)->GetName(), u"Title");
+    EXPECT_EQ(stored->Columns().GetColumn(0)->GetType(), kFieldText);
+    EXPECT_EQ(stored->Columns().GetColumn(1)->GetName(), u"Year");
+    EXPECT_EQ(stored->Columns().GetColumn(1)->GetType(), kFieldNumber);
 }
 
 // Every page of Preferences, the other rooms' too, turned with Ctrl+Page

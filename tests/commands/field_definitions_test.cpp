@@ -93,13 +93,13 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
     {
         auto stored = test::LoadDatabase(path);
         ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(stored->GetName(), u"Every");
-        ASSERT_EQ(stored->GetColumnCount(), kFieldTypeCount);
+        EXPECT_EQ(stored->File().GetName(), u"Every");
+        ASSERT_EQ(stored->Columns().GetColumnCount(), kFieldTypeCount);
         for (int type = 0; type < kFieldTypeCount; ++type) {
-            EXPECT_EQ(stored->GetColumn(type)->GetType(), type);
-            EXPECT_EQ(stored->GetColumn(type)->GetName(), kTypeNames[type]);
+            EXPECT_EQ(stored->Columns().GetColumn(type)->GetType(), type);
+            EXPECT_EQ(stored->Columns().GetColumn(type)->GetName(), kTypeNames[type]);
         }
-        EXPECT_EQ(stored->GetColumn(kFieldList)->OptionsAs<CListOptions>()->m_items,
+        EXPECT_EQ(stored->Columns().GetColumn(kFieldList)->OptionsAs<CListOptions>()->m_items,
                   (std::vector<std::u16string>{u"a", u"b"}));
     }
     {
@@ -109,9 +109,9 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
         const QByteArray first = Bytes(copy);
         auto again = test::LoadDatabase(copy);
         ASSERT_NE(again, nullptr);
-        ASSERT_TRUE(again->Save().IsOk());
+        ASSERT_TRUE(again->File().Save().IsOk());
         EXPECT_EQ(Bytes(copy), first);
-        ASSERT_TRUE(again->Save().IsOk());
+        ASSERT_TRUE(again->File().Save().IsOk());
         EXPECT_EQ(Bytes(copy), first);
     }
 
@@ -127,7 +127,7 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
     });
     ASSERT_TRUE(filled);
     CTBLDatabase* db = View()->Database();
-    ASSERT_EQ(db->GetColumnCount(), 13);
+    ASSERT_EQ(db->Columns().GetColumnCount(), 13);
     const std::vector<std::vector<std::u16string>> rows = {
         {u"x", u"1", u"1", u"true", u"36524", u"46800", u"a", u"5551234", u"m@x", u"w",
          u"12/31/2003", u"12/31/2003", u"12/31/2003"},
@@ -137,8 +137,8 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
          u"2003-12-31"},
     };
     for (const auto& r : rows)
-        ASSERT_TRUE(db->AddRecord(db->BuildRecord(r)).IsOk());
-    ASSERT_TRUE(db->Save().IsOk());
+        ASSERT_TRUE(db->Changes().AddRecord(db->Changes().BuildRecord(r)).IsOk());
+    ASSERT_TRUE(db->File().Save().IsOk());
 
     // --- Text to Date in each date order, Date to Text, Checkbox to
     // Number, List to Text; the question about emptied values is answered OK.
@@ -169,7 +169,7 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
                   (std::vector<std::u16string>{u"12/31/2003", u"", u"01/02/1904"}));
         EXPECT_EQ(Column(*stored, kFieldCheckbox), (std::vector<std::u16string>{u"1", u"0", u"1"}));
         EXPECT_EQ(Column(*stored, kFieldList), (std::vector<std::u16string>{u"a", u"b", u""}));
-        EXPECT_EQ(stored->GetColumn(kFieldList)->GetType(), kFieldText);
+        EXPECT_EQ(stored->Columns().GetColumn(kFieldList)->GetType(), kFieldText);
     }
     EXPECT_EQ(View()->Model()->index(0, 10).data().toString(), "12/31/2003");
 
@@ -189,11 +189,11 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
     {
         auto stored = test::LoadDatabase(path);
         ASSERT_NE(stored, nullptr);
-        ASSERT_EQ(stored->GetColumnCount(), 13);
-        EXPECT_EQ(stored->GetColumn(1)->GetName(), u"Added");
-        EXPECT_EQ(stored->GetColumn(2)->GetName(), u"Sequence");
-        EXPECT_EQ(stored->GetColumn(3)->GetName(), u"Checkbox");
-        EXPECT_EQ(stored->FindColumn(u"Number"), -1);
+        ASSERT_EQ(stored->Columns().GetColumnCount(), 13);
+        EXPECT_EQ(stored->Columns().GetColumn(1)->GetName(), u"Added");
+        EXPECT_EQ(stored->Columns().GetColumn(2)->GetName(), u"Sequence");
+        EXPECT_EQ(stored->Columns().GetColumn(3)->GetName(), u"Checkbox");
+        EXPECT_EQ(stored->Columns().FindColumn(u"Number"), -1);
         EXPECT_EQ(Column(*stored, 1), (std::vector<std::u16string>{u"false", u"false", u"false"}));
         EXPECT_EQ(Column(*stored, 2), (std::vector<std::u16string>{u"1", u"2", u"3"}));
     }
@@ -207,7 +207,7 @@ TEST_F(FieldDefinitions, NewDatabaseOfEveryTypeThenItsFieldsChange) {
         test::PressCancel(dlg);
     }));
     EXPECT_EQ(Bytes(path), before);
-    EXPECT_EQ(View()->Database()->GetColumn(0)->GetType(), kFieldText);
+    EXPECT_EQ(View()->Database()->Columns().GetColumn(0)->GetType(), kFieldText);
 }
 
 TEST_F(FieldDefinitions, CancellingEitherDialogOfNewLeavesNoFile) {
@@ -255,7 +255,7 @@ TEST_F(FieldDefinitions, CreateDatabaseRefusesBadNames) {
     };
     for (const CCase& c : cases) {
         CTBLDatabase db;
-        db.SetStorageLocations(&CPlatformServices::Current().StorageLocations());
+        db.NewFile().SetStorageLocations(&CPlatformServices::Current().StorageLocations());
         CCreateDatabaseDlg dlg(nullptr);
         dlg.SetDatabase(&db);
         Messages().Clear();
@@ -278,7 +278,7 @@ TEST_F(FieldDefinitions, CreateDatabaseRefusesBadNames) {
     // before any field is defined.
     const CFixedStorageLocations gone((TempFolder() + "/gone").toStdString());
     CTBLDatabase db;
-    db.SetStorageLocations(&gone);
+    db.NewFile().SetStorageLocations(&gone);
     CCreateDatabaseDlg dlg(nullptr);
     dlg.SetDatabase(&db);
     test::RunModal(dlg, [&](QDialog& d) {

@@ -72,9 +72,12 @@ std::vector<test::CField> StockFields() {
 }
 
 void StockOptions(CTBLDatabase& db) {
-    db.EditColumnOptions<CListOptions>(5, [](auto& o) {
-          o.m_items = {u"Shelf", u"Cellar", u"Attic"};
-      }).IgnoreError();
+    db.Columns()
+        .EditColumnOptions<CListOptions>(5,
+                                         [](auto& o) {
+                                             o.m_items = {u"Shelf", u"Cellar", u"Attic"};
+                                         })
+        .IgnoreError();
 }
 
 std::vector<std::vector<std::u16string>> StockRows() {
@@ -89,11 +92,11 @@ std::unique_ptr<CTBLDatabase> StockDatabase() {
     for (const test::CField& f : StockFields()) {
         auto column = std::make_unique<CTBLColumn>(f.name);
         column->SetType(f.type);
-        db->AppendColumn(std::move(column)).IgnoreError();
+        db->Columns().AppendColumn(std::move(column)).IgnoreError();
     }
     StockOptions(*db);
     for (const auto& row : StockRows())
-        db->AddRecord(db->BuildRecord(row)).IgnoreError();
+        db->Changes().AddRecord(db->Changes().BuildRecord(row)).IgnoreError();
     return db;
 }
 
@@ -141,7 +144,7 @@ TEST_F(Filter, EachRowOffersTheOperatorsAndTheValueControlOfItsFieldsType) {
         EXPECT_EQ(Items(Get(d, 1011)), QStringList({"and (match all)", "or (match any)"}));
         d.reject();
     });
-    EXPECT_EQ(db->GetFilterCount(), 0) << "Cancel changes nothing";
+    EXPECT_EQ(db->Filter().GetFilterCount(), 0) << "Cancel changes nothing";
 }
 
 TEST_F(Filter, OkStoresEachValueInTheStoredFormOfItsType) {
@@ -197,8 +200,8 @@ TEST_F(Filter, OkStoresEachValueInTheStoredFormOfItsType) {
             c.set(d, Row(1));
             test::PressOk(d);
         });
-        ASSERT_EQ(db->GetFilterCount(), 1) << c.field;
-        const CFilterCondition& stored = db->GetFilterCondition(0);
+        ASSERT_EQ(db->Filter().GetFilterCount(), 1) << c.field;
+        const CFilterCondition& stored = db->Filter().GetFilterCondition(0);
         EXPECT_EQ(stored.value, c.stored) << c.field << " " << c.op;
         EXPECT_EQ(stored.op, c.storedOp) << c.field << " " << c.op;
         EXPECT_EQ(stored.fieldName, QString(c.field).toStdU16String());
@@ -208,11 +211,11 @@ TEST_F(Filter, OkStoresEachValueInTheStoredFormOfItsType) {
 
 TEST_F(Filter, OpensWithTheStoredConditionsAndDropsOnesWhoseFieldIsGone) {
     auto db = StockDatabase();
-    db->SetFilterConditions({{u"Due", 3, DaysText(2004, 2, 29), false},
-                             {u"", 1, u"ap", true},
-                             {u"Gone", 0, u"x", false}});
-    db->SetCombineOr(true);
-    db->SetApplyOnFiltered(true);
+    db->Filter().SetFilterConditions({{u"Due", 3, DaysText(2004, 2, 29), false},
+                                      {u"", 1, u"ap", true},
+                                      {u"Gone", 0, u"x", false}});
+    db->Filter().SetCombineOr(true);
+    db->Filter().SetApplyOnFiltered(true);
     CFilterDlg dlg(db.get(), nullptr);
     test::RunModal(dlg, [&](QDialog& d) {
         EXPECT_EQ(Get(d, 1029)->currentText(), "Due");
@@ -235,14 +238,14 @@ TEST_F(Filter, OpensWithTheStoredConditionsAndDropsOnesWhoseFieldIsGone) {
         EXPECT_EQ(Get<CFieldEdit>(d, 1033)->text(), "T");
         test::PressOk(d);
     });
-    ASSERT_EQ(db->GetFilterCount(), 2);
-    EXPECT_EQ(db->GetFilterCondition(0).fieldName, u"Due");
-    EXPECT_EQ(db->GetFilterCondition(0).value, DaysText(2004, 2, 29));
-    EXPECT_EQ(db->GetFilterCondition(1).fieldName, u"All Fields");
-    EXPECT_EQ(db->GetFilterCondition(1).value, u"T");
-    EXPECT_TRUE(db->GetFilterCondition(1).allFields);
-    EXPECT_TRUE(db->GetCombineOr());
-    EXPECT_TRUE(db->GetApplyOnFiltered());
+    ASSERT_EQ(db->Filter().GetFilterCount(), 2);
+    EXPECT_EQ(db->Filter().GetFilterCondition(0).fieldName, u"Due");
+    EXPECT_EQ(db->Filter().GetFilterCondition(0).value, DaysText(2004, 2, 29));
+    EXPECT_EQ(db->Filter().GetFilterCondition(1).fieldName, u"All Fields");
+    EXPECT_EQ(db->Filter().GetFilterCondition(1).value, u"T");
+    EXPECT_TRUE(db->Filter().GetFilterCondition(1).allFields);
+    EXPECT_TRUE(db->Filter().GetCombineOr());
+    EXPECT_TRUE(db->Filter().GetApplyOnFiltered());
 }
 
 TEST_F(Filter, TheTypedTextIsHeldToWhatTheFilesSlotStores) {
@@ -261,7 +264,7 @@ TEST_F(Filter, TheTypedTextIsHeldToWhatTheFilesSlotStores) {
         EXPECT_EQ(edit->text(), QString(10, 'x') + "012345" + QString(20, 'x') + "END");
         test::PressOk(d);
     });
-    EXPECT_EQ(db->GetFilterCondition(0).value.size(), 39u);
+    EXPECT_EQ(db->Filter().GetFilterCondition(0).value.size(), 39u);
 
     // Characters the code page lacks take one byte, a surrogate pair too.
     const CSlotTextValidator validator(db->CodePage(), 3);
@@ -334,7 +337,7 @@ TEST_F(Filter, NumberDateCheckboxTimeAndListRowsFilterTheFile) {
         auto stored = test::LoadDatabase(PathOf("Stock"));
         EXPECT_EQ(Sorted(Column(*stored, 0)), Sorted(c.visible))
             << "saved: " << c.field << " " << c.op;
-        EXPECT_EQ(stored->GetTotalRecordCount(), 4);
+        EXPECT_EQ(stored->Records().GetTotalRecordCount(), 4);
         EXPECT_EQ(Frame()->CounterText(),
                   QStringLiteral("%1 of %2").arg(c.visible.empty() ? 0 : 1).arg(c.visible.size()));
     }
@@ -358,8 +361,8 @@ TEST_F(Filter, OrWithThreeConditionsKeepsARecordThatMeetsOnlyTheThird) {
             any ? std::vector<std::u16string>{u"Apple", u"Lime"} : std::vector<std::u16string>();
         EXPECT_EQ(Column(*View()->Database(), 0), expected) << combine;
         auto stored = test::LoadDatabase(PathOf("Or"));
-        EXPECT_EQ(stored->GetFilterCount(), 3);
-        EXPECT_EQ(stored->GetCombineOr(), any);
+        EXPECT_EQ(stored->Filter().GetFilterCount(), 3);
+        EXPECT_EQ(stored->Filter().GetCombineOr(), any);
     }
 }
 
@@ -370,7 +373,7 @@ TEST_F(Filter, ApplyingOnFilteredRecordsOnlyNarrowsTheVisibleSet) {
         Get<CFieldEdit>(d, 1031)->setText("11");  // Pear, Fig, Lime
         test::PressOk(d);
     }));
-    ASSERT_EQ(View()->Database()->GetRecordCount(), 3);
+    ASSERT_EQ(View()->Database()->Records().GetRecordCount(), 3);
     EXPECT_TRUE(Run(cmd::kFilter, [](QDialog& d) {
         EXPECT_TRUE(Shown(d, 1040));
         EXPECT_EQ(Get(d, 1002)->currentText(), "All records");
@@ -381,7 +384,7 @@ TEST_F(Filter, ApplyingOnFilteredRecordsOnlyNarrowsTheVisibleSet) {
     }));
     const std::vector<std::u16string> pear = {u"Pear"};
     EXPECT_EQ(Column(*View()->Database(), 0), pear);
-    EXPECT_EQ(View()->Database()->GetFilteredOutCount(), 3);
+    EXPECT_EQ(View()->Database()->Records().GetFilteredOutCount(), 3);
     EXPECT_EQ(Column(*test::LoadDatabase(PathOf("Narrow")), 0), pear);
 
     // The same condition on all records brings Apple back.
@@ -425,8 +428,8 @@ TEST_F(Filter, ShowAllBringsTheHiddenRecordsBackAfterTheOthersInReverseOrder) {
     EXPECT_FALSE(Enabled(cmd::kShowAll));
     auto stored = test::LoadDatabase(PathOf("Show"));
     EXPECT_EQ(Column(*stored, 0), back);
-    EXPECT_EQ(stored->GetFilterCount(), 0);
-    EXPECT_EQ(stored->GetFilteredOutCount(), 0);
+    EXPECT_EQ(stored->Filter().GetFilterCount(), 0);
+    EXPECT_EQ(stored->Records().GetFilteredOutCount(), 0);
 
     // The Filter dialog offers the previous conditions again.
     EXPECT_TRUE(Run(cmd::kFilter, [](QDialog& d) {
@@ -441,25 +444,25 @@ TEST_F(Filter, ShowAllBringsTheHiddenRecordsBackAfterTheOthersInReverseOrder) {
             SetRow(d, r, "None");
         test::PressOk(d);
     }));
-    EXPECT_EQ(View()->Database()->GetFilterCount(), 0);
-    EXPECT_EQ(View()->Database()->GetRecordCount(), 5);
+    EXPECT_EQ(View()->Database()->Filter().GetFilterCount(), 0);
+    EXPECT_EQ(View()->Database()->Records().GetRecordCount(), 5);
     EXPECT_FALSE(Enabled(cmd::kShowAll));
 }
 
 TEST_F(Filter, ConfirmingWithAllRowsNoneShowsEveryRecord) {
     ASSERT_NE(OpenNew("None", {{u"N", kFieldText}}, {{u"a"}, {u"b"}, {u"c"}},
                       [](CTBLDatabase& db) {
-                          db.SetFilterConditions({{u"N", 0, u"b", false}});
-                          db.ApplyFilter();
+                          db.Filter().SetFilterConditions({{u"N", 0, u"b", false}});
+                          db.Filter().ApplyFilter();
                       }),
               nullptr);
-    ASSERT_EQ(View()->Database()->GetRecordCount(), 1);
+    ASSERT_EQ(View()->Database()->Records().GetRecordCount(), 1);
     EXPECT_TRUE(Run(cmd::kFilter, [](QDialog& d) {
         SetRow(d, 0, "None");
         test::PressOk(d);
     }));
-    EXPECT_EQ(View()->Database()->GetRecordCount(), 3);
+    EXPECT_EQ(View()->Database()->Records().GetRecordCount(), 3);
     auto stored = test::LoadDatabase(PathOf("None"));
-    EXPECT_EQ(stored->GetRecordCount(), 3);
-    EXPECT_EQ(stored->GetFilterCount(), 0);
+    EXPECT_EQ(stored->Records().GetRecordCount(), 3);
+    EXPECT_EQ(stored->Filter().GetFilterCount(), 0);
 }

@@ -34,8 +34,13 @@ const std::vector<test::CField> kFields = {{u"Name", kFieldText},  {u"Pages", kF
                                            {u"Shelf", kFieldList}, {u"Tel", kFieldPhone}};
 
 void Tweak(CTBLDatabase& db) {
-    db.EditColumnOptions<CListOptions>(4, [](auto& o) { o.m_items = {u"A", u"B"}; }).IgnoreError();
-    db.SetSortKeys({{u"Name", false}});
+    db.Columns()
+        .EditColumnOptions<CListOptions>(4,
+                                         [](auto& o) {
+                                             o.m_items = {u"A", u"B"};
+                                         })
+        .IgnoreError();
+    db.Sort().SetSortKeys({{u"Name", false}});
 }
 
 // The open in-place editor (a closed one may wait to be deleted, hidden).
@@ -167,7 +172,7 @@ TEST_F(InPlaceEdit, ADoubleClickEditsInPlaceOnlyWithoutEditOnSelect) {
     test::ProcessEvents();
     std::u16string stored;
     const auto db = test::LoadDatabase(PathOf("Click"));
-    db->GetValue(db->GetRecord(0), 1, stored, false);
+    db->Values().GetValue(db->Records().GetRecord(0), 1, stored, false);
     EXPECT_EQ(stored, u"7");
 }
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         CCommandsTest::SetUp();
         ASSERT_NE(OpenNew("Safe", {{u"Name", kFieldText}}, {{u"one"}},
-                          [](CTBLDatabase& db) { db.SetInfoText(u"Line one\r\nLine two"); }),
+                          [](CTBLDatabase& db) { db.Info().SetInfoText(u"Line one\r\nLine two"); }),
                   nullptr);
     }
 
@@ -76,13 +76,13 @@ TEST_F(Passwords, ChangePasswordChecksTheOldOneAndTheRetypedOne) {
         test::PressOk(d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(Messages().LastText(), "The new passwords are different.");
-        EXPECT_FALSE(View()->Database()->HasPassword());
+        EXPECT_FALSE(View()->Database()->Passwords().HasPassword());
         Type3(d, "", "Sesame", "Sesame");
         test::PressOk(d);
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_TRUE(Stored()->CheckPassword(u"Sesame"));
-    EXPECT_FALSE(Stored()->CheckPassword(u"sesame")) << "the exact text only";
+    EXPECT_TRUE(Stored()->Passwords().CheckPassword(u"Sesame"));
+    EXPECT_FALSE(Stored()->Passwords().CheckPassword(u"sesame")) << "the exact text only";
 
     // The next open asks for it.
     Frame()->CloseActiveView();
@@ -101,13 +101,13 @@ TEST_F(Passwords, ChangePasswordChecksTheOldOneAndTheRetypedOne) {
         EXPECT_TRUE(d.isVisible());
         test::PressCancel(d);
     }));
-    EXPECT_TRUE(Stored()->CheckPassword(u"Sesame"));
+    EXPECT_TRUE(Stored()->Passwords().CheckPassword(u"Sesame"));
     // The right old password and empty new ones remove it.
     EXPECT_TRUE(Run(cmd::kChangePassword, [&](QDialog& d) {
         Type3(d, "Sesame", "", "");
         test::PressOk(d);
     }));
-    EXPECT_FALSE(Stored()->HasPassword());
+    EXPECT_FALSE(Stored()->Passwords().HasPassword());
 }
 
 TEST_F(Passwords, PasswordEditsAreMaskedAndTurnWordCompletionOffWhileFocused) {
@@ -146,13 +146,13 @@ TEST_F(Passwords, InfoTextIsSavedOnOkAndDiscardedOnCancel) {
         edit->SetText("Changed");
         test::PressCancel(d);
     }));
-    EXPECT_EQ(Stored()->GetInfoText(), u"Line one\r\nLine two");
+    EXPECT_EQ(Stored()->Info().GetInfoText(), u"Line one\r\nLine two");
     EXPECT_TRUE(Run(cmd::kInfo, [](QDialog& d) {
         test::FindById<CFieldMultiLineEdit>(&d, CDatabaseInfoDlg::kInfoEdit)
             ->setPlainText("New\nlines");
         test::PressOk(d);
     }));
-    EXPECT_EQ(Stored()->GetInfoText(), u"New\r\nlines");
+    EXPECT_EQ(Stored()->Info().GetInfoText(), u"New\r\nlines");
 }
 
 TEST_F(Passwords, LockingTheInfoTextThenCancelLeavesItUnlocked) {
@@ -167,8 +167,8 @@ TEST_F(Passwords, LockingTheInfoTextThenCancelLeavesItUnlocked) {
         EXPECT_FALSE(ActionShown(d, CDatabaseInfoDlg::kLockCommand));
         test::PressCancel(d);
     }));
-    EXPECT_EQ(View()->Database()->GetInfoLockHash(), 0);
-    EXPECT_EQ(Stored()->GetInfoLockHash(), 0);
+    EXPECT_EQ(View()->Database()->Passwords().GetInfoLockHash(), 0);
+    EXPECT_EQ(Stored()->Passwords().GetInfoLockHash(), 0);
 }
 
 TEST_F(Passwords, ALockedTextStaysAsItIsUntilUnlockedWithItsPassword) {
@@ -177,8 +177,8 @@ TEST_F(Passwords, ALockedTextStaysAsItIsUntilUnlockedWithItsPassword) {
         test::PressOk(d);
     }));
     CTBLDatabase* db = View()->Database();
-    EXPECT_EQ(Stored()->GetInfoLockHash(), db->HashLockPassword(u"key"));
-    EXPECT_NE(db->GetInfoLockHash(), 0);
+    EXPECT_EQ(Stored()->Passwords().GetInfoLockHash(), db->Passwords().HashLockPassword(u"key"));
+    EXPECT_NE(db->Passwords().GetInfoLockHash(), 0);
 
     EXPECT_TRUE(Run(cmd::kInfo, [&](QDialog& d) {
         auto& info = static_cast<CDatabaseInfoDlg&>(d);
@@ -208,8 +208,8 @@ TEST_F(Passwords, ALockedTextStaysAsItIsUntilUnlockedWithItsPassword) {
         edit->SetText("Unlocked and changed");
         test::PressOk(d);
     }));
-    EXPECT_EQ(Stored()->GetInfoLockHash(), 0);
-    EXPECT_EQ(Stored()->GetInfoText(), u"Unlocked and changed");
+    EXPECT_EQ(Stored()->Passwords().GetInfoLockHash(), 0);
+    EXPECT_EQ(Stored()->Info().GetInfoText(), u"Unlocked and changed");
 }
 
 TEST_F(Passwords, LockingWithAnEmptyPasswordLocksNothing) {
@@ -221,5 +221,5 @@ TEST_F(Passwords, LockingWithAnEmptyPasswordLocksNothing) {
         EXPECT_TRUE(ActionShown(d, CDatabaseInfoDlg::kLockCommand));
         test::PressOk(d);
     }));
-    EXPECT_EQ(Stored()->GetInfoLockHash(), 0);
+    EXPECT_EQ(Stored()->Passwords().GetInfoLockHash(), 0);
 }

@@ -88,7 +88,7 @@ TEST_F(PreferencesCommand, ConfirmRecordDeleteOffDeletesWithoutAQuestionFromTheN
     Messages().SetNextAnswer(EMessageAnswer::Yes);
     deleteRow(0);
     EXPECT_EQ(Messages().Texts(), std::vector<QString>{CEditRecordDlg::kDeleteQuestion});
-    EXPECT_EQ(test::LoadDatabase(PathOf("Three"))->GetRecordCount(), 2);
+    EXPECT_EQ(test::LoadDatabase(PathOf("Three"))->Records().GetRecordCount(), 2);
 
     EXPECT_TRUE(Run(cmd::kPreferences, [](QDialog& d) {
         auto* check = test::FindById<CTBLButton>(&d, CPreferencesDlg::kConfirmDeleteCheck);
@@ -103,9 +103,9 @@ TEST_F(PreferencesCommand, ConfirmRecordDeleteOffDeletesWithoutAQuestionFromTheN
     deleteRow(0);
     EXPECT_EQ(Messages().Count(), 0);
     auto stored = test::LoadDatabase(PathOf("Three"));
-    ASSERT_EQ(stored->GetRecordCount(), 1);
+    ASSERT_EQ(stored->Records().GetRecordCount(), 1);
     std::u16string value;
-    stored->GetValue(stored->GetRecord(0), 0, value, false);
+    stored->Values().GetValue(stored->Records().GetRecord(0), 0, value, false);
     EXPECT_EQ(value, u"c");
 }
 

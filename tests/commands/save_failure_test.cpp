@@ -41,10 +41,10 @@ TEST_F(SaveFailures, AFileChangedOnDiskIsReloadedOrReplacedAsTheUserChooses) {
     const std::string path = Std(PathOf("Shared"));
     auto storeFilter = [&] {
         CTBLDatabase other;  // the command-line tool, say
-        ASSERT_TRUE(other.Load(path).IsOk());
-        other.SetFilterConditions({{u"Name", 0, u"apple", false}});
-        other.ApplyFilter();
-        ASSERT_TRUE(other.Save().IsOk());
+        ASSERT_TRUE(other.File().Load(path).IsOk());
+        other.Filter().SetFilterConditions({{u"Name", 0, u"apple", false}});
+        other.Filter().ApplyFilter();
+        ASSERT_TRUE(other.File().Save().IsOk());
     };
     storeFilter();
     Messages().Clear();
@@ -52,17 +52,17 @@ TEST_F(SaveFailures, AFileChangedOnDiskIsReloadedOrReplacedAsTheUserChooses) {
     ASSERT_EQ(Messages().Count(), 1);
     EXPECT_TRUE(Messages().LastText().contains("was changed by another program"));
     CTBLDatabase& shown = View()->GetDocument()->GetDatabase();
-    EXPECT_EQ(shown.GetFilterCount(), 1);
-    EXPECT_EQ(shown.GetRecordCount(), 1);
+    EXPECT_EQ(shown.Filter().GetFilterCount(), 1);
+    EXPECT_EQ(shown.Records().GetRecordCount(), 1);
     EXPECT_EQ(List()->model()->rowCount(), 1);
-    EXPECT_EQ(test::LoadDatabase(PathOf("Shared"))->GetColumn(0)->GetWidth(), 80);
+    EXPECT_EQ(test::LoadDatabase(PathOf("Shared"))->Columns().GetColumn(0)->GetWidth(), 80);
 
     storeFilter();
     Messages().Clear();
     Messages().SetNextAnswer(EMessageAnswer::Yes);  // replace the file
     ChangeWidth(160);
     EXPECT_EQ(Messages().Count(), 1);
-    EXPECT_EQ(test::LoadDatabase(PathOf("Shared"))->GetColumn(0)->GetWidth(), 160);
+    EXPECT_EQ(test::LoadDatabase(PathOf("Shared"))->Columns().GetColumn(0)->GetWidth(), 160);
 }
 
 TEST_F(SaveFailures, ADamagedFileWarnsOnOpeningAndAsksBeforeLosingRecords) {
@@ -99,8 +99,8 @@ TEST_F(SaveFailures, ADamagedFileWarnsOnOpeningAndAsksBeforeLosingRecords) {
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), bytes);
     const auto saved = test::LoadDatabase(path);
-    EXPECT_EQ(saved->GetColumn(0)->GetWidth(), 170);
-    EXPECT_EQ(saved->DamagedRecordCount(), 0);
+    EXPECT_EQ(saved->Columns().GetColumn(0)->GetWidth(), 170);
+    EXPECT_EQ(saved->File().DamagedRecordCount(), 0);
 }
 
 TEST_F(SaveFailures, AFailedSaveCanBeRetried) {
@@ -121,7 +121,7 @@ TEST_F(SaveFailures, AFailedSaveCanBeRetried) {
     Messages().SetHook({});
     ASSERT_EQ(Messages().Count(), 1);
     EXPECT_TRUE(Messages().LastText().startsWith("The folder \"" + folder + "\" does not exist."));
-    EXPECT_EQ(test::LoadDatabase(path)->GetColumn(0)->GetWidth(), 150);
+    EXPECT_EQ(test::LoadDatabase(path)->Columns().GetColumn(0)->GetWidth(), 150);
 }
 
 TEST_F(SaveFailures, GivingUpShowsWhatTheFileHolds) {
@@ -134,8 +134,8 @@ TEST_F(SaveFailures, GivingUpShowsWhatTheFileHolds) {
     ASSERT_EQ(Messages().Count(), 2);
     EXPECT_TRUE(Messages().Texts()[0].contains("is being changed by another program"));
     EXPECT_EQ(Messages().Texts()[1], "Save the database in another folder?");
-    EXPECT_EQ(View()->GetDocument()->GetDatabase().GetColumn(0)->GetWidth(), 80);
-    EXPECT_EQ(test::LoadDatabase(PathOf("Busy"))->GetColumn(0)->GetWidth(), 80);
+    EXPECT_EQ(View()->GetDocument()->GetDatabase().Columns().GetColumn(0)->GetWidth(), 80);
+    EXPECT_EQ(test::LoadDatabase(PathOf("Busy"))->Columns().GetColumn(0)->GetWidth(), 80);
 }
 
 TEST_F(SaveFailures, AChangeByAnotherProgramShowsWithoutAsking) {
@@ -144,9 +144,9 @@ TEST_F(SaveFailures, AChangeByAnotherProgramShowsWithoutAsking) {
     CTabellanDoc& doc = *View()->GetDocument();
     auto addRecord = [&](const char16_t* name) {
         CTBLDatabase other;  // the command-line tool, say
-        ASSERT_TRUE(other.Load(path).IsOk());
-        ASSERT_TRUE(other.AddRecord(other.BuildRecord({name})).IsOk());
-        ASSERT_TRUE(other.Save().IsOk());
+        ASSERT_TRUE(other.File().Load(path).IsOk());
+        ASSERT_TRUE(other.Changes().AddRecord(other.Changes().BuildRecord({name})).IsOk());
+        ASSERT_TRUE(other.File().Save().IsOk());
     };
     Messages().Clear();
     addRecord(u"quince");
@@ -176,7 +176,7 @@ TEST_F(SaveFailures, AChangeByAnotherProgramShowsWithoutAsking) {
     EXPECT_TRUE(*shown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return List()->model()->rowCount() == 4; }));
     EXPECT_EQ(Messages().Count(), 0);
-    EXPECT_EQ(doc.GetDatabase().GetColumn(0)->GetWidth(), 150);
+    EXPECT_EQ(doc.GetDatabase().Columns().GetColumn(0)->GetWidth(), 150);
 }
 
 TEST_F(SaveFailures, TheListBehindTheQuestionShowsTheRecords) {

@@ -27,7 +27,7 @@ std::unique_ptr<CTBLDatabase> Fields(int count) {
     auto db = std::make_unique<CTBLDatabase>();
     const char16_t* names[] = {u"Name", u"City", u"Age", u"Names"};
     for (int i = 0; i < count; ++i)
-        db->AppendColumn(std::make_unique<CTBLColumn>(names[i])).IgnoreError();
+        db->Columns().AppendColumn(std::make_unique<CTBLColumn>(names[i])).IgnoreError();
     return db;
 }
 
@@ -61,13 +61,13 @@ TEST_F(Sort, RowsAndRadioButtonsFollowTheFieldsAndTheSelection) {
             EXPECT_FALSE(Shown(d, 1007));
             d.reject();
         });
-        EXPECT_EQ(db->GetSortKeyCount(), 0) << "Cancel changes nothing";
+        EXPECT_EQ(db->Sort().GetSortKeyCount(), 0) << "Cancel changes nothing";
     }
 }
 
 TEST_F(Sort, OpensWithTheStoredKeysAndPrefersTheExactName) {
     auto db = Fields(4);  // "Names" after "Name"
-    db->SetSortKeys({{u"Names", true}, {u"city", false}});
+    db->Sort().SetSortKeys({{u"Names", true}, {u"city", false}});
     CSortDlg dlg(db.get(), nullptr);
     test::RunModal(dlg, [&](QDialog& d) {
         EXPECT_EQ(KeyList(d, 0)->currentText(), "Names");
@@ -78,10 +78,10 @@ TEST_F(Sort, OpensWithTheStoredKeysAndPrefersTheExactName) {
         EXPECT_EQ(KeyList(d, 2)->currentText(), "(None)");
         test::PressOk(d);
     });
-    ASSERT_EQ(db->GetSortKeyCount(), 2);
-    EXPECT_EQ(db->GetSortKey(0).fieldName, u"Names");
-    EXPECT_TRUE(db->GetSortKey(0).descending);
-    EXPECT_EQ(db->GetSortKey(1).fieldName, u"City");
+    ASSERT_EQ(db->Sort().GetSortKeyCount(), 2);
+    EXPECT_EQ(db->Sort().GetSortKey(0).fieldName, u"Names");
+    EXPECT_TRUE(db->Sort().GetSortKey(0).descending);
+    EXPECT_EQ(db->Sort().GetSortKey(1).fieldName, u"City");
 }
 
 TEST_F(Sort, ThePageScrollsByFivePixelsAndReturnsToTheTopWhenResized) {
@@ -121,25 +121,25 @@ TEST_F(Sort, ANoneRowBetweenTwoKeysIsSkippedAndTheFileIsSortedAndSaved) {
         test::PressOk(d);
     }));
     CTBLDatabase* db = View()->Database();
-    ASSERT_EQ(db->GetSortKeyCount(), 2);
-    EXPECT_EQ(db->GetSortKey(0).fieldName, u"City");
-    EXPECT_TRUE(db->GetSortKey(0).descending);
-    EXPECT_EQ(db->GetSortKey(1).fieldName, u"Age");
-    EXPECT_FALSE(db->GetSortKey(1).descending);
+    ASSERT_EQ(db->Sort().GetSortKeyCount(), 2);
+    EXPECT_EQ(db->Sort().GetSortKey(0).fieldName, u"City");
+    EXPECT_TRUE(db->Sort().GetSortKey(0).descending);
+    EXPECT_EQ(db->Sort().GetSortKey(1).fieldName, u"Age");
+    EXPECT_FALSE(db->Sort().GetSortKey(1).descending);
     // Rome before Oslo; within a city by age, "abc" reading as 0.
     const std::vector<std::u16string> order = {u"Dan", u"Cleo", u"Abe", u"Bea"};
     EXPECT_EQ(Column(*db, 0), order);
 
     auto stored = test::LoadDatabase(PathOf("People"));
     EXPECT_EQ(Column(*stored, 0), order);
-    ASSERT_EQ(stored->GetSortKeyCount(), 2);
-    EXPECT_EQ(stored->GetSortKey(1).fieldName, u"Age");
+    ASSERT_EQ(stored->Sort().GetSortKeyCount(), 2);
+    EXPECT_EQ(stored->Sort().GetSortKey(1).fieldName, u"Age");
 }
 
 TEST_F(Sort, AllRowsNoneClearsTheKeysWithoutReordering) {
     ASSERT_NE(OpenNew("Keys", {{u"Name", kFieldText}}, {{u"b"}, {u"a"}},
                       [](CTBLDatabase& db) {
-                          db.SetSortKeys({{u"Name", true}});
+                          db.Sort().SetSortKeys({{u"Name", true}});
                       }),
               nullptr);
     EXPECT_TRUE(Run(cmd::kSort, [](QDialog& d) {
@@ -147,9 +147,9 @@ TEST_F(Sort, AllRowsNoneClearsTheKeysWithoutReordering) {
         KeyList(d, 0)->setCurrentIndex(0);
         test::PressOk(d);
     }));
-    EXPECT_EQ(View()->Database()->GetSortKeyCount(), 0);
+    EXPECT_EQ(View()->Database()->Sort().GetSortKeyCount(), 0);
     const std::vector<std::u16string> order = {u"b", u"a"};
     EXPECT_EQ(Column(*View()->Database(), 0), order);
-    EXPECT_EQ(test::LoadDatabase(PathOf("Keys"))->GetSortKeyCount(), 0)
+    EXPECT_EQ(test::LoadDatabase(PathOf("Keys"))->Sort().GetSortKeyCount(), 0)
         << "the cleared keys are saved at once";
 }

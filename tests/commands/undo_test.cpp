@@ -95,7 +95,7 @@ TEST_F(Undo, EachChangeIsUndoneAndRedoneFromTheKeyboardToTheFilesBytes) {
         Key(Frame(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         EXPECT_EQ(Bytes(path), before);
         EXPECT_EQ(Item(Frame(), cmd::kRedo)->text(), QStringLiteral("&Redo %1").arg(c.step));
-        EXPECT_EQ(View()->Model()->rowCount(), View()->Database()->GetRecordCount());
+        EXPECT_EQ(View()->Model()->rowCount(), View()->Database()->Records().GetRecordCount());
 
         Key(Frame(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
         EXPECT_EQ(Bytes(path), after);
@@ -117,12 +117,12 @@ TEST_F(Undo, APasswordChangeStaysAndTheMenuSaysSo) {
         test::FindById<QLineEdit>(&d, CChangePasswordDlg::kRetypeEdit)->setText("pw");
         test::PressOk(d);
     }));
-    ASSERT_TRUE(View()->Database()->HasPassword());
+    ASSERT_TRUE(View()->Database()->Passwords().HasPassword());
     QAction* undo = Item(Frame(), cmd::kUndo);
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo Sort (the password change stays)");
     Run(cmd::kUndo);
-    EXPECT_TRUE(View()->Database()->CheckPassword(u"pw"));
+    EXPECT_TRUE(View()->Database()->Passwords().CheckPassword(u"pw"));
     EXPECT_EQ(Column(*View()->Database(), 0), (std::vector<std::u16string>{u"b", u"a"}));
     EXPECT_EQ(Item(Frame(), cmd::kUndo)->text(), "&Undo");
 }

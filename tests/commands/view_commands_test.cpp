@@ -163,8 +163,8 @@ TEST_F(ViewCommands, OptionsRerenderEveryDateCellAndAreSaved) {
     EXPECT_EQ(View()->Model()->CellText(0, 1), "January 10, 2004");
     EXPECT_EQ(View()->Model()->CellText(1, 1), "December 31, 1999");
     auto stored = test::LoadDatabase(PathOf("Dates"));
-    EXPECT_TRUE(stored->GetLongDates());
-    EXPECT_TRUE(stored->GetEditOnSelect());
+    EXPECT_TRUE(stored->Info().GetLongDates());
+    EXPECT_TRUE(stored->Info().GetEditOnSelect());
 
     EXPECT_TRUE(Run(cmd::kOptions, [](QDialog& d) {
         auto* longDates = test::FindById<CTBLButton>(&d, COptionsDlg::kLongDatesCheck);
@@ -172,7 +172,7 @@ TEST_F(ViewCommands, OptionsRerenderEveryDateCellAndAreSaved) {
         longDates->setChecked(false);
         test::PressCancel(d);
     }));
-    EXPECT_TRUE(View()->Database()->GetLongDates()) << "Cancel changes nothing";
+    EXPECT_TRUE(View()->Database()->Info().GetLongDates()) << "Cancel changes nothing";
     EXPECT_EQ(View()->Model()->CellText(0, 1), "January 10, 2004");
 }
 
@@ -213,7 +213,7 @@ TEST_F(ViewCommands, SendHandsTheFileToTheSenderAndSaysWhenItCannot) {
 
 TEST_F(ViewCommands, EveryDialogOpensItsHelpAnchor) {
     CTBLDatabase db;
-    db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+    db.Columns().AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
     CSortDlg sort(&db, nullptr);
     CFilterDlg filter(&db, nullptr);
     CFindDlg find(&db, nullptr);

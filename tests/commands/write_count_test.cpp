@@ -73,7 +73,7 @@ TEST_F(WriteCount, EditHeaderSortFilterAndShowAllWriteTheFileOnceEach) {
         OpenNew("Sorted", {{u"Name", kFieldText, 80}, {u"Qty", kFieldNumber, 40}},
                 {{u"apple", u"12"}, {u"fig", u"7"}, {u"lime", u"30"}, {u"pear", u"3"}},
                 [](CTBLDatabase& db) {
-                    db.SetSortKeys({CSortKey{u"Name", false}});
+                    db.Sort().SetSortKeys({CSortKey{u"Name", false}});
                 });
     ASSERT_NE(view, nullptr);
     CWriteCounter writes(PathOf("Sorted"));
@@ -133,13 +133,13 @@ TEST_F(WriteCount, ACheckBoxTapWritesTheFileOnceInTheListsOrder) {
     const CCase cases[] = {
         {"ByDone",
          [](CTBLDatabase& db) {
-             db.SetSortKeys({CSortKey{u"Done"}, CSortKey{u"Name"}});  // unticked first
+             db.Sort().SetSortKeys({CSortKey{u"Done"}, CSortKey{u"Name"}});  // unticked first
          },
          {u"lime", u"apple", u"fig"}},
         {"OnlyOpen",
          [](CTBLDatabase& db) {
-             db.SetFilterConditions({{u"Done", 0, u"F", false}});  // unticked
-             db.ApplyFilter();
+             db.Filter().SetFilterConditions({{u"Done", 0, u"F", false}});  // unticked
+             db.Filter().ApplyFilter();
          },
          {u"lime"}},
     };
@@ -147,7 +147,7 @@ TEST_F(WriteCount, ACheckBoxTapWritesTheFileOnceInTheListsOrder) {
         CTabellanView* view = OpenNew(
             c.database, {{u"Name", kFieldText, 80}, {u"Done", kFieldCheckbox, 40}},
             {{u"fig", u"false"}, {u"apple", u"true"}, {u"lime", u"false"}}, [&](CTBLDatabase& db) {
-                db.SetEditOnSelect(true);
+                db.Info().SetEditOnSelect(true);
                 c.tweak(db);
             });
         ASSERT_NE(view, nullptr);

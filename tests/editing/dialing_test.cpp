@@ -92,7 +92,7 @@ TEST_F(DialingTest, DialWithoutPhoneFields) {
 TEST_F(DialingTest, DialWithOnePhoneFieldUsesTheRecordAsLastStored) {
     auto db = test::MakeDatabase({{u"Name", kFieldText, {}}, {u"Phone", kFieldPhone, {}}},
                                  {{u"Ann", u"5551234"}});
-    db->SetEditOnSelect(true);
+    db->Info().SetEditOnSelect(true);
     CEditRecordDlg& dlg = Open(*db, 0);
     auto* edit = dynamic_cast<CFieldEdit*>(dlg.Form()->FieldControl(1));
     edit->setText(QStringLiteral("999"));  // edited, not committed

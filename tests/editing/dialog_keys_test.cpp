@@ -75,7 +75,7 @@ TEST_F(DialogKeys, FieldDefinitionsStartOnTheListAndNameTheNameEditor) {
     });
     // A new database starts in the name of its first field.
     CTBLDatabase fresh;
-    fresh.InitNew(true);
+    fresh.NewFile().InitNew(true);
     CFieldDefsDlg created(nullptr);
     created.SetDatabase(&fresh);
     test::RunModal(created, [](QDialog& d) {
@@ -91,7 +91,7 @@ TEST_F(DialogKeys, FieldDefinitionsStartOnTheListAndNameTheNameEditor) {
 // OK; F2 renames; Ctrl+Up moves; the list items page by Insert and Enter.
 TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
     CTBLDatabase db;
-    db.InitNew(true);
+    db.NewFile().InitNew(true);
     CFieldDefsDlg dlg(nullptr);
     dlg.SetDatabase(&db);
     const int result = test::RunModal(dlg, [&](QDialog& d) {
@@ -153,15 +153,15 @@ TEST_F(DialogKeys, AFieldListIsBuiltByKeysAlone) {
         test::Key(list, Qt::Key_Return);
     });
     ASSERT_EQ(result, QDialog::Accepted);
-    ASSERT_EQ(db.GetColumnCount(), 3);
-    EXPECT_EQ(db.GetColumn(0)->GetName(), u"Place");
-    EXPECT_EQ(db.GetColumn(0)->GetType(), kFieldList);
-    ASSERT_NE(db.GetColumn(0)->OptionsAs<CListOptions>(), nullptr);
-    EXPECT_EQ(db.GetColumn(0)->OptionsAs<CListOptions>()->m_items,
+    ASSERT_EQ(db.Columns().GetColumnCount(), 3);
+    EXPECT_EQ(db.Columns().GetColumn(0)->GetName(), u"Place");
+    EXPECT_EQ(db.Columns().GetColumn(0)->GetType(), kFieldList);
+    ASSERT_NE(db.Columns().GetColumn(0)->OptionsAs<CListOptions>(), nullptr);
+    EXPECT_EQ(db.Columns().GetColumn(0)->OptionsAs<CListOptions>()->m_items,
               (std::vector<std::u16string>{u"top", u"low"}));
-    EXPECT_EQ(db.GetColumn(1)->GetName(), u"Title");
-    EXPECT_EQ(db.GetColumn(2)->GetName(), u"Pages");
-    EXPECT_EQ(db.GetColumn(2)->GetType(), kFieldNumber);
+    EXPECT_EQ(db.Columns().GetColumn(1)->GetName(), u"Title");
+    EXPECT_EQ(db.Columns().GetColumn(2)->GetName(), u"Pages");
+    EXPECT_EQ(db.Columns().GetColumn(2)->GetType(), kFieldNumber);
 }
 
 }  // namespace

@@ -99,11 +99,11 @@ TEST_F(EditRecordDlgTest, PreviousAndNextFollowThePosition) {
     auto db = Names(3);
     CEditRecordDlg& dlg = Open(*db, 1);
     dlg.RunCommand(CEditRecordDlg::kNext);
-    EXPECT_EQ(db->GetCurrentIndex(), 2);
+    EXPECT_EQ(db->Cursor().GetCurrentIndex(), 2);
     EXPECT_EQ(States(), QStringLiteral("NDXPecL"));
     dlg.RunCommand(CEditRecordDlg::kPrevious);
     dlg.RunCommand(CEditRecordDlg::kPrevious);
-    EXPECT_EQ(db->GetCurrentIndex(), 0);
+    EXPECT_EQ(db->Cursor().GetCurrentIndex(), 0);
     EXPECT_EQ(States(), QStringLiteral("NDXpEcL"));
     auto* edit = dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0));
     ASSERT_NE(edit, nullptr);
@@ -162,16 +162,16 @@ TEST_F(EditRecordDlgTest, NewTwiceAsksBeforeCommitting) {
     ASSERT_EQ(Messages().Count(), 1);
     EXPECT_EQ(Messages().Shown()[0].buttons, EMessageButtons::OkCancel);
     EXPECT_EQ(Messages().Shown()[0].icon, EMessageIcon::Question);
-    EXPECT_EQ(db->GetRecordCount(), 1);  // declined: still on screen, not stored
+    EXPECT_EQ(db->Records().GetRecordCount(), 1);  // declined: still on screen, not stored
     EXPECT_EQ(edit->Text(), QStringLiteral("first"));
 
     Messages().SetNextAnswer(EMessageAnswer::Ok);
     dlg.RunCommand(CEditRecordDlg::kNew);
-    ASSERT_EQ(db->GetRecordCount(), 2);
+    ASSERT_EQ(db->Records().GetRecordCount(), 2);
     EXPECT_EQ(test::Stored(*db, 1, 0), u"First");  // auto-capitalised: a new record
     EXPECT_EQ(edit->Text(), QString());
     test::PressCancel(dlg);  // the second new record is not stored
-    EXPECT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(db->Records().GetRecordCount(), 2);
 }
 
 TEST_F(EditRecordDlgTest, DeleteAsksUnlessConfirmationIsOff) {
@@ -182,14 +182,14 @@ TEST_F(EditRecordDlgTest, DeleteAsksUnlessConfirmationIsOff) {
     EXPECT_EQ(Messages().LastText(),
               QStringLiteral("Are you sure that you want to delete this record?"));
     EXPECT_EQ(Messages().Shown().back().buttons, EMessageButtons::YesNo);
-    EXPECT_EQ(db->GetRecordCount(), 3);
+    EXPECT_EQ(db->Records().GetRecordCount(), 3);
     EXPECT_TRUE(m_dialog->isVisible());
 
     Messages().SetNextAnswer(EMessageAnswer::Yes);
     m_dialog->RunCommand(CEditRecordDlg::kDelete);
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
-    ASSERT_EQ(db->GetRecordCount(), 2);
+    ASSERT_EQ(db->Records().GetRecordCount(), 2);
     EXPECT_EQ(test::Stored(*db, 1, 0), u"name 2");
 
     Settings().WriteInt(QString::fromLatin1(settings::kConfirmRecDelete), 0);
@@ -198,7 +198,7 @@ TEST_F(EditRecordDlgTest, DeleteAsksUnlessConfirmationIsOff) {
     m_dialog->RunCommand(CEditRecordDlg::kDelete);
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_FALSE(m_dialog->isVisible());
-    ASSERT_EQ(db->GetRecordCount(), 1);
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
     EXPECT_EQ(test::Stored(*db, 0, 0), u"name 2");
 }
 
@@ -209,7 +209,7 @@ TEST_F(EditRecordDlgTest, DeleteDoesNotCommitTheForm) {
     dynamic_cast<CFieldMultiLineEdit*>(m_dialog->Form()->FieldControl(0))
         ->SetText(QStringLiteral("lost"));
     m_dialog->RunCommand(CEditRecordDlg::kDelete);
-    ASSERT_EQ(db->GetRecordCount(), 1);
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
     EXPECT_EQ(test::Stored(*db, 0, 0), u"name 1");
 }
 
@@ -238,7 +238,7 @@ TEST_F(EditRecordDlgTest, CancelWithTypedChangesAsksSaveDiscardOrCancel) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         Messages().Clear();
         auto db = Names(1);
-        db->SetEditOnSelect(true);
+        db->Info().SetEditOnSelect(true);
         Open(*db, 0);
         auto* edit = dynamic_cast<CFieldMultiLineEdit*>(m_dialog->Form()->FieldControl(0));
         test::Focus(edit);
@@ -281,22 +281,22 @@ TEST_F(EditRecordDlgTest, DuplicateKeepsTheButtonStates) {
     auto db = Names(1);
     Open(*db, 0);
     m_dialog->RunCommand(CEditRecordDlg::kDuplicate);
-    ASSERT_EQ(db->GetRecordCount(), 2);
-    EXPECT_EQ(db->GetCurrentIndex(), 1);
+    ASSERT_EQ(db->Records().GetRecordCount(), 2);
+    EXPECT_EQ(db->Cursor().GetCurrentIndex(), 1);
     EXPECT_EQ(States(), QStringLiteral("NDXpecL"));
     m_dialog.reset();
 
     db = Names(3);
     CEditRecordDlg& dlg = Open(*db, 1);
     dlg.RunCommand(CEditRecordDlg::kDuplicate);
-    ASSERT_EQ(db->GetRecordCount(), 4);
+    ASSERT_EQ(db->Records().GetRecordCount(), 4);
     EXPECT_EQ(test::Stored(*db, 3, 0), u"name 1");
     EXPECT_EQ(States(), QStringLiteral("NDXPEcL"));
     // Next on the copy commits it, finds no next record and disables itself.
     dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))
         ->SetText(QStringLiteral("copy"));
     dlg.RunCommand(CEditRecordDlg::kNext);
-    EXPECT_EQ(db->GetCurrentIndex(), 3);
+    EXPECT_EQ(db->Cursor().GetCurrentIndex(), 3);
     EXPECT_EQ(test::Stored(*db, 3, 0), u"copy");
     EXPECT_EQ(test::Stored(*db, 1, 0), u"name 1");
     EXPECT_FALSE(Enabled(CEditRecordDlg::kNext));
@@ -322,7 +322,7 @@ TEST_F(EditRecordDlgTest, DatedFieldCountDecidesExportToCalendar) {
 
     auto db = test::MakeDatabase({{u"Start", kFieldDate, {}}, {u"End", kFieldDate, {}}},
                                  {{u"", u""}, {u"100", u""}});
-    db->SetEditOnSelect(true);
+    db->Info().SetEditOnSelect(true);
     CEditRecordDlg& dlg = Open(*db, 0);
     EXPECT_EQ(dlg.DatedFieldCount(), 0);
     EXPECT_FALSE(Enabled(CEditRecordDlg::kExportToCalendar));
@@ -363,16 +363,16 @@ TEST_F(EditRecordDlgTest, ExportInNewRecordModeStoresTheRecordOnce) {
     const auto shown = test::WhenModalShown([](QDialog& d) { d.reject(); });
     dlg.RunCommand(CEditRecordDlg::kExportToCalendar);
     EXPECT_TRUE(*shown);
-    EXPECT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(db->Records().GetRecordCount(), 2);
     EXPECT_FALSE(dlg.IsNewRecord());
     test::PressOk(dlg);
-    EXPECT_EQ(db->GetRecordCount(), 2);
+    EXPECT_EQ(db->Records().GetRecordCount(), 2);
 }
 
 TEST_F(EditRecordDlgTest, FullDatabaseKeepsTheNewRecordOnScreen) {
     auto db = Names(1);
-    while (db->CanAddRecords(1))
-        db->AddRecord(db->BuildRecord({u"x"})).IgnoreError();
+    while (db->Records().CanAddRecords(1))
+        db->Changes().AddRecord(db->Changes().BuildRecord({u"x"})).IgnoreError();
     CEditRecordDlg& dlg = Open(*db, -1, true);
     dynamic_cast<CFieldMultiLineEdit*>(dlg.Form()->FieldControl(0))
         ->SetText(QStringLiteral("mine"));
@@ -412,7 +412,7 @@ TEST_F(EditRecordDlgTest, CharactersTheCodePageCannotHoldKeepTheFormOpen) {
 TEST_F(EditRecordDlgTest, TheFormReturnsARefusalAndTheDialogShowsItThenFocusesTheField) {
     auto db = test::MakeDatabase({{u"Name", kFieldText, {}}, {u"Town", kFieldText, {}}},
                                  {{u"Ann", u"Paris"}});
-    db->SetEditOnSelect(true);
+    db->Info().SetEditOnSelect(true);
     CEditRecordDlg& dlg = Open(*db, 0);
     QWidget* name = dlg.Form()->FieldControl(0);
     QWidget* town = dlg.Form()->FieldControl(1);

@@ -29,7 +29,7 @@ protected:
     // or on a new record.
     CEditRecordDlg& OpenDialog(CTBLDatabase& db, int row, bool newRecord = false) {
         if (row >= 0)
-            db.GoToRecord(row);
+            db.Cursor().GoToRecord(row);
         m_dialog = std::make_unique<CEditRecordDlg>();
         m_dialog->SetDatabase(&db);
         m_dialog->SetNewRecord(newRecord);

@@ -15,16 +15,16 @@ std::unique_ptr<CTBLDatabase> MakeDatabase(
         column->SetType(columnDef.type);
         if (columnDef.setup)
             columnDef.setup(*column);
-        db->AppendColumn(std::move(column)).IgnoreError();
+        db->Columns().AppendColumn(std::move(column)).IgnoreError();
     }
     for (const auto& values : records)
-        db->AddRecord(db->BuildRecord(values)).IgnoreError();
+        db->Changes().AddRecord(db->Changes().BuildRecord(values)).IgnoreError();
     return db;
 }
 
 std::u16string Stored(const CTBLDatabase& db, int row, int field) {
     std::u16string value;
-    db.GetValue(db.GetRecord(row), field, value, false);
+    db.Values().GetValue(db.Records().GetRecord(row), field, value, false);
     return value;
 }
 

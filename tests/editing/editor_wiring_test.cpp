@@ -44,9 +44,9 @@ TEST_F(EditorWiring, ARowTapEditsThatRecordAndTheFileIsSaved) {
     ASSERT_TRUE(*shown);
     EXPECT_FALSE(newMode);
     auto stored = test::LoadDatabase(path);
-    ASSERT_EQ(stored->GetRecordCount(), 2);
+    ASSERT_EQ(stored->Records().GetRecordCount(), 2);
     std::u16string value;
-    stored->GetValue(stored->GetRecord(1), 0, value, false);
+    stored->Values().GetValue(stored->Records().GetRecord(1), 0, value, false);
     EXPECT_EQ(value, u"changed");
     EXPECT_EQ(View()->Model()->index(1, 0).data().toString(), QStringLiteral("changed"));
 }
@@ -64,9 +64,9 @@ TEST_F(EditorWiring, ANewDatabaseOpensTheEditorOnANewRecord) {
     ASSERT_TRUE(*shown);
     EXPECT_TRUE(newMode);
     auto stored = test::LoadDatabase(path);
-    ASSERT_EQ(stored->GetRecordCount(), 3);
+    ASSERT_EQ(stored->Records().GetRecordCount(), 3);
     std::u16string value;
-    stored->GetValue(stored->GetRecord(2), 0, value, false);
+    stored->Values().GetValue(stored->Records().GetRecord(2), 0, value, false);
     EXPECT_EQ(value, u"Third");
 }
 

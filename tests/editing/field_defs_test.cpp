@@ -26,9 +26,9 @@ protected:
         auto db = test::MakeDatabase(
             {{u"Name", kFieldText, {}}, {u"Born", kFieldText, {}}, {u"Ok", kFieldCheckbox, {}}},
             {{u"Ann", u"12/31/2003", u"true"}, {u"Bob", u"soon", u"false"}, {u"Cy", u"", u"true"}});
-        db->SetPath((TempFolder() + "/People.pdb").toStdString());
-        db->SetNameFromPath();
-        EXPECT_TRUE(db->Save().IsOk());
+        db->File().SetPath((TempFolder() + "/People.pdb").toStdString());
+        db->File().SetNameFromPath();
+        EXPECT_TRUE(db->File().Save().IsOk());
         return db;
     }
     static CMenuListCtrl* List(QDialog& d) {
@@ -47,7 +47,7 @@ protected:
     }
     static std::vector<std::u16string> Column(const CTBLDatabase& db, int field) {
         std::vector<std::u16string> values;
-        for (int row = 0; row < db.GetRecordCount(); ++row)
+        for (int row = 0; row < db.Records().GetRecordCount(); ++row)
             values.push_back(test::Stored(db, row, field));
         return values;
     }
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(FieldDefs, ANewDatabaseStartsWithOneBlankTextFieldInEdit) {
     CTBLDatabase db;
-    db.InitNew(true);
+    db.NewFile().InitNew(true);
     CFieldDefsDlg dlg(nullptr);
     dlg.SetDatabase(&db);
     const int result = test::RunModal(dlg, [&](QDialog& d) {
@@ -89,9 +89,9 @@ TEST_F(FieldDefs, ANewDatabaseStartsWithOneBlankTextFieldInEdit) {
         test::PressOk(d);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    ASSERT_EQ(db.GetColumnCount(), 1);
-    EXPECT_EQ(db.GetColumn(0)->GetName(), u" Title");
-    EXPECT_EQ(db.GetColumn(0)->GetWidth(), 80);
+    ASSERT_EQ(db.Columns().GetColumnCount(), 1);
+    EXPECT_EQ(db.Columns().GetColumn(0)->GetName(), u" Title");
+    EXPECT_EQ(db.Columns().GetColumn(0)->GetWidth(), 80);
 }
 
 TEST_F(FieldDefs, InsertRemoveAndMoveFollowTheSelection) {
@@ -136,16 +136,17 @@ TEST_F(FieldDefs, InsertRemoveAndMoveFollowTheSelection) {
         test::PressCancel(d);
     });
     // Cancel: the database is as it was.
-    ASSERT_EQ(db->GetColumnCount(), 3);
-    EXPECT_EQ(db->GetColumn(1)->GetName(), u"Born");
+    ASSERT_EQ(db->Columns().GetColumnCount(), 3);
+    EXPECT_EQ(db->Columns().GetColumn(1)->GetName(), u"Born");
 }
 
 TEST_F(FieldDefs, CancelKeepsEveryNameTypeOptionAndRemovedField) {
     auto db = Existing();
-    ASSERT_TRUE(db->EditColumnOptions<CTextOptions>(0, [](CTextOptions& o) {
-                      o.m_autoCapitalize = 0;
-                  }).IsOk());
-    const std::vector<uint8_t> before = db->MakeFileImage();
+    ASSERT_TRUE(
+        db->Columns()
+            .EditColumnOptions<CTextOptions>(0, [](CTextOptions& o) { o.m_autoCapitalize = 0; })
+            .IsOk());
+    const std::vector<uint8_t> before = db->File().MakeFileImage();
     for (int round = 0; round < 2; ++round) {
         CFieldDefsDlg dlg(nullptr);
         dlg.SetDatabase(db.get());
@@ -170,12 +171,12 @@ TEST_F(FieldDefs, CancelKeepsEveryNameTypeOptionAndRemovedField) {
                 QTest::keyClick(&d, Qt::Key_Escape);
         });
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
-        ASSERT_EQ(db->GetColumnCount(), 3);
-        EXPECT_EQ(db->GetColumn(0)->GetName(), u"Name");
-        EXPECT_EQ(db->GetColumn(0)->GetType(), kFieldText);
-        EXPECT_EQ(db->GetColumn(0)->OptionsAs<CTextOptions>()->m_autoCapitalize, 0);
-        EXPECT_EQ(db->GetColumn(2)->GetName(), u"Ok");
-        EXPECT_EQ(db->MakeFileImage(), before);
+        ASSERT_EQ(db->Columns().GetColumnCount(), 3);
+        EXPECT_EQ(db->Columns().GetColumn(0)->GetName(), u"Name");
+        EXPECT_EQ(db->Columns().GetColumn(0)->GetType(), kFieldText);
+        EXPECT_EQ(db->Columns().GetColumn(0)->OptionsAs<CTextOptions>()->m_autoCapitalize, 0);
+        EXPECT_EQ(db->Columns().GetColumn(2)->GetName(), u"Ok");
+        EXPECT_EQ(db->File().MakeFileImage(), before);
     }
     // Opened again and confirmed: every field stays.
     CFieldDefsDlg dlg(nullptr);
@@ -184,16 +185,16 @@ TEST_F(FieldDefs, CancelKeepsEveryNameTypeOptionAndRemovedField) {
         EXPECT_EQ(Names(List(d)), QStringList({"Name", "Born", "Ok"}));
         test::PressOk(d);
     });
-    EXPECT_EQ(db->GetColumnCount(), 3);
+    EXPECT_EQ(db->Columns().GetColumnCount(), 3);
     EXPECT_EQ(Column(*db, 2), (std::vector<std::u16string>{u"true", u"false", u"true"}));
 }
 
 // A change that empties nothing still shows what it does to the values.
 TEST_F(FieldDefs, ATypeChangeShowsValuesBeforeAndAfter) {
     auto db = test::MakeDatabase({{u"Days", kFieldNumber, {}}}, {{u"256"}, {u""}, {u"7"}});
-    db->SetPath((TempFolder() + "/Days.pdb").toStdString());
-    db->SetNameFromPath();
-    ASSERT_TRUE(db->Save().IsOk());
+    db->File().SetPath((TempFolder() + "/Days.pdb").toStdString());
+    db->File().SetNameFromPath();
+    ASSERT_TRUE(db->File().Save().IsOk());
     CFieldDefsDlg dlg(nullptr);
     dlg.SetDatabase(db.get());
     test::RunModal(dlg, [&](QDialog& d) {
@@ -210,7 +211,7 @@ TEST_F(FieldDefs, ATypeChangeShowsValuesBeforeAndAfter) {
         EXPECT_TRUE(d.isVisible());
         test::PressCancel(d);
     });
-    EXPECT_EQ(db->GetColumn(0)->GetType(), kFieldNumber);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetType(), kFieldNumber);
 }
 
 TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
@@ -234,16 +235,16 @@ TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
                   "empty.\n1 value of Born cannot be read as a date and will be emptied.\n\n"
                   "Change the field types anyway?");
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(db->GetColumn(1)->GetType(), kFieldText);
+        EXPECT_EQ(db->Columns().GetColumn(1)->GetType(), kFieldText);
         Messages().SetNextAnswer(EMessageAnswer::Ok);
         test::PressOk(d);
     });
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     auto stored = std::make_unique<CTBLDatabase>();
-    ASSERT_TRUE(stored->Load(db->GetPath()).IsOk());
-    ASSERT_EQ(stored->GetColumnCount(), 3);
-    EXPECT_EQ(stored->GetColumn(1)->GetName(), u"Ok");
-    EXPECT_EQ(stored->GetColumn(2)->GetType(), kFieldDate);
+    ASSERT_TRUE(stored->File().Load(db->File().GetPath()).IsOk());
+    ASSERT_EQ(stored->Columns().GetColumnCount(), 3);
+    EXPECT_EQ(stored->Columns().GetColumn(1)->GetName(), u"Ok");
+    EXPECT_EQ(stored->Columns().GetColumn(2)->GetType(), kFieldDate);
     EXPECT_EQ(Column(*stored, 2), (std::vector<std::u16string>{u"36524", u"", u""}));
     EXPECT_EQ(Column(*stored, 1), (std::vector<std::u16string>{u"true", u"false", u"true"}));
 }
@@ -251,7 +252,7 @@ TEST_F(FieldDefs, OkChangesTheSchemaAfterSayingWhatATypeChangeEmpties) {
 TEST_F(FieldDefs, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     auto db = Existing();
     // Another program rewrites the file meanwhile: the save must not replace it.
-    const QString path = QString::fromStdString(db->GetPath());
+    const QString path = QString::fromStdString(db->File().GetPath());
     QByteArray theirs;
     {
         QFile file(path);
@@ -316,9 +317,9 @@ TEST_F(FieldDefs, EveryActionWorksFromTheKeyboard) {
         test::Key(list, Qt::Key_Return);  // OK
     });
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    ASSERT_EQ(db->GetColumnCount(), 3);
-    EXPECT_EQ(db->GetColumn(1)->GetName(), u"Pets");
-    EXPECT_EQ(db->GetColumn(1)->GetType(), kFieldNumber);
+    ASSERT_EQ(db->Columns().GetColumnCount(), 3);
+    EXPECT_EQ(db->Columns().GetColumn(1)->GetName(), u"Pets");
+    EXPECT_EQ(db->Columns().GetColumn(1)->GetType(), kFieldNumber);
     EXPECT_EQ(Column(*db, 1), (std::vector<std::u16string>{u"", u"", u""}));
 }
 
@@ -365,7 +366,7 @@ TEST_F(FieldDefs, TapsOnTypeCellsOpenTheTypeAndHoldOpensThePopup) {
         EXPECT_EQ(Names(list), QStringList({"Born", "Ok"}));
         test::PressCancel(d);
     });
-    EXPECT_EQ(db->GetColumnCount(), 3);
+    EXPECT_EQ(db->Columns().GetColumnCount(), 3);
 }
 
 TEST_F(FieldDefs, HelpAnchorAndToolTips) {

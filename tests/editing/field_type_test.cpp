@@ -26,7 +26,7 @@ protected:
     int Run(CTBLColumn& column, const std::function<void(CFieldTypeDlg&)>& interact,
             bool isNew = false) {
         CTBLDatabase db;
-        db.InitNew(isNew);
+        db.NewFile().InitNew(isNew);
         CFieldTypeDlg dlg(nullptr);
         dlg.SetDatabase(&db);
         dlg.SetFromColumn(column);

@@ -36,7 +36,7 @@ protected:
              {u"Done", kFieldCheckbox, {}},
              {u"Name", kFieldEMail, {}}},
             {{u"one\r\ntwo\r\nthree", u"green", u"41220", u"false", u"ann"}});
-        m_db->SetEditOnSelect(editOnSelect);
+        m_db->Info().SetEditOnSelect(editOnSelect);
         return OpenDialog(*m_db, 0).Form();
     }
     QWidget* Focused() const { return QApplication::focusWidget(); }

@@ -87,7 +87,7 @@ TEST_F(RecordFormTest, RowGeometryOfEveryType) {
         EXPECT_EQ(control->geometry(), rows[i].control);
         EXPECT_EQ(form->FieldLabel(i)->geometry(), rows[i].label);
         EXPECT_EQ(form->FieldLabel(i)->text(),
-                  QString::fromStdU16String(db->GetColumn(i)->GetName()));
+                  QString::fromStdU16String(db->Columns().GetColumn(i)->GetName()));
     }
     // Link buttons 500, 501, 502 beside Phone, E-Mail and Web URL, 24 x 23.
     for (int i = 0; i < 3; ++i) {
@@ -123,7 +123,7 @@ std::unique_ptr<CTBLDatabase> ManyTextFields(bool editOnSelect) {
     for (int i = 0; i < 12; ++i)
         columns.push_back({u"Field " + std::u16string(1, char16_t(u'A' + i)), kFieldText, {}});
     auto db = test::MakeDatabase(columns, {{u"a", u"b"}});
-    db->SetEditOnSelect(editOnSelect);
+    db->Info().SetEditOnSelect(editOnSelect);
     return db;
 }
 
@@ -250,7 +250,7 @@ TEST_F(RecordFormTest, CheckboxAndListLoading) {
     CRecordForm* form = Open(*db, 0);
     for (int row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
-        db->GoToRecord(row);
+        db->Cursor().GoToRecord(row);
         form->LoadRecord();
         EXPECT_EQ(Control<CTBLButton>(0)->isChecked(), cases[row].checked);
         auto* list = Control<CTBLComboBox>(1);
@@ -261,7 +261,7 @@ TEST_F(RecordFormTest, CheckboxAndListLoading) {
 
 TEST_F(RecordFormTest, CommitsEveryTypeInItsStoredForm) {
     auto db = test::MakeDatabase(EveryType(), {{}});
-    db->SetEditOnSelect(true);
+    db->Info().SetEditOnSelect(true);
     Open(*db, 0);
     auto* text = Control<CFieldMultiLineEdit>(0);
     test::Focus(text);
@@ -337,7 +337,7 @@ TEST_F(RecordFormTest, WalkingPastKeepsValuesTheControlsCannotShow) {
         {u"Day2", kFieldDate, {}},
     };
     auto db = test::MakeDatabase(columns, records);
-    db->SetEditOnSelect(true);
+    db->Info().SetEditOnSelect(true);
     CRecordForm* form = Open(*db, 0);
     // Walk through every field with the keys, then Next, Previous and OK.
     test::Focus(form->FieldControl(1));
@@ -394,17 +394,19 @@ TEST_F(RecordFormTest, NewRecordDefaultsAndSequenceOverTwoNews) {
     Messages().SetNextAnswer(EMessageAnswer::Ok);  // "Commit current record?"
     m_dialog->RunCommand(CEditRecordDlg::kNew);
     EXPECT_EQ(Messages().LastText(), QStringLiteral("Commit current record?"));
-    ASSERT_EQ(db->GetRecordCount(), 1);
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
     EXPECT_EQ(test::Stored(*db, 0, 0), u"70");
     EXPECT_EQ(test::Stored(*db, 0, 1), u"true");
     EXPECT_EQ(test::Stored(*db, 0, 3), u"");
     EXPECT_EQ(test::Stored(*db, 0, 4), u"Apple pie");
-    auto nextValue = [&db] { return db->GetColumn(0)->OptionsAs<CSequenceOptions>()->m_nextValue; };
+    auto nextValue = [&db] {
+        return db->Columns().GetColumn(0)->OptionsAs<CSequenceOptions>()->m_nextValue;
+    };
     EXPECT_EQ(nextValue(), 9);
     EXPECT_EQ(number->text(), QStringLiteral("9"));
 
     test::PressOk(*m_dialog);
-    ASSERT_EQ(db->GetRecordCount(), 2);
+    ASSERT_EQ(db->Records().GetRecordCount(), 2);
     EXPECT_EQ(test::Stored(*db, 1, 0), u"9");
     EXPECT_EQ(nextValue(), 11);
 }
@@ -438,16 +440,17 @@ TEST_F(RecordFormTest, ASequenceAtTheEndOfItsNumbersRefusesTheNewRecord) {
         test::Focus(m_dialog->Form()->FieldControl(1));
         Messages().Clear();
         test::PressOk(*m_dialog);
-        EXPECT_EQ(db->GetColumn(0)->OptionsAs<CSequenceOptions>()->m_nextValue, c.nextAfter);
+        EXPECT_EQ(db->Columns().GetColumn(0)->OptionsAs<CSequenceOptions>()->m_nextValue,
+                  c.nextAfter);
         if (c.stored) {
             EXPECT_EQ(Messages().Count(), 0);
-            ASSERT_EQ(db->GetRecordCount(), 1);
+            ASSERT_EQ(db->Records().GetRecordCount(), 1);
             EXPECT_EQ(test::Stored(*db, 0, 0), FormatInt(c.next));
         } else {
             // The rule's message; nothing stored; the form stays, at the field.
             ASSERT_EQ(Messages().Count(), 1);
             EXPECT_EQ(Messages().LastText(), QString::fromUtf8(CSequenceRule::kNoNextValue));
-            EXPECT_EQ(db->GetRecordCount(), 0);
+            EXPECT_EQ(db->Records().GetRecordCount(), 0);
             EXPECT_TRUE(m_dialog->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), m_dialog->Form()->FieldControl(0));
         }
@@ -470,11 +473,11 @@ TEST_F(RecordFormTest, AutoCapitalizeOnlyTheVeryFirstCharacterOfANewRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         auto db = test::MakeDatabase({{u"Title", kFieldText, {}}}, {{u"old"}});
-        db->SetEditOnSelect(true);
+        db->Info().SetEditOnSelect(true);
         Open(*db, 0, c.newRecord);
         Control<CFieldMultiLineEdit>(0)->SetText(QString::fromUtf8(c.typed));
         test::PressOk(*m_dialog);
-        EXPECT_EQ(test::Stored(*db, db->GetRecordCount() - 1, 0), c.stored);
+        EXPECT_EQ(test::Stored(*db, db->Records().GetRecordCount() - 1, 0), c.stored);
         m_dialog.reset();
     }
 }
@@ -482,7 +485,7 @@ TEST_F(RecordFormTest, AutoCapitalizeOnlyTheVeryFirstCharacterOfANewRecord) {
 TEST_F(RecordFormTest, TimeAndDateOfAnExistingRecordWithLongDates) {
     auto db =
         test::MakeDatabase({{u"Day", kFieldDate, {}}, {u"At", kFieldTime, {}}}, {{u"36525", u"0"}});
-    db->SetLongDates(true);
+    db->Info().SetLongDates(true);
     Open(*db, 0);
     EXPECT_EQ(Control<CFieldDateTimeCtrl>(0)->DateValue(), QDate(2004, 1, 1));
     EXPECT_EQ(Control<CFieldDateTimeCtrl>(1)->TimeValue(), QTime(0, 0));

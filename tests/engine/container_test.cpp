@@ -37,10 +37,10 @@ std::vector<std::string> DefinitionEntries(const std::vector<uint8_t>& body) {
 
 TEST(Container, LayoutOfTwoVisibleAndOneFilteredOutRecord) {
     auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}}, {{u"x", u"y"}, {u"z", u""}});
-    db->SetFilterConditions({{u"A", 0, u"x", false}});
-    db->ApplyFilter();
-    ASSERT_EQ(db->GetRecordCount(), 1);
-    db->AddRecord(db->BuildRecord({u"q", u"r"})).IgnoreError();
+    db->Filter().SetFilterConditions({{u"A", 0, u"x", false}});
+    db->Filter().ApplyFilter();
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
+    db->Changes().AddRecord(db->Changes().BuildRecord({u"q", u"r"})).IgnoreError();
     const auto file = Image(*db);
 
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 7);
@@ -99,26 +99,26 @@ TEST(Container, DefinitionRecordsAreFilledToTwentyEntries) {
     EXPECT_EQ(DefinitionEntries(BodyOf(wideFile, 3)).size(), 20u);
     auto back = Reload(wideFile);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->GetColumnCount(), 25);
+    EXPECT_EQ(back->Columns().GetColumnCount(), 25);
 }
 
 TEST(Container, NewDatabaseFile) {
     CTempDir dir;
     CFixedStorageLocations locations(dir.Path());
     CTBLDatabase db;
-    db.SetStorageLocations(&locations);
-    db.InitNew(true);
+    db.NewFile().SetStorageLocations(&locations);
+    db.NewFile().InitNew(true);
     auto name = std::make_unique<CTBLColumn>(u"Name");
     auto born = std::make_unique<CTBLColumn>(u"Born");
     born->SetType(kFieldDate);
-    db.AppendColumn(std::move(name)).IgnoreError();
-    db.AppendColumn(std::move(born)).IgnoreError();
-    ASSERT_TRUE(db.CreateFile(u"My.Data").IsOk());
-    EXPECT_EQ(db.GetPath(), dir.File("My.Data.pdb"));
-    EXPECT_EQ(db.GetName(), u"My");
+    db.Columns().AppendColumn(std::move(name)).IgnoreError();
+    db.Columns().AppendColumn(std::move(born)).IgnoreError();
+    ASSERT_TRUE(db.NewFile().CreateFile(u"My.Data").IsOk());
+    EXPECT_EQ(db.File().GetPath(), dir.File("My.Data.pdb"));
+    EXPECT_EQ(db.File().GetName(), u"My");
 
     std::vector<uint8_t> file;
-    ASSERT_TRUE(CFileSource(db.GetPath()).Read(SIZE_MAX, file).IsOk());
+    ASSERT_TRUE(CFileSource(db.File().GetPath()).Read(SIZE_MAX, file).IsOk());
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 4);
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrVersion), 0);
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrAttributes), 0x0008);
@@ -128,23 +128,23 @@ TEST(Container, NewDatabaseFile) {
     EXPECT_EQ(DefinitionEntries(BodyOf(file, 0))[1], "D");
 
     CTBLDatabase opened;
-    ASSERT_TRUE(opened.Load(db.GetPath()).IsOk());
-    EXPECT_EQ(opened.GetColumnCount(), 2);
-    EXPECT_EQ(opened.GetRecordCount(), 0);
-    EXPECT_FALSE(opened.HasPassword());
-    EXPECT_EQ(opened.GetFilterCount(), 0);
-    EXPECT_EQ(opened.GetSortKeyCount(), 0);
+    ASSERT_TRUE(opened.File().Load(db.File().GetPath()).IsOk());
+    EXPECT_EQ(opened.Columns().GetColumnCount(), 2);
+    EXPECT_EQ(opened.Records().GetRecordCount(), 0);
+    EXPECT_FALSE(opened.Passwords().HasPassword());
+    EXPECT_EQ(opened.Filter().GetFilterCount(), 0);
+    EXPECT_EQ(opened.Sort().GetSortKeyCount(), 0);
 
     // A second database of the same name is refused and the file kept.
     CTBLDatabase again;
-    again.SetStorageLocations(&locations);
-    again.InitNew(true);
-    again.AppendColumn(CTBLColumn(u"Other")).IgnoreError();
-    const CStatus refused = again.CreateFile(u"My.Data");
+    again.NewFile().SetStorageLocations(&locations);
+    again.NewFile().InitNew(true);
+    again.Columns().AppendColumn(CTBLColumn(u"Other")).IgnoreError();
+    const CStatus refused = again.NewFile().CreateFile(u"My.Data");
     EXPECT_TRUE(refused.Is(CStatus::ECode::kExists));
     EXPECT_EQ(refused.Message(), msg::kNameExists);
-    ASSERT_TRUE(opened.Load(db.GetPath()).IsOk());
-    EXPECT_EQ(opened.GetColumn(0)->GetName(), u"Name");
+    ASSERT_TRUE(opened.File().Load(db.File().GetPath()).IsOk());
+    EXPECT_EQ(opened.Columns().GetColumn(0)->GetName(), u"Name");
 }
 
 TEST(Reader, RefusesWhatIsNotADatabase) {
@@ -178,7 +178,7 @@ TEST(Reader, RefusesWhatIsNotADatabase) {
         f.records.erase(f.records.begin() + static_cast<long>(c.drop));
         CTBLDatabase db;
         CMemorySource source(f.Build());
-        const CStatus status = db.LoadFrom(source, "x.pdb");
+        const CStatus status = db.File().LoadFrom(source, "x.pdb");
         EXPECT_TRUE(status.Is(CStatus::ECode::kInvalidDatabase));
         EXPECT_NE(status.Message().find(c.error), std::string::npos) << status.Message();
     }
@@ -186,7 +186,7 @@ TEST(Reader, RefusesWhatIsNotADatabase) {
     auto emptyLabel = CPdbBytes::Minimal({""}, {"T"});
     auto db = Reload(emptyLabel.Build());
     ASSERT_TRUE(db);  // readable, but without columns: the document refuses it
-    EXPECT_EQ(db->GetColumnCount(), 0);
+    EXPECT_EQ(db->Columns().GetColumnCount(), 0);
 }
 
 TEST(Reader, LaterLabelsRecordWinsAndFlagsAreRecognised) {
@@ -197,9 +197,9 @@ TEST(Reader, LaterLabelsRecordWinsAndFlagsAreRecognised) {
     f.records.push_back({0x07, CPdbBytes::Body({"unknown"})});
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
-    ASSERT_EQ(db->GetColumnCount(), 2);
-    EXPECT_EQ(db->GetColumn(0)->GetName(), u"Second");
-    ASSERT_EQ(db->GetRecordCount(), 1);
+    ASSERT_EQ(db->Columns().GetColumnCount(), 2);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetName(), u"Second");
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
     // Written back with the bare category.
     const auto file = Image(*db);
     EXPECT_EQ(pdb::Get16(file.data() + pdb::kHdrRecordCount), 5);
@@ -212,9 +212,9 @@ TEST(Reader, WithoutAppInfoOrOldSettingsTheDefaultsHold) {
     f.records.push_back({3, CPdbBytes::Body({"hidden"})});
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
-    EXPECT_FALSE(db->HasPassword());
-    EXPECT_EQ(db->GetFilterCount(), 0);
-    EXPECT_EQ(db->GetSortKeyCount(), 0);
+    EXPECT_FALSE(db->Passwords().HasPassword());
+    EXPECT_EQ(db->Filter().GetFilterCount(), 0);
+    EXPECT_EQ(db->Sort().GetSortKeyCount(), 0);
 
     // Settings version 0: the password is ignored, every record visible,
     // and the file is written back with version 3.
@@ -226,9 +226,9 @@ TEST(Reader, WithoutAppInfoOrOldSettingsTheDefaultsHold) {
     old.records.push_back({3, CPdbBytes::Body({"was hidden"})});
     auto odb = Reload(old.Build());
     ASSERT_TRUE(odb);
-    EXPECT_FALSE(odb->HasPassword());
-    EXPECT_EQ(odb->GetFilterCount(), 0);
-    EXPECT_EQ(odb->GetRecordCount(), 1);
+    EXPECT_FALSE(odb->Passwords().HasPassword());
+    EXPECT_EQ(odb->Filter().GetFilterCount(), 0);
+    EXPECT_EQ(odb->Records().GetRecordCount(), 1);
     const auto file = Image(*odb);
     EXPECT_EQ(pdb::Get16(file.data() + pdb::Get32(file.data() + pdb::kHdrAppInfoOffset) +
                          pdb::kAiSettingsVersion),
@@ -246,14 +246,14 @@ TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
     auto db = Reload(g.Build());
     ASSERT_TRUE(db);
     // The body cut short is damage too: what is left of it is not read.
-    EXPECT_EQ(db->GetRecordCount(), 1);
+    EXPECT_EQ(db->Records().GetRecordCount(), 1);
     EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"kept"}));
-    EXPECT_EQ(db->DamagedRecordCount(), 2);
+    EXPECT_EQ(db->File().DamagedRecordCount(), 2);
     // A save leaves the damaged record out only when allowed to.
     CMemorySink refused;
-    EXPECT_TRUE(db->SaveTo(refused).Is(CStatus::ECode::kRecordsWouldBeLost));
+    EXPECT_TRUE(db->File().SaveTo(refused).Is(CStatus::ECode::kRecordsWouldBeLost));
     EXPECT_FALSE(refused.Committed());
-    db->AcceptRecordLoss();
+    db->File().AcceptRecordLoss();
     // What it keeps is written back sound and reads back the same.
     auto again = Reload(Image(*db));
     ASSERT_TRUE(again);
@@ -263,20 +263,20 @@ TEST(Reader, UnsoundRecordsAreSkippedOrClosed) {
 // What a load yields, for comparing two loads.
 std::string Summary(const CTBLDatabase& db) {
     std::string out;
-    for (int c = 0; c < db.GetColumnCount(); ++c)
-        out += U16ToUtf8(db.GetColumn(c)->GetName()) + "|";
+    for (int c = 0; c < db.Columns().GetColumnCount(); ++c)
+        out += U16ToUtf8(db.Columns().GetColumn(c)->GetName()) + "|";
     auto bytes = [&out](const CRecordBuffer& r) {
         out += "\n" + std::to_string(r[0]) + ":";
         for (size_t i = 1; i < r.size(); ++i)
             out += std::to_string(r[i]) + " ";
     };
-    for (int i = 0; i < db.GetRecordCount(); ++i)
-        bytes(db.GetRecord(i));
+    for (int i = 0; i < db.Records().GetRecordCount(); ++i)
+        bytes(db.Records().GetRecord(i));
     out += "\nfiltered out:";
-    for (int i = 0; i < db.GetFilteredOutCount(); ++i)
-        bytes(db.GetFilteredOutRecord(i));
-    out += "\ndamaged " + std::to_string(db.DamagedRecordCount());
-    out += " password " + std::to_string(db.HasPassword());
+    for (int i = 0; i < db.Records().GetFilteredOutCount(); ++i)
+        bytes(db.Records().GetFilteredOutRecord(i));
+    out += "\ndamaged " + std::to_string(db.File().DamagedRecordCount());
+    out += " password " + std::to_string(db.Passwords().HasPassword());
     return out;
 }
 
@@ -369,9 +369,9 @@ TEST(Reader, ARecordOverTheEntryListCannotChangeTheEntries) {
     std::copy(std::begin(body), std::end(body), bytes.begin() + attribute4 + 1);
     auto db = Reload(bytes);
     ASSERT_TRUE(db);
-    ASSERT_EQ(db->GetFilteredOutCount(), 1);
+    ASSERT_EQ(db->Records().GetFilteredOutCount(), 1);
     EXPECT_EQ(FilteredColumn(*db, 0), (std::vector<std::u16string>{u"hidden"}));
-    EXPECT_EQ(db->GetRecordCount(), 1);
+    EXPECT_EQ(db->Records().GetRecordCount(), 1);
 }
 
 TEST(Reader, AnIndexByteRightBeforeTheEndMarkerGetsItsText) {
@@ -381,13 +381,13 @@ TEST(Reader, AnIndexByteRightBeforeTheEndMarkerGetsItsText) {
     f.records.push_back({2, {0x00, 0x00, 'x', 0x00, 0x01, 0xFF}});  // an index, then the end
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
-    ASSERT_EQ(db->GetRecordCount(), 2);
+    ASSERT_EQ(db->Records().GetRecordCount(), 2);
     for (int r = 0; r < 2; ++r)
-        EXPECT_TRUE(IsWellFormedRecord(db->GetRecord(r))) << r;
+        EXPECT_TRUE(IsWellFormedRecord(db->Records().GetRecord(r))) << r;
     EXPECT_EQ(Column(*db, 0), (std::vector<std::u16string>{u"", u"x"}));
     EXPECT_EQ(Column(*db, 1), (std::vector<std::u16string>{u"A", u""}));
-    EXPECT_EQ(db->FindFrom(0, -1, u"Z"), -1);
-    EXPECT_EQ(db->FindFrom(0, -1, u"X"), 1);
+    EXPECT_EQ(db->Finder().FindFrom(0, -1, u"Z"), -1);
+    EXPECT_EQ(db->Finder().FindFrom(0, -1, u"X"), 1);
 }
 
 TEST(Records, WellFormedMeansEveryTextClosedBeforeTheEnd) {
@@ -433,9 +433,9 @@ TEST(Reader, ShortAppInfoBlockIsReadAsFarAsItGoes) {
     f.appInfoBytes.assign(276, 0);  // the category part only, as other tools write it
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
-    EXPECT_EQ(db->GetColumnCount(), 1);
-    EXPECT_EQ(db->GetFilterCount(), 0);  // settings version 0: slots ignored
-    EXPECT_FALSE(db->HasPassword());
+    EXPECT_EQ(db->Columns().GetColumnCount(), 1);
+    EXPECT_EQ(db->Filter().GetFilterCount(), 0);  // settings version 0: slots ignored
+    EXPECT_FALSE(db->Passwords().HasPassword());
 }
 
 TEST(Records, LookupWalksEntries) {
@@ -448,13 +448,13 @@ TEST(Records, LookupWalksEntries) {
     f.records.push_back({2, CPdbBytes::Body(texts)});
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
-    ASSERT_TRUE(db->MoveFirst());
+    ASSERT_TRUE(db->Cursor().MoveFirst());
     std::u16string v;
-    EXPECT_TRUE(db->GetFieldValue(10, v, false));
+    EXPECT_TRUE(db->Values().GetFieldValue(10, v, false));
     EXPECT_EQ(v, u"ten");
-    EXPECT_TRUE(db->GetFieldValue(0, v, false));
+    EXPECT_TRUE(db->Values().GetFieldValue(0, v, false));
     EXPECT_EQ(v, u"two\r\nlines");
-    EXPECT_FALSE(db->GetFieldValue(13, v, false));
+    EXPECT_FALSE(db->Values().GetFieldValue(13, v, false));
     EXPECT_EQ(v, u"");
 }
 

@@ -7,10 +7,12 @@
 #include "code_page.h"
 #include "csv_exporter.h"
 #include "csv_importer.h"
+#include "csv_writer.h"
 #include "field_options.h"
 #include "tbl_database.h"
 #include "test_support.h"
 #include "utf.h"
+#include "value_text.h"
 
 using namespace tabellan;
 
@@ -18,9 +20,9 @@ namespace {
 
 std::unique_ptr<CTBLDatabase> NewDb() {
     auto db = std::make_unique<CTBLDatabase>();
-    db->SetPath("/nonexistent/Imported.pdb");
-    db->SetNameFromPath();
-    db->InitNew(true);
+    db->File().SetPath("/nonexistent/Imported.pdb");
+    db->File().SetNameFromPath();
+    db->NewFile().InitNew(true);
     return db;
 }
 
@@ -38,11 +40,11 @@ CStatus ImportText(CTBLDatabase& db, const std::string& csv, std::vector<int> ty
 
 std::vector<std::vector<std::string>> StoredRows(const CTBLDatabase& db) {
     std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < db.GetRecordCount(); ++r) {
+    for (int r = 0; r < db.Records().GetRecordCount(); ++r) {
         std::vector<std::string> row;
-        for (int i = 0; i < db.GetColumnCount(); ++i) {
+        for (int i = 0; i < db.Columns().GetColumnCount(); ++i) {
             std::u16string value;
-            db.GetValue(db.GetRecord(r), i, value, false);
+            db.Values().GetValue(db.Records().GetRecord(r), i, value, false);
             row.push_back(U16ToUtf8(value));
         }
         rows.push_back(row);
@@ -74,10 +76,10 @@ TEST(CsvImporter, RowsBecomeStoredValuesByTheFieldsTypes) {
         {"Low", "", "", "false", "", "A", "7", ""},
     };
     EXPECT_EQ(StoredRows(*db), expected);
-    EXPECT_EQ(db->GetColumn(5)->OptionsAs<CListOptions>()->m_items,
+    EXPECT_EQ(db->Columns().GetColumn(5)->OptionsAs<CListOptions>()->m_items,
               (std::vector<std::u16string>{u"B", u"A"}));
-    EXPECT_EQ(db->GetColumn(6)->OptionsAs<CSequenceOptions>()->m_nextValue, 42);
-    EXPECT_EQ(db->GetColumn(0)->GetName(), u"Title");
+    EXPECT_EQ(db->Columns().GetColumn(6)->OptionsAs<CSequenceOptions>()->m_nextValue, 42);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetName(), u"Title");
 }
 
 TEST(CsvImporter, FaultsNameTheirPlace) {
@@ -119,7 +121,7 @@ TEST(CsvImporter, FaultsNameTheirPlace) {
 
 TEST(CsvImporter, LimitsOfTheFormatStopTheImport) {
     std::string wide;
-    for (int i = 0; i <= CTBLDatabase::kMaxColumns; ++i)
+    for (int i = 0; i <= CColumnList::kMaxColumns; ++i)
         wide += (i ? ",F" : "F") + std::to_string(i);
     auto db = NewDb();
     CCsvImporter importer(Utf8ToU16(wide + "\n"), u',', *db);
@@ -172,7 +174,7 @@ TEST(CsvImporter, GuessedTypesAndNamesGivenLater) {
     const std::vector<int> types(names.size(), kFieldText);
     ASSERT_TRUE(importer.Import(names, types).IsOk());
     EXPECT_EQ(importer.RecordCount(), 3);
-    EXPECT_EQ(db->GetColumn(0)->GetName(), u"Who");
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetName(), u"Who");
     EXPECT_EQ(test::Column(*db, 7), (std::vector<std::u16string>{u"4", u"four", u""}));
 }
 
@@ -207,8 +209,9 @@ TEST(CsvImporter, AppendAddsRowsToTheDatabasesOwnFields) {
     ASSERT_TRUE(ImportText(*db, "Name,Due,Shelf,Id,Done\nOld,1/2/2003,A,,no\n",
                            {kFieldText, kFieldDate, kFieldList, kFieldSequence, kFieldCheckbox})
                     .IsOk());
-    ASSERT_TRUE(
-        db->EditColumnOptions<CCheckboxOptions>(4, [](auto& o) { o.m_defaultChecked = 1; }).IsOk());
+    ASSERT_TRUE(db->Columns()
+                    .EditColumnOptions<CCheckboxOptions>(4, [](auto& o) { o.m_defaultChecked = 1; })
+                    .IsOk());
     struct Case {
         const char* text;
         char16_t delimiter;
@@ -229,7 +232,7 @@ TEST(CsvImporter, AppendAddsRowsToTheDatabasesOwnFields) {
          {{"First", "36524", "", "4", "true"}, {"Second", "", "", "5", "true"}}},
     };
     for (const Case& c : cases) {
-        const int before = db->GetRecordCount();
+        const int before = db->Records().GetRecordCount();
         CCsvImporter importer(Utf8ToU16(c.text), c.delimiter, *db);
         ASSERT_TRUE(importer.Append().IsOk()) << c.text;
         EXPECT_EQ(importer.HadHeader(), c.header);
@@ -237,9 +240,9 @@ TEST(CsvImporter, AppendAddsRowsToTheDatabasesOwnFields) {
         EXPECT_EQ(std::vector(rows.begin() + before, rows.end()), c.added) << c.text;
     }
     // A new List value became an item; the Sequence moved on.
-    EXPECT_EQ(db->GetColumn(2)->OptionsAs<CListOptions>()->m_items,
+    EXPECT_EQ(db->Columns().GetColumn(2)->OptionsAs<CListOptions>()->m_items,
               (std::vector<std::u16string>{u"A", u"B"}));
-    EXPECT_EQ(db->GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue, 6);
+    EXPECT_EQ(db->Columns().GetColumn(3)->OptionsAs<CSequenceOptions>()->m_nextValue, 6);
 
     // Faults anywhere leave the database as it was.
     const struct {
@@ -253,12 +256,12 @@ TEST(CsvImporter, AppendAddsRowsToTheDatabasesOwnFields) {
         {"", "there is nothing to add"},
     };
     for (const auto& r : refused) {
-        const int before = db->GetRecordCount();
+        const int before = db->Records().GetRecordCount();
         CCsvImporter importer(Utf8ToU16(r.text), u',', *db);
         const CStatus status = importer.Append();
         EXPECT_FALSE(status.IsOk()) << r.text;
         EXPECT_TRUE(status.Message().starts_with(r.message)) << status.Message();
-        EXPECT_EQ(db->GetRecordCount(), before) << r.text;
+        EXPECT_EQ(db->Records().GetRecordCount(), before) << r.text;
     }
 }
 
@@ -268,10 +271,10 @@ TEST(CsvExporter, WritesTheListsTextsWithQuotingAndTheFilteredOutOnRequest) {
                      {{u"Dune, \"the\" novel", u"36524", u"true"},
                       {u"Two\r\nlines", u"", u"true"},
                       {u"Hidden", u"36525", u"false"}});
-    db->SetLongDates(false);
-    db->SetFilterConditions({{u"Done", 0, u"true", false}});
-    db->ApplyFilter();
-    ASSERT_EQ(db->GetFilteredOutCount(), 1);
+    db->Info().SetLongDates(false);
+    db->Filter().SetFilterConditions({{u"Done", 0, u"true", false}});
+    db->Filter().ApplyFilter();
+    ASSERT_EQ(db->Records().GetFilteredOutCount(), 1);
 
     std::ostringstream visible, all;
     CCsvExporter::Write(visible, *db, ',', false);
@@ -282,6 +285,62 @@ TEST(CsvExporter, WritesTheListsTextsWithQuotingAndTheFilteredOutOnRequest) {
     EXPECT_EQ(all.str(),
               "Title\tDue\tDone\r\n\"Dune, \"\"the\"\" novel\"\t12/31/2003\ttrue\r\n"
               "\"Two\r\nlines\"\tNo Date\ttrue\r\nHidden\t01/01/2004\tfalse\r\n");
+}
+
+// The export takes stored bytes straight to UTF-8 where it can: its rows
+// must be what the rows of the display texts give, in every code page and
+// with delimiters whose byte may occur inside a character's UTF-8.
+TEST(CsvExporter, TheDirectWayGivesTheRowsOfTheDisplayTexts) {
+    const std::vector<std::u16string> texts = {
+        u"plain",
+        u"",
+        u"caf\u00E9 \u20AC",
+        u"say \"hi\"",
+        u"a,b",
+        u"a;b",
+        u"tab\there",
+        u"lf\nonly",
+        u"cr\ronly",
+        u"crlf\r\nkept",
+        u"\n",
+        u"\u00A7 and \u00C2",
+        u"\u0410\u0411",
+        u"long enough to take more than one word of eight bytes, \"quoted\""};
+    for (const char* page : {"WINDOWS-1252", "ISO-8859-5", "CP437"}) {
+        std::vector<std::vector<std::u16string>> rows;
+        for (const std::u16string& text : texts)
+            rows.push_back({text, text, u"true", u"3600", text});
+        auto db = test::MakeDb({{u"Text", kFieldText},
+                                {u"Mail", kFieldEMail},
+                                {u"Done", kFieldCheckbox},
+                                {u"At", kFieldTime},
+                                {u"Item", kFieldList}},
+                               rows);
+        db->SetCodePage(CCodePage::Get(page));
+        for (const char delimiter : {',', ';', '\t', '\xA7', '\xC2'}) {
+            SCOPED_TRACE(std::string(page) + " " +
+                         std::to_string(static_cast<unsigned char>(delimiter)));
+            std::ostringstream expected;
+            CCsvWriter writer(expected, delimiter);
+            std::vector<std::u16string> names, shown;
+            for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+                names.push_back(db->Columns().GetColumn(i)->GetName());
+            writer.WriteRow(names);
+            for (int r = 0; r < db->Records().GetRecordCount(); ++r) {
+                shown.clear();
+                for (int i = 0; i < db->Columns().GetColumnCount(); ++i) {
+                    std::u16string value;
+                    db->Values().GetValue(db->Records().GetRecord(r), i, value, false);
+                    shown.push_back(
+                        DisplayText(value, db->Columns().GetColumn(i)->GetType(), false));
+                }
+                writer.WriteRow(shown);
+            }
+            std::ostringstream exported;
+            CCsvExporter::Write(exported, *db, delimiter, false);
+            EXPECT_EQ(exported.str(), expected.str());
+        }
+    }
 }
 
 }  // namespace

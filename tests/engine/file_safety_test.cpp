@@ -45,8 +45,8 @@ struct stat Stat(const std::string& path) {
 // A saved two-record database at `path`.
 void MakeFile(const std::string& path, const std::u16string& first = u"a") {
     auto db = MakeDb({{u"Name", kFieldText}}, {{first}, {u"b"}});
-    db->SetPath(path);
-    ASSERT_TRUE(db->Save().IsOk());
+    db->File().SetPath(path);
+    ASSERT_TRUE(db->File().Save().IsOk());
 }
 
 // Runs `body` in a child process as the unprivileged user nobody and
@@ -116,12 +116,13 @@ TEST(SafeSave, AWriteFailingPartWayLeavesTheFileAsItWas) {
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(99);
         CTBLDatabase db;
-        if (!db.Load(path).IsOk())
+        if (!db.File().Load(path).IsOk())
             _exit(98);
         for (int i = 0; i < 2000; ++i)
-            db.AddRecord(db.BuildRecord({u"a longer name " + std::u16string(60, u'x')}))
+            db.Changes()
+                .AddRecord(db.Changes().BuildRecord({u"a longer name " + std::u16string(60, u'x')}))
                 .IgnoreError();
-        const CStatus status = db.Save();
+        const CStatus status = db.File().Save();
         _exit(status.IsOk() ? 1 : status.Is(ECode::kIoError) ? 0 : 2);
     }
     int status = 0;
@@ -136,25 +137,25 @@ TEST(SafeSave, ARefusedSaveOverAFileChangedOnDiskLeavesTheOtherChange) {
     const std::string path = dir.File("R.pdb");
     MakeFile(path);
     CTBLDatabase mine;
-    ASSERT_TRUE(mine.Load(path).IsOk());
+    ASSERT_TRUE(mine.File().Load(path).IsOk());
     {
         CTBLDatabase other;  // another program stores a filter meanwhile
-        ASSERT_TRUE(other.Load(path).IsOk());
-        other.SetFilterConditions({{u"Name", 0, u"a", false}});
-        other.ApplyFilter();
-        ASSERT_TRUE(other.Save().IsOk());
+        ASSERT_TRUE(other.File().Load(path).IsOk());
+        other.Filter().SetFilterConditions({{u"Name", 0, u"a", false}});
+        other.Filter().ApplyFilter();
+        ASSERT_TRUE(other.File().Save().IsOk());
     }
     const auto theirs = ReadAll(path);
-    EXPECT_TRUE(mine.FileChangedOnDisk());
-    mine.SetSortKeys({{u"Name", true}});
-    const CStatus refused = mine.Save();
+    EXPECT_TRUE(mine.File().FileChangedOnDisk());
+    mine.Sort().SetSortKeys({{u"Name", true}});
+    const CStatus refused = mine.File().Save();
     EXPECT_TRUE(refused.Is(ECode::kChangedOnDisk)) << refused.ToString();
     EXPECT_NE(refused.Message().find("was changed by another program"), std::string::npos);
     EXPECT_EQ(ReadAll(path), theirs);
     // Reloading takes the other change; replacing writes this copy.
-    EXPECT_TRUE(mine.Save(CTBLDatabase::ESaveCheck::kReplaceChanged).IsOk());
-    EXPECT_FALSE(mine.FileChangedOnDisk());
-    EXPECT_TRUE(mine.Save().IsOk());  // its own save is no change on disk
+    EXPECT_TRUE(mine.File().Save(CDatabaseFile::ESaveCheck::kReplaceChanged).IsOk());
+    EXPECT_FALSE(mine.File().FileChangedOnDisk());
+    EXPECT_TRUE(mine.File().Save().IsOk());  // its own save is no change on disk
 }
 
 TEST(SafeSave, AFileDeletedWhileOpenIsWrittenAnew) {
@@ -162,12 +163,12 @@ TEST(SafeSave, AFileDeletedWhileOpenIsWrittenAnew) {
     const std::string path = dir.File("Gone.pdb");
     MakeFile(path);
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(path).IsOk());
+    ASSERT_TRUE(db.File().Load(path).IsOk());
     ASSERT_EQ(unlink(path.c_str()), 0);
-    EXPECT_TRUE(db.Save().IsOk());
+    EXPECT_TRUE(db.File().Save().IsOk());
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(path).IsOk());
-    EXPECT_EQ(back.GetRecordCount(), 2);
+    ASSERT_TRUE(back.File().Load(path).IsOk());
+    EXPECT_EQ(back.Records().GetRecordCount(), 2);
 }
 
 TEST(SafeSave, ALockedFileWaitsBoundedThenRefuses) {
@@ -175,12 +176,12 @@ TEST(SafeSave, ALockedFileWaitsBoundedThenRefuses) {
     const std::string path = dir.File("L.pdb");
     MakeFile(path);
     CTBLDatabase holder, other;
-    ASSERT_TRUE(holder.LockFile(path).IsOk());
-    const CStatus busy = other.LockFile(path, std::chrono::milliseconds(30));
+    ASSERT_TRUE(holder.File().LockFile(path).IsOk());
+    const CStatus busy = other.File().LockFile(path, std::chrono::milliseconds(30));
     EXPECT_TRUE(busy.Is(ECode::kLocked)) << busy.ToString();
     EXPECT_NE(busy.Message().find("is being changed by another program"), std::string::npos);
-    holder.UnlockFile();
-    EXPECT_TRUE(other.LockFile(path, std::chrono::milliseconds(30)).IsOk());
+    holder.File().UnlockFile();
+    EXPECT_TRUE(other.File().LockFile(path, std::chrono::milliseconds(30)).IsOk());
 }
 
 TEST(SafeSave, TheLockFollowsTheFileASaveRenamedIntoPlace) {
@@ -188,13 +189,13 @@ TEST(SafeSave, TheLockFollowsTheFileASaveRenamedIntoPlace) {
     const std::string path = dir.File("M.pdb");
     MakeFile(path);
     CTBLDatabase writer;
-    ASSERT_TRUE(writer.LockFile(path).IsOk());
-    ASSERT_TRUE(writer.Load(path).IsOk());
-    ASSERT_TRUE(writer.Save().IsOk());  // a new file under the name
+    ASSERT_TRUE(writer.File().LockFile(path).IsOk());
+    ASSERT_TRUE(writer.File().Load(path).IsOk());
+    ASSERT_TRUE(writer.File().Save().IsOk());  // a new file under the name
     // The lock object still holds the old file: a new lock is granted on
     // the new one only once the writer is done.
     CFileLock next;
-    writer.UnlockFile();
+    writer.File().UnlockFile();
     EXPECT_TRUE(next.Acquire(path, std::chrono::milliseconds(30)).IsOk());
     CFileLock third;
     EXPECT_TRUE(third.Acquire(path, std::chrono::milliseconds(30)).Is(ECode::kLocked));
@@ -213,10 +214,10 @@ TEST(SafeSave, WriteProtectionAndFoldersAreRespected) {
     const auto before = ReadAll(path);
     const int readOnlyFile = AsUnprivileged([&] {
         CTBLDatabase db;
-        if (!db.Load(path).IsOk())
+        if (!db.File().Load(path).IsOk())
             return 2;
-        db.SetSortKeys({{u"Name", true}});
-        const CStatus s = db.Save();
+        db.Sort().SetSortKeys({{u"Name", true}});
+        const CStatus s = db.File().Save();
         return s.Is(ECode::kPermissionDenied) && s.Message() == msg::kCannotOpenForWriting ? 0 : 1;
     });
     EXPECT_EQ(readOnlyFile, 0);
@@ -228,9 +229,9 @@ TEST(SafeSave, WriteProtectionAndFoldersAreRespected) {
     chmod(folder.c_str(), 0555);
     const int readOnlyFolder = AsUnprivileged([&] {
         CTBLDatabase db;
-        if (!db.Load(path).IsOk())
+        if (!db.File().Load(path).IsOk())
             return 2;
-        const CStatus s = db.Save();
+        const CStatus s = db.File().Save();
         return s.Is(ECode::kPermissionDenied) &&
                        s.Message() == "Unable to write in the folder \"" + folder +
                                           "\". Check the folder's permissions."
@@ -258,9 +259,9 @@ TEST(SafeSave, AnotherUsersFileInAWorldWritableFolderIsNotReplaced) {
     const auto before = ReadAll(path);
     EXPECT_EQ(AsUnprivileged([&] {
                   CTBLDatabase db;
-                  if (!db.Load(path).IsOk())
+                  if (!db.File().Load(path).IsOk())
                       return 2;
-                  return db.Save().Is(ECode::kPermissionDenied) ? 0 : 1;
+                  return db.File().Save().Is(ECode::kPermissionDenied) ? 0 : 1;
               }),
               0);
     EXPECT_EQ(ReadAll(path), before);
@@ -275,10 +276,10 @@ TEST(SafeSave, HardLinksOwnerAndGroupAreKept) {
     MakeFile(path);
     ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(path).IsOk());
-    db.SetSortKeys({{u"Name", true}});
-    db.SortRecords();
-    ASSERT_TRUE(db.Save().IsOk());
+    ASSERT_TRUE(db.File().Load(path).IsOk());
+    db.Sort().SetSortKeys({{u"Name", true}});
+    db.Sort().SortRecords();
+    ASSERT_TRUE(db.File().Save().IsOk());
     EXPECT_EQ(ReadAll(other), ReadAll(path));
     EXPECT_EQ(Stat(other).st_ino, Stat(path).st_ino);
     EXPECT_EQ(Stat(path).st_nlink, 2u);
@@ -291,8 +292,8 @@ TEST(SafeSave, HardLinksOwnerAndGroupAreKept) {
     ASSERT_EQ(chown(path.c_str(), kNobody, kNogroup), 0);
     chmod(path.c_str(), 0640);
     CTBLDatabase asRoot;
-    ASSERT_TRUE(asRoot.Load(path).IsOk());
-    ASSERT_TRUE(asRoot.Save().IsOk());
+    ASSERT_TRUE(asRoot.File().Load(path).IsOk());
+    ASSERT_TRUE(asRoot.File().Save().IsOk());
     EXPECT_EQ(Stat(path).st_uid, kNobody);
     EXPECT_EQ(Stat(path).st_gid, kNogroup);
     EXPECT_EQ(Stat(path).st_mode & 0777, 0640u);
@@ -303,31 +304,31 @@ TEST(SafeSave, HardLinksOwnerAndGroupAreKept) {
     const ino_t inode = Stat(path).st_ino;
     EXPECT_EQ(AsUnprivileged([&] {
                   CTBLDatabase db;
-                  if (!db.Load(path).IsOk())
+                  if (!db.File().Load(path).IsOk())
                       return 2;
-                  db.SetSortKeys({{u"Name", false}});
-                  return db.Save().IsOk() ? 0 : 1;
+                  db.Sort().SetSortKeys({{u"Name", false}});
+                  return db.File().Save().IsOk() ? 0 : 1;
               }),
               0);
     EXPECT_EQ(Stat(path).st_uid, 0u);
     EXPECT_EQ(Stat(path).st_ino, inode);
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(path).IsOk());
-    EXPECT_EQ(back.GetSortKeyCount(), 1);
+    ASSERT_TRUE(back.File().Load(path).IsOk());
+    EXPECT_EQ(back.Sort().GetSortKeyCount(), 1);
 }
 
 TEST(SafeSave, NewFilesGetTheUmasksModeAndTheUmaskStays) {
     CTempDir dir;
     const mode_t old = umask(027);
     auto db = MakeDb({{u"Name", kFieldText}}, {});
-    db->SetPath(dir.File("New.pdb"));
-    db->InitNew(true);
-    EXPECT_TRUE(db->Save().IsOk());
+    db->File().SetPath(dir.File("New.pdb"));
+    db->NewFile().InitNew(true);
+    EXPECT_TRUE(db->File().Save().IsOk());
     EXPECT_EQ(umask(old), 027u);
     EXPECT_EQ(Stat(dir.File("New.pdb")).st_mode & 0777, 0640u);
     // A second first save under the name is refused.
-    db->InitNew(true);
-    EXPECT_TRUE(db->Save().Is(ECode::kExists));
+    db->NewFile().InitNew(true);
+    EXPECT_TRUE(db->File().Save().Is(ECode::kExists));
 }
 
 TEST(SafeSave, FifosDevicesAndFoldersAreRefusedWithoutBlocking) {
@@ -336,7 +337,7 @@ TEST(SafeSave, FifosDevicesAndFoldersAreRefusedWithoutBlocking) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string link = dir.File("x.pdb");
     ASSERT_EQ(symlink(fifo.c_str(), link.c_str()), 0);
-    EXPECT_FALSE(CTBLDatabase::IsDatabaseFile(link));
+    EXPECT_FALSE(CDatabaseFile::IsDatabaseFile(link));
     CTBLDatabase db;
     struct Case {
         std::string path;
@@ -355,15 +356,15 @@ TEST(SafeSave, FifosDevicesAndFoldersAreRefusedWithoutBlocking) {
          "The file \"" + dir.File("none.pdb") + "\" does not exist."},
     };
     for (const Case& c : cases) {
-        const CStatus s = db.Load(c.path);
+        const CStatus s = db.File().Load(c.path);
         EXPECT_TRUE(s.Is(c.code)) << c.path << ": " << s.ToString();
         EXPECT_EQ(s.Message(), c.message);
-        EXPECT_TRUE(db.LockFile(c.path).Is(c.code) || c.code == ECode::kNotFound);
+        EXPECT_TRUE(db.File().LockFile(c.path).Is(c.code) || c.code == ECode::kNotFound);
     }
     // Saving over a FIFO or a folder is refused too.
     auto sample = MakeDb({{u"Name", kFieldText}}, {});
-    EXPECT_TRUE(sample->SaveAs(fifo).Is(ECode::kNotRegularFile));
-    EXPECT_TRUE(sample->SaveAs(dir.Path()).Is(ECode::kNotRegularFile));
+    EXPECT_TRUE(sample->File().SaveAs(fifo).Is(ECode::kNotRegularFile));
+    EXPECT_TRUE(sample->File().SaveAs(dir.Path()).Is(ECode::kNotRegularFile));
 }
 
 TEST(SafeSave, LeftoverTemporariesAreRemovedByTheNextSave) {
@@ -375,8 +376,8 @@ TEST(SafeSave, LeftoverTemporariesAreRemovedByTheNextSave) {
     std::ofstream(leftover) << "half a save";
     std::ofstream(stranger) << "another file's";
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(path).IsOk());
-    ASSERT_TRUE(db.Save().IsOk());
+    ASSERT_TRUE(db.File().Load(path).IsOk());
+    ASSERT_TRUE(db.File().Save().IsOk());
     EXPECT_NE(access(leftover.c_str(), F_OK), 0);
     EXPECT_EQ(access(stranger.c_str(), F_OK), 0);
     // Opening the folder removes those of files no save is writing.
@@ -413,37 +414,38 @@ TEST(SafeSave, DamagedRecordsAskBeforeTheyAreLeftOut) {
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(path).IsOk());
-    EXPECT_EQ(db.DamagedRecordCount(), 1);
-    const CStatus refused = db.Save();
+    ASSERT_TRUE(db.File().Load(path).IsOk());
+    EXPECT_EQ(db.File().DamagedRecordCount(), 1);
+    const CStatus refused = db.File().Save();
     EXPECT_TRUE(refused.Is(ECode::kRecordsWouldBeLost));
     EXPECT_EQ(refused.Message(),
               "1 damaged record could not be read; a change saved to this file will leave it "
               "out.");
     EXPECT_EQ(ReadAll(path), bytes);
-    ASSERT_TRUE(db.KeepDamagedCopy().IsOk());
-    EXPECT_EQ(ReadAll(db.DamagedCopyPath()), bytes);
-    db.AcceptRecordLoss();
-    EXPECT_TRUE(db.Save().IsOk());
+    ASSERT_TRUE(db.File().KeepDamagedCopy().IsOk());
+    EXPECT_EQ(ReadAll(db.File().DamagedCopyPath()), bytes);
+    db.File().AcceptRecordLoss();
+    EXPECT_TRUE(db.File().Save().IsOk());
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(path).IsOk());
-    EXPECT_EQ(back.DamagedRecordCount(), 0);
-    EXPECT_EQ(back.GetRecordCount(), 1);
+    ASSERT_TRUE(back.File().Load(path).IsOk());
+    EXPECT_EQ(back.File().DamagedRecordCount(), 0);
+    EXPECT_EQ(back.Records().GetRecordCount(), 1);
 }
 
 TEST(Api, SchemaChangesRefuseAKeptColumnNamedTwice) {
     auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldNumber}}, {{u"a", u"1"}});
     const auto before = Image(*db);
-    const CStatus twice = db->ChangeSchema({{0, *db->GetColumn(0)}, {0, *db->GetColumn(0)}});
+    const CStatus twice = db->Schema().ChangeSchema(
+        {{0, *db->Columns().GetColumn(0)}, {0, *db->Columns().GetColumn(0)}});
     EXPECT_TRUE(twice.Is(ECode::kInvalidArgument));
-    EXPECT_TRUE(db->ChangeSchema({{5, CTBLColumn(u"X")}}).Is(ECode::kInvalidArgument));
+    EXPECT_TRUE(db->Schema().ChangeSchema({{5, CTBLColumn(u"X")}}).Is(ECode::kInvalidArgument));
     EXPECT_EQ(Image(*db), before);
     // A malformed record is refused with a reason.
-    const CStatus bad = db->AddRecord({2, 0, 0, 'x'});
+    const CStatus bad = db->Changes().AddRecord({2, 0, 0, 'x'});
     EXPECT_TRUE(bad.Is(ECode::kInvalidArgument));
     EXPECT_FALSE(bad.Message().empty());
     // Options of another type go through the schema change.
-    EXPECT_TRUE(db->SetColumnOptions(0, CSequenceOptions()).Is(ECode::kInvalidArgument));
+    EXPECT_TRUE(db->Columns().SetColumnOptions(0, CSequenceOptions()).Is(ECode::kInvalidArgument));
 }
 
 TEST(Utf, AnInvalidByteReplacesOnlyItself) {

@@ -125,11 +125,12 @@ TEST(Filter, ConditionsByFieldType) {
     };
     for (const auto& c : cases) {
         auto db = MakeDb(c.fields, c.rows);
-        db->SetFilterConditions(c.conditions);
-        db->SetCombineOr(c.combineOr);
-        db->ApplyFilter();
+        db->Filter().SetFilterConditions(c.conditions);
+        db->Filter().SetCombineOr(c.combineOr);
+        db->Filter().ApplyFilter();
         EXPECT_EQ(Column(*db, 0), c.visible) << c.what;
-        EXPECT_EQ(db->GetRecordCount() + db->GetFilteredOutCount(), static_cast<int>(c.rows.size()))
+        EXPECT_EQ(db->Records().GetRecordCount() + db->Records().GetFilteredOutCount(),
+                  static_cast<int>(c.rows.size()))
             << c.what;
     }
 }
@@ -137,8 +138,8 @@ TEST(Filter, ConditionsByFieldType) {
 TEST(Filter, ShowAllOrderApplyOnFilteredAndTheFile) {
     auto db = MakeDb({{u"N", kFieldText}, {u"Q", kFieldNumber}},
                      {{u"a", u"1"}, {u"b", u"5"}, {u"c", u"2"}, {u"d", u"6"}, {u"e", u"3"}});
-    db->SetFilterConditions({{u"Q", 2, u"4", false}});
-    db->ApplyFilter();
+    db->Filter().SetFilterConditions({{u"Q", 2, u"4", false}});
+    db->Filter().ApplyFilter();
     EXPECT_EQ(Column(*db, 0), (Texts{u"a", u"c", u"e"}));
     EXPECT_EQ(FilteredColumn(*db, 0), (Texts{u"d", u"b"}));  // moved from the last to the first
 
@@ -149,23 +150,23 @@ TEST(Filter, ShowAllOrderApplyOnFilteredAndTheFile) {
     EXPECT_EQ(FilteredColumn(*back, 0), (Texts{u"d", u"b"}));
 
     // Applying on filtered records only narrows the visible set.
-    db->SetFilterConditions({{u"Q", 3, u"1", false}});
-    db->SetApplyOnFiltered(true);
-    db->ApplyFilter();
+    db->Filter().SetFilterConditions({{u"Q", 3, u"1", false}});
+    db->Filter().SetApplyOnFiltered(true);
+    db->Filter().ApplyFilter();
     EXPECT_EQ(Column(*db, 0), (Texts{u"c", u"e"}));
     EXPECT_EQ(FilteredColumn(*db, 0), (Texts{u"d", u"b", u"a"}));
 
-    db->ShowAll();
-    EXPECT_FALSE(db->GetApplyOnFiltered());
+    db->Filter().ShowAll();
+    EXPECT_FALSE(db->Filter().GetApplyOnFiltered());
     EXPECT_EQ(Column(*db, 0), (Texts{u"c", u"e", u"d", u"b", u"a"}));
-    EXPECT_EQ(db->GetFilteredOutCount(), 0);
+    EXPECT_EQ(db->Records().GetFilteredOutCount(), 0);
 
     // No conditions: everything comes back.
-    db->SetFilterConditions({{u"Q", 2, u"4", false}});
-    db->ApplyFilter();
-    db->SetFilterConditions({});
-    db->ApplyFilter();
-    EXPECT_EQ(db->GetRecordCount(), 5);
+    db->Filter().SetFilterConditions({{u"Q", 2, u"4", false}});
+    db->Filter().ApplyFilter();
+    db->Filter().SetFilterConditions({});
+    db->Filter().ApplyFilter();
+    EXPECT_EQ(db->Records().GetRecordCount(), 5);
 }
 
 TEST(Sort, OrdersByKeyTypes) {
@@ -214,8 +215,8 @@ TEST(Sort, OrdersByKeyTypes) {
     };
     for (const auto& c : cases) {
         auto db = MakeDb(c.fields, c.rows);
-        db->SetSortKeys(c.keys);
-        EXPECT_TRUE(db->SortRecords());
+        db->Sort().SetSortKeys(c.keys);
+        EXPECT_TRUE(db->Sort().SortRecords());
         EXPECT_EQ(Column(*db, 0), c.order) << c.what;
     }
 }
@@ -227,10 +228,10 @@ TEST(Sort, ThreeKeysWithDirections) {
                       {u"x", u"2", u"r"},
                       {u"x", u"2", u"s"},
                       {u"y", u"1", u"t"}});
-    db->SetSortKeys({{u"A", false}, {u"B", true}, {u"C", true}});
-    db->SortRecords();
+    db->Sort().SetSortKeys({{u"A", false}, {u"B", true}, {u"C", true}});
+    db->Sort().SortRecords();
     EXPECT_EQ(Column(*db, 2), (Texts{u"s", u"r", u"p", u"q", u"t"}));
-    EXPECT_FALSE(MakeDb({{u"A", kFieldText}}, {})->SortRecords());
+    EXPECT_FALSE(MakeDb({{u"A", kFieldText}}, {})->Sort().SortRecords());
     // The new order survives saving.
     auto back = Reload(Image(*db));
     ASSERT_TRUE(back);
@@ -249,7 +250,8 @@ TEST(Find, FirstLinesIgnoringCase) {
         {u"x", 7, 0, -1},       {u"", 7, 0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(db->FindFrom(c.start, c.field, ToUpper(c.text)), c.row) << U16ToUtf8(c.text);
+        EXPECT_EQ(db->Finder().FindFrom(c.start, c.field, ToUpper(c.text)), c.row)
+            << U16ToUtf8(c.text);
 }
 
 }  // namespace

@@ -57,17 +57,19 @@ std::set<std::string> HiddenFiles(const std::string& folder) {
 void MakeBig(const std::string& path, int count) {
     auto db = MakeDb({{u"Name", kFieldText}, {u"Born", kFieldDate}}, {});
     for (int i = 0; i < count; ++i)
-        db->AddRecord(db->BuildRecord({u"name " + std::u16string(40 + i % 50, u'a' + i % 26),
-                                       Utf8ToU16(std::to_string(18000 + i))}))
+        db->Changes()
+            .AddRecord(
+                db->Changes().BuildRecord({u"name " + std::u16string(40 + i % 50, u'a' + i % 26),
+                                           Utf8ToU16(std::to_string(18000 + i))}))
             .IgnoreError();
-    db->SetPath(path);
-    ASSERT_TRUE(db->Save().IsOk());
+    db->File().SetPath(path);
+    ASSERT_TRUE(db->File().Save().IsOk());
 }
 
 // The change the window makes and takes back: a sort, saved, then undone.
 void SortDescending(CTBLDatabase& db) {
-    db.SetSortKeys({{u"Name", true}});
-    db.SortRecords();
+    db.Sort().SetSortKeys({{u"Name", true}});
+    db.Sort().SortRecords();
 }
 
 // A child saves a change and its undo over and over, as the window does,
@@ -78,9 +80,9 @@ void KillSavesAtRandom(const std::string& path, const std::string& otherName) {
     std::vector<uint8_t> after;
     {
         CTBLDatabase db;
-        ASSERT_TRUE(db.Load(path).IsOk());
+        ASSERT_TRUE(db.File().Load(path).IsOk());
         SortDescending(db);
-        after = db.MakeFileImage();
+        after = db.File().MakeFileImage();
     }
     ASSERT_NE(before, after);
     std::mt19937 random(20270102);
@@ -90,13 +92,13 @@ void KillSavesAtRandom(const std::string& path, const std::string& otherName) {
         if (pid == 0) {
             CTBLDatabase db;
             CUndoHistory history;
-            if (!db.Load(path).IsOk())
+            if (!db.File().Load(path).IsOk())
                 _exit(2);
             history.Reset(db);
             for (;;) {
-                if (db.GetSortKeyCount() == 0) {
+                if (db.Sort().GetSortKeyCount() == 0) {
                     SortDescending(db);
-                    if (!db.Save().IsOk())
+                    if (!db.File().Save().IsOk())
                         _exit(3);
                     history.Record(db, "Sort");
                 } else if (const CStatus s = history.Undo(db); !s.IsOk()) {
@@ -111,8 +113,8 @@ void KillSavesAtRandom(const std::string& path, const std::string& otherName) {
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
         CTBLDatabase db;
-        ASSERT_TRUE(db.Load(path).IsOk()) << "round " << round;
-        EXPECT_EQ(db.DamagedRecordCount(), 0) << "round " << round;
+        ASSERT_TRUE(db.File().Load(path).IsOk()) << "round " << round;
+        EXPECT_EQ(db.File().DamagedRecordCount(), 0) << "round " << round;
         const std::vector<uint8_t> now = ReadAll(path);
         const bool old = now == before, fresh = now == after;
         EXPECT_TRUE(old || fresh) << "round " << round << ": neither old nor new";
@@ -162,9 +164,9 @@ CHalfWritten MakeHalfWritten(const CTempDir& dir, const std::string& suffix) {
     std::vector<uint8_t> target = ReadAll(h.path);
     {
         CTBLDatabase db;
-        EXPECT_TRUE(db.Load(h.path).IsOk());
+        EXPECT_TRUE(db.File().Load(h.path).IsOk());
         SortDescending(db);
-        h.fresh = db.MakeFileImage();
+        h.fresh = db.File().MakeFileImage();
     }
     std::string marker = "TABELLAN UNFINISHED SAVE " + suffix;
     marker.resize(63, ' ');
@@ -181,10 +183,10 @@ TEST(InterruptedSave, TheNextLoadOrStartFinishesItFromTheCopyAndRemovesNoNeededC
     {
         CTempDir dir;
         const CHalfWritten h = MakeHalfWritten(dir, "AbC123");
-        EXPECT_FALSE(CTBLDatabase::IsDatabaseFile(h.path));
+        EXPECT_FALSE(CDatabaseFile::IsDatabaseFile(h.path));
         CTBLDatabase db;
-        ASSERT_TRUE(db.Load(h.path).IsOk());
-        EXPECT_EQ(db.GetSortKeyCount(), 1);
+        ASSERT_TRUE(db.File().Load(h.path).IsOk());
+        EXPECT_EQ(db.Sort().GetSortKeyCount(), 1);
         EXPECT_EQ(ReadAll(h.path), h.fresh);
         EXPECT_TRUE(HiddenFiles(dir.Path()).empty());
     }
@@ -203,9 +205,9 @@ TEST(InterruptedSave, TheNextLoadOrStartFinishesItFromTheCopyAndRemovesNoNeededC
         CTempDir dir;
         const CHalfWritten h = MakeHalfWritten(dir, "Save01");
         auto db = MakeDb({{u"Name", kFieldText}}, {{u"x"}});
-        db->SetPath(h.path);
-        ASSERT_TRUE(db->Save(CTBLDatabase::ESaveCheck::kReplaceChanged).IsOk());
-        EXPECT_EQ(ReadAll(h.path), db->MakeFileImage());
+        db->File().SetPath(h.path);
+        ASSERT_TRUE(db->File().Save(CDatabaseFile::ESaveCheck::kReplaceChanged).IsOk());
+        EXPECT_EQ(ReadAll(h.path), db->File().MakeFileImage());
         EXPECT_TRUE(HiddenFiles(dir.Path()).empty());
     }
     {
@@ -216,7 +218,7 @@ TEST(InterruptedSave, TheNextLoadOrStartFinishesItFromTheCopyAndRemovesNoNeededC
         ASSERT_EQ(unlink(h.copy.c_str()), 0);
         const std::vector<uint8_t> marked = ReadAll(h.path);
         CTBLDatabase db;
-        const CStatus s = db.Load(h.path);
+        const CStatus s = db.File().Load(h.path);
         EXPECT_TRUE(s.Is(ECode::kInvalidDatabase)) << s.ToString();
         EXPECT_NE(s.Message().find("holds an unfinished save whose new content is missing"),
                   std::string::npos)
@@ -231,19 +233,19 @@ TEST(DamagedFiles, AFileCutShortCountsItsLastRecordAsDamagedAndChangesNoValue) {
     MakeBig(path, 4);
     const std::vector<uint8_t> whole = ReadAll(path);
     CTBLDatabase original;
-    ASSERT_TRUE(original.Load(path).IsOk());
+    ASSERT_TRUE(original.File().Load(path).IsOk());
     const std::vector<std::u16string> names = Column(original, 0), dates = Column(original, 1);
     for (size_t cut = 1; cut <= 40; ++cut) {
         WriteAll(path, std::vector<uint8_t>(whole.begin(), whole.end() - static_cast<long>(cut)));
         CTBLDatabase db;
-        ASSERT_TRUE(db.Load(path).IsOk()) << cut;
-        EXPECT_EQ(db.DamagedRecordCount(), 1) << cut;
+        ASSERT_TRUE(db.File().Load(path).IsOk()) << cut;
+        EXPECT_EQ(db.File().DamagedRecordCount(), 1) << cut;
         // The records read are the first ones, each as it was written.
-        ASSERT_EQ(db.GetRecordCount(), 3) << cut;
+        ASSERT_EQ(db.Records().GetRecordCount(), 3) << cut;
         const std::vector<std::u16string> n = Column(db, 0), d = Column(db, 1);
         EXPECT_TRUE(std::equal(n.begin(), n.end(), names.begin())) << cut;
         EXPECT_TRUE(std::equal(d.begin(), d.end(), dates.begin())) << cut;
-        EXPECT_TRUE(db.Save().Is(ECode::kRecordsWouldBeLost)) << cut;
+        EXPECT_TRUE(db.File().Save().Is(ECode::kRecordsWouldBeLost)) << cut;
     }
 }
 
@@ -259,18 +261,18 @@ TEST(DamagedFiles, TheCopyOfADamagedFileNeverFollowsALinkNorReplacesAnEarlierCop
     ASSERT_EQ(symlink(victim.c_str(), (path + ".damaged").c_str()), 0);
 
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(path).IsOk());
-    ASSERT_EQ(db.DamagedRecordCount(), 1);
-    EXPECT_EQ(db.DamagedCopyPath(), path + ".damaged.2");
-    ASSERT_TRUE(db.KeepDamagedCopy().IsOk());
-    EXPECT_EQ(db.DamagedCopyPath(), path + ".damaged.2");
+    ASSERT_TRUE(db.File().Load(path).IsOk());
+    ASSERT_EQ(db.File().DamagedRecordCount(), 1);
+    EXPECT_EQ(db.File().DamagedCopyPath(), path + ".damaged.2");
+    ASSERT_TRUE(db.File().KeepDamagedCopy().IsOk());
+    EXPECT_EQ(db.File().DamagedCopyPath(), path + ".damaged.2");
     EXPECT_EQ(ReadAll(path + ".damaged.2"), bytes);
     EXPECT_EQ(ReadAll(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 
     CTBLDatabase again;
-    ASSERT_TRUE(again.Load(path).IsOk());
-    ASSERT_TRUE(again.KeepDamagedCopy().IsOk());
-    EXPECT_EQ(again.DamagedCopyPath(), path + ".damaged.3");
+    ASSERT_TRUE(again.File().Load(path).IsOk());
+    ASSERT_TRUE(again.File().KeepDamagedCopy().IsOk());
+    EXPECT_EQ(again.File().DamagedCopyPath(), path + ".damaged.3");
     EXPECT_EQ(ReadAll(path + ".damaged.2"), bytes);
 }
 
@@ -316,10 +318,10 @@ TEST(SavedAttributes, AclsAndExtendedAttributesStayAndGroupAccessIsNotWidened) {
 
     for (int save = 0; save < 2; ++save) {
         CTBLDatabase db;
-        ASSERT_TRUE(db.Load(path).IsOk());
-        db.SetSortKeys({{u"Name", save == 0}});
-        db.SortRecords();
-        ASSERT_TRUE(db.Save().IsOk());
+        ASSERT_TRUE(db.File().Load(path).IsOk());
+        db.Sort().SetSortKeys({{u"Name", save == 0}});
+        db.Sort().SortRecords();
+        ASSERT_TRUE(db.File().Save().IsOk());
         struct stat now {};
         ASSERT_EQ(stat(path.c_str(), &now), 0);
         EXPECT_EQ(now.st_mode & 07777, st.st_mode & 07777) << save;
@@ -334,8 +336,8 @@ TEST(SavedAttributes, AclsAndExtendedAttributesStayAndGroupAccessIsNotWidened) {
     if (setxattr(dir.Path().c_str(), "system.posix_acl_default", folderDefault.data(),
                  folderDefault.size(), 0) == 0) {
         CTBLDatabase db;
-        ASSERT_TRUE(db.Load(plain).IsOk());
-        ASSERT_TRUE(db.Save().IsOk());
+        ASSERT_TRUE(db.File().Load(plain).IsOk());
+        ASSERT_TRUE(db.File().Save().IsOk());
         EXPECT_TRUE(Attribute(plain, "system.posix_acl_access").empty());
     }
 }
@@ -344,9 +346,9 @@ TEST(LargeFiles, AFileLargerThanADatabaseHoldsIsRefusedBeforeItIsRead) {
     CTempDir dir;
     const std::string path = dir.File("Huge.pdb");
     MakeBig(path, 2);
-    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(CTBLDatabase::kMaxFileBytes) + 1), 0);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(CDatabaseFile::kMaxFileBytes) + 1), 0);
     CTBLDatabase db;
-    const CStatus s = db.Load(path);
+    const CStatus s = db.File().Load(path);
     EXPECT_TRUE(s.Is(ECode::kInvalidDatabase));
     EXPECT_EQ(s.Message(), "The file \"" + path +
                                "\" is too large to be a database (513 MB; a database file "
@@ -361,14 +363,14 @@ TEST(Readers, ASharedLockDoesNotHoldUpASaveButAWriterStillWaitsForAnother) {
     ASSERT_GE(reader, 0);
     ASSERT_EQ(flock(reader, LOCK_SH), 0);
     CTBLDatabase db;
-    ASSERT_TRUE(db.LockFile(path, std::chrono::milliseconds(50)).IsOk());
-    ASSERT_TRUE(db.Load(path).IsOk());
+    ASSERT_TRUE(db.File().LockFile(path, std::chrono::milliseconds(50)).IsOk());
+    ASSERT_TRUE(db.File().Load(path).IsOk());
     // A second writer beside the reader still waits for the first.
     CFileLock second;
     EXPECT_TRUE(second.Acquire(path, std::chrono::milliseconds(50)).Is(ECode::kLocked));
     SortDescending(db);
-    EXPECT_TRUE(db.Save().IsOk());
-    db.UnlockFile();
+    EXPECT_TRUE(db.File().Save().IsOk());
+    db.File().UnlockFile();
     EXPECT_TRUE(second.Acquire(path, std::chrono::milliseconds(50)).IsOk());
     close(reader);
 }

@@ -41,18 +41,19 @@ CByteBlock::CRef BlockOf(const Bytes& bytes) {
 TEST(RecordViews, SoundRecordsViewTheFileAndNoTwoShareAByte) {
     auto db = Reload(ThreeRecords());
     ASSERT_TRUE(db);
-    ASSERT_EQ(db->GetRecordCount(), 2);
-    ASSERT_EQ(db->GetFilteredOutCount(), 1);
-    std::vector<const CRecordBuffer*> all = {&db->GetRecord(0), &db->GetRecord(1),
-                                             &db->GetFilteredOutRecord(0)};
+    ASSERT_EQ(db->Records().GetRecordCount(), 2);
+    ASSERT_EQ(db->Records().GetFilteredOutCount(), 1);
+    std::vector<const CRecordBuffer*> all = {&db->Records().GetRecord(0),
+                                             &db->Records().GetRecord(1),
+                                             &db->Records().GetFilteredOutRecord(0)};
     for (const CRecordBuffer* r : all) {
         EXPECT_TRUE(r->IsView());
         EXPECT_EQ(r->Block(), all[0]->Block());
         EXPECT_TRUE(IsWellFormedRecord(*r));
     }
-    EXPECT_EQ(BytesOf(db->GetRecord(1)),
+    EXPECT_EQ(BytesOf(db->Records().GetRecord(1)),
               (Bytes{2, 0, 0, 'C', 'y', 0, 1, 'L', 'i', 'm', 'a', 0, 0xFF}));
-    EXPECT_EQ(db->GetFilteredOutRecord(0)[0], kRecordFilteredOut);
+    EXPECT_EQ(db->Records().GetFilteredOutRecord(0)[0], kRecordFilteredOut);
     std::sort(all.begin(), all.end(),
               [](const CRecordBuffer* a, const CRecordBuffer* b) { return a->data() < b->data(); });
     for (size_t i = 1; i < all.size(); ++i)
@@ -60,15 +61,15 @@ TEST(RecordViews, SoundRecordsViewTheFileAndNoTwoShareAByte) {
     // Saved and read again, the records and the file stay the same.
     auto again = Reload(Image(*db));
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->GetRecord(0), db->GetRecord(0));
-    EXPECT_EQ(again->GetFilteredOutRecord(0), db->GetFilteredOutRecord(0));
+    EXPECT_EQ(again->Records().GetRecord(0), db->Records().GetRecord(0));
+    EXPECT_EQ(again->Records().GetFilteredOutRecord(0), db->Records().GetFilteredOutRecord(0));
     EXPECT_EQ(Image(*again), Image(*db));
 }
 
 TEST(RecordViews, ACopyIsIndependentOfTheRecordItCopies) {
     auto db = Reload(ThreeRecords());
     ASSERT_TRUE(db);
-    const CRecordBuffer& ann = db->GetRecord(0);
+    const CRecordBuffer& ann = db->Records().GetRecord(0);
     CRecordBuffer copy = ann;
     EXPECT_FALSE(copy.IsView());
     EXPECT_EQ(copy, ann);
@@ -78,20 +79,20 @@ TEST(RecordViews, ACopyIsIndependentOfTheRecordItCopies) {
 
     // Filter and show-all write the category byte of the record in the
     // file's bytes; a copy taken before keeps its own.
-    db->SetFilterConditions({{u"Name", 0, u"Cy", false}});  // "Name" is "Cy"
-    db->ApplyFilter();
-    ASSERT_EQ(db->GetRecordCount(), 1);
-    ASSERT_EQ(db->GetFilteredOutCount(), 2);
-    const CRecordBuffer before = db->GetRecord(0);
-    for (int i = 0; i < db->GetFilteredOutCount(); ++i) {
-        EXPECT_EQ(db->GetFilteredOutRecord(i)[0], kRecordFilteredOut);
-        EXPECT_TRUE(db->GetFilteredOutRecord(i).IsView());
+    db->Filter().SetFilterConditions({{u"Name", 0, u"Cy", false}});  // "Name" is "Cy"
+    db->Filter().ApplyFilter();
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
+    ASSERT_EQ(db->Records().GetFilteredOutCount(), 2);
+    const CRecordBuffer before = db->Records().GetRecord(0);
+    for (int i = 0; i < db->Records().GetFilteredOutCount(); ++i) {
+        EXPECT_EQ(db->Records().GetFilteredOutRecord(i)[0], kRecordFilteredOut);
+        EXPECT_TRUE(db->Records().GetFilteredOutRecord(i).IsView());
     }
     EXPECT_EQ(copy[0], kRecordVisible);
-    db->ShowAll();
-    for (int i = 0; i < db->GetRecordCount(); ++i)
-        EXPECT_EQ(db->GetRecord(i)[0], kRecordVisible);
-    EXPECT_EQ(db->GetRecord(0), before);
+    db->Filter().ShowAll();
+    for (int i = 0; i < db->Records().GetRecordCount(); ++i)
+        EXPECT_EQ(db->Records().GetRecord(i)[0], kRecordVisible);
+    EXPECT_EQ(db->Records().GetRecord(0), before);
 }
 
 TEST(RecordViews, ARecordMovedOutOutlivesTheDatabase) {
@@ -103,7 +104,7 @@ TEST(RecordViews, ARecordMovedOutOutlivesTheDatabase) {
         {"reloaded",
          [](std::unique_ptr<CTBLDatabase>& db) {
              CMemorySource other(ThreeRecords());
-             ASSERT_TRUE(db->LoadFrom(other, "/mem/Other.pdb").IsOk());
+             ASSERT_TRUE(db->File().LoadFrom(other, "/mem/Other.pdb").IsOk());
          }},
         {"destroyed", [](std::unique_ptr<CTBLDatabase>& db) { db.reset(); }},
     };
@@ -111,9 +112,9 @@ TEST(RecordViews, ARecordMovedOutOutlivesTheDatabase) {
         SCOPED_TRACE(c.name);
         auto db = Reload(ThreeRecords());
         ASSERT_TRUE(db);
-        const Bytes expected = BytesOf(db->GetRecord(1));
+        const Bytes expected = BytesOf(db->Records().GetRecord(1));
         // Taken out of the list as the undo history takes records out.
-        CRecordBuffer taken = std::move(const_cast<CRecordBuffer&>(db->GetRecord(1)));
+        CRecordBuffer taken = std::move(const_cast<CRecordBuffer&>(db->Records().GetRecord(1)));
         ASSERT_TRUE(taken.IsView());
         c.next(db);
         EXPECT_EQ(BytesOf(taken), expected);
@@ -264,9 +265,10 @@ TEST(RecordViews, RecordsThatNeedRepairGetOwnBytesAsBefore) {
         f.records.push_back({c.attribute, c.body});
         auto db = Reload(f.Build());
         ASSERT_TRUE(db);
-        ASSERT_EQ(db->GetTotalRecordCount(), 1);
-        const CRecordBuffer& r =
-            db->GetRecordCount() ? db->GetRecord(0) : db->GetFilteredOutRecord(0);
+        ASSERT_EQ(db->Records().GetTotalRecordCount(), 1);
+        const CRecordBuffer& r = db->Records().GetRecordCount()
+                                     ? db->Records().GetRecord(0)
+                                     : db->Records().GetFilteredOutRecord(0);
         EXPECT_EQ(BytesOf(r), c.record);
         EXPECT_EQ(r.IsView(), c.view);
         EXPECT_TRUE(IsWellFormedRecord(r));
@@ -277,9 +279,9 @@ TEST(RecordViews, RecordsThatNeedRepairGetOwnBytesAsBefore) {
     f.records.push_back({pdb::kCatDataFilteredOut, CPdbBytes::Body({"x"})});
     auto db = Reload(f.Build());
     ASSERT_TRUE(db);
-    ASSERT_EQ(db->GetRecordCount(), 1);
-    EXPECT_EQ(BytesOf(db->GetRecord(0)), (Bytes{2, 0, 0, 'x', 0, 0xFF}));
-    EXPECT_TRUE(db->GetRecord(0).IsView());
+    ASSERT_EQ(db->Records().GetRecordCount(), 1);
+    EXPECT_EQ(BytesOf(db->Records().GetRecord(0)), (Bytes{2, 0, 0, 'x', 0, 0xFF}));
+    EXPECT_TRUE(db->Records().GetRecord(0).IsView());
 }
 
 TEST(RecordViews, ALoadedFileReadsIntoOneBlock) {
@@ -302,9 +304,9 @@ TEST(RecordViews, ALoadedFileReadsIntoOneBlock) {
     EXPECT_FALSE(missing.Identity().has_value());
 
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(path).IsOk());
-    EXPECT_TRUE(db.GetRecord(0).IsView());
-    EXPECT_EQ(db.MakeFileImage(), Image(*Reload(bytes)));
+    ASSERT_TRUE(db.File().Load(path).IsOk());
+    EXPECT_TRUE(db.Records().GetRecord(0).IsView());
+    EXPECT_EQ(db.File().MakeFileImage(), Image(*Reload(bytes)));
 }
 
 }  // namespace

@@ -116,16 +116,16 @@ std::unique_ptr<CTBLDatabase> RandomDb(int records) {
     auto db = MakeDb(kFields, {});
     CRandom rng;
     for (int i = 0; i < records; ++i)
-        EXPECT_TRUE(db->AddRecord(RandomRecord(*db, rng)).IsOk());
+        EXPECT_TRUE(db->Changes().AddRecord(RandomRecord(*db, rng)).IsOk());
     return db;
 }
 
 int ReferenceFind(const CTBLDatabase& db, int start, std::u16string_view needle) {
-    for (int r = std::max(start, 0); r < db.GetRecordCount(); ++r) {
-        for (int f = 0; f < db.GetColumnCount(); ++f) {
+    for (int r = std::max(start, 0); r < db.Records().GetRecordCount(); ++r) {
+        for (int f = 0; f < db.Columns().GetColumnCount(); ++f) {
             std::u16string shown;
-            if (db.GetValue(db.GetRecord(r), f, shown, true) &&
-                CTBLDatabase::CellMatches(shown, needle))
+            if (db.Values().GetValue(db.Records().GetRecord(r), f, shown, true) &&
+                CRecordFinder::CellMatches(shown, needle))
                 return r;
         }
         if (needle.empty())
@@ -191,37 +191,40 @@ TEST(Reference, FindOverAllFields) {
     CRandom rng;
     for (int i = 0; i < 40; ++i) {
         std::u16string shown;
-        const int r = static_cast<int>(rng.Below(static_cast<size_t>(db->GetRecordCount())));
-        db->GetValue(db->GetRecord(r), static_cast<int>(rng.Below(kFields.size())), shown, true);
+        const int r =
+            static_cast<int>(rng.Below(static_cast<size_t>(db->Records().GetRecordCount())));
+        db->Values().GetValue(db->Records().GetRecord(r),
+                              static_cast<int>(rng.Below(kFields.size())), shown, true);
         const size_t from = shown.empty() ? 0 : rng.Below(shown.size());
         needles.push_back(ToUpper(std::u16string_view(shown).substr(from, 1 + rng.Below(4))));
     }
     for (const std::u16string& needle : needles) {
         for (int start : {0, 1, 7, 300, 599, 600}) {
-            ASSERT_EQ(db->FindFrom(start, -1, needle), ReferenceFind(*db, start, needle))
+            ASSERT_EQ(db->Finder().FindFrom(start, -1, needle), ReferenceFind(*db, start, needle))
                 << U16ToUtf8(needle) << " from " << start;
         }
     }
     // The same on long dates.
-    db->SetLongDates(true);
+    db->Info().SetLongDates(true);
     for (const std::u16string& needle : needles)
-        ASSERT_EQ(db->FindFrom(0, -1, needle), ReferenceFind(*db, 0, needle)) << U16ToUtf8(needle);
+        ASSERT_EQ(db->Finder().FindFrom(0, -1, needle), ReferenceFind(*db, 0, needle))
+            << U16ToUtf8(needle);
 }
 
 // The sort's documented order, comparing the values key by key.
 std::vector<int32_t> ReferenceOrder(const CTBLDatabase& db) {
     auto value = [&](int r, int field, bool formatted) {
         std::u16string v;
-        db.GetValue(db.GetRecord(r), field, v, formatted);
+        db.Values().GetValue(db.Records().GetRecord(r), field, v, formatted);
         return v;
     };
     // <0, 0, >0 for key k between records a and b.
     auto compare = [&](int k, int a, int b) -> int {
-        const CSortKey& key = db.GetSortKey(k);
-        const int field = db.FindColumn(key.fieldName);
+        const CSortKey& key = db.Sort().GetSortKey(k);
+        const int field = db.Columns().FindColumn(key.fieldName);
         if (field < 0)
             return 0;
-        const int type = db.GetColumn(field)->GetType();
+        const int type = db.Columns().GetColumn(field)->GetType();
         int c = 0;
         switch (type) {
             case kFieldNumber:
@@ -251,10 +254,10 @@ std::vector<int32_t> ReferenceOrder(const CTBLDatabase& db) {
         }
         return key.descending ? -c : c;
     };
-    std::vector<int32_t> order(static_cast<size_t>(db.GetRecordCount()));
+    std::vector<int32_t> order(static_cast<size_t>(db.Records().GetRecordCount()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-        for (int k = 0; k < db.GetSortKeyCount(); ++k) {
+        for (int k = 0; k < db.Sort().GetSortKeyCount(); ++k) {
             if (const int c = compare(k, a, b))
                 return c < 0;
         }
@@ -284,14 +287,15 @@ TEST(Reference, SortByEveryTypeAndDirection) {
         {{u"Phone", true}, {u"Note", true}, {u"Seq", false}}};
     for (const auto& keys : keyLists) {
         auto db = RandomDb(700);
-        db->SetSortKeys(keys);
+        db->Sort().SetSortKeys(keys);
         const std::vector<int32_t> expected = ReferenceOrder(*db);
         std::vector<CRecordBuffer> records;
-        for (int r = 0; r < db->GetRecordCount(); ++r)
-            records.push_back(db->GetRecord(r));
-        ASSERT_TRUE(db->SortRecords());
+        for (int r = 0; r < db->Records().GetRecordCount(); ++r)
+            records.push_back(db->Records().GetRecord(r));
+        ASSERT_TRUE(db->Sort().SortRecords());
         for (size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(db->GetRecord(static_cast<int>(i)), records[static_cast<size_t>(expected[i])])
+            ASSERT_EQ(db->Records().GetRecord(static_cast<int>(i)),
+                      records[static_cast<size_t>(expected[i])])
                 << "position " << i << " of the sort by " << U16ToUtf8(keys[0].fieldName);
         }
     }
@@ -300,26 +304,27 @@ TEST(Reference, SortByEveryTypeAndDirection) {
 // Whether a record meets the filter, from its display texts.
 bool ReferenceHolds(const CTBLDatabase& db, const CRecordBuffer& record) {
     int result = -1;
-    for (int i = 0; i < db.GetFilterCount(); ++i) {
-        const CFilterCondition& c = db.GetFilterCondition(i);
+    for (int i = 0; i < db.Filter().GetFilterCount(); ++i) {
+        const CFilterCondition& c = db.Filter().GetFilterCondition(i);
         const std::u16string upper = ToUpper(c.value);
         bool holds = false;
         if (c.allFields) {
-            for (int f = 0; f < db.GetColumnCount() && !holds; ++f) {
+            for (int f = 0; f < db.Columns().GetColumnCount() && !holds; ++f) {
                 // A missing entry counts as an empty stored text here.
                 std::u16string shown;
-                if (!db.GetValue(record, f, shown, true))
-                    shown = DisplayText(u"", db.GetColumn(f)->GetType(), db.GetLongDates());
+                if (!db.Values().GetValue(record, f, shown, true))
+                    shown = DisplayText(u"", db.Columns().GetColumn(f)->GetType(),
+                                        db.Info().GetLongDates());
                 holds = CFilterEvaluator::CompareText(c.op, shown, upper);
             }
         } else {
-            const int f = db.FindColumn(c.fieldName);
+            const int f = db.Columns().FindColumn(c.fieldName);
             if (f < 0)
                 continue;
-            const int type = db.GetColumn(f)->GetType();
+            const int type = db.Columns().GetColumn(f)->GetType();
             std::u16string shown, stored;
-            db.GetValue(record, f, shown, true);
-            db.GetValue(record, f, stored, false);
+            db.Values().GetValue(record, f, shown, true);
+            db.Values().GetValue(record, f, stored, false);
             switch (type) {
                 case kFieldList:
                     holds = CFilterEvaluator::CompareList(c.op, shown, c.value);
@@ -366,7 +371,7 @@ bool ReferenceHolds(const CTBLDatabase& db, const CRecordBuffer& record) {
         if (result < 0)
             result = holds;
         else
-            result = db.GetCombineOr() ? (result || holds) : (result && holds);
+            result = db.Filter().GetCombineOr() ? (result || holds) : (result && holds);
     }
     return result != 0;
 }
@@ -397,24 +402,24 @@ TEST(Reference, FilterByEveryTypeAndOperator) {
     for (size_t i = 0; i < lists.size(); ++i) {
         auto db = RandomDb(400);
         std::vector<CRecordBuffer> records;
-        for (int r = 0; r < db->GetRecordCount(); ++r)
-            records.push_back(db->GetRecord(r));
-        db->SetFilterConditions(lists[i]);
-        db->SetCombineOr(i % 3 == 1);
+        for (int r = 0; r < db->Records().GetRecordCount(); ++r)
+            records.push_back(db->Records().GetRecord(r));
+        db->Filter().SetFilterConditions(lists[i]);
+        db->Filter().SetCombineOr(i % 3 == 1);
         std::vector<CRecordBuffer> expected;
         for (const CRecordBuffer& r : records) {
             if (ReferenceHolds(*db, r))
                 expected.push_back(r);
         }
-        db->ApplyFilter();
+        db->Filter().ApplyFilter();
         std::string what;
         for (const auto& c : lists[i])
             what += U16ToUtf8(c.fieldName) + " " + std::to_string(c.op) + " [" +
                     U16ToUtf8(c.value) + "] ";
-        ASSERT_EQ(db->GetRecordCount(), static_cast<int>(expected.size()))
+        ASSERT_EQ(db->Records().GetRecordCount(), static_cast<int>(expected.size()))
             << "list " << i << ": " << what;
         for (size_t r = 0; r < expected.size(); ++r) {
-            CRecordBuffer visible = db->GetRecord(static_cast<int>(r));
+            CRecordBuffer visible = db->Records().GetRecord(static_cast<int>(r));
             visible[0] = expected[r][0];
             ASSERT_EQ(visible, expected[r]) << "list " << i << ", record " << r;
         }

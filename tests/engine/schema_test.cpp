@@ -16,15 +16,15 @@ std::u16string Convert(int from, int to, const std::u16string& stored, bool long
                        int order = kOrderMDY) {
     CTempDir dir;
     auto db = MakeDb({{u"F", from}}, {{stored}});
-    db->SetPath(dir.File("S.pdb"));
-    db->SetLongDates(longDates);
-    CTBLColumn c = *db->GetColumn(0);
+    db->File().SetPath(dir.File("S.pdb"));
+    db->Info().SetLongDates(longDates);
+    CTBLColumn c = *db->Columns().GetColumn(0);
     c.SetType(to);
     if (auto* d = c.OptionsAs<CDateOptions>()) {
         d->m_convertFrom = 1;
         d->m_convertFromOrder = order;
     }
-    EXPECT_TRUE(db->ChangeSchema({{0, c}}).IsOk());
+    EXPECT_TRUE(db->Schema().ChangeSchema({{0, c}}).IsOk());
     return Column(*db, 0)[0];
 }
 
@@ -68,20 +68,21 @@ TEST(Schema, MovesInsertsAndRemovesColumnsInEveryRecord) {
     CTempDir dir;
     auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}, {u"C", kFieldText}},
                      {{u"a1", u"b1", u"c1"}, {u"a2", u"b2", u"c2"}});
-    db->SetPath(dir.File("S.pdb"));
-    db->SetFilterConditions({{u"A", 0, u"a2", false}});
-    db->ApplyFilter();  // a1 filtered out
+    db->File().SetPath(dir.File("S.pdb"));
+    db->Filter().SetFilterConditions({{u"A", 0, u"a2", false}});
+    db->Filter().ApplyFilter();  // a1 filtered out
     CTBLColumn check(u"Ok");
     check.SetType(kFieldCheckbox);
-    ASSERT_TRUE(db->ChangeSchema({{2, *db->GetColumn(2)},
-                                  {-1, check},
-                                  {0, *db->GetColumn(0)},
-                                  {-1, CTBLColumn(u"New")}})
+    ASSERT_TRUE(db->Schema()
+                    .ChangeSchema({{2, *db->Columns().GetColumn(2)},
+                                   {-1, check},
+                                   {0, *db->Columns().GetColumn(0)},
+                                   {-1, CTBLColumn(u"New")}})
                     .IsOk());
 
-    ASSERT_EQ(db->GetColumnCount(), 4);
-    EXPECT_EQ(db->GetColumn(0)->GetName(), u"C");
-    EXPECT_EQ(db->GetColumn(1)->GetName(), u"Ok");
+    ASSERT_EQ(db->Columns().GetColumnCount(), 4);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetName(), u"C");
+    EXPECT_EQ(db->Columns().GetColumn(1)->GetName(), u"Ok");
     EXPECT_EQ(Column(*db, 0), (Texts{u"c2"}));
     EXPECT_EQ(Column(*db, 1), (Texts{u"false"}));
     EXPECT_EQ(Column(*db, 2), (Texts{u"a2"}));
@@ -90,31 +91,31 @@ TEST(Schema, MovesInsertsAndRemovesColumnsInEveryRecord) {
     EXPECT_EQ(FilteredColumn(*db, 2), (Texts{u"a1"}));
     // Saved: the file holds the new layout with entries numbered 0..3.
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(dir.File("S.pdb")).IsOk());
-    EXPECT_EQ(back.GetColumnCount(), 4);
+    ASSERT_TRUE(back.File().Load(dir.File("S.pdb")).IsOk());
+    EXPECT_EQ(back.Columns().GetColumnCount(), 4);
     EXPECT_EQ(FilteredColumn(back, 3), (Texts{u""}));
-    ASSERT_TRUE(back.GoToRecord(0));
+    ASSERT_TRUE(back.Cursor().GoToRecord(0));
     std::u16string v;
-    EXPECT_FALSE(back.GetFieldValue(4, v, false));
+    EXPECT_FALSE(back.Values().GetFieldValue(4, v, false));
     // The filter still names its column by name.
-    EXPECT_EQ(back.GetFilterCondition(0).fieldName, u"A");
+    EXPECT_EQ(back.Filter().GetFilterCondition(0).fieldName, u"A");
 }
 
 TEST(Schema, InsertedColumnShiftsKeptOnesWhateverTheirLayout) {
     CTempDir dir;
     auto db = MakeDb({{u"A", kFieldText}, {u"B", kFieldText}, {u"C", kFieldNumber}},
                      {{u"a1", u"b\n1", u"1"}, {u"a2", u"", u"2"}, {u"", u"b3", u""}});
-    db->SetPath(dir.File("S.pdb"));
+    db->File().SetPath(dir.File("S.pdb"));
     std::vector<CSchemaColumn> columns{{-1, CTBLColumn(u"New")}};
-    for (int i = 0; i < db->GetColumnCount(); ++i)
-        columns.push_back({i, *db->GetColumn(i)});
-    ASSERT_TRUE(db->ChangeSchema(columns).IsOk());
+    for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
+        columns.push_back({i, *db->Columns().GetColumn(i)});
+    ASSERT_TRUE(db->Schema().ChangeSchema(columns).IsOk());
     EXPECT_EQ(Column(*db, 0), (Texts{u"", u"", u""}));
     EXPECT_EQ(Column(*db, 1), (Texts{u"a1", u"a2", u""}));
     EXPECT_EQ(Column(*db, 2), (Texts{u"b\r\n1", u"", u"b3"}));
     EXPECT_EQ(Column(*db, 3), (Texts{u"1", u"2", u""}));
     CTBLDatabase back;
-    ASSERT_TRUE(back.Load(dir.File("S.pdb")).IsOk());
+    ASSERT_TRUE(back.File().Load(dir.File("S.pdb")).IsOk());
     EXPECT_EQ(Column(back, 2), (Texts{u"b\r\n1", u"", u"b3"}));
     EXPECT_EQ(Column(back, 3), (Texts{u"1", u"2", u""}));
 }
@@ -124,25 +125,25 @@ TEST(Schema, GrownRecordsShareABlockYetStayIndependent) {
     CTempDir dir;
     auto made = MakeDb({{u"A", kFieldText}, {u"B", kFieldNumber}},
                        {{u"a1", u"1"}, {u"a2", u"2"}, {u"a3", u"3"}});
-    ASSERT_TRUE(made->SaveAs(dir.File("S.pdb")).IsOk());
+    ASSERT_TRUE(made->File().SaveAs(dir.File("S.pdb")).IsOk());
     CTBLDatabase db;
-    ASSERT_TRUE(db.Load(dir.File("S.pdb")).IsOk());  // records view the file's bytes
+    ASSERT_TRUE(db.File().Load(dir.File("S.pdb")).IsOk());  // records view the file's bytes
     std::vector<CSchemaColumn> columns{
-        {0, *db.GetColumn(0)}, {-1, CTBLColumn(u"New")}, {1, *db.GetColumn(1)}};
-    ASSERT_TRUE(db.ChangeSchema(columns).IsOk());
-    ASSERT_TRUE(db.GetRecord(0).IsView());
-    EXPECT_EQ(db.GetRecord(0).Block(), db.GetRecord(2).Block());
-    const CRecordBuffer copy = db.GetRecord(1);
-    db.SetFilterConditions({{u"A", 0, u"a2", false}});
-    db.ApplyFilter();  // writes the category bytes of the others in place
+        {0, *db.Columns().GetColumn(0)}, {-1, CTBLColumn(u"New")}, {1, *db.Columns().GetColumn(1)}};
+    ASSERT_TRUE(db.Schema().ChangeSchema(columns).IsOk());
+    ASSERT_TRUE(db.Records().GetRecord(0).IsView());
+    EXPECT_EQ(db.Records().GetRecord(0).Block(), db.Records().GetRecord(2).Block());
+    const CRecordBuffer copy = db.Records().GetRecord(1);
+    db.Filter().SetFilterConditions({{u"A", 0, u"a2", false}});
+    db.Filter().ApplyFilter();  // writes the category bytes of the others in place
     EXPECT_EQ(Column(db, 0), (Texts{u"a2"}));
     EXPECT_EQ(FilteredColumn(db, 2), (Texts{u"3", u"1"}));
-    db.ShowAll();
+    db.Filter().ShowAll();
     EXPECT_EQ(Column(db, 0), (Texts{u"a2", u"a3", u"a1"}));
     EXPECT_EQ(Column(db, 1), (Texts{u"", u"", u""}));
-    EXPECT_EQ(copy, db.GetRecord(0));
+    EXPECT_EQ(copy, db.Records().GetRecord(0));
     // The records outlive the database's lists that made them.
-    const CRecordBuffer moved = db.GetRecord(2);
+    const CRecordBuffer moved = db.Records().GetRecord(2);
     db.Clear();
     EXPECT_TRUE(IsWellFormedRecord(moved));
 }
@@ -170,11 +171,11 @@ TEST(Schema, KeptValuesTakeTheirDisplayTextInEveryLayout) {
     for (const Layout& layout : layouts) {
         CTempDir dir;
         auto db = MakeDb(fields, rows);
-        db->SetPath(dir.File("S.pdb"));
+        db->File().SetPath(dir.File("S.pdb"));
         std::vector<CSchemaColumn> columns;
         for (int k : layout.kept)
-            columns.push_back({k, k < 0 ? CTBLColumn(u"New") : *db->GetColumn(k)});
-        ASSERT_TRUE(db->ChangeSchema(columns).IsOk());
+            columns.push_back({k, k < 0 ? CTBLColumn(u"New") : *db->Columns().GetColumn(k)});
+        ASSERT_TRUE(db->Schema().ChangeSchema(columns).IsOk());
         for (size_t j = 0; j < layout.kept.size(); ++j) {
             const int k = layout.kept[j];
             Texts expected;

@@ -23,23 +23,23 @@ struct CFieldDef {
 inline std::unique_ptr<CTBLDatabase> MakeDb(const std::vector<CFieldDef>& fields,
                                             const std::vector<std::vector<std::u16string>>& rows) {
     auto db = std::make_unique<CTBLDatabase>();
-    db->SetPath("/nonexistent/Test.pdb");
-    db->SetNameFromPath();
-    db->InitNew(false);
+    db->File().SetPath("/nonexistent/Test.pdb");
+    db->File().SetNameFromPath();
+    db->NewFile().InitNew(false);
     for (const auto& f : fields) {
         auto c = std::make_unique<CTBLColumn>(f.name);
         c->SetType(f.type);
-        db->AppendColumn(std::move(c)).IgnoreError();
+        db->Columns().AppendColumn(std::move(c)).IgnoreError();
     }
     for (const auto& r : rows)
-        db->AddRecord(db->BuildRecord(r)).IgnoreError();
+        db->Changes().AddRecord(db->Changes().BuildRecord(r)).IgnoreError();
     return db;
 }
 
 // The file image a database saves.
 inline std::vector<uint8_t> Image(CTBLDatabase& db) {
     CMemorySink sink;
-    db.SaveTo(sink).IgnoreError();
+    db.File().SaveTo(sink).IgnoreError();
     return sink.Bytes();
 }
 
@@ -47,7 +47,7 @@ inline std::vector<uint8_t> Image(CTBLDatabase& db) {
 inline std::unique_ptr<CTBLDatabase> Reload(const std::vector<uint8_t>& bytes) {
     auto db = std::make_unique<CTBLDatabase>();
     CMemorySource source(bytes);
-    if (!db->LoadFrom(source, "/mem/Reloaded.pdb").IsOk())
+    if (!db->File().LoadFrom(source, "/mem/Reloaded.pdb").IsOk())
         return nullptr;
     return db;
 }
@@ -55,9 +55,9 @@ inline std::unique_ptr<CTBLDatabase> Reload(const std::vector<uint8_t>& bytes) {
 // Stored texts of column `field` of the visible records, in order.
 inline std::vector<std::u16string> Column(const CTBLDatabase& db, int field) {
     std::vector<std::u16string> out;
-    for (int i = 0; i < db.GetRecordCount(); ++i) {
+    for (int i = 0; i < db.Records().GetRecordCount(); ++i) {
         std::u16string v;
-        db.GetValue(db.GetRecord(i), field, v, false);
+        db.Values().GetValue(db.Records().GetRecord(i), field, v, false);
         out.push_back(v);
     }
     return out;
@@ -65,9 +65,9 @@ inline std::vector<std::u16string> Column(const CTBLDatabase& db, int field) {
 
 inline std::vector<std::u16string> FilteredColumn(const CTBLDatabase& db, int field) {
     std::vector<std::u16string> out;
-    for (int i = 0; i < db.GetFilteredOutCount(); ++i) {
+    for (int i = 0; i < db.Records().GetFilteredOutCount(); ++i) {
         std::u16string v;
-        db.GetValue(db.GetFilteredOutRecord(i), field, v, false);
+        db.Values().GetValue(db.Records().GetFilteredOutRecord(i), field, v, false);
         out.push_back(v);
     }
     return out;

@@ -83,10 +83,10 @@ TEST(ValueConversion, ConvertFromPicksTheOrderElseTheProgramsOwnForms) {
 TEST(ValueConversion, CountsTheValuesAChangeWouldEmptyInBothLists) {
     auto db = MakeDb({{u"Born", kFieldText}},
                      {{u"12/31/2003"}, {u"soon"}, {u""}, {u"never"}, {u"1/2/2004"}});
-    db->SetFilterConditions({{u"Born", 0, u"never", false}});
-    db->ApplyFilter();
-    ASSERT_EQ(db->GetFilteredOutCount(), 4);
-    CTBLColumn born = *db->GetColumn(0);
+    db->Filter().SetFilterConditions({{u"Born", 0, u"never", false}});
+    db->Filter().ApplyFilter();
+    ASSERT_EQ(db->Records().GetFilteredOutCount(), 4);
+    CTBLColumn born = *db->Columns().GetColumn(0);
     int total = 0;
     EXPECT_EQ(CountValuesEmptied(*db, 0, born, &total), 0);  // type unchanged
     EXPECT_EQ(total, 5);
@@ -94,7 +94,7 @@ TEST(ValueConversion, CountsTheValuesAChangeWouldEmptyInBothLists) {
     EXPECT_EQ(CountValuesEmptied(*db, 0, born, &total), 2);
     born.SetType(kFieldNumber);
     EXPECT_EQ(CountValuesEmptied(*db, 0, born), 0);
-    EXPECT_EQ(db->GetColumn(0)->GetType(), kFieldText);
+    EXPECT_EQ(db->Columns().GetColumn(0)->GetType(), kFieldText);
 }
 
 }  // namespace

@@ -33,20 +33,21 @@ protected:
     // People: Last, First, Born (Date), Last again (a second field of the
     // same name); three records, the third filtered out when `filtered`.
     std::string People(bool filtered = false) {
-        return MakeDatabase("People.pdb",
-                            {{u"Last", kFieldText},
-                             {u"First", kFieldText},
-                             {u"Born", kFieldDate},
-                             {u"Last", kFieldText}},
-                            {{u"Smith", u"Ann", u"29000", u"second"},
-                             {u"Jones", u"Bob", u"", u"second"},
-                             {u"Zed", u"Cy", u"1", u"second"}},
-                            [&](CTBLDatabase& db) {
-                                if (!filtered)
-                                    return;
-                                db.SetFilterConditions({{u"Last", kOpContains, u"s", false}});
-                                db.ApplyFilter();
-                            });
+        return MakeDatabase(
+            "People.pdb",
+            {{u"Last", kFieldText},
+             {u"First", kFieldText},
+             {u"Born", kFieldDate},
+             {u"Last", kFieldText}},
+            {{u"Smith", u"Ann", u"29000", u"second"},
+             {u"Jones", u"Bob", u"", u"second"},
+             {u"Zed", u"Cy", u"1", u"second"}},
+            [&](CTBLDatabase& db) {
+                if (!filtered)
+                    return;
+                db.Filter().SetFilterConditions({{u"Last", kOpContains, u"s", false}});
+                db.Filter().ApplyFilter();
+            });
     }
     std::vector<nlohmann::json> Cards(const std::string& folder) {
         std::vector<nlohmann::json> cards;

@@ -69,19 +69,19 @@ protected:
     // People: Last, First, Born (Date), Last again; the third record
     // filtered out.
     std::unique_ptr<CTBLDatabase> People() {
-        const QString path =
-            test::WriteDatabase(TempFolder() + "/People.pdb",
-                                {{u"Last", kFieldText},
-                                 {u"First", kFieldText},
-                                 {u"Born", kFieldDate},
-                                 {u"Last", kFieldText}},
-                                {{u"Smith", u"Ann", u"29000", u"x"},
-                                 {u"Jones", u"Bob", u"", u"x"},
-                                 {u"Zed", u"Cy", u"1", u"x"}},
-                                [](CTBLDatabase& db) {
-                                    db.SetFilterConditions({{u"Last", kOpContains, u"s", false}});
-                                    db.ApplyFilter();
-                                });
+        const QString path = test::WriteDatabase(
+            TempFolder() + "/People.pdb",
+            {{u"Last", kFieldText},
+             {u"First", kFieldText},
+             {u"Born", kFieldDate},
+             {u"Last", kFieldText}},
+            {{u"Smith", u"Ann", u"29000", u"x"},
+             {u"Jones", u"Bob", u"", u"x"},
+             {u"Zed", u"Cy", u"1", u"x"}},
+            [](CTBLDatabase& db) {
+                db.Filter().SetFilterConditions({{u"Last", kOpContains, u"s", false}});
+                db.Filter().ApplyFilter();
+            });
         return test::LoadDatabase(path);
     }
     // Tasks: Due (Date), Task, At (Time); the third record has no date.
@@ -636,6 +636,9 @@ TEST_F(ExportDialogs, ARefusedPasswordIsAskedAgainAndTheNextAnswerIsUsed) {
         if (!prompt || !prompt->isVisible())
             return;
         asked.append(prompt->findChild<QLabel*>()->text());
+        if (asked.size() == 1)  // worked by keys alone
+            test::ExpectTabRing(prompt,
+                                {CServerPasswordDlg::kPasswordName, CServerPasswordDlg::kKeepName});
         const QString next = answers.empty() ? QString() : answers.front();
         if (!answers.empty())
             answers.pop_front();

@@ -26,8 +26,8 @@ TEST_F(DialogKeys, CreateDatabaseAndSaveToPathStartOnTheirFirstControl) {
     QDir(TempFolder()).mkpath("docs/Books");
     CFixedStorageLocations locations((TempFolder() + "/docs").toStdString(), {});
     CTBLDatabase db;
-    db.InitNew(true);
-    db.SetStorageLocations(&locations);
+    db.NewFile().InitNew(true);
+    db.NewFile().SetStorageLocations(&locations);
     CCreateDatabaseDlg create(nullptr);
     create.SetDatabase(&db);
     const int created = test::RunModal(create, [](QDialog& d) {

@@ -18,9 +18,9 @@ const char* const kMismatch = "The password you have entered does not match the 
 using PasswordPrompt = CShellTest;
 
 TEST_F(PasswordPrompt, AWrongPasswordKeepsThePromptOpenTheRightOneOpens) {
-    const QString path =
-        test::WriteDatabase(TempFolder() + "/Locked.pdb", {{u"Name", kFieldText}},
-                            {{u"secret row"}}, [](CTBLDatabase& db) { db.SetPassword(u"Sesame"); });
+    const QString path = test::WriteDatabase(
+        TempFolder() + "/Locked.pdb", {{u"Name", kFieldText}}, {{u"secret row"}},
+        [](CTBLDatabase& db) { db.Passwords().SetPassword(u"Sesame"); });
     QStringList seen;
     auto ran = test::WhenModalShown([&](QDialog& d) {
         seen << d.objectName() << d.windowTitle() << static_cast<CTBLDialog&>(d).Title();
@@ -46,7 +46,7 @@ TEST_F(PasswordPrompt, AWrongPasswordKeepsThePromptOpenTheRightOneOpens) {
 TEST_F(PasswordPrompt, CancelRefusesTheDatabaseWithoutAMessage) {
     const QString path =
         test::WriteDatabase(TempFolder() + "/Locked.pdb", {{u"Name", kFieldText}}, {{u"row"}},
-                            [](CTBLDatabase& db) { db.SetPassword(u"pw"); });
+                            [](CTBLDatabase& db) { db.Passwords().SetPassword(u"pw"); });
     auto ran = test::WhenModalShown([](QDialog& d) { test::PressCancel(d); });
     EXPECT_EQ(App().OpenDocumentFile(path), nullptr);
     EXPECT_TRUE(*ran);
@@ -69,12 +69,12 @@ TEST_F(Document, TheCodePageSettingDecidesHowTheFileIsRead) {
     const QString path = TempFolder() + "/Cp.pdb";
     {
         CTBLDatabase db(CCodePage::Get("WINDOWS-1250"));
-        db.SetPath(QFile::encodeName(path).toStdString());
-        db.SetNameFromPath();
-        db.InitNew(false);
-        db.AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
-        db.AddRecord(db.BuildRecord({u"Łódź"})).IgnoreError();
-        ASSERT_TRUE(db.Save().IsOk());
+        db.File().SetPath(QFile::encodeName(path).toStdString());
+        db.File().SetNameFromPath();
+        db.NewFile().InitNew(false);
+        db.Columns().AppendColumn(std::make_unique<CTBLColumn>(u"Name")).IgnoreError();
+        db.Changes().AddRecord(db.Changes().BuildRecord({u"Łódź"})).IgnoreError();
+        ASSERT_TRUE(db.File().Save().IsOk());
     }
     ASSERT_NE(Open(path), nullptr);
     EXPECT_TRUE(View()->Model()->index(0, 0).data().toString().startsWith(QString::fromUtf8("£")));

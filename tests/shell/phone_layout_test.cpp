@@ -267,7 +267,7 @@ TEST_F(PhoneLayout, TheMainWindowsListsTitlesBarsAndCheckBoxesAreTouchTargets) {
     const QString path = test::WriteDatabase(
         TempFolder() + "/Tasks.pdb", {{u"Task", kFieldText, 120}, {u"Done", kFieldCheckbox, 60}},
         {{u"Pay rent", u"false"}, {u"Buy eggs", u"false"}, {u"Paint gate", u"false"}},
-        [](CTBLDatabase& db) { db.SetEditOnSelect(true); });
+        [](CTBLDatabase& db) { db.Info().SetEditOnSelect(true); });
     ASSERT_NE(Open(path), nullptr);
     test::ProcessEvents();
     QTableView* list = List();
@@ -289,7 +289,7 @@ TEST_F(PhoneLayout, TheMainWindowsListsTitlesBarsAndCheckBoxesAreTouchTargets) {
     test::ProcessEvents();
     std::u16string value;
     auto stored = test::LoadDatabase(path);
-    stored->GetValue(stored->GetRecord(1), 1, value, false);
+    stored->Values().GetValue(stored->Records().GetRecord(1), 1, value, false);
     EXPECT_EQ(value, u"true");
     ExpectBarsAreTouchTargets(*Frame(), "database");
 
@@ -447,7 +447,7 @@ TEST_F(PhoneLayout, SettingsDialogsFitAndHaveTouchTargets) {
     }
     {
         CTBLDatabase fresh;
-        fresh.InitNew(true);
+        fresh.NewFile().InitNew(true);
         CCreateDatabaseDlg dlg(Frame());
         dlg.SetDatabase(&fresh);
         Check(dlg, "Create Database");

@@ -28,9 +28,9 @@ std::vector<std::vector<std::u16string>> Rows(std::initializer_list<const char16
 // Stored texts of field 0 in list order.
 std::vector<std::u16string> Names(const CTBLDatabase& db) {
     std::vector<std::u16string> names;
-    for (int i = 0; i < db.GetRecordCount(); ++i) {
+    for (int i = 0; i < db.Records().GetRecordCount(); ++i) {
         std::u16string v;
-        db.GetValue(db.GetRecord(i), 0, v, false);
+        db.Values().GetValue(db.Records().GetRecord(i), 0, v, false);
         names.push_back(v);
     }
     return names;
@@ -92,7 +92,7 @@ TEST_F(RecordList, EmptyDatabaseCountsZeroOfZero) {
 
 TEST(RecordListModel, DatabaseWithoutFieldsHasNoColumnsAtAll) {
     CTBLDatabase db;
-    db.InitNew(false);
+    db.NewFile().InitNew(false);
     CRecordListModel model;
     model.Rebuild(&db);
     EXPECT_EQ(model.columnCount(), 0);
@@ -217,27 +217,27 @@ TEST_F(RecordList, HeaderTapsSortReverseAndTheFillerDoesNothing) {
     EXPECT_FALSE(header->MarkerDescending());
     EXPECT_EQ(View()->GetSelectedRow(), 1) << "the selection follows the row index";
     auto stored = test::LoadDatabase(path);
-    ASSERT_EQ(stored->GetSortKeyCount(), 1);
-    EXPECT_EQ(stored->GetSortKey(0).fieldName, u"Name");
+    ASSERT_EQ(stored->Sort().GetSortKeyCount(), 1);
+    EXPECT_EQ(stored->Sort().GetSortKey(0).fieldName, u"Name");
     EXPECT_EQ(Names(*stored), ascending);
 
     tap(0);
     std::vector<std::u16string> descending(ascending.rbegin(), ascending.rend());
     EXPECT_EQ(Names(*View()->Database()), descending);
     EXPECT_TRUE(header->MarkerDescending());
-    EXPECT_TRUE(test::LoadDatabase(path)->GetSortKey(0).descending);
+    EXPECT_TRUE(test::LoadDatabase(path)->Sort().GetSortKey(0).descending);
 
     // Another title sorts ascending by it and moves the marker.
     tap(1);
     EXPECT_EQ(header->MarkerSection(), 1);
     EXPECT_FALSE(header->MarkerDescending());
-    EXPECT_EQ(test::LoadDatabase(path)->GetSortKey(0).fieldName, u"N");
+    EXPECT_EQ(test::LoadDatabase(path)->Sort().GetSortKey(0).fieldName, u"N");
 
     const std::vector<std::u16string> before = Names(*View()->Database());
     tap(2);  // the filler
     EXPECT_EQ(Names(*View()->Database()), before);
     EXPECT_EQ(header->MarkerSection(), 1);
-    EXPECT_EQ(test::LoadDatabase(path)->GetSortKey(0).fieldName, u"N");
+    EXPECT_EQ(test::LoadDatabase(path)->Sort().GetSortKey(0).fieldName, u"N");
 }
 
 TEST_F(RecordList, ABorderDragStoresTheWidthInTheFileButNotForTheFiller) {
@@ -261,8 +261,8 @@ TEST_F(RecordList, ABorderDragStoresTheWidthInTheFileButNotForTheFiller) {
     };
     drag(0, 25);
     EXPECT_EQ(header->sectionSize(0), 85);
-    EXPECT_EQ(test::LoadDatabase(path)->GetColumn(0)->GetWidth(), 85);
-    EXPECT_EQ(test::LoadDatabase(path)->GetColumn(1)->GetWidth(), 50);
+    EXPECT_EQ(test::LoadDatabase(path)->Columns().GetColumn(0)->GetWidth(), 85);
+    EXPECT_EQ(test::LoadDatabase(path)->Columns().GetColumn(1)->GetWidth(), 50);
 
     const QByteArray bytes = [&] {
         QFile f(path);
@@ -277,10 +277,10 @@ TEST_F(RecordList, ABorderDragStoresTheWidthInTheFileButNotForTheFiller) {
 
 TEST_F(RecordList, ATapMakesTheRecordCurrentAndTogglesACheckBoxOnlyWithEditOnSelect) {
     const auto write = [&](bool editOnSelect) {
-        return test::WriteDatabase(TempFolder() + "/Tap.pdb",
-                                   {{u"Name", kFieldText, 60}, {u"Done", kFieldCheckbox, 40}},
-                                   {{u"a", u"false"}, {u"b", u"false"}, {u"c", u"false"}},
-                                   [&](CTBLDatabase& db) { db.SetEditOnSelect(editOnSelect); });
+        return test::WriteDatabase(
+            TempFolder() + "/Tap.pdb", {{u"Name", kFieldText, 60}, {u"Done", kFieldCheckbox, 40}},
+            {{u"a", u"false"}, {u"b", u"false"}, {u"c", u"false"}},
+            [&](CTBLDatabase& db) { db.Info().SetEditOnSelect(editOnSelect); });
     };
     const auto tapBox = [&](int row) {
         const QRect box =
@@ -294,19 +294,21 @@ TEST_F(RecordList, ATapMakesTheRecordCurrentAndTogglesACheckBoxOnlyWithEditOnSel
     tapBox(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return *editorShown; }));  // after the double-click time
     EXPECT_TRUE(*editorShown);
-    EXPECT_EQ(View()->Database()->GetCurrentIndex(), 2);
+    EXPECT_EQ(View()->Database()->Cursor().GetCurrentIndex(), 2);
     EXPECT_EQ(View()->GetSelectedRow(), 2);
     EXPECT_EQ(Counter(Frame()), "3 of 3");
     std::u16string value;
     test::LoadDatabase(TempFolder() + "/Tap.pdb")
-        ->GetValue(test::LoadDatabase(TempFolder() + "/Tap.pdb")->GetRecord(2), 1, value, false);
+        ->Values()
+        .GetValue(test::LoadDatabase(TempFolder() + "/Tap.pdb")->Records().GetRecord(2), 1, value,
+                  false);
     EXPECT_EQ(value, u"false") << "without the option a tap opens the editor instead";
     Frame()->CloseActiveView();
 
     ASSERT_NE(Open(write(true)), nullptr);
     tapBox(1);
     auto stored = test::LoadDatabase(TempFolder() + "/Tap.pdb");
-    stored->GetValue(stored->GetRecord(1), 1, value, false);
+    stored->Values().GetValue(stored->Records().GetRecord(1), 1, value, false);
     EXPECT_EQ(value, u"true");
     // A tap beside the box in the same cell changes nothing.
     const QRect cell = List()->visualRect(View()->Model()->index(0, 1));
@@ -314,7 +316,7 @@ TEST_F(RecordList, ATapMakesTheRecordCurrentAndTogglesACheckBoxOnlyWithEditOnSel
                       cell.topLeft() + QPoint(1, 1));
     test::ProcessEvents();
     stored = test::LoadDatabase(TempFolder() + "/Tap.pdb");
-    stored->GetValue(stored->GetRecord(0), 1, value, false);
+    stored->Values().GetValue(stored->Records().GetRecord(0), 1, value, false);
     EXPECT_EQ(value, u"false");
 }
 

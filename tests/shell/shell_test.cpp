@@ -18,26 +18,26 @@ QString WriteDatabase(const QString& path, const std::vector<CField>& fields,
                       const std::vector<std::vector<std::u16string>>& rows,
                       const std::function<void(CTBLDatabase&)>& tweak) {
     CTBLDatabase db;
-    db.SetPath(QFile::encodeName(path).toStdString());
-    db.SetNameFromPath();
-    db.InitNew(false);
+    db.File().SetPath(QFile::encodeName(path).toStdString());
+    db.File().SetNameFromPath();
+    db.NewFile().InitNew(false);
     for (const CField& f : fields) {
         auto column = std::make_unique<CTBLColumn>(f.name);
         column->SetType(f.type);
         column->SetWidth(f.width);
-        db.AppendColumn(std::move(column)).IgnoreError();
+        db.Columns().AppendColumn(std::move(column)).IgnoreError();
     }
     for (const auto& row : rows)
-        db.AddRecord(db.BuildRecord(row)).IgnoreError();
+        db.Changes().AddRecord(db.Changes().BuildRecord(row)).IgnoreError();
     if (tweak)
         tweak(db);
-    EXPECT_TRUE(db.Save().IsOk());
+    EXPECT_TRUE(db.File().Save().IsOk());
     return path;
 }
 
 std::unique_ptr<CTBLDatabase> LoadDatabase(const QString& path) {
     auto db = std::make_unique<CTBLDatabase>();
-    EXPECT_TRUE(db->Load(QFile::encodeName(path).toStdString()).IsOk());
+    EXPECT_TRUE(db->File().Load(QFile::encodeName(path).toStdString()).IsOk());
     return db;
 }
 

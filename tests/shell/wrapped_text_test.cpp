@@ -47,12 +47,12 @@ TEST_F(WrappedText, DialogsAndTheDocumentListKeepTheirLinesApartAndWhole) {
         {
             // A long field name wraps in the label beside its Text box.
             CTBLDatabase db;
-            db.InitNew(false);
+            db.NewFile().InitNew(false);
             for (const auto& [name, type] :
                  {std::pair{u"Notes of the jagged trip", kFieldText}, {u"Pages", kFieldNumber}}) {
                 CTBLColumn column(name);
                 column.SetType(type);
-                db.AppendColumn(std::move(column)).IgnoreError();
+                db.Columns().AppendColumn(std::move(column)).IgnoreError();
             }
             CEditRecordDlg dlg(Frame());
             dlg.SetDatabase(&db);

@@ -1,9 +1,10 @@
-// Schema change: a new column list, and every record rebuilt to match it.
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+
+#include "schema_changer.h"
 
 #include "byte_block.h"
 #include "tbl_database.h"
@@ -82,13 +83,16 @@ struct CByteRules {
 
 }  // namespace
 
-CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns) {
-    if (newColumns.size() > static_cast<size_t>(kMaxColumns))
+CStatus CSchemaChanger::ChangeSchema(const std::vector<CSchemaColumn>& newColumns) {
+    CColumnList& oldColumns = m_db.Columns();
+    std::vector<CRecordBuffer>& visible = m_db.Records().Visible();
+    std::vector<CRecordBuffer>& filteredOut = m_db.Records().FilteredOut();
+    if (newColumns.size() > static_cast<size_t>(CColumnList::kMaxColumns))
         return {CStatus::ECode::kInvalidArgument,
                 TBL_TRANSLATE_NOOP("engine", "A database can have at most 255 fields.")};
-    std::vector<bool> kept(m_columns.size(), false);
+    std::vector<bool> kept(static_cast<size_t>(oldColumns.GetColumnCount()), false);
     for (const CSchemaColumn& c : newColumns) {
-        if (c.keptIndex < -1 || c.keptIndex >= GetColumnCount())
+        if (c.keptIndex < -1 || c.keptIndex >= oldColumns.GetColumnCount())
             return {CStatus::ECode::kInvalidArgument,
                     "The new field list keeps a field that does not exist."};
         if (c.keptIndex >= 0) {
@@ -98,9 +102,9 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
             kept[static_cast<size_t>(c.keptIndex)] = true;
         }
     }
-    CWaitScope wait(*m_reporter);
-    const bool longDates = GetLongDates();
-    const CCodePage& cp = *m_codePage;
+    CWaitScope wait(m_db.Reporter());
+    const bool longDates = m_db.Info().GetLongDates();
+    const CCodePage& cp = m_db.CodePage();
     const CByteRules rules(cp);
     std::vector<CMapping> map;
     map.reserve(newColumns.size());
@@ -110,7 +114,7 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         m.oldIndex = c.keptIndex;
         if (m.oldIndex >= 0) {
             m.conversion = CValueConversion::ForColumn(
-                c.column, m_columns[static_cast<size_t>(m.oldIndex)]->GetType(), longDates);
+                c.column, oldColumns.GetColumn(m.oldIndex)->GetType(), longDates);
             m.op = EOp::kConvert;
             if (!m.conversion.ChangesType()) {
                 switch (m.newType) {
@@ -150,7 +154,7 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
             m.run = map[j + 1].run + 1;
     }
 
-    const size_t oldCount = m_columns.size();
+    const size_t oldCount = static_cast<size_t>(oldColumns.GetColumnCount());
     // Where each old entry lies in the record being rebuilt (first entry of
     // an index wins, as lookups find it); length kAbsent: no entry.
     constexpr uint32_t kAbsent = UINT32_MAX;
@@ -278,7 +282,7 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
     // written is never made resident.
     CByteBlock::CRef block;
     size_t blockUsed = 0;
-    const size_t total = m_visible.size() + m_filteredOut.size();
+    const size_t total = visible.size() + filteredOut.size();
     size_t rebuilt = 0;
     auto placeInBlock = [&](CRecordBuffer& record) {
         if (!block || block->Size() - blockUsed < pos) {
@@ -363,9 +367,9 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
             record.assign(out.data(), out.data() + pos);
         ++rebuilt;
     };
-    for (CRecordBuffer& r : m_visible)
+    for (CRecordBuffer& r : visible)
         rebuild(r, kRecordVisible);
-    for (CRecordBuffer& r : m_filteredOut)
+    for (CRecordBuffer& r : filteredOut)
         rebuild(r, kRecordFilteredOut);
 
     // The new list, made of copies of the caller's definitions.
@@ -376,10 +380,11 @@ CStatus CTBLDatabase::ChangeSchema(const std::vector<CSchemaColumn>& newColumns)
         columns.back()->EndEdit();
         columns.back()->SetRemoved(false);
     }
-    m_columns = std::move(columns);
-    ++m_changes;
-    m_current = std::min(m_current, GetRecordCount() - 1);
-    return Save();
+    oldColumns.ReplaceColumns(std::move(columns));
+    m_db.NoteChange();
+    CRecordCursor& cursor = m_db.Cursor();
+    cursor.SetCurrentIndex(std::min(cursor.GetCurrentIndex(), m_db.Records().GetRecordCount() - 1));
+    return m_db.File().Save();
 }
 
 }  // namespace tabellan

@@ -1,4 +1,6 @@
 // New databases: the defaults of a new file, the path rule and creation.
+#include "new_file_rule.h"
+
 #include <cstring>
 
 #include "file_io.h"
@@ -20,31 +22,33 @@ constexpr const char* kCategoryNames[] = {
 
 }  // namespace
 
-void CTBLDatabase::InitNew(bool isNew) {
-    m_isNew = isNew;
-    m_header.fill(0);
-    const std::string name = m_codePage->EncodeCut(m_name, kHdrNameSize - 1);
-    std::memcpy(m_header.data() + kHdrName, name.data(), name.size());
-    Put16(m_header.data() + kHdrAttributes, kNewDatabaseAttributes);
-    std::memcpy(m_header.data() + kHdrType, kTypeCreator, 4);
-    std::memcpy(m_header.data() + kHdrCreator, kTypeCreator, 4);
+void CNewFileRule::InitNew(bool isNew) {
+    m_db.File().SetNew(isNew);
+    std::array<uint8_t, kHeaderSize>& header = m_db.Info().HeaderBytes();
+    header.fill(0);
+    const std::string name = m_db.CodePage().EncodeCut(m_db.File().GetName(), kHdrNameSize - 1);
+    std::memcpy(header.data() + kHdrName, name.data(), name.size());
+    Put16(header.data() + kHdrAttributes, kNewDatabaseAttributes);
+    std::memcpy(header.data() + kHdrType, kTypeCreator, 4);
+    std::memcpy(header.data() + kHdrCreator, kTypeCreator, 4);
 
-    m_appInfo.fill(0);
+    std::array<uint8_t, kAppInfoSize>& appInfo = m_db.Info().AppInfoBytes();
+    appInfo.fill(0);
     for (size_t i = 0; i < std::size(kCategoryNames); ++i) {
         std::strncpy(
-            reinterpret_cast<char*>(m_appInfo.data()) + kAiCategoryNames + i * kAiCategoryNameSize,
+            reinterpret_cast<char*>(appInfo.data()) + kAiCategoryNames + i * kAiCategoryNameSize,
             kCategoryNames[i], kAiCategoryNameSize - 1);
     }
     for (uint8_t i = 0; i < 16; ++i)
-        m_appInfo[kAiCategoryIds + i] = i;
-    m_appInfo[kAiLastUniqueId] = 15;
-    Put16(m_appInfo.data() + kAiSettingsVersion, kSettingsVersion);
-    for (int k = 0; k < kMaxSortKeys; ++k)
-        m_appInfo[kAiSortSlots + k * kSortSlotSize] = 0xFF;
+        appInfo[kAiCategoryIds + i] = i;
+    appInfo[kAiLastUniqueId] = 15;
+    Put16(appInfo.data() + kAiSettingsVersion, kSettingsVersion);
+    for (int k = 0; k < CSortKeys::kMaxSortKeys; ++k)
+        appInfo[kAiSortSlots + k * kSortSlotSize] = 0xFF;
 }
 
-CStatus CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& path) const {
-    if (CStatus s = CheckDatabaseName(*m_codePage, name); !s.IsOk())
+CStatus CNewFileRule::MakeDatabasePath(const std::u16string& name, std::string& path) const {
+    if (CStatus s = CheckDatabaseName(m_db.CodePage(), name); !s.IsOk())
         return s;
     std::string folder = m_locations ? m_locations->DocumentsFolder() : std::string(".");
     if (m_locations) {
@@ -64,7 +68,7 @@ CStatus CTBLDatabase::MakeDatabasePath(const std::u16string& name, std::string& 
     return {};
 }
 
-CStatus CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
+CStatus CNewFileRule::IsNameAvailable(const std::u16string& name) const {
     std::string path;
     if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
         return s;
@@ -75,7 +79,7 @@ CStatus CTBLDatabase::IsNameAvailable(const std::u16string& name) const {
     return CheckWritableFolder(slash == 0 ? "/" : path.substr(0, slash));
 }
 
-CStatus CTBLDatabase::IsPathAvailable(const std::string& path) {
+CStatus CNewFileRule::IsPathAvailable(const std::string& path) {
     if (PathExists(path))
         return {CStatus::ECode::kExists, msg::kNameExists};
     const size_t slash = path.rfind('/');
@@ -91,16 +95,18 @@ CStatus CTBLDatabase::IsPathAvailable(const std::string& path) {
     return {};
 }
 
-CStatus CTBLDatabase::CreateFile(const std::u16string& name) {
+CStatus CNewFileRule::CreateFile(const std::u16string& name) {
     std::string path;
     if (CStatus s = MakeDatabasePath(name, path); !s.IsOk())
         return s;
-    m_path = path;
-    SetNameFromPath();
-    std::memset(m_header.data() + kHdrName, 0, kHdrNameSize);
-    const std::string headerName = m_codePage->EncodeCut(m_name, kHdrNameSize - 1);
-    std::memcpy(m_header.data() + kHdrName, headerName.data(), headerName.size());
-    return Save();
+    CDatabaseFile& file = m_db.File();
+    file.SetPath(path);
+    file.SetNameFromPath();
+    std::array<uint8_t, kHeaderSize>& header = m_db.Info().HeaderBytes();
+    std::memset(header.data() + kHdrName, 0, kHdrNameSize);
+    const std::string headerName = m_db.CodePage().EncodeCut(file.GetName(), kHdrNameSize - 1);
+    std::memcpy(header.data() + kHdrName, headerName.data(), headerName.size());
+    return file.Save();
 }
 
 }  // namespace tabellan
