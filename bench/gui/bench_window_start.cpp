@@ -39,7 +39,7 @@
 #include "shell/doc_list_wnd.h"
 #include "shell/record_list_model.h"
 #include "shell/tabellan_app.h"
-#include "tbl_database.h"
+#include "database_file.h"
 
 extern char** environ;
 
@@ -167,7 +167,7 @@ const CFolders& Folders() {
         const std::string small = f.small + "/Small.pdb";
         for (const auto& [path, records] :
              {std::pair{f.limit, bench::kLimitRecords}, std::pair{small, 20}}) {
-            if (!CTBLDatabase::IsDatabaseFile(path) && !bench::MakeLimitDatabase(path, records)) {
+            if (!CDatabaseFile::IsDatabaseFile(path) && !bench::MakeLimitDatabase(path, records)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 std::exit(1);
             }
