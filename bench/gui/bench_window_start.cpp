@@ -35,11 +35,11 @@
 #include <vector>
 
 #include "app/program_main.h"
+#include "database_file.h"
 #include "limit_database.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/record_list_model.h"
 #include "shell/tabellan_app.h"
-#include "database_file.h"
 
 extern char** environ;
 
