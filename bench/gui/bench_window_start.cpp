@@ -39,7 +39,6 @@
 #include "limit_database.h"
 #include "shell/doc_list_wnd.h"
 #include "shell/record_list_model.h"
-#include "shell/tabellan_app.h"
 
 extern char** environ;
 
@@ -71,12 +70,13 @@ bool IsViewportOf(QObject* watched, QAbstractItemView*& view) {
     return view && view->viewport() == widget;
 }
 
-bool InDocumentList(QAbstractItemView* view) {
+// The document list whose list `view` is, when it shows a database.
+CDocListWnd* DocumentListOf(QAbstractItemView* view) {
     for (QWidget* w = view; w; w = w->parentWidget()) {
         if (auto* list = qobject_cast<CDocListWnd*>(w))
-            return list->List() == view && list->Count() > 0;
+            return list->List() == view && list->Count() > 0 ? list : nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 void Report(const std::string& line) {
@@ -99,9 +99,9 @@ protected:
         const bool rows = qobject_cast<QTableView*>(view) &&
                           qobject_cast<CRecordListModel*>(view->model()) &&
                           view->model()->rowCount() > 0;
-        const bool docList = InDocumentList(view);
-        const bool waited = g_mode == "start-list" ? docList
-                            : g_mode == "memory"   ? (m_opened ? rows : docList)
+        CDocListWnd* const docList = DocumentListOf(view);
+        const bool waited = g_mode == "start-list" ? docList != nullptr
+                            : g_mode == "memory"   ? (m_opened ? rows : docList != nullptr)
                                                    : rows;
         if (!waited)
             return false;
@@ -112,11 +112,10 @@ protected:
             m_opened = true;
             qApp->installEventFilter(this);
             g_residentBefore = ResidentMb();
-            QTimer::singleShot(0, qApp, [] {
+            // As a tap on a database of the list asks for it.
+            QTimer::singleShot(0, docList, [docList] {
                 g_openMs = NowMs();
-                const QString path = qEnvironmentVariable("TABELLAN_BENCH_WINDOW_FILE");
-                if (!CTabellanApp::Instance() || !CTabellanApp::Instance()->OpenDocumentFile(path))
-                    Report("error=open");
+                emit docList->openRequested(qEnvironmentVariable("TABELLAN_BENCH_WINDOW_FILE"));
             });
             return true;
         }
