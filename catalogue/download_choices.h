@@ -10,8 +10,8 @@ namespace tabellan {
 
 // What a download asks the user on the GUI thread: the folder to save into
 // and what to do with a file of the same name. The desktop implementation
-// is CDesktopDownloadChoices; tests install a double with
-// CDownloadDlg::SetChoices.
+// is CDesktopDownloadChoices; tests hand a double to the command or the
+// dialog that runs the download.
 class IDownloadChoices {
 public:
     virtual ~IDownloadChoices() = default;

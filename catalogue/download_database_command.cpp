@@ -14,7 +14,7 @@ CDownloadDatabaseCommand::EOutcome CDownloadDatabaseCommand::Run(const COpenFile
                             CCatalogueSettings::Net());
     CRemoteSearchDlg search(client, m_parent);
     while (search.exec() == QDialog::Accepted) {
-        CRemoteResultsDlg results(client, m_parent);
+        CRemoteResultsDlg results(client, m_parent, m_choices);
         const int end = results.exec();
         if (end == CRemoteResultsDlg::kCmdNewSearch)
             continue;

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace tabellan {
 
+class IDownloadChoices;
+
 // The "Download Database ..." command of the document list: the search
 // dialog, then the results dialog (again after New Search), then the
 // download. One catalogue client serves the whole command.
@@ -22,12 +24,16 @@ public:
     // opened.
     using COpenFile = std::function<bool(const QString& path)>;
 
-    explicit CDownloadDatabaseCommand(QWidget* parent) : m_parent(parent) {}
+    // `choices` (not owned) asks the download's questions; null: the
+    // desktop's dialogs.
+    explicit CDownloadDatabaseCommand(QWidget* parent, IDownloadChoices* choices = nullptr)
+        : m_parent(parent), m_choices(choices) {}
 
     EOutcome Run(const COpenFile& openFile);
 
 private:
     QWidget* m_parent;
+    IDownloadChoices* m_choices;
 };
 
 }  // namespace tabellan

@@ -17,8 +17,6 @@ namespace tabellan {
 
 namespace {
 
-IDownloadChoices* g_choices = nullptr;
-
 // The bar's steps per file: files done and the part of the one in progress.
 constexpr int kStepsPerFile = 1000;
 constexpr int kMaxFiles = 0xFFFF;
@@ -30,18 +28,12 @@ QString Size(uint64_t bytes) {
 
 }  // namespace
 
-void CDownloadDlg::SetChoices(IDownloadChoices* choices) {
-    g_choices = choices;
-}
-
-IDownloadChoices& CDownloadDlg::Choices() {
-    static CDesktopDownloadChoices desktop;
-    return g_choices ? *g_choices : desktop;
-}
-
-CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPath, QWidget* parent)
+CDownloadDlg::CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPath, QWidget* parent,
+                           IDownloadChoices* choices)
     : CTBLDialog(kResourceId, parent),
       m_client(client),
+      m_desktopChoices(choices ? nullptr : std::make_unique<CDesktopDownloadChoices>()),
+      m_choices(choices ? choices : m_desktopChoices.get()),
       m_count(count),
       m_lastPath(lastPath),
       m_status(new QLabel(this)),

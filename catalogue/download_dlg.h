@@ -47,13 +47,13 @@ public:
     static constexpr int kResourceId = 213;
 
     // The client, the count and the path must outlive the dialog.
-    CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPath, QWidget* parent);
+    // `choices` (not owned; it must outlive the dialog too) asks the
+    // questions on the GUI thread; null: the desktop's dialogs.
+    CDownloadDlg(CCatalogueClient& client, int& count, QString& lastPath, QWidget* parent,
+                 IDownloadChoices* choices = nullptr);
     ~CDownloadDlg() override;
 
-    // The questions asked on the GUI thread; null restores the desktop's.
-    // Not owned.
-    static void SetChoices(IDownloadChoices* choices);
-    static IDownloadChoices& Choices();
+    IDownloadChoices& Choices() const { return *m_choices; }
 
     QString StatusText() const;
     QString DetailText() const;
@@ -89,6 +89,8 @@ private:
     void ReportFailures();
 
     CCatalogueClient& m_client;
+    std::unique_ptr<IDownloadChoices> m_desktopChoices;  // when none was given
+    IDownloadChoices* m_choices;
     int& m_count;
     QString& m_lastPath;
     QLabel* m_status;

@@ -13,7 +13,7 @@ std::optional<std::string> CGuiDownloadPrompts::AskFolder() {
         m_dialog,
         [this, &folder] {
             if (!m_cancel.load())
-                folder = CDownloadDlg::Choices().ChooseFolder(m_dialog);
+                folder = m_dialog->Choices().ChooseFolder(m_dialog);
         },
         Qt::BlockingQueuedConnection);
     if (folder.isEmpty() || m_cancel.load())
@@ -27,8 +27,7 @@ IDownloadPrompts::EExisting CGuiDownloadPrompts::AskExisting(const std::string& 
         m_dialog,
         [this, &answer, &path] {
             if (!m_cancel.load())
-                answer =
-                    CDownloadDlg::Choices().AskExisting(m_dialog, QString::fromStdString(path));
+                answer = m_dialog->Choices().AskExisting(m_dialog, QString::fromStdString(path));
         },
         Qt::BlockingQueuedConnection);
     return answer;

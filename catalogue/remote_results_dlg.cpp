@@ -50,9 +50,11 @@ double SizeValue(const CCatalogueItem& item) {
 
 }  // namespace
 
-CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent)
+CRemoteResultsDlg::CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent,
+                                     IDownloadChoices* choices)
     : CTBLDialog(kResourceId, parent),
       m_client(client),
+      m_choices(choices),
       m_status(new QLabel(this)),
       m_commands(new QToolBar(this)),
       m_list(new QTreeWidget(this)) {
@@ -388,7 +390,7 @@ void CRemoteResultsDlg::OnNewSearch() {
 void CRemoteResultsDlg::OnOK() {
     m_downloaded = 0;
     m_lastPath.clear();
-    CDownloadDlg download(m_client, m_downloaded, m_lastPath, this);
+    CDownloadDlg download(m_client, m_downloaded, m_lastPath, this, m_choices);
     download.exec();
     accept();
 }

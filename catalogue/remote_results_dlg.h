@@ -15,6 +15,7 @@ namespace tabellan {
 
 class CCatalogueClient;
 class CCatalogueItem;
+class IDownloadChoices;
 struct CCatalogueDetails;
 
 // DB Search Results (resource 205): the client's results in list 1017, one
@@ -39,8 +40,10 @@ public:
     static constexpr int kCmdNewSearch = 32844;
     enum EColumn { kColumnBox = 0, kColumnSymbol = 1, kColumnName = 2, kColumnSize = 3 };
 
-    // The client must outlive the dialog.
-    CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent);
+    // The client must outlive the dialog; so must `choices`, the download's
+    // questions (null: the desktop's dialogs).
+    CRemoteResultsDlg(CCatalogueClient& client, QWidget* parent,
+                      IDownloadChoices* choices = nullptr);
 
     QString StatusText() const;
     QTreeWidget* List() const { return m_list; }
@@ -87,6 +90,7 @@ private:
     CCatalogueItem* CurrentItem() const;
 
     CCatalogueClient& m_client;
+    IDownloadChoices* m_choices;
     QLabel* m_status;
     QToolBar* m_commands;
     QTreeWidget* m_list;

@@ -163,7 +163,8 @@ CStatus MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const st
     bool row = false;
     bool ours = true;
     bool any = false;
-    while (ours && objects.Step(row).IsOk() && row) {
+    CStatus stepped;
+    while (ours && (stepped = objects.Step(row)).IsOk() && row) {
         const CSqlValue type = objects.Column(0);
         const CSqlValue table = objects.Column(1);
         any = true;
@@ -171,6 +172,8 @@ CStatus MayReplaceWhole(CSqliteFile& file, const CSqliteLayout& layout, const st
                                        CSqliteLayout::SameName(table.text, layout.FieldsTable()) ||
                                        CSqliteLayout::SameName(table.text, layout.TextsTable()));
     }
+    if (!stepped.IsOk())
+        return stepped;
     if (!ours || (any && !force))
         return file.Exec("COMMIT");
     const std::pair<const char*, int64_t*> numbers[] = {

@@ -92,10 +92,15 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
         !prepared.IsOk())
         return prepared;
     s.Bind(1, CSqlValue::Text(m_table));
-    while (s.Step(row).IsOk() && row) {
+    // A step that fails part-way (a damaged file) fails the import rather
+    // than ending the list early.
+    CStatus stepped;
+    while ((stepped = s.Step(row)).IsOk() && row) {
         tableColumns.push_back(s.Column(0).text);
         declared.push_back(s.Column(1).text);
     }
+    if (!stepped.IsOk())
+        return Failure("cannot read the SQLite database (" + stepped.Message() + ")");
     std::vector<CSourceField> fields;
     if (hasFields) {
         if (CStatus prepared =
@@ -104,7 +109,7 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                            s);
             !prepared.IsOk())
             return Failure(names.FieldsTable() + ": " + prepared.Message());
-        while (s.Step(row).IsOk() && row) {
+        while ((stepped = s.Step(row)).IsOk() && row) {
             CSourceField f;
             f.name = Utf8ToU16(s.Column(0).text);
             f.column = s.Column(1).text;
@@ -114,6 +119,8 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 f.width = static_cast<int>(width.integer);
             fields.push_back(std::move(f));
         }
+        if (!stepped.IsOk())
+            return Failure(names.FieldsTable() + ": " + stepped.Message());
     } else {
         for (size_t i = 0; i < tableColumns.size(); ++i) {
             CSourceField f;
@@ -187,9 +194,11 @@ CStatus CSqliteImport::Read(CTBLDatabase& db, bool& usage) {
                 "SELECT record, field, text FROM " + CSqliteFile::Quote(names.TextsTable()), s);
             !prepared.IsOk())
             return Failure(names.TextsTable() + ": " + prepared.Message());
-        while (s.Step(row).IsOk() && row)
+        while ((stepped = s.Step(row)).IsOk() && row)
             exact.push_back(
                 {s.Column(0).integer, static_cast<int>(s.Column(1).integer), s.Column(2).text});
+        if (!stepped.IsOk())
+            return Failure(names.TextsTable() + ": " + stepped.Message());
         auto before = [](const CKept& a, const CKept& b) {
             return a.record != b.record ? a.record < b.record : a.field < b.field;
         };

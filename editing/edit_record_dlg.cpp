@@ -40,7 +40,10 @@ constexpr CToolbarEntry kToolbar[] = {
 
 }  // namespace
 
-CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent) {
+CEditRecordDlg::CEditRecordDlg(QWidget* parent)
+    : CTBLDialog(kResourceId, parent),
+      m_ownDialer(std::make_unique<CPhoneDialer>()),
+      m_dialer(m_ownDialer.get()) {
     SetTitle(tr("Edit Record"));
     SetHelpTopic(QStringLiteral("Tabellan.htm#Edit_Record"));
     // The form keeps its rows to a readable width itself; the toolbar
@@ -50,6 +53,7 @@ CEditRecordDlg::CEditRecordDlg(QWidget* parent) : CTBLDialog(kResourceId, parent
     BodyLayout()->setSpacing(0);
 
     m_form = new CRecordForm(this);
+    m_form->SetPhoneDialer(*m_dialer);
     BodyLayout()->addWidget(m_form, 1);
 
     m_toolbar = new QToolBar(this);
@@ -142,7 +146,7 @@ bool CEditRecordDlg::OnInitDialog() {
             ++m_datedFieldCount;
     }
     UpdateExportButton();
-    Enable(kDial, CPhoneDialer::Instance().CanDial(false, this));
+    Enable(kDial, m_dialer->CanDial(false, this));
     m_form->SetUpScrollRange();
     m_form->LoadRecord();
     return true;
@@ -223,7 +227,7 @@ void CEditRecordDlg::OnNew() {
     for (int i = 0; i < db->Columns().GetColumnCount(); ++i)
         hasPhone = hasPhone || db->Columns().GetColumn(i)->GetType() == kFieldPhone;
     // Dial is offered only where a call can be placed.
-    Enable(kDial, hasPhone && CPhoneDialer::Instance().CanDial(false, this));
+    Enable(kDial, hasPhone && m_dialer->CanDial(false, this));
     m_newRecord = true;
     m_form->SetNewRecord(true);
     m_form->LoadRecord();
@@ -252,6 +256,11 @@ void CEditRecordDlg::OnDelete() {
     done(QDialog::Accepted);
 }
 
+void CEditRecordDlg::SetPhoneDialer(CPhoneDialer& dialer) {
+    m_dialer = &dialer;
+    m_form->SetPhoneDialer(dialer);
+}
+
 void CEditRecordDlg::OnExportToCalendar() {
     if (!Commit())
         return;
@@ -269,7 +278,7 @@ void CEditRecordDlg::OnExportToCalendar() {
 }
 
 void CEditRecordDlg::OnDial() {
-    CPhoneDialer::Instance().DialRecord(*Database(), this);
+    m_dialer->DialRecord(*Database(), this);
 }
 
 void CEditRecordDlg::OnCancel() {

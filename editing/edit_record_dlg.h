@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 #include "editing/record_form.h"
 
@@ -13,6 +14,8 @@ class QAction;
 class QToolBar;
 
 namespace tabellan {
+
+class CPhoneDialer;
 
 // The Edit Record dialog: one record of the open database in the record
 // form, with the record commands on its toolbar (174), in this order:
@@ -58,6 +61,11 @@ public:
     explicit CEditRecordDlg(QWidget* parent = nullptr);
     ~CEditRecordDlg() override;
 
+    // The run's dialer (not owned; outlives the dialog), for Dial and the
+    // form's Dial links; the dialog's own until one is set. Set before
+    // exec().
+    void SetPhoneDialer(CPhoneDialer& dialer);
+
     // true: new-record mode. Set before exec().
     void SetNewRecord(bool on) { m_newRecord = on; }
     bool IsNewRecord() const { return m_newRecord; }
@@ -96,6 +104,8 @@ private:
     void Enable(int id, bool on);
     int Position() const;
 
+    std::unique_ptr<CPhoneDialer> m_ownDialer;
+    CPhoneDialer* m_dialer;
     bool m_newRecord = false;
     int m_datedFieldCount = 0;
     CRecordForm* m_form = nullptr;

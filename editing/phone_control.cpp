@@ -9,7 +9,7 @@
 namespace tabellan {
 
 CPhoneControl::CPhoneControl(QWidget* parent, const CLook& look)
-    : CPhoneEdit(parent), CLinkedControl(this, look) {}
+    : CPhoneEdit(parent), CLinkedControl(this, look), m_dialer(look.dialer) {}
 
 std::u16string CPhoneControl::Value() const {
     return PhoneStoredForm(DisplayForm(text()).toStdU16String());
@@ -21,9 +21,9 @@ std::u16string CPhoneControl::Commit(const CTBLColumn& /*column*/, bool /*newRec
 }
 
 CLinkButton* CPhoneControl::MakeLink(QWidget* parent, const QString& fieldName) {
-    if (!CPhoneDialer::Instance().CanDial(false, parent))
+    if (!m_dialer || !m_dialer->CanDial(false, parent))
         return nullptr;
-    return Attach(new CPhoneLinkButton(parent),
+    return Attach(new CPhoneLinkButton(*m_dialer, parent),
                   QT_TRANSLATE_NOOP("tabellan::CRecordForm", "Dial %1"), fieldName);
 }
 

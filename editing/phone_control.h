@@ -16,6 +16,9 @@ public:
     std::u16string Value() const override;
     std::u16string Commit(const CTBLColumn& column, bool newRecord) override;
     CLinkButton* MakeLink(QWidget* parent, const QString& fieldName) override;
+
+private:
+    CPhoneDialer* m_dialer;
 };
 
 }  // namespace tabellan

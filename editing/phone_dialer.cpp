@@ -38,10 +38,6 @@ bool ProbeDialer(bool showMessages, QWidget* parent) {
 
 }  // namespace
 
-CPhoneDialer& CPhoneDialer::Instance() {
-    return CPlatformServices::Current().RoomState<CPhoneDialer>();
-}
-
 bool CPhoneDialer::CanDial(bool showMessages, QWidget* parent) {
     if (!m_checked) {
         m_canDial = ProbeDialer(showMessages, parent);

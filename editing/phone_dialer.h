@@ -17,7 +17,9 @@ class CTBLDatabase;
 // "Phone DLL has been modified on this device." (a dialer that cannot be
 // used) and "Call Failed! Return Code: %d".
 //
-// One per run, kept by the platform services (Instance()). UI thread only.
+// One per run: the main frame keeps it and hands it to the Edit Record
+// dialog, which hands it to its form (a dialog made without one keeps its
+// own). UI thread only.
 class CPhoneDialer {
 public:
     static constexpr const char* kNoDialer =
@@ -32,9 +34,6 @@ public:
     CPhoneDialer() = default;
     CPhoneDialer(const CPhoneDialer&) = delete;
     CPhoneDialer& operator=(const CPhoneDialer&) = delete;
-
-    // The running program's one dialer.
-    static CPhoneDialer& Instance();
 
     // Whether calls can be placed. The first call of the run looks for the
     // dialer (and shows why not, when `showMessages`); every later call
@@ -51,9 +50,6 @@ public:
     // value, or the one the user picks in CDialNumberDlg when there are
     // several (Cancel dials nothing), goes to DialNumber.
     void DialRecord(CTBLDatabase& db, QWidget* parent);
-
-    // Forgets the result of the first CanDial (tests).
-    void Reset() { m_checked = false; }
 
 private:
     bool m_checked = false;

@@ -5,15 +5,14 @@
 
 namespace tabellan {
 
-CPhoneLinkButton::CPhoneLinkButton(QWidget* parent)
-    : CLinkButton(CEditingImages::LinkImage(CEditingImages::kPhoneLink), parent) {
+CPhoneLinkButton::CPhoneLinkButton(CPhoneDialer& dialer, QWidget* parent)
+    : CLinkButton(CEditingImages::LinkImage(CEditingImages::kPhoneLink), parent), m_dialer(dialer) {
     setToolTip(tr("Dial"));
 }
 
 void CPhoneLinkButton::Activate(const QString& text) {
-    CPhoneDialer& dialer = CPhoneDialer::Instance();
-    if (dialer.CanDial(true, this))
-        dialer.DialNumber(text, this);
+    if (m_dialer.CanDial(true, this))
+        m_dialer.DialNumber(text, this);
 }
 
 }  // namespace tabellan

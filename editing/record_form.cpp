@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "editing/link_button.h"
+#include "editing/phone_dialer.h"
 #include "editing/typed_control.h"
 #include "platform/input_panel.h"
 #include "platform/platform_services.h"
@@ -38,6 +39,8 @@ QString Q(const std::u16string& s) {
 
 CRecordForm::CRecordForm(QWidget* parent)
     : QAbstractScrollArea(parent),
+      m_ownDialer(std::make_unique<CPhoneDialer>()),
+      m_dialer(m_ownDialer.get()),
       m_rowHeight(CTouchTargets::OnPhone(parent) ? CTouchTargets::kMinHeight : kRowHeight) {
     setObjectName(QString::number(kTemplateId));
     setFrameShape(QFrame::NoFrame);
@@ -77,6 +80,7 @@ void CRecordForm::AddRow(int field) {
     look.viewing = m_viewing;
     look.listRows = qMax(1, kListDropHeight / m_rowHeight);
     look.font = m_labelFont;
+    look.dialer = m_dialer;
     row.control = CTypedControl::Make(*m_db, field, page, look);
     if (CLinkButton* link = row.control->MakeLink(page, name))
         link->setObjectName(QString::number(m_nextLinkId++));

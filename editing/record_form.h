@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QLabel;
 namespace tabellan {
 
 class CLinkButton;
+class CPhoneDialer;
 class CTBLDatabase;
 class CTypedControl;
 
@@ -82,6 +84,9 @@ public:
     CTBLDatabase* Database() const { return m_db; }
     void SetNewRecord(bool on) { m_newRecord = on; }
     bool IsNewRecord() const { return m_newRecord; }
+    // The dialer of the Phone fields' Dial links (not owned; outlives the
+    // form); the form's own until one is set. Call before AddRow.
+    void SetPhoneDialer(CPhoneDialer& dialer) { m_dialer = &dialer; }
     bool IsViewing() const { return m_viewing; }
 
     // Adds the row of column `field` (the next one in field order).
@@ -162,6 +167,8 @@ private:
     int RowOf(const QWidget* widget) const;
 
     CTBLDatabase* m_db = nullptr;
+    std::unique_ptr<CPhoneDialer> m_ownDialer;
+    CPhoneDialer* m_dialer;
     bool m_newRecord = false;
     bool m_viewing = true;
     int m_nextControlId = kFirstControlId;

@@ -14,6 +14,7 @@ namespace tabellan {
 
 class CFieldControl;
 class CLinkButton;
+class CPhoneDialer;
 class CTBLColumn;
 class CTBLDatabase;
 
@@ -44,6 +45,9 @@ public:
         bool viewing = false;
         int listRows = 8;
         QFont font;
+        // The run's dialer, for the Dial link of a Phone field; none
+        // without it. Not owned.
+        CPhoneDialer* dialer = nullptr;
     };
 
     // A new control for field `field` of `db`, a child of `parent` (which

@@ -1,12 +1,12 @@
 #include "csv_exporter.h"
 
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "code_page.h"
+#include "csv_text_memo.h"
 #include "csv_writer.h"
 #include "field_options.h"
 #include "record_buffer.h"
@@ -38,18 +38,11 @@ public:
         switch (type) {
             case kFieldCheckbox:
             case kFieldTime: {
-                // Few stored texts, met again and again: their display
-                // texts are kept, one per slot of a small table.
-                uint32_t hash = 2166136261u;
-                for (const char c : bytes)
-                    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-                CKept& kept = m_kept[type == kFieldTime][hash % kKeptSlots];
-                if (!kept.used || kept.stored != bytes) {
-                    kept.stored.assign(bytes);
-                    kept.shown.assign(Displayed(bytes, type));
-                    kept.used = true;
-                }
-                return kept.shown;
+                // Few stored texts, met again and again.
+                CCsvTextMemo& memo = m_kept[type == kFieldTime];
+                if (const std::string* kept = memo.Find(bytes))
+                    return *kept;
+                return memo.Keep(bytes, Displayed(bytes, type));
             }
             case kFieldDate:
             case kFieldPhone:
@@ -67,13 +60,6 @@ public:
     }
 
 private:
-    static constexpr size_t kKeptSlots = 2048;
-    struct CKept {
-        bool used = false;
-        std::string stored;
-        std::string shown;
-    };
-
     // The display text by the type's rules.
     std::string_view Displayed(std::string_view bytes, int type) {
         m_wide.clear();
@@ -100,8 +86,8 @@ private:
     std::u16string m_wide;
     std::string m_text;
     std::string m_lines;
-    // The Checkbox and the Time texts kept (CKept).
-    std::vector<CKept> m_kept[2] = {std::vector<CKept>(kKeptSlots), std::vector<CKept>(kKeptSlots)};
+    // The Checkbox and the Time texts kept.
+    CCsvTextMemo m_kept[2];
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "code_page.h"
+#include "csv_text_memo.h"
 #include "number_text.h"
 #include "schema_rules.h"
 #include "sequence_rule.h"
@@ -256,6 +257,15 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
         return Invalid(Place(line, i, m_fields[i]) + ": " +
                        codePage.CheckStorable(Utf8ToU16(typed)).Message());
     }
+    // Checkbox and Time values repeat: each distinct one is read once.
+    CCsvTextMemo* memo = nullptr;
+    if (type == kFieldCheckbox || type == kFieldTime) {
+        memo = &m_memos[i];
+        if (const std::string* kept = memo->Find(typed)) {
+            bytes = *kept;
+            return {};
+        }
+    }
     Utf8ToU16Into(typed, m_typed16);
     std::u16string& stored = m_stored16;
     if (CStatus s = CValueReader::ToStored(type, m_typed16, stored); !s.IsOk())
@@ -289,7 +299,15 @@ CStatus CCsvImporter::StoreValue(size_t i, int line, std::string_view typed, std
     if (CStatus storable = codePage.CheckStorable(stored); !storable.IsOk())
         return Invalid(Place(line, i, m_fields[i]) + ": " + storable.Message());
     codePage.EncodeInto(stored, bytes);
+    if (memo)
+        memo->Keep(typed, bytes);
     return {};
+}
+
+void CCsvImporter::PrepareMemos() {
+    m_memos.clear();
+    for (const int type : m_types)
+        m_memos.emplace_back(type == kFieldCheckbox || type == kFieldTime ? 2048 : 1);
 }
 
 CRecordBuffer CCsvImporter::BuildRecord(const std::vector<std::string>& stored) {
@@ -323,6 +341,7 @@ std::vector<std::vector<CCsvImporter::CPreviewCell>> CCsvImporter::Preview(
     m_sequences.assign(n, CSequenceOptions());
     m_items.assign(n, {});
     m_ownItems.assign(n, 0);
+    PrepareMemos();
     std::vector<std::vector<CPreviewCell>> preview;
     std::string stored;
     for (const CHeldRow& held : m_held) {
@@ -376,6 +395,7 @@ CStatus CCsvImporter::Import(const std::vector<std::u16string>& names,
             return status;
     }
 
+    PrepareMemos();
     std::vector<std::string_view> row;
     std::vector<std::string> stored(n);
     int line = 0;
@@ -471,6 +491,7 @@ CStatus CCsvImporter::Append() {
         m_ownItems[i] = m_items[i].size();
     }
 
+    PrepareMemos();
     std::vector<std::string> defaults(static_cast<size_t>(fieldCount));
     for (int f = 0; f < fieldCount; ++f)
         defaults[static_cast<size_t>(f)] =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "csv_reader.h"
+#include "csv_text_memo.h"
 #include "field_options.h"
 #include "record_buffer.h"
 #include "status.h"
@@ -140,6 +141,8 @@ private:
     // The stored form of one value (UTF-8) of field i by the field's rules,
     // in the database's code page.
     CStatus StoreValue(size_t i, int line, std::string_view typed, std::string& stored);
+    // A table of kept stored forms for each field of m_types (StoreValue).
+    void PrepareMemos();
     // A record of the stored values, in the order of the fields.
     static CRecordBuffer BuildRecord(const std::vector<std::string>& stored);
 
@@ -159,6 +162,8 @@ private:
     std::vector<std::vector<std::u16string>> m_items;
     // How many of m_items are the field's own (Append), checked as values.
     std::vector<size_t> m_ownItems;
+    // The stored forms of the Checkbox and Time values met, by field.
+    std::vector<CCsvTextMemo> m_memos;
     int m_records = 0;
     bool m_hadHeader = false;
 };

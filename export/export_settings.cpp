@@ -65,14 +65,13 @@ std::unique_ptr<IPimStore> CExportSettings::MakeStore(EPimKind kind, QString& er
     const QString user = User();
     QString password = givenPassword ? *givenPassword : QString();
     if (!user.isEmpty() && !givenPassword) {
+        // A keyring that cannot be reached (no Secret Service on this
+        // desktop) counts as one without the password: the server's refusal
+        // then asks for it.
         QString keyringError;
         if (!CPlatformServices::Current().Keyring().ReadPassword(KeyringAccount(user), password,
-                                                                 keyringError) &&
-            !keyringError.isEmpty()) {
-            error =
-                QStringLiteral("The password could not be read from the keyring: ") + keyringError;
-            return nullptr;
-        }
+                                                                 keyringError))
+            password.clear();
     }
     auto store = std::make_unique<CDavStore>(url.toStdString(), kind, user.toStdString(),
                                              password.toStdString(), Net());

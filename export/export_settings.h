@@ -35,10 +35,11 @@ public:
 
     // The store of a kind as the settings describe it, not yet opened; null
     // with the reason in `error` when the settings name none (no server
-    // address) or the password cannot be read from the keyring. A server's
-    // store gets the Net() settings, and `password` when given (asked again
-    // after the server refused the one in the keyring) instead of the
-    // keyring's. The store may then be used on another thread.
+    // address). A server's store gets the Net() settings, and `password`
+    // when given (asked again after the server refused the one in the
+    // keyring) instead of the keyring's; without either (no entry, or no
+    // keyring to be reached) it has none. The store may then be used on
+    // another thread.
     static std::unique_ptr<IPimStore> MakeStore(EPimKind kind, QString& error,
                                                 const QString* password = nullptr);
 };

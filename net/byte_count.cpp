@@ -47,6 +47,10 @@ std::string FormatByteProgress(uint64_t done, uint64_t total) {
     if (total == 0)
         return FormatByteCount(done);
     const SUnit unit = UnitOf(total);
+    // A few bytes of a large total would read "0.0 of 98 KB", as if none
+    // had come: they are counted in their own unit.
+    if (done > 0 && unit.size > 1.0 && static_cast<double>(done) / unit.size < 0.05)
+        return FormatByteCount(done) + " of " + Number(total, unit) + " " + unit.name;
     return Number(done, unit) + " of " + Number(total, unit) + " " + unit.name;
 }
 

@@ -21,6 +21,9 @@ constexpr size_t kErrorBodyBytes = 64 * 1024;
 // OpenSSL's verification results that have a message of their own.
 constexpr long kCertificateExpired = 10;
 constexpr long kHostnameMismatch = 62;
+// libcurl's own check of the name, after a chain that verified, reports
+// X509_V_ERR_UNSPECIFIED.
+constexpr long kNameCheckFailed = 1;
 
 std::string Seconds(int seconds) {
     return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
@@ -183,7 +186,7 @@ CStatus TransportFailure(const CCurlLibrary& lib, CURL* curl, CURLcode code,
         case CURLE_PEER_FAILED_VERIFICATION: {
             long result = 0;
             lib.EasyGetinfo(curl, CURLINFO_SSL_VERIFYRESULT, &result);
-            if (result == kHostnameMismatch)
+            if (result == kHostnameMismatch || result == kNameCheckFailed)
                 return insecure("its certificate is made out for another name");
             if (result == kCertificateExpired)
                 return insecure("its certificate has expired");

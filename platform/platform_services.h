@@ -1,13 +1,7 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <typeindex>
-#include <unordered_map>
 
 namespace tabellan {
 
@@ -82,17 +76,6 @@ public:
     void Beep();
     void SetBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
-    // An object a room above the platform keeps for the run (such as the
-    // dialer's first check): made on first use with T's default
-    // constructor, destroyed with these services.
-    template <typename T>
-    T& RoomState() {
-        auto& slot = m_roomStates[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
-    }
-
 private:
     struct CDesktop;
     struct CFallbackTag {};
@@ -113,9 +96,6 @@ private:
     IFileTrash* m_fileTrash = nullptr;
     IKeyring* m_keyring = nullptr;
     std::function<void()> m_beep;
-
-    // Each keeps its type's destructor.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_roomStates;
 };
 
 }  // namespace tabellan

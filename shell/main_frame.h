@@ -18,6 +18,7 @@ class QMenu;
 class QStackedWidget;
 class QToolBar;
 
+#include "editing/phone_dialer.h"
 #include "shell/splash_wnd.h"
 
 namespace tabellan {
@@ -62,6 +63,9 @@ public:
     void ShowStartUpScreen(int durationMs = CSplashWnd::kTimeoutMs);
     // The start-up screen while it exists, else null.
     CSplashWnd* StartUpScreen() const { return m_splash.data(); }
+
+    // The run's dialer: it looks for the device's dialer once per run.
+    CPhoneDialer& PhoneDialer() { return m_phoneDialer; }
 
     CDocListWnd* DocList() const { return m_docList; }
     // The shown view and its document; null while the document list is shown.
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<CTabellanDoc> m_doc;
     CTabellanView* m_view = nullptr;
     QPointer<CSplashWnd> m_splash;
+    CPhoneDialer m_phoneDialer;
 
     // Database look.
     QMenu* m_databaseMenu = nullptr;

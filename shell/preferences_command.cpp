@@ -1,9 +1,12 @@
 #include "shell/preferences_command.h"
 
+#include <QTableView>
+
 #include "catalogue/catalogue_preferences_page.h"
 #include "export/export_preferences_page.h"
 #include "settings/preferences_dlg.h"
-#include "shell/tabellan_app.h"
+#include "shell/main_frame.h"
+#include "shell/tabellan_view.h"
 
 namespace tabellan {
 
@@ -21,7 +24,10 @@ bool CPreferencesCommand::Run(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // The dialog has written the colour; the shown list repaints with it.
-    CTabellanApp::RepaintRecordList();
+    if (auto* frame = qobject_cast<CMainFrame*>(parent ? parent->window() : nullptr)) {
+        if (CTabellanView* view = frame->ActiveView())
+            view->List()->viewport()->update();
+    }
     return true;
 }
 

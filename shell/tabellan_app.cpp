@@ -34,33 +34,17 @@ namespace tabellan {
 
 namespace {
 
-CTabellanApp* g_app = nullptr;
 // How often a hand-over that waits for a dialog to close is tried again.
 constexpr int kHandOverRetryMs = 300;
 
 }  // namespace
 
-CTabellanApp::CTabellanApp() {
-    g_app = this;
-}
+CTabellanApp::CTabellanApp() = default;
 
 CTabellanApp::~CTabellanApp() {
     // The template refers to the frame.
     m_template.reset();
     m_frame.reset();
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-CTabellanApp* CTabellanApp::Instance() {
-    return g_app;
-}
-
-void CTabellanApp::RepaintRecordList() {
-    if (g_app && g_app->m_frame) {
-        if (CTabellanView* view = g_app->m_frame->ActiveView())
-            view->List()->viewport()->update();
-    }
 }
 
 bool CTabellanApp::InitInstance(const COptions& options) {

@@ -16,7 +16,7 @@ class CTabellanDoc;
 // documents, answers the hand-over of a later start and runs the application commands (New, Open,
 // About, Download Database, Preferences of the document list).
 //
-// One per process; Instance() finds it. UI thread only.
+// One per process, made by main(). UI thread only.
 class CTabellanApp : public QObject {
     Q_OBJECT
 public:
@@ -29,11 +29,6 @@ public:
 
     CTabellanApp();
     ~CTabellanApp() override;
-
-    static CTabellanApp* Instance();
-
-    // Repaints the shown record list (after its colours changed).
-    static void RepaintRecordList();
 
     // The application initialisation: hides the input panel, creates the
     // frame (showing the start-up screen when asked) and the template, opens the file given or

@@ -239,6 +239,8 @@ void CTabellanView::OpenRecordEditor(bool newRecord, int row) {
     const uint64_t changes = db->ChangeCount();
     {
         CEditRecordDlg dialog(this);
+        if (m_frame)
+            dialog.SetPhoneDialer(m_frame->PhoneDialer());
         dialog.SetDatabase(db);
         dialog.SetNewRecord(newRecord);
         dialog.exec();

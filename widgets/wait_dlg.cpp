@@ -16,8 +16,6 @@ namespace tabellan {
 
 namespace {
 
-CWaitDlg* g_current = nullptr;
-
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
         case QEvent::KeyPress:
@@ -76,7 +74,12 @@ CWaitDlg::CWaitDlg(QWidget* parent, const QString& text, std::atomic<bool>& canc
 }
 
 CWaitDlg* CWaitDlg::Current() {
-    return g_current;
+    CWaitDlg* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* wait = qobject_cast<CWaitDlg*>(window); wait && (!found || wait->isVisible()))
+            found = wait;
+    }
+    return found;
 }
 
 QString CWaitDlg::Text() const {
@@ -133,8 +136,6 @@ bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& canc
                    const std::function<void()>& work, const SCount& count) {
     cancel = false;
     CWaitDlg dialog(parent, text, cancel, count);
-    dialog.m_outer = g_current;
-    g_current = &dialog;
     qApp->installEventFilter(&dialog);
 
     QThread* thread = QThread::create(work);
@@ -159,7 +160,6 @@ bool CWaitDlg::Run(QWidget* parent, const QString& text, std::atomic<bool>& canc
 
     qApp->removeEventFilter(&dialog);
     dialog.hide();
-    g_current = dialog.m_outer;
     return !cancel.load();
 }
 

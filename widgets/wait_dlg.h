@@ -49,7 +49,8 @@ public:
     static bool Run(QWidget* parent, const QString& text, std::atomic<bool>& cancel,
                     const std::function<void()>& work, const SCount& count);
 
-    // The dialog of the Run in progress (the innermost), or null.
+    // The dialog of a Run in progress (a shown one first), or null. Found
+    // among the windows: nothing else keeps it.
     static CWaitDlg* Current();
 
     QString Text() const;
@@ -74,7 +75,6 @@ private:
     QLabel* m_countText;
     QProgressBar* m_bar;
     QPushButton* m_button;
-    CWaitDlg* m_outer = nullptr;
 };
 
 }  // namespace tabellan

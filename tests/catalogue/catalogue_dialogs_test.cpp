@@ -99,12 +99,7 @@ class CatalogueDialogsTest : public CGuiTest {
 protected:
     void SetUp() override {
         CGuiTest::SetUp();
-        CDownloadDlg::SetChoices(&m_choices);
         m_choices.folder = TempFolder();
-    }
-    void TearDown() override {
-        CDownloadDlg::SetChoices(nullptr);
-        CGuiTest::TearDown();
     }
 
     void Serve(int entries) {
@@ -183,7 +178,7 @@ TEST_F(CatalogueDialogsTest, SearchSendsTheCategoryInLowerCaseAndStaysOpenWithou
 TEST_F(CatalogueDialogsTest, GetNextResultsLoadsPageAfterPageAndThenAsksNothing) {
     Serve(59);  // with the archive: 60 entries
     Search();
-    CRemoteResultsDlg results(*m_client, nullptr);
+    CRemoteResultsDlg results(*m_client, nullptr, &m_choices);
     test::RunModal(results, [&](QDialog&) {
         EXPECT_EQ(results.StatusText(), "Downloaded 25 of 60 results.");
         EXPECT_EQ(results.RowCount(), 25);
@@ -203,7 +198,7 @@ TEST_F(CatalogueDialogsTest, GetNextResultsLoadsPageAfterPageAndThenAsksNothing)
 TEST_F(CatalogueDialogsTest, ArchivesOpenCheckAndSortWithTheirMembers) {
     Serve(2);
     Search();
-    CRemoteResultsDlg results(*m_client, nullptr);
+    CRemoteResultsDlg results(*m_client, nullptr, &m_choices);
     test::RunModal(results, [&](QDialog& d) {
         const int archive = RowNamed(results, "Archive");
         ASSERT_EQ(archive, 0);
@@ -266,7 +261,7 @@ TEST_F(CatalogueDialogsTest, ArchivesOpenCheckAndSortWithTheirMembers) {
 TEST_F(CatalogueDialogsTest, InformationShowsDetailsAndMemberTexts) {
     Serve(1);
     Search();
-    CRemoteResultsDlg results(*m_client, nullptr);
+    CRemoteResultsDlg results(*m_client, nullptr, &m_choices);
     test::RunModal(results, [&](QDialog& d) {
         QAction* information = results.Command(CRemoteResultsDlg::kCmdInformation);
         results.List()->setCurrentItem(results.List()->topLevelItem(RowNamed(results, "Archive")));
@@ -315,7 +310,7 @@ TEST_F(CatalogueDialogsTest, SearchAndDownloadByKeysAlone) {
     ASSERT_EQ(searched, QDialog::Accepted);
     ASSERT_EQ(m_client->Items().size(), 3u);
 
-    CRemoteResultsDlg results(*m_client, nullptr);
+    CRemoteResultsDlg results(*m_client, nullptr, &m_choices);
     const int downloaded = test::RunModal(results, [&](QDialog& d) {
         test::ExpectTabRing(&d, {"1017"});
         QTreeWidget* list = results.List();
@@ -391,7 +386,7 @@ TEST_F(CatalogueDialogsTest, DownloadSavesTheChosenFilesAndSaysWhichWereNot) {
 
     int count = -1;
     QString lastPath;
-    CDownloadDlg download(*m_client, count, lastPath, nullptr);
+    CDownloadDlg download(*m_client, count, lastPath, nullptr, &m_choices);
     const int result = test::RunModal(download, [&](QDialog& d) {
         auto* progress = d.findChild<QWidget*>("1060");
         EXPECT_NE(progress, nullptr);
@@ -512,7 +507,7 @@ TEST_F(CatalogueNetworkTest, ADownloadShowsItsBytesAndCancelLeavesNoPartialFile)
     m_client->Item(0).SetSelected(true, false);
     int count = 0;
     QString lastPath;
-    CDownloadDlg download(*m_client, count, lastPath, nullptr);
+    CDownloadDlg download(*m_client, count, lastPath, nullptr, &m_choices);
     QElapsedTimer sinceYes;
     const int result = test::RunModal(download, [&](QDialog& d) {
         EXPECT_TRUE(
@@ -539,7 +534,7 @@ TEST_F(CatalogueNetworkTest, ADownloadShowsItsBytesAndCancelLeavesNoPartialFile)
     // A download started afterwards runs normally.
     Messages().SetHook(nullptr);
     hang = false;
-    CDownloadDlg again(*m_client, count, lastPath, nullptr);
+    CDownloadDlg again(*m_client, count, lastPath, nullptr, &m_choices);
     EXPECT_EQ(test::RunModal(again,
                              [&](QDialog& d) {
                                  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
@@ -561,7 +556,7 @@ TEST_F(CatalogueNetworkTest, AServerThatDiesMidDownloadEndsWithASummaryNotDownlo
         item->SetSelected(true, false);
     int count = 0;
     QString lastPath;
-    CDownloadDlg download(*m_client, count, lastPath, nullptr);
+    CDownloadDlg download(*m_client, count, lastPath, nullptr, &m_choices);
     EXPECT_EQ(test::RunModal(download,
                              [&](QDialog& d) {
                                  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));

@@ -126,6 +126,30 @@ TEST_F(SqliteTest, RoundTripGivesBackTheSameRecordsAndFields) {
     EXPECT_EQ(Content("E2.pdb"), Content("E.pdb"));
 }
 
+TEST_F(SqliteTest, ImportOfADamagedFieldsTableFailsInsteadOfLosingTheFields) {
+    MakeOdd("Odd.pdb");
+    Ok({"export", "Odd.pdb", "--sqlite", "out.db"});
+    // The page of the field definitions is damaged (its kind byte): SQLite
+    // opens the file and prepares the query, and the first read fails.
+    const long page = std::stol(Sql("out.db", "PRAGMA page_size"));
+    const long root = std::stol(Sql("out.db",
+                                    "SELECT rootpage FROM sqlite_schema "
+                                    "WHERE name = 'Odd_fields'"));
+    ASSERT_GT(root, 1);
+    {
+        FILE* f = fopen(Path("out.db").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(fseek(f, (root - 1) * page, SEEK_SET), 0);
+        ASSERT_EQ(fputc(0x7F, f), 0x7F);
+        fclose(f);
+    }
+    const CCliResult r = Run({"import", "--sqlite", "out.db", "--table", "Odd", "-o", "Back.pdb"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Odd_fields: "), std::string::npos) << r.err;
+    struct stat st {};
+    EXPECT_NE(stat(Path("Back.pdb").c_str(), &st), 0) << "no database is made";
+}
+
 TEST_F(SqliteTest, ImportReadsAForeignTableByItsDeclaredTypes) {
     Sql("in.db",
         "CREATE TABLE t (id INTEGER, title TEXT, price REAL, born DATE, done BOOLEAN, at TIME, "

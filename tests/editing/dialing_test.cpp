@@ -137,8 +137,8 @@ TEST_F(DialingTest, DialCommandWhenTheDeviceCannotDial) {
     CEditRecordDlg& dlg = Open(*db, 0);
     EXPECT_FALSE(test::FindAction(&dlg, CEditRecordDlg::kDial)->isEnabled());
     EXPECT_EQ(Messages().Count(), 0);
-    CPhoneDialer::Instance().Reset();
-    CPhoneDialer::Instance().DialRecord(*db, &dlg);
+    CPhoneDialer fresh;  // not yet looked for the dialer
+    fresh.DialRecord(*db, &dlg);
     EXPECT_EQ(Messages().LastText(), QStringLiteral("Device does not support automated dialing."));
     EXPECT_TRUE(m_dialer.Calls().empty());
 }

@@ -138,7 +138,6 @@ TEST_F(EditRecordDlgTest, NewRecordModeDisablesTheRecordCommands) {
     Open(*db, -1, true);
     EXPECT_EQ(States(), QStringLiteral("NdxpecL"));
     m_dialog.reset();
-    CPhoneDialer::Instance().Reset();
     m_dialer.SetState(EDialerState::Missing);
     Open(*db, -1, true);
     EXPECT_EQ(States(), QStringLiteral("Ndxpecl"));
@@ -263,14 +262,12 @@ TEST_F(EditRecordDlgTest, CancelWithTypedChangesAsksSaveDiscardOrCancel) {
 TEST_F(EditRecordDlgTest, DialStaysDisabledAfterNewWithoutADialer) {
     auto db = test::MakeDatabase({{u"Name", kFieldText, {}}, {u"Phone", kFieldPhone, {}}},
                                  {{u"ann", u"555"}});
-    CPhoneDialer::Instance().Reset();
     m_dialer.SetState(EDialerState::Missing);
     Open(*db, 0);
     EXPECT_FALSE(Enabled(CEditRecordDlg::kDial));
     m_dialog->RunCommand(CEditRecordDlg::kNew);
     EXPECT_FALSE(Enabled(CEditRecordDlg::kDial));
     m_dialog.reset();
-    CPhoneDialer::Instance().Reset();
     m_dialer.SetState(EDialerState::Ready);
     Open(*db, 0);
     m_dialog->RunCommand(CEditRecordDlg::kNew);

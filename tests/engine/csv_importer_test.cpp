@@ -82,6 +82,33 @@ TEST(CsvImporter, RowsBecomeStoredValuesByTheFieldsTypes) {
     EXPECT_EQ(db->Columns().GetColumn(0)->GetName(), u"Title");
 }
 
+// Checkbox and Time values are read once for each distinct text of a field:
+// a text met again reads as it did the first time, a text another field
+// read is read again by this field's type, and a fault is never kept.
+TEST(CsvImporter, RepeatedValuesReadAsTheFirstTime) {
+    auto db = NewDb();
+    ASSERT_TRUE(ImportText(*db, "Done,At\nyes,9:05\nyes,9:05\nno,9:05 pm\nno,9:05\n",
+                           {kFieldCheckbox, kFieldTime})
+                    .IsOk());
+    const std::vector<std::vector<std::string>> expected = {
+        {"true", "32700"}, {"true", "32700"}, {"false", "75900"}, {"false", "32700"}};
+    EXPECT_EQ(StoredRows(*db), expected);
+    const struct {
+        std::string csv;
+        std::string message;
+    } faults[] = {
+        {"Done,At\nyes,9:05\n9:05,9:05\n",
+         "line 3, column 1 (Done): not a check box value (true/false, yes/no, 1/0): \"9:05\""},
+        {"Done\nyes\nmaybe\nyes\nmaybe\n",
+         "line 3, column 1 (Done): not a check box value (true/false, yes/no, 1/0): \"maybe\""},
+    };
+    for (const auto& fault : faults) {
+        auto failing = NewDb();
+        EXPECT_EQ(ImportText(*failing, fault.csv, {kFieldCheckbox, kFieldTime}).Message(),
+                  fault.message);
+    }
+}
+
 TEST(CsvImporter, FaultsNameTheirPlace) {
     struct {
         std::string csv;

@@ -679,6 +679,37 @@ TEST_F(ExportDialogs, ARefusedPasswordIsAskedAgainAndTheNextAnswerIsUsed) {
     EXPECT_EQ(m_keyring.Passwords().value(CExportSettings::KeyringAccount("ann")), "right");
 }
 
+// A keyring that cannot be reached keeps no one from exporting: the server's
+// refusal asks for the password, which is then used.
+TEST_F(ExportDialogs, WithoutAKeyringThePasswordIsAsked) {
+    CFakeDav dav;
+    dav.RequireLogin("ann", "right");
+    Settings().WriteString(CExportSettings::kStore, QStringLiteral("dav"));
+    Settings().WriteString(CExportSettings::kUser, QStringLiteral("ann"));
+    Settings().WriteString(CExportSettings::kContactsUrl, dav.Url("/ann/contacts/"));
+    m_keyring.SetBroken(QStringLiteral("No keyring here"));
+    auto db = People();
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<CServerPasswordDlg*>(QApplication::activeModalWidget());
+        if (!prompt || !prompt->isVisible())
+            return;
+        ++asked;
+        prompt->findChild<QLineEdit*>(CServerPasswordDlg::kPasswordName)->setText("right");
+        test::PressOk(*prompt);
+    });
+    answer.start(5);
+    CExportContactsDlg dlg(db.get());
+    test::RunModal(dlg, [&](QDialog& d) {
+        Choose(dlg.Page()->List(kLastName), "Last");
+        test::PressOk(d);
+    });
+    EXPECT_EQ(Messages().LastText(), "2 contacts added.");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dav.Puts(), 2);
+}
+
 // A server that cannot be reached ends the run at its first failure with one
 // message that names it.
 TEST_F(ExportDialogs, AnUnreachableServerEndsTheRunWithOneMessage) {

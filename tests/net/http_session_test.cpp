@@ -46,6 +46,9 @@ TEST(ByteCountTest, AmountsReadAsPeopleWriteThem) {
         {1258291, 18 * kMB, "1.2 of 18 MB"},
         {10, 1000, "10 of 1000 bytes"},
         {0, 3 * 1024 * kMB + 512 * kMB, "0.0 of 3.5 GB"},
+        {30, 100000, "30 bytes of 98 KB"},
+        {40000, kMB * 1024, "39 KB of 1.0 GB"},
+        {60000, 20 * kMB, "0.1 of 20 MB"},
     };
     for (const auto& [done, total, text] : cases)
         EXPECT_EQ(FormatByteProgress(done, total), text) << done << " " << total;
@@ -227,6 +230,16 @@ TEST(HttpSessionTest, HttpsTrustsACertificateOnlyWhenTheCaFileOrTheEnvironmentNa
         << refused;
     settings.caFile = certificate.CertFile();
     EXPECT_EQ(get(settings), "secret");
+    {
+        // Trusted, but made out for 127.0.0.1 and not for the name asked for.
+        const std::string url = server.Url();
+        const std::string byName = "https://localhost" + url.substr(url.rfind(':')) + "/";
+        CHttpSession session(settings);
+        std::string body;
+        EXPECT_EQ(session.GetAll(byName, "test server", kMB, body).Message(),
+                  "The test server cannot be reached securely: its certificate is made out for "
+                  "another name.");
+    }
     for (const char* variable : {"SSL_CERT_FILE", "CURL_CA_BUNDLE"}) {
         ::setenv(variable, certificate.CertFile().c_str(), 1);
         EXPECT_EQ(get(Quick()), "secret") << variable;

@@ -16,14 +16,6 @@
 namespace tabellan {
 namespace {
 
-// Counts how many of its kind are alive.
-struct CCountedState {
-    static inline int alive = 0;
-    CCountedState() { ++alive; }
-    ~CCountedState() { --alive; }
-    int value = 0;
-};
-
 TEST(PlatformServices, TheLatestAliveIsCurrentAndKeepsItsOwnState) {
     CPlatformServices outer;
     CDialerDouble outerDialer;
@@ -59,19 +51,6 @@ TEST(PlatformServices, ServicesThatEndOutOfTurnLeaveTheChainWhole) {
     EXPECT_EQ(&CPlatformServices::Current(), second.get());
     second.reset();
     EXPECT_EQ(&CPlatformServices::Current(), &base);
-}
-
-TEST(PlatformServices, RoomStateIsMadeOnceAndEndsWithTheServices) {
-    {
-        CPlatformServices services;
-        services.RoomState<CCountedState>().value = 7;
-        EXPECT_EQ(services.RoomState<CCountedState>().value, 7);
-        EXPECT_EQ(CCountedState::alive, 1);
-        CPlatformServices other;
-        EXPECT_EQ(other.RoomState<CCountedState>().value, 0);
-        EXPECT_EQ(CCountedState::alive, 2);
-    }
-    EXPECT_EQ(CCountedState::alive, 0);
 }
 
 // A GUI test fixture run by hand, to see what one test leaves to the next.

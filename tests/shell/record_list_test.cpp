@@ -191,7 +191,7 @@ TEST_F(RecordList, PaintedRowsAlternateAndCheckBoxesShowTheValue) {
 
     // White means no coloured rows.
     Settings().WriteInt(settings::kAlternatingRowColor, 0x00FFFFFF);
-    CTabellanApp::RepaintRecordList();
+    List()->viewport()->update();
     test::ProcessEvents();
     const QImage plain = List()->viewport()->grab().toImage();
     EXPECT_EQ(plain.pixelColor(cell(1, 0).topLeft() + QPoint(1, 1)), QColor(Qt::white));
