@@ -37,9 +37,7 @@ void CCatalogueSettings::SetNet(const CNetSettings& net) {
 }
 
 int CCatalogueSettings::PageSize() {
-    const int size = CPlatformServices::Current().Settings().ReadInt(
-        settings::kMaxRemoteResults, CCatalogueClient::kDefaultPageSize);
-    return size < 1 || size > 100 ? CCatalogueClient::kDefaultPageSize : size;
+    return settings::MaxRemoteResults(CPlatformServices::Current().Settings());
 }
 
 }  // namespace tabellan

@@ -246,9 +246,7 @@ void CEditRecordDlg::OnDuplicate() {
 }
 
 void CEditRecordDlg::OnDelete() {
-    const int confirm = CPlatformServices::Current().Settings().ReadInt(
-        QString::fromLatin1(settings::kConfirmRecDelete), 1);
-    if (confirm != 0 &&
+    if (settings::ConfirmRecDelete(CPlatformServices::Current().Settings()) &&
         !AskYesNo(this, QCoreApplication::translate("tabellan::CEditRecordDlg", kDeleteQuestion)))
         return;
     // The form's record is current: deleting it cannot be refused.

@@ -50,10 +50,6 @@ CNumberEdit::CNumberEdit(QWidget* parent) : CFieldEdit(parent) {
     setInputMethodHints(inputMethodHints() | Qt::ImhFormattedNumbersOnly);
 }
 
-void CNumberEdit::SetBeep(std::function<void()> beep) {
-    CPlatformServices::Current().SetBeep(std::move(beep));
-}
-
 bool CNumberEdit::IsValidNumberText(const QString& text) {
     int begin = 0;
     int end = text.size();

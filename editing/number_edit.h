@@ -32,10 +32,6 @@ public:
     // that is empty or not valid number text.
     static QString CleanNumberText(const QString& text);
 
-    // The error beep of a refused character; tests replace it (an empty
-    // function restores the platform's beep).
-    static void SetBeep(std::function<void()> beep);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -1,7 +1,5 @@
 #include "platform/scale_factor.h"
 
-#include <QSettings>
-
 #include "platform/settings_store.h"
 
 namespace tabellan::scale {
@@ -14,11 +12,8 @@ double ParseFactor(const QString& text) {
     return f;
 }
 
-double StoredFactor() {
-    QSettings store(CQtSettingsStore::kOrganisation, CQtSettingsStore::kApplication);
-    store.beginGroup(CQtSettingsStore::kGroup);
-    const QVariant value = store.value(settings::kScaleFactor);
-    return value.isValid() ? ParseFactor(value.toString()) : kDefault;
+double StoredFactor(const ISettingsStore& store) {
+    return ParseFactor(store.ReadString(QString::fromLatin1(settings::kScaleFactor), {}));
 }
 
 namespace {
@@ -38,7 +33,7 @@ void Apply(const QString& overrideText) {
         g_factor = ok && given > 0 ? given : 1.0;
         return;
     } else
-        factor = StoredFactor();
+        factor = StoredFactor(CQtSettingsStore());  // before the application object
     g_factor = factor;
     g_setByUs = true;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 4));

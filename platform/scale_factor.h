@@ -4,6 +4,8 @@
 
 namespace tabellan {
 
+class ISettingsStore;
+
 // The program's figures are logical pixels of a 240 × 320 handheld screen.
 // The whole program is drawn at one scale factor on top of that: Qt's own
 // high-DPI scaling (QT_SCALE_FACTOR), so that every widget keeps the
@@ -13,10 +15,9 @@ inline constexpr double kDefault = 1.5;  // 360 × 480 for the handheld screen
 inline constexpr double kMin = 1.0;
 inline constexpr double kMax = 4.0;
 
-// The factor stored in the setting "ScaleFactor" (a decimal text), the
-// default when it is absent or out of range. Reads the settings file
-// directly: it is needed before the application object exists.
-double StoredFactor();
+// The factor stored in the setting "ScaleFactor" (a decimal text) of
+// `store`, the default when it is absent or out of range.
+double StoredFactor(const ISettingsStore& store);
 // Parses a factor; the default when `text` is not a number in range.
 double ParseFactor(const QString& text);
 // Call before constructing the QApplication. Sets QT_SCALE_FACTOR to

@@ -55,6 +55,17 @@ void CQtSettingsStore::Remove(const QString& key) {
     prefs->remove(key);
 }
 
+bool settings::ConfirmRecDelete(const ISettingsStore& store) {
+    return store.ReadInt(QString::fromLatin1(kConfirmRecDelete), 1) != 0;
+}
+
+int settings::MaxRemoteResults(const ISettingsStore& store) {
+    const int size =
+        store.ReadInt(QString::fromLatin1(kMaxRemoteResults), kDefaultMaxRemoteResults);
+    return size < kMinRemoteResults || size > kMaxRemoteResultsLimit ? kDefaultMaxRemoteResults
+                                                                     : size;
+}
+
 uint32_t settings::AlternatingRowColor(const ISettingsStore& store) {
     return static_cast<uint32_t>(store.ReadInt(QString::fromLatin1(kAlternatingRowColor),
                                                kDefaultAlternatingRowColor)) &

@@ -48,6 +48,17 @@ public:
 };
 
 namespace settings {
+// Each setting that several windows read is read through one function here,
+// so that all of them take the same value from what the store holds.
+
+// Whether a record is deleted only after "Are you sure …?" (ConfirmRecDelete
+// not 0; default yes).
+bool ConfirmRecDelete(const ISettingsStore& store);
+// The catalogue's results per page: MaxRemoteResults from 1 to 100, else 25.
+int MaxRemoteResults(const ISettingsStore& store);
+inline constexpr int kDefaultMaxRemoteResults = 25;
+inline constexpr int kMinRemoteResults = 1;
+inline constexpr int kMaxRemoteResultsLimit = 100;
 // The colour of every second row of the record list and the Field
 // Definitions list (COLORREF 0x00BBGGRR; 0x00FFFFFF: no coloured rows), as
 // `store` holds it now. Every window reads it here, so that all show the

@@ -253,8 +253,8 @@ int CPreferencesDlg::PageCount() const {
 
 bool CPreferencesDlg::OnInitDialog() {
     ISettingsStore& store = CPlatformServices::Current().Settings();
-    m_confirmDelete = store.ReadInt(Key(settings::kConfirmRecDelete), 1) != 0 ? 1 : 0;
-    m_maxResults = store.ReadInt(Key(settings::kMaxRemoteResults), kDefaultMaxResults);
+    m_confirmDelete = settings::ConfirmRecDelete(store) ? 1 : 0;
+    m_maxResults = settings::MaxRemoteResults(store);
     if (!CTBLDialog::OnInitDialog())
         return false;
     m_maxResultsSpin->SetRange(kMinResults, kMaxResults);
@@ -264,8 +264,7 @@ bool CPreferencesDlg::OnInitDialog() {
 
     // The settings of this desktop build.
     m_documentsFolderEdit->setText(store.ReadString(Key(settings::kDocumentsFolder), {}));
-    const QString storedScale = store.ReadString(Key(settings::kScaleFactor), {});
-    const double storedFactor = scale::ParseFactor(storedScale);
+    const double storedFactor = scale::StoredFactor(store);
     m_scaleFactorEdit->setText(QString::number(storedFactor));
     const double running = scale::Current();
     m_scaleInUseNote->setText(
@@ -425,7 +424,7 @@ void CPreferencesDlg::StoreSettings() {
     writeChanged(Key(settings::kDocumentsFolder),
                  folder.isEmpty() ? folder : QDir::cleanPath(folder));
     const double factor = ParseScale(m_scaleFactorEdit->text());
-    if (factor != scale::ParseFactor(store.ReadString(Key(settings::kScaleFactor), {})))
+    if (factor != scale::StoredFactor(store))
         store.WriteString(Key(settings::kScaleFactor), QString::number(factor));
     if (m_codePageList->currentText() != m_codePageList->property("shownAtOpening").toString())
         writeChanged(Key(settings::kCodePage), m_codePageList->currentText());

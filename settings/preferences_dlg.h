@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/settings_store.h"
 #include "widgets/tbl_dialog.h"
 
 class QLabel;
@@ -57,9 +58,9 @@ public:
     static constexpr int kCodePageList = 1204;
     static constexpr int kDialerCommandEdit = 1205;
 
-    static constexpr int kMinResults = 1;
-    static constexpr int kMaxResults = 100;
-    static constexpr int kDefaultMaxResults = 25;
+    static constexpr int kMinResults = settings::kMinRemoteResults;
+    static constexpr int kMaxResults = settings::kMaxRemoteResultsLimit;
+    static constexpr int kDefaultMaxResults = settings::kDefaultMaxRemoteResults;
 
     explicit CPreferencesDlg(QWidget* parent = nullptr);
     ~CPreferencesDlg() override;

@@ -141,9 +141,9 @@ TEST_F(DialogKeyboard, ADatabaseOfTwoFieldsIsCreatedByKeysAlone) {
         typed("Shelf");
     });
     QTest::keyClick(Frame()->DocList()->List(), Qt::Key_N, Qt::ControlModifier);
-    test::ProcessEvents();
     ASSERT_TRUE(*created);
-    ASSERT_NE(View(), nullptr);
+    // The new database opens once the dialogs have closed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View() != nullptr; }));
     auto stored = test::LoadDatabase(TempFolder() + "/Shelf.pdb");
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->Columns().GetColumnCount(), 2);

@@ -20,6 +20,26 @@ TEST(SettingsStore, ValuesLiveInVantorelTabellanPreferences) {
     store.Remove(settings::kAlternatingRowColor);
 }
 
+TEST(SettingsStore, SharedSettingsAreReadTheSameWayEverywhere) {
+    // The results per page: 1 to 100, anything else the default.
+    const struct {
+        int stored;
+        int expected;
+    } pages[] = {{0, 25}, {1, 1}, {7, 7}, {100, 100}, {101, 25}, {-3, 25}};
+    for (const auto& c : pages) {
+        CMemorySettingsStore store;
+        store.WriteInt(settings::kMaxRemoteResults, c.stored);
+        EXPECT_EQ(settings::MaxRemoteResults(store), c.expected) << c.stored;
+    }
+    CMemorySettingsStore store;
+    EXPECT_EQ(settings::MaxRemoteResults(store), 25);
+    EXPECT_TRUE(settings::ConfirmRecDelete(store)) << "asks unless told not to";
+    store.WriteInt(settings::kConfirmRecDelete, 0);
+    EXPECT_FALSE(settings::ConfirmRecDelete(store));
+    store.WriteInt(settings::kConfirmRecDelete, 2);
+    EXPECT_TRUE(settings::ConfirmRecDelete(store));
+}
+
 TEST(SettingsStore, TheRowColourIsAColorrefAndWhiteWhenUnset) {
     CMemorySettingsStore store;
     EXPECT_EQ(settings::AlternatingRowColor(store), 0x00FFFFFFu);
@@ -61,8 +81,8 @@ TEST(ScaleFactor, ParsesOnlyFactorsInRange) {
 
 TEST(ScaleFactor, StoredFactorIsReadFromTheSettingsFile) {
     CQtSettingsStore store;
-    EXPECT_DOUBLE_EQ(scale::StoredFactor(), scale::kDefault);
+    EXPECT_DOUBLE_EQ(scale::StoredFactor(store), scale::kDefault);
     store.WriteString(settings::kScaleFactor, "2.5");
-    EXPECT_DOUBLE_EQ(scale::StoredFactor(), 2.5);
+    EXPECT_DOUBLE_EQ(scale::StoredFactor(store), 2.5);
     store.Remove(settings::kScaleFactor);
 }
