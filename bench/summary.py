@@ -154,15 +154,27 @@ def main():
     under("BM_DocListFirstPaint/10000", "document list, 10,000 databases, first rows", 1000)
     v = ms("BM_OpenToFirstPaint")
     rows.append(("open to first painted rows", fmt(v), "(no goal)", "", ""))
-    # BM_WindowStart carries its timing in its name ("…/manual_time").
-    key = next((k for k in bench if k.split("/")[0] == "BM_WindowStart"), None)
-    start = bench.get(key) if key else None
-    v = start[0] if start else None
-    rows.append(("window start to first painted rows of the limit database", fmt(v),
-                 "under 40 ms", "a new process, offscreen", judge(None if v is None else v < 40)))
+
+    # The window as a new process of the program (bench_window_start): main()
+    # to the first painted rows of the limit database, and the memory that
+    # opening it adds. Their names carry the timing ("BM_X/manual_time").
+    def window(name):
+        key = next((k for k in bench if k.split("/")[0] == name), None)
+        return bench[key] if key else (None, {})
+
+    start, start_counters = window("BM_WindowStart")
+    alone, _ = window("BM_WindowStartNoDatabase")
+    note = ""
+    if start is not None:
+        note = "from exec %.1f ms" % start_counters.get("from_exec_ms", 0)
+        if alone is not None:
+            note = "document list alone %.1f ms, %s" % (alone, note)
+    rows.append(("window start to first painted rows of the limit database", fmt(start),
+                 "under 40 ms", note, judge(None if start is None else start < 40)))
     label = "window: resident memory added by opening the limit database"
-    if start and start[1].get("RSS_MB_added") is not None and start[1].get("file_MB"):
-        added, size = start[1]["RSS_MB_added"], start[1]["file_MB"]
+    _, counters = window("BM_WindowMemory")
+    added, size = counters.get("RSS_MB_added"), counters.get("file_MB")
+    if added is not None and size:
         rows.append((label, "%.1f MB" % added, "at most 1.3 x the file",
                      "%.2f x (file %.1f MB)" % (added / size, size), judge(added <= 1.3 * size)))
     else:

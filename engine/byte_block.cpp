@@ -35,8 +35,12 @@ size_t RoundUp(size_t n, size_t to) {
 }
 
 // An anonymous mapping of `length` bytes (a multiple of the huge-page size)
-// aligned to the huge-page size, advised for huge pages; null on failure.
-void* MapAligned(size_t length) {
+// aligned to the huge-page size, of which the huge pages that `used` bytes
+// fill are advised for huge pages; null on failure. The part of a last
+// huge page that the bytes do not fill keeps small pages, so that the
+// memory resident is what the bytes need (a huge page is made resident
+// whole at its first touch).
+void* MapAligned(size_t length, size_t used) {
     const size_t slack = CByteBlock::kHugePageSize;
     void* raw =
         ::mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -52,7 +56,8 @@ void* MapAligned(size_t length) {
     if (aligned + length < end)
         ::munmap(aligned + length, static_cast<size_t>(end - (aligned + length)));
     // Advice only: without transparent huge pages the block still works.
-    ::madvise(aligned, length, MADV_HUGEPAGE);
+    if (const size_t whole = used / slack * slack; whole > 0)
+        ::madvise(aligned, whole, MADV_HUGEPAGE);
     return aligned;
 }
 
@@ -117,7 +122,7 @@ CByteBlock::CRef CByteBlock::Allocate(size_t size) noexcept {
         const size_t length = RoundUp(kHeaderBytes + size, kHugePageSize);
         memory = Spare().Take(length, mapped);
         if (!memory) {
-            memory = MapAligned(length);
+            memory = MapAligned(length, kHeaderBytes + size);
             mapped = memory ? length : 0;
         }
     }

@@ -14,7 +14,9 @@ namespace tabellan {
 //
 // The size never changes once the block is shared (Shrink comes first).
 // The bytes may be written by whoever has the right to that part: the one
-// holder of an unshared block, or the single record that views a part.
+// holder of an unshared block, a holder in the parts no record views yet,
+// or the single record that views a part, in its category byte only
+// (CRecordBuffer), so that a record's other bytes may be kept by reference.
 //
 // Thread-safety: references may be taken and dropped from any thread.
 class CByteBlock {
@@ -74,6 +76,11 @@ public:
     // `count` more references; Release drops `count` of them and frees the
     // block with the last one. Release of null does nothing.
     void Retain(size_t count) noexcept { m_refs.fetch_add(count, std::memory_order_relaxed); }
+    // One more counted reference to this block.
+    CRef Share() noexcept {
+        Retain(1);
+        return CRef(this);
+    }
     static void Release(CByteBlock* block, size_t count = 1) noexcept;
 
 private:

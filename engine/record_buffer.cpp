@@ -94,7 +94,7 @@ void CRecordBuffer::Reallocate(size_t capacity) {
 }
 
 void CRecordBuffer::AssignBytes(const uint8_t* bytes, size_t count) {
-    if (count <= m_capacity) {
+    if (count <= m_capacity && !m_block) {
         if (count)
             std::memmove(m_data, bytes, count);
         m_size = count;
@@ -119,7 +119,7 @@ CRecordBuffer::iterator CRecordBuffer::InsertBytes(const_iterator pos, const uin
         const std::vector<uint8_t> copy(bytes, bytes + count);
         return InsertBytes(pos, copy.data(), count);
     }
-    if (m_size + count > m_capacity)
+    if (m_size + count > m_capacity || m_block)
         Reallocate(Grown(m_size + count));
     std::memmove(m_data + at + count, m_data + at, m_size - at);
     std::memcpy(m_data + at, bytes, count);
@@ -131,6 +131,8 @@ CRecordBuffer::iterator CRecordBuffer::erase(const_iterator first, const_iterato
     const auto at = static_cast<size_t>(first - m_data);
     const auto count = static_cast<size_t>(last - first);
     if (count) {
+        if (m_block)
+            Reallocate(m_size);  // a view's bytes stay as they are
         std::memmove(m_data + at, m_data + at + count, m_size - at - count);
         m_size -= count;
     }
@@ -138,7 +140,7 @@ CRecordBuffer::iterator CRecordBuffer::erase(const_iterator first, const_iterato
 }
 
 void CRecordBuffer::resize(size_t size, uint8_t byte) {
-    if (size > m_capacity)
+    if (size > m_capacity || (m_block && size > m_size))
         Reallocate(Grown(size));
     if (size > m_size)
         std::memset(m_data + m_size, byte, size - m_size);

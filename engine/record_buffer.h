@@ -27,13 +27,18 @@ namespace tabellan {
 // The bytes lie either in storage of the buffer's own, or in a part of a
 // shared block (the file as it was loaded, CByteBlock) that the buffer
 // views and keeps alive: a buffer never dangles, whatever happens to the
-// database it came from. No two buffers view the same bytes, so a view's
-// bytes are its own to write (the category byte on filter and show-all).
+// database it came from. No two buffers view the same bytes. Of a view's
+// bytes only the category byte is ever written in place (filter and
+// show-all): any other change (an assignment, an insertion, an erasure,
+// growth) first copies the bytes into own storage. So the bytes after the
+// category byte of a view stay as they were made for as long as its block
+// lives, and a holder of the block may keep them by reference in place of a
+// copy (the undo history's base does, ViewedBytesStay).
 //
 // Value semantics as a std::vector<uint8_t>: a copy is a deep copy (into
-// own storage, or into the target's storage where the bytes fit), a move
-// takes the storage along, a view included. A view's capacity is the part
-// it views; growing past it first copies the bytes into own storage.
+// own storage, or into the target's own storage where the bytes fit), a
+// move takes the storage along, a view included. A view's capacity is the
+// part it views.
 // Iterators and references are invalidated as a vector's are.
 //
 // Thread-safety: as a std::vector; buffers viewing one block may be used
@@ -104,6 +109,10 @@ public:
     // True while the bytes lie in a shared block; the block, or null.
     bool IsView() const { return m_block != nullptr; }
     const CByteBlock* Block() const { return m_block; }
+    // A counted reference to the viewed block (empty for own storage): while
+    // it is held, the bytes after the category byte stay readable and
+    // unchanged at data(), whatever happens to the buffer.
+    CByteBlock::CRef ShareBlock() const { return m_block ? m_block->Share() : CByteBlock::CRef(); }
 
     uint8_t* data() { return m_data; }
     const uint8_t* data() const { return m_data; }
@@ -126,7 +135,7 @@ public:
     const uint8_t& back() const { return m_data[m_size - 1]; }
 
     void push_back(uint8_t byte) {
-        if (m_size == m_capacity)
+        if (m_size == m_capacity || m_block)
             Reallocate(Grown(m_size + 1));
         m_data[m_size++] = byte;
     }

@@ -22,6 +22,15 @@ CStatus NoCurrentRecord() {
     return {ECode::kInvalidArgument, TBL_TRANSLATE_NOOP("engine", "There is no current record.")};
 }
 
+// A new record must be well formed and fit.
+CStatus CheckNewRecord(const CRecordBuffer& record, const CRecordStore& records) {
+    if (!IsWellFormedRecord(record))
+        return Malformed();
+    if (!records.CanAddRecords(1))
+        return {ECode::kDatabaseFull, msg::kDatabaseFull};
+    return {};
+}
+
 }  // namespace
 
 CRecordBuffer CRecordChanges::BuildRecord(const std::vector<std::u16string>& stored) const {
@@ -37,11 +46,9 @@ CRecordBuffer CRecordChanges::BuildRecord(const std::vector<std::u16string>& sto
 }
 
 CStatus CRecordChanges::AddRecord(CRecordBuffer record) {
-    if (!IsWellFormedRecord(record))
-        return Malformed();
     CRecordStore& records = m_db.Records();
-    if (!records.CanAddRecords(1))
-        return {ECode::kDatabaseFull, msg::kDatabaseFull};
+    if (CStatus s = CheckNewRecord(record, records); !s.IsOk())
+        return s;
     record[0] = kRecordVisible;
     records.Visible().push_back(std::move(record));
     m_db.Cursor().SetCurrentIndex(records.GetRecordCount() - 1);
@@ -50,11 +57,9 @@ CStatus CRecordChanges::AddRecord(CRecordBuffer record) {
 }
 
 CStatus CRecordChanges::AddFilteredOutRecord(CRecordBuffer record) {
-    if (!IsWellFormedRecord(record))
-        return Malformed();
     CRecordStore& records = m_db.Records();
-    if (!records.CanAddRecords(1))
-        return {ECode::kDatabaseFull, msg::kDatabaseFull};
+    if (CStatus s = CheckNewRecord(record, records); !s.IsOk())
+        return s;
     record[0] = kRecordFilteredOut;
     records.FilteredOut().push_back(std::move(record));
     return {};

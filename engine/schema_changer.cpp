@@ -359,10 +359,11 @@ CStatus CSchemaChanger::ChangeSchema(const std::vector<CSchemaColumn>& newColumn
         }
         room(1);
         out[pos++] = kRecordEnd;
-        // The record takes the new bytes in its own storage (or the part of
-        // the file it views) where they fit; records that grow go to a block
-        // shared by the rebuilt records, in place of an allocation each.
-        if (pos <= record.capacity() || !placeInBlock(record))
+        // The record takes the new bytes in its own storage where they fit;
+        // records that grow, and records viewing the file (whose bytes are
+        // never written over), go to a block shared by the rebuilt records,
+        // in place of an allocation each.
+        if ((pos <= record.capacity() && !record.IsView()) || !placeInBlock(record))
             record.assign(out.data(), out.data() + pos);
         ++rebuilt;
     };

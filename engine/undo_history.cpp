@@ -26,6 +26,12 @@ struct CStoredRecords {
         bytes.insert(bytes.end(), data, data + size);
         offsets.push_back(static_cast<uint32_t>(bytes.size()));
     }
+    // The same with `category` in place of the first byte.
+    void Add(int32_t position, uint8_t category, const uint8_t* data, size_t size) {
+        Add(position, data, size);
+        if (size > 0)
+            bytes[offsets[offsets.size() - 2]] = category;
+    }
     CRecordBuffer Get(size_t i) const {
         return CRecordBuffer(bytes.begin() + offsets[i], bytes.begin() + offsets[i + 1]);
     }
@@ -94,11 +100,50 @@ size_t SettingsBytes(const CDatabaseSnapshot& s) {
 
 struct CUndoHistory::CSnapshot {
     CDatabaseSnapshot settings;  // everything but the records
-    // The bytes of every record, visible ones first, one after the other.
-    std::vector<uint8_t> bytes;
-    std::vector<size_t> offsets;
-    // Each record's buffer and its position, ordered by buffer.
-    std::vector<std::pair<const uint8_t*, int32_t>> byBuffer;
+
+    // One record as it was: its buffer's bytes at `buffer` (the key by
+    // which a later state finds it), `size` of them. The bytes of a view
+    // stay at `buffer` while its block is held (CRecordBuffer), so they are
+    // kept by reference; those of a record in own storage are copied to
+    // `own`, from copies[copy] on.
+    struct CRecord {
+        const uint8_t* buffer;
+        uint32_t size;
+        uint32_t copy;
+    };
+    static constexpr uint32_t kByReference = UINT32_MAX;
+
+    std::vector<CRecord> records;     // visible ones first
+    std::vector<uint8_t> categories;  // each record's category byte then
+    std::vector<uint8_t> own;
+    std::vector<size_t> copies;
+    std::vector<CByteBlock::CRef> blocks;  // the blocks the views lie in
+    // Positions in `records` ordered by buffer; empty when `records` is in
+    // that order already (a database as loaded).
+    std::vector<int32_t> byBuffer;
+
+    // The record's bytes after its category byte.
+    const uint8_t* Body(const CRecord& r) const {
+        return (r.copy == kByReference ? r.buffer : own.data() + copies[r.copy]) + 1;
+    }
+    // The position of the first record at `buffer` in buffer order, or -1.
+    int32_t Find(const uint8_t* buffer) const {
+        auto at = [&](int32_t i) { return records[static_cast<size_t>(i)].buffer; };
+        const auto count = static_cast<int32_t>(records.size());
+        int32_t lo = 0, hi = count;
+        while (lo < hi) {
+            const int32_t mid = lo + (hi - lo) / 2;
+            if (std::less<>()(at(byBuffer.empty() ? mid : byBuffer[static_cast<size_t>(mid)]),
+                              buffer))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == count)
+            return -1;
+        const int32_t j = byBuffer.empty() ? lo : byBuffer[static_cast<size_t>(lo)];
+        return at(j) == buffer ? j : -1;
+    }
 };
 
 struct CUndoHistory::CStep {
@@ -139,18 +184,43 @@ std::unique_ptr<CUndoHistory::CSnapshot> CUndoHistory::TakeSnapshot(const CTBLDa
     auto snap = std::make_unique<CSnapshot>();
     snap->settings = db.TakeSnapshot();
     const CDatabaseSnapshot& s = snap->settings;
-    size_t size = 0;
-    ForEachRecord(db, [&](int32_t, const CRecordBuffer& r) { size += r.size(); });
-    snap->bytes.reserve(size);
-    snap->offsets.reserve(static_cast<size_t>(s.total) + 1);
-    snap->byBuffer.reserve(static_cast<size_t>(s.total));
-    ForEachRecord(db, [&](int32_t k, const CRecordBuffer& r) {
-        snap->offsets.push_back(snap->bytes.size());
-        snap->bytes.insert(snap->bytes.end(), r.begin(), r.end());
-        snap->byBuffer.emplace_back(r.data(), k);
+    size_t ownSize = 0;
+    ForEachRecord(db, [&](int32_t, const CRecordBuffer& r) {
+        if (!r.IsView())
+            ownSize += r.size();
     });
-    snap->offsets.push_back(snap->bytes.size());
-    std::sort(snap->byBuffer.begin(), snap->byBuffer.end());
+    snap->own.reserve(ownSize);
+    snap->records.reserve(static_cast<size_t>(s.total));
+    snap->categories.reserve(static_cast<size_t>(s.total));
+    const CByteBlock* lastBlock = nullptr;
+    bool ordered = true;
+    ForEachRecord(db, [&](int32_t, const CRecordBuffer& r) {
+        CSnapshot::CRecord kept{r.data(), static_cast<uint32_t>(r.size()), CSnapshot::kByReference};
+        if (!r.IsView()) {
+            kept.copy = static_cast<uint32_t>(snap->copies.size());
+            snap->copies.push_back(snap->own.size());
+            snap->own.insert(snap->own.end(), r.begin(), r.end());
+        } else if (r.Block() != lastBlock) {
+            // Records mostly come from one or two blocks, in runs.
+            lastBlock = r.Block();
+            if (std::none_of(snap->blocks.begin(), snap->blocks.end(),
+                             [&](const CByteBlock::CRef& b) { return b.Get() == lastBlock; }))
+                snap->blocks.push_back(r.ShareBlock());
+        }
+        if (!snap->records.empty() && !std::less<>()(snap->records.back().buffer, kept.buffer))
+            ordered = false;
+        snap->records.push_back(kept);
+        snap->categories.push_back(r.empty() ? uint8_t{0} : r[0]);
+    });
+    if (!ordered) {
+        snap->byBuffer.resize(snap->records.size());
+        for (size_t i = 0; i < snap->byBuffer.size(); ++i)
+            snap->byBuffer[i] = static_cast<int32_t>(i);
+        std::stable_sort(snap->byBuffer.begin(), snap->byBuffer.end(), [&](int32_t a, int32_t b) {
+            return std::less<>()(snap->records[static_cast<size_t>(a)].buffer,
+                                 snap->records[static_cast<size_t>(b)].buffer);
+        });
+    }
     return snap;
 }
 
@@ -160,23 +230,24 @@ std::unique_ptr<CUndoHistory::CStep> CUndoHistory::MakeStep(const CSnapshot& bas
     step->before = base.settings;
     step->after = db.TakeSnapshot();
 
-    const size_t baseCount = base.offsets.size() - 1;
+    const size_t baseCount = base.records.size();
     std::vector<bool> kept(baseCount, false);
     ForEachRecord(db, [&](int32_t k, const CRecordBuffer& r) {
         // The same buffer with the same bytes (but perhaps another category)
-        // is a record the change kept; anything else is new.
-        auto it = std::lower_bound(base.byBuffer.begin(), base.byBuffer.end(),
-                                   std::make_pair(r.data(), int32_t{-1}));
+        // is a record the change kept; anything else is new. A view that
+        // still has the size it had holds the same bytes: they never change
+        // in place.
+        const int32_t candidate = base.Find(r.data());
         int32_t j = -1;
-        if (it != base.byBuffer.end() && it->first == r.data()) {
-            const int32_t candidate = it->second;
-            const size_t from = base.offsets[static_cast<size_t>(candidate)];
-            const size_t size = base.offsets[static_cast<size_t>(candidate) + 1] - from;
-            if (!kept[static_cast<size_t>(candidate)] && size == r.size() && size > 0 &&
-                std::memcmp(base.bytes.data() + from + 1, r.data() + 1, size - 1) == 0) {
+        if (candidate >= 0) {
+            const CSnapshot::CRecord& was = base.records[static_cast<size_t>(candidate)];
+            const uint8_t category = base.categories[static_cast<size_t>(candidate)];
+            if (!kept[static_cast<size_t>(candidate)] && was.size == r.size() && was.size > 0 &&
+                ((was.copy == CSnapshot::kByReference && r.IsView()) ||
+                 std::memcmp(base.Body(was), r.data() + 1, was.size - 1) == 0)) {
                 j = candidate;
-                if (base.bytes[from] != r[0])
-                    step->categories.push_back({j, k, base.bytes[from], r[0]});
+                if (category != r[0])
+                    step->categories.push_back({j, k, category, r[0]});
             }
         }
         if (j < 0) {
@@ -194,9 +265,11 @@ std::unique_ptr<CUndoHistory::CStep> CUndoHistory::MakeStep(const CSnapshot& bas
         step->runs.push_back({j, k, 1});
     });
     for (size_t j = 0; j < baseCount; ++j) {
-        if (!kept[j])
-            step->removed.Add(static_cast<int32_t>(j), base.bytes.data() + base.offsets[j],
-                              base.offsets[j + 1] - base.offsets[j]);
+        if (kept[j])
+            continue;
+        const CSnapshot::CRecord& was = base.records[j];
+        step->removed.Add(static_cast<int32_t>(j), base.categories[j], base.Body(was) - 1,
+                          was.size);
     }
     const bool recordsSame = step->added.positions.empty() && step->removed.positions.empty() &&
                              step->categories.empty() &&

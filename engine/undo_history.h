@@ -40,8 +40,10 @@ class CTBLDatabase;
 //
 // Bounds: at most `maxSteps` steps (undo and redo together) and at most
 // `maxBytes` of kept data; the oldest undo steps go first when either is
-// passed (the newest step is always kept). The base costs one copy of the
-// records' bytes.
+// passed (the newest step is always kept). The base keeps the records
+// that view the loaded file by reference (their bytes never change in
+// place, CRecordBuffer) and holds the file's block; it copies only the bytes
+// of records in storage of their own (new, edited or rebuilt ones).
 //
 // Not thread-safe: one thread at a time, like the database.
 class CUndoHistory {

@@ -1,9 +1,9 @@
 // The record list on the limit database (32,763 records of 20 fields):
 // the time from opening the file to the first painted rows, the time
 // to scroll a page and paint it, and a keystroke in the quick search; the document list of folders
-// of 1,000 and 10,000 databases, to its first painted rows; a new process
-// from its start to the limit database's first painted rows, and the
-// resident memory the opening adds. Offscreen, at scale 1.
+// of 1,000 and 10,000 databases, to its first painted rows. Offscreen, at
+// scale 1. The program's own start and the memory opening adds are
+// bench_window_start's.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -89,50 +88,6 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
     state.counters["rows"] = bench::kLimitRecords;
 }
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// A new process of this program (--window-open) from its start to the first
-// painted rows of the limit database in the window, and the resident memory
-// the opening added there.
-void BM_WindowStart(benchmark::State& state) {
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof(self) - 1) <= 0) {
-        state.SkipWithError("cannot find this program");
-        return;
-    }
-    const std::string command = std::string(self) + " --window-open '" + LimitPath() + "'";
-    long added = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        FILE* p = popen(command.c_str(), "r");
-        if (!p || std::fscanf(p, "%ld", &added) != 1) {
-            state.SkipWithError("the window did not show the limit database");
-            if (p)
-                pclose(p);
-            break;
-        }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        pclose(p);
-    }
-    struct stat st {};
-    stat(LimitPath().c_str(), &st);
-    state.counters["RSS_MB_added"] = static_cast<double>(added) / 1e6;
-    state.counters["file_MB"] = static_cast<double>(st.st_size) / 1e6;
-}
-BENCHMARK(BM_WindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// --window-open PATH: the window opens PATH and paints its first rows;
-// prints the resident bytes the opening added, once the rows are painted.
-int WindowOpen(const char* path) {
-    CWindow window;
-    const long before = bench::ResidentBytes();
-    if (!window.docs.OpenDocumentFile(QString::fromLocal8Bit(path)))
-        return 1;
-    PaintRows(window.frame.ActiveView());
-    std::printf("%ld\n", bench::ResidentBytes() - before);
-    std::fflush(stdout);
-    return 0;
-}
 
 void BM_ScrollOnePage(benchmark::State& state) {
     CWindow window;
@@ -257,8 +212,6 @@ int main(int argc, char** argv) {
     CMemorySettingsStore settings;
     CPlatformServices::Current().SetMessageBox(&messages);
     CPlatformServices::Current().SetSettings(&settings);
-    if (argc == 3 && std::string(argv[1]) == "--window-open")
-        std::_Exit(WindowOpen(argv[2]));  // the process ends as the program's would, unfreed
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -143,7 +143,10 @@ TEST(RecordViews, AViewOutlivesEveryOtherReferenceToItsBlock) {
     EXPECT_EQ(tail.back(), 7);
 }
 
-TEST(RecordViews, GrowingAViewCopiesItAndShrinkingKeepsIt) {
+// A view's bytes after its category byte are never written: every change
+// but a shortening without a write copies them first (the undo history keeps
+// them by reference).
+TEST(RecordViews, ChangingAViewCopiesItAndLeavesItsBytes) {
     struct Case {
         const char* name;
         std::function<void(CRecordBuffer&)> change;
@@ -171,21 +174,21 @@ TEST(RecordViews, GrowingAViewCopiesItAndShrinkingKeepsIt) {
              r.push_back(0xFF);
          },
          {2, 0, 1, 'a', 0, 0xFF},
-         true},
+         false},
         {"assign shorter",
          [](CRecordBuffer& r) {
              const uint8_t bytes[] = {3, 0, 0xFF};
              r.assign(bytes, bytes + 3);
          },
          {3, 0, 0xFF},
-         true},
+         false},
         {"copy of a shorter record",
          [](CRecordBuffer& r) {
              const CRecordBuffer shorter{3, 0, 0xFF};
              r = shorter;
          },
          {3, 0, 0xFF},
-         true},
+         false},
         {"assign longer",
          [](CRecordBuffer& r) {
              const Bytes bytes(10, 1);
@@ -193,10 +196,11 @@ TEST(RecordViews, GrowingAViewCopiesItAndShrinkingKeepsIt) {
          },
          Bytes(10, 1), false},
         {"clear", [](CRecordBuffer& r) { r.clear(); }, {}, true},
+        {"category byte", [](CRecordBuffer& r) { r[0] = 3; }, {3, 0, 1, 'a', 0, 0xFF}, true},
         {"erase",
          [](CRecordBuffer& r) { r.erase(r.begin() + 2, r.begin() + 4); },
          {2, 0, 0, 0xFF},
-         true},
+         false},
         {"swap with own",
          [](CRecordBuffer& r) {
              CRecordBuffer own{2, 0, 0xFF};
@@ -215,10 +219,11 @@ TEST(RecordViews, GrowingAViewCopiesItAndShrinkingKeepsIt) {
         c.change(first);
         EXPECT_EQ(BytesOf(first), c.after);
         EXPECT_EQ(first.IsView(), c.staysView);
-        // Nothing outside the view changed.
+        // Nothing in the block changed but the view's category byte.
         EXPECT_EQ(BytesOf(second), (Bytes{2, 0, 0xFF}));
         EXPECT_EQ(block->Data()[0], 0xEE);
-        EXPECT_EQ(block->Data()[7], 0xEE);
+        EXPECT_EQ(Bytes(block->Data() + 2, block->Data() + file.size()),
+                  Bytes(file.begin() + 2, file.end()));
     }
 }
 
