@@ -36,6 +36,30 @@ namespace tabellan {
 
 namespace {
 
+// A frame for a page that is taller than the dialog on the handheld's
+// screen: the page scrolls in it, so that the tallest page does not make
+// the dialog scroll on every page. Only a frame: Tab goes to its controls,
+// which it scrolls into view.
+QScrollArea* MakeScroller(QWidget* parent) {
+    auto* scroller = new QScrollArea(parent);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    return scroller;
+}
+
+// Turns `pages` to the page that holds `control`.
+void ShowPageOf(QTabWidget* pages, const QWidget* control) {
+    for (int i = 0; i < pages->count(); ++i) {
+        const QWidget* page = pages->widget(i);
+        if (page == control || page->isAncestorOf(control)) {
+            pages->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 QString Key(const char* key) {
     return QString::fromLatin1(key);
 }
@@ -165,12 +189,7 @@ QWidget* CPreferencesDlg::BuildMainPage() {
 
 QWidget* CPreferencesDlg::BuildProgramPage() {
     // On the handheld's screen the page is taller than the dialog: it scrolls.
-    auto* scroller = new QScrollArea(this);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only a frame: Tab goes to its controls, which it scrolls into view.
-    scroller->setFocusPolicy(Qt::NoFocus);
+    QScrollArea* scroller = MakeScroller(this);
     auto* page = new QWidget(scroller);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -244,7 +263,9 @@ void CPreferencesDlg::AddPage(CPreferencesPage* page) {
     if (!page)
         return;
     m_extraPages.push_back(page);
-    m_pages->addTab(page, page->Title());
+    QScrollArea* scroller = MakeScroller(this);
+    scroller->setWidget(page);
+    m_pages->addTab(scroller, page->Title());
 }
 
 int CPreferencesDlg::PageCount() const {
@@ -339,13 +360,7 @@ bool CPreferencesDlg::DoDataExchange(bool save) {
 }
 
 void CPreferencesDlg::Refuse(QWidget* control, const QString& message) {
-    for (int i = 0; i < m_pages->count(); ++i) {
-        QWidget* page = m_pages->widget(i);
-        if (page == control || page->isAncestorOf(control)) {
-            m_pages->setCurrentIndex(i);
-            break;
-        }
-    }
+    ShowPageOf(m_pages, control);
     if (!message.isEmpty())
         ShowMessage(this, message);
     control->setFocus(Qt::OtherFocusReason);
@@ -391,7 +406,7 @@ bool CPreferencesDlg::ValidateExtraPages() {
     for (CPreferencesPage* page : m_extraPages) {
         QString message;
         if (!page->Validate(&message)) {
-            m_pages->setCurrentWidget(page);
+            ShowPageOf(m_pages, page);
             if (!message.isEmpty())
                 ShowMessage(this, message);
             return false;

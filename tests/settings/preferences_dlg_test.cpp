@@ -362,7 +362,7 @@ TEST_F(Preferences, PagesOfOtherRoomsAreAllValidatedBeforeAnyIsApplied) {
         EXPECT_EQ(tabs->tabText(3), "Catalogue");
         test::PressOk(d);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(tabs->currentWidget(), second.data());
+        EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(second.data()));
         EXPECT_EQ(Messages().LastText(), "The catalogue server is not a URL.");
         EXPECT_EQ(calls, (std::vector<QString>{"validate Export", "validate Catalogue"}));
         EXPECT_FALSE(Stored(settings::kConfirmRecDelete)) << "nothing stored anywhere";
