@@ -32,6 +32,8 @@ bool CCsvWriter::NeedsQuotes(std::string_view value, char delimiter) {
     }
     // The last bytes as one more word, filled with zero bytes, which match
     // none of the four (the delimiter is never 0x00).
+    if (p == end)
+        return false;
     uint64_t v = 0;
     std::memcpy(&v, p, static_cast<size_t>(end - p));
     return HasByte(v, d) || HasByte(v, '"') || HasByte(v, '\r') || HasByte(v, '\n');

@@ -74,7 +74,8 @@ struct CByteRules {
         return true;
     }
 
-    static constexpr uint8_t kPhoneOther = 0, kPhoneBlank = 1, kPhoneLetter = 2, kPhoneDigit = 3;
+    // The kind of each byte in a phone number; 0 for any other byte.
+    static constexpr uint8_t kPhoneBlank = 1, kPhoneLetter = 2, kPhoneDigit = 3;
     std::array<uint8_t, 256> phone{};
     int lf = -1, cr = -1;  // the bytes of LF and CR; -1: none
     bool phoneBytes = false;

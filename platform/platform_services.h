@@ -20,7 +20,8 @@ class IWaitCursor;
 
 // The platform services of the running program: message boxes, settings,
 // input panel, help, wait cursor, storage locations, dialer, URL opener, file
-// sender, trash, keyring, file dialogs and beep. The state of the rooms above stays in those rooms.
+// sender, trash, keyring, file dialogs and beep. The state of the rooms
+// above stays in those rooms.
 //
 // The application makes one before anything else and keeps it until the
 // end; each GUI test makes a fresh one, so whatever a test installs or

@@ -15,7 +15,7 @@ class CTabellanDoc;
 // record list together, and keeps files that are not databases out of the
 // document list.
 //
-// The refresh flag (kept by the platform services for the run): while set, the next clean-up checks
+// The refresh flag (the template's own, for the run): while set, the next clean-up checks
 // every listed file with IsDatabaseFile and removes the items that fail (the files stay); while
 // clear, the clean-up only sizes the columns. It is set when the program shows the list, on a
 // refresh or a change in a listed folder, and when a catalogue download ends without opening a
