@@ -2,9 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TABELLAN_ASAN 1
@@ -70,6 +74,7 @@ class CSpareMapping {
 public:
     // A kept mapping of at least `length` bytes (and not far more), or null.
     void* Take(size_t length, size_t& mapped) {
+        FinishPreparing();
         void* memory = nullptr;
         size_t held = 0;
         {
@@ -98,8 +103,53 @@ public:
         }
         ::munmap(memory, length);
     }
+    // Maps `length` bytes on another thread, makes the first `used` of them
+    // resident and keeps the mapping in place of any other. One at a time.
+    void Prepare(size_t length, size_t used) {
+        std::lock_guard<std::mutex> lock(m_preparingMutex);
+        if (m_preparing.joinable())
+            return;
+        try {
+            m_preparing = std::thread([this, length, used] {
+                void* memory = MapAligned(length, used);
+                if (!memory)
+                    return;
+                // A write to each page makes it resident (a read would map the
+                // shared zero page).
+                auto* bytes = static_cast<volatile uint8_t*>(memory);
+                const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+                for (size_t i = 0; i < used; i += page)
+                    bytes[i] = 0;
+                void* old = nullptr;
+                size_t oldLength = 0;
+                {
+                    std::lock_guard<std::mutex> keep(m_mutex);
+                    std::swap(old, m_memory);
+                    std::swap(oldLength, m_length);
+                    m_memory = memory;
+                    m_length = length;
+                }
+                if (old)
+                    ::munmap(old, oldLength);
+            });
+        } catch (const std::system_error&) {
+            // No thread: the block is made when it is allocated.
+        }
+    }
 
 private:
+    void FinishPreparing() {
+        std::thread preparing;
+        {
+            std::lock_guard<std::mutex> lock(m_preparingMutex);
+            std::swap(preparing, m_preparing);
+        }
+        if (preparing.joinable())
+            preparing.join();
+    }
+
+    std::mutex m_preparingMutex;
+    std::thread m_preparing;
     std::mutex m_mutex;
     void* m_memory = nullptr;
     size_t m_length = 0;
@@ -132,6 +182,12 @@ CByteBlock::CRef CByteBlock::Allocate(size_t size) noexcept {
         return {};
     uint8_t* const data = static_cast<uint8_t*>(memory) + kHeaderBytes;
     return CRef(new (memory) CByteBlock(data, size, mapped));
+}
+
+void CByteBlock::Prepare(size_t size) noexcept {
+    if (!kUseMappings || size < kHugePageSize || size > SIZE_MAX / 2 - kHeaderBytes - kHugePageSize)
+        return;
+    Spare().Prepare(RoundUp(kHeaderBytes + size, kHugePageSize), kHeaderBytes + size);
 }
 
 void CByteBlock::Release(CByteBlock* block, size_t count) noexcept {

@@ -56,6 +56,12 @@ public:
     // A block of `size` uninitialised bytes with one reference, or an empty
     // reference when the memory cannot be had.
     static CRef Allocate(size_t size) noexcept;
+    // Makes the memory of a block of `size` bytes ready on another thread
+    // (mapped, its pages made resident) for an Allocate of that size to
+    // come, which takes it, waiting for it to be ready: a file to be read
+    // once the caller has done other work costs no page faults then. Nothing
+    // for blocks below the huge-page size, or when blocks come from the heap.
+    static void Prepare(size_t size) noexcept;
 
     CByteBlock(const CByteBlock&) = delete;
     CByteBlock& operator=(const CByteBlock&) = delete;

@@ -18,12 +18,19 @@ void Load() {
         return;
     loaded = true;
     const QString folder = QStringLiteral("/usr/share/wine/fonts/");
+    bool tahoma = false;
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
         const QString path = folder + QLatin1String(file);
-        if (QFileInfo(path).isFile())
-            QFontDatabase::addApplicationFont(path);
+        if (QFileInfo(path).isFile()) {
+            const int id = QFontDatabase::addApplicationFont(path);
+            tahoma = tahoma ||
+                     QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma"));
+        }
     }
-    const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    // Without the files, a Tahoma installed on the system serves as well
+    // (asked last: listing every family costs a start some milliseconds).
+    if (!tahoma)
+        tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
     if (tahoma)
         g_family = QStringLiteral("Tahoma");
 }

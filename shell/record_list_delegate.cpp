@@ -44,6 +44,10 @@ QRect CRecordListDelegate::BoxRect(const QRect& cell) {
     return QRect(left, top, kBoxSize, kBoxSize);
 }
 
+void CRecordListDelegate::ReadPaintSettings() {
+    m_alternatingColor = settings::AlternatingRowColor(CPlatformServices::Current().Settings());
+}
+
 void CRecordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const bool selected = option.state & QStyle::State_Selected;
@@ -54,7 +58,9 @@ void CRecordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->fillRect(cell, option.palette.color(QPalette::Active, QPalette::Highlight));
     } else if (const uint32_t alternating =
                    index.row() % 2 == 1
-                       ? settings::AlternatingRowColor(CPlatformServices::Current().Settings())
+                       ? (m_alternatingColor ? *m_alternatingColor
+                                             : settings::AlternatingRowColor(
+                                                   CPlatformServices::Current().Settings()))
                        : settings::kDefaultAlternatingRowColor;
                alternating != settings::kDefaultAlternatingRowColor) {
         painter->fillRect(cell, ColorFromColorref(alternating));

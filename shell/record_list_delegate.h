@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 #include <cstdint>
+#include <optional>
 
 namespace tabellan {
 
@@ -31,6 +32,11 @@ public:
     // Where the check box of a cell sits.
     static QRect BoxRect(const QRect& cell);
 
+    // Reads the setting the rows are painted with (the alternating row
+    // colour) once for the paint that begins; the record list calls it as
+    // each paint of its rows begins. Until then each row reads it itself.
+    void ReadPaintSettings();
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -53,6 +59,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    std::optional<uint32_t> m_alternatingColor;  // of the paint under way
 };
 
 // The colour of a COLORREF.

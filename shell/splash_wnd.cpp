@@ -27,7 +27,10 @@ CSplashWnd* CSplashWnd::Show(QWidget* parent, int durationMs) {
     auto* splash = new CSplashWnd(parent, durationMs);
     splash->show();
     splash->raise();
-    splash->repaint();
+    // On screen before the database loads. A platform that paints a window
+    // as it is shown has drawn it already: the picture is not drawn twice.
+    if (!splash->m_painted)
+        splash->repaint();
     return splash;
 }
 
@@ -80,6 +83,7 @@ void CSplashWnd::DrawPicture(QPainter& painter, const QRect& textRect, bool lift
 }
 
 void CSplashWnd::paintEvent(QPaintEvent*) {
+    m_painted = true;
     QPainter painter(this);
     DrawPicture(painter, SplashTextRect(), false);
 }

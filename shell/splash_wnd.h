@@ -47,6 +47,7 @@ private:
     void OnTimer();
 
     QTimer* m_timer;
+    bool m_painted = false;  // drawn at least once
 };
 
 }  // namespace tabellan

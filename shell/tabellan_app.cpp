@@ -9,7 +9,9 @@
 #include "platform/file_chooser.h"
 #include "shell/csv_transfer.h"
 
+#include "byte_block.h"
 #include "catalogue/download_database_command.h"
+#include "database_file.h"
 #include "editing/field_defs_dlg.h"
 #include "platform/desktop_storage_locations.h"
 #include "platform/input_panel.h"
@@ -53,6 +55,14 @@ bool CTabellanApp::InitInstance(const COptions& options) {
         CPlatformServices::Current().StorageLocations().SetDocumentsOverride(
             options.documentsFolder);
 
+    // The database named is read once the window is built; the memory it
+    // is read into is made ready meanwhile, on another thread.
+    if (!options.file.isEmpty()) {
+        const QFileInfo file(options.file);
+        if (file.size() <= static_cast<qint64>(CDatabaseFile::kMaxFileBytes) &&
+            CDatabaseFile::IsDatabaseFile(QFile::encodeName(options.file).toStdString()))
+            CByteBlock::Prepare(static_cast<size_t>(file.size()));
+    }
     m_frame = std::make_unique<CMainFrame>();
     if (options.splash)
         m_frame->ShowStartUpScreen();

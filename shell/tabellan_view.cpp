@@ -537,6 +537,8 @@ bool CTabellanView::eventFilter(QObject* watched, QEvent* event) {
             m_tapPoint = static_cast<QMouseEvent*>(event)->position().toPoint();
         else if (event->type() == QEvent::Resize)
             LayoutFiller();
+        else if (event->type() == QEvent::Paint)
+            m_delegate->ReadPaintSettings();  // once per paint, not per row
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
         // Enter edits the current cell in place; Shift+Enter opens the
         // selected record in the editor, as a tap does.

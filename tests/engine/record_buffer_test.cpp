@@ -126,6 +126,22 @@ TEST(RecordViews, ARecordMovedOutOutlivesTheDatabase) {
     }
 }
 
+// Memory made ready ahead on another thread is what the next block of
+// that size gets; blocks of other sizes are made as before.
+TEST(RecordViews, APreparedBlockIsTheNextOneAllocated) {
+    const size_t size = CByteBlock::kHugePageSize + 12345;
+    CByteBlock::Prepare(size);
+    for (const size_t n : {size, size_t{100}, 3 * CByteBlock::kHugePageSize}) {
+        SCOPED_TRACE(n);
+        CByteBlock::CRef block = CByteBlock::Allocate(n);
+        ASSERT_TRUE(block);
+        ASSERT_EQ(block->Size(), n);
+        std::memset(block->Data(), 0xA5, n);
+        EXPECT_EQ(block->Data()[n - 1], 0xA5);
+        EXPECT_EQ(block->Data()[0], 0xA5);
+    }
+}
+
 TEST(RecordViews, AViewOutlivesEveryOtherReferenceToItsBlock) {
     CRecordBuffer view;
     {
