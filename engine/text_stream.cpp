@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "utf.h"
+
 namespace tabellan {
 
 namespace {
@@ -31,16 +33,7 @@ size_t CTextStream::ValidUtf8Prefix(std::string_view bytes, bool& cut) {
     const size_t size = bytes.size();
     size_t i = 0;
     while (i < size) {
-        // ASCII, eight bytes at a time.
-        while (i + 8 <= size) {
-            uint64_t v;
-            std::memcpy(&v, s + i, 8);
-            if (v & 0x8080808080808080ull)
-                break;
-            i += 8;
-        }
-        while (i < size && s[i] < 0x80)
-            ++i;
+        i += AsciiRun(bytes.data(), i, size);
         if (i == size)
             break;
         const unsigned char lead = s[i];

@@ -9,21 +9,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Bytes below 0x80 at the front of s[from, size): ASCII, eight at a time.
-size_t AsciiRun(const char* s, size_t from, size_t size) {
-    size_t i = from;
-    while (i + 8 <= size) {
-        uint64_t v;
-        std::memcpy(&v, s + i, 8);
-        if (v & 0x8080808080808080ull)
-            break;
-        i += 8;
-    }
-    while (i < size && static_cast<unsigned char>(s[i]) < 0x80)
-        ++i;
-    return i - from;
-}
-
 // Writes c as UTF-8 at p; returns the end.
 char* PutUtf8(char* p, char32_t c) {
     if (c < 0x80) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,21 @@ void U16AppendUtf8(std::u16string_view text, std::string& out);
 // sequence cut short is U+FFFD and consumes its lead byte only, so that what
 // follows is read again on its own.
 char32_t NextUtf8(std::string_view s, size_t& i);
+
+// The number of bytes below 0x80 at the front of s[from, size): ASCII,
+// looked at eight bytes at a time.
+inline size_t AsciiRun(const char* s, size_t from, size_t size) {
+    size_t i = from;
+    while (i + 8 <= size) {
+        uint64_t v;
+        std::memcpy(&v, s + i, 8);
+        if (v & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+    while (i < size && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i - from;
+}
 
 }  // namespace tabellan
