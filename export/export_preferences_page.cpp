@@ -77,9 +77,18 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
                           QString::fromStdString(net.caFile)});
     layout->addStretch(1);
 
-    connect(m_store, &QComboBox::currentIndexChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    // The stack takes the size of the page shown, not of its largest page, so
+    // that the folders' page does not scroll on the handheld's screen.
+    const auto show = [this](int index) {
+        for (int i = 0; i < m_stack->count(); ++i) {
+            const auto policy = i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_stack->widget(i)->setSizePolicy(policy, policy);
+        }
+        m_stack->setCurrentIndex(index);
+    };
+    connect(m_store, &QComboBox::currentIndexChanged, m_stack, show);
     m_store->setCurrentIndex(CExportSettings::Backend() == CExportSettings::EBackend::kDav ? 1 : 0);
-    m_stack->setCurrentIndex(m_store->currentIndex());
+    show(m_store->currentIndex());
 }
 
 bool CExportPreferencesPage::Validate(QString* message) {
