@@ -124,27 +124,34 @@ CStatus CCatalogueClient::FetchNextPage() {
     return check;
 }
 
+namespace {
+
+// The failure of a search whose page of results `label`'s server sent is
+// not one to go on with: "The LABEL sent a page of results that WHY; …".
+CStatus PagingStopped(const std::string& label, const std::string& why) {
+    return {CStatus::ECode::kRefused,
+            "The " + label + " sent a page of results that " + why + "; the search stops here."};
+}
+
+}  // namespace
+
 CStatus CCatalogueClient::CheckPage(size_t from, int requested) const {
-    const auto refuse = [&](const std::string& why) {
-        return CStatus(CStatus::ECode::kRefused, "The " + CatalogueLabel() +
-                                                     " sent a page of "
-                                                     "results that " +
-                                                     why + "; the search stops here.");
-    };
     const size_t added = m_items.size() - from;
     if (m_nextStart <= requested && (added > 0 || m_total >= requested))
-        return refuse("does not go on from result " + std::to_string(requested));
+        return PagingStopped(CatalogueLabel(),
+                             "does not go on from result " + std::to_string(requested));
     for (size_t i = from; i < m_items.size(); ++i) {
         const CCatalogueItem& item = *m_items[i];
         for (size_t j = 0; j < i; ++j) {
             const CCatalogueItem& other = *m_items[j];
             if (other.m_idOrPath == item.m_idOrPath && other.m_fileId == item.m_fileId &&
                 other.m_name == item.m_name)
-                return refuse("lists \"" + item.m_name + "\" again");
+                return PagingStopped(CatalogueLabel(), "lists \"" + item.m_name + "\" again");
         }
     }
     if (m_total > 0 && (m_items.size() > static_cast<size_t>(m_total) || m_nextStart - 1 > m_total))
-        return refuse("goes beyond the " + std::to_string(m_total) + " results it announced");
+        return PagingStopped(CatalogueLabel(), "goes beyond the " + std::to_string(m_total) +
+                                                   " results it announced");
     return CStatus::Ok();
 }
 

@@ -2,18 +2,12 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
-
 namespace tabellan {
 
 namespace {
 
 // The library's soname: the ABI these declarations describe.
 constexpr const char* kLibraryName = "libcurl.so.4";
-
-std::once_flag g_once;
-const CCurlLibrary* g_library = nullptr;
-CStatus g_loaded;  // why the library could not be loaded, once it could not
 
 CStatus CannotLoad(std::string why) {
     return {CStatus::ECode::kIoError, std::move(why)};
@@ -57,29 +51,32 @@ CStatus CCurlLibrary::Resolve(void* handle) {
     return CStatus::Ok();
 }
 
-CStatus CCurlLibrary::Load(const CCurlLibrary*& library) {
-    std::call_once(g_once, [] {
+// The library loaded on first use and kept for the program's life (libcurl
+// is not made to be unloaded), or why it could not be loaded.
+struct CCurlLibrary::CLoaded {
+    CCurlLibrary library;
+    CStatus status;
+
+    CLoaded() {
         void* handle = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* why = ::dlerror();
-            g_loaded = CannotLoad(why ? why : std::string("cannot load ") + kLibraryName);
+            status = CannotLoad(why ? why : std::string("cannot load ") + kLibraryName);
             return;
         }
-        // Kept for the program's life: libcurl is not made to be unloaded.
-        static CCurlLibrary loaded;
-        if (CStatus resolved = loaded.Resolve(handle); !resolved.IsOk()) {
-            g_loaded = resolved;
+        if (status = library.Resolve(handle); !status.IsOk())
             return;
-        }
         auto globalInit = reinterpret_cast<CURLcode (*)(long)>(::dlsym(handle, "curl_global_init"));
-        if (!globalInit || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            g_loaded = CannotLoad(std::string(kLibraryName) + " did not start");
-            return;
-        }
-        g_library = &loaded;
-    });
-    library = g_library;
-    return g_loaded;
+        if (!globalInit || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            status = CannotLoad(std::string(kLibraryName) + " did not start");
+    }
+};
+
+CStatus CCurlLibrary::Load(const CCurlLibrary*& library) {
+    // Made once, by the first thread that asks; the others wait for it.
+    static const CLoaded loaded;
+    library = loaded.status.IsOk() ? &loaded.library : nullptr;
+    return loaded.status;
 }
 
 const CCurlLibrary* CCurlLibrary::Get() {

@@ -69,6 +69,7 @@ public:
     CCurlLibrary& operator=(const CCurlLibrary&) = delete;
 
 private:
+    struct CLoaded;  // the one loaded library
     CCurlLibrary() = default;
     // Resolves every function from the opened library; the one missing,
     // if any.

@@ -59,10 +59,18 @@ double ResidentMb() {
 
 // --- The child ---------------------------------------------------------------
 
-double g_mainMs = 0;  // when main() began
-std::string g_mode;   // "start" or "memory"
-double g_residentBefore = 0;
-double g_openMs = 0;
+// The child's run: when main() began and what it measures ("start",
+// "start-list" or "memory"). Qt's pre-routine, which installs the probe,
+// takes no argument, so the probe finds the run here.
+struct CChildRun {
+    double mainMs = 0;
+    std::string mode;
+};
+
+CChildRun& ChildRun() {
+    static CChildRun run;
+    return run;
+}
 
 bool IsViewportOf(QObject* watched, QAbstractItemView*& view) {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -89,7 +97,7 @@ void Report(const std::string& line) {
 // delivered here first, so that the time taken is when the painting ended.
 class CPaintProbe : public QObject {
 public:
-    using QObject::QObject;
+    CPaintProbe(const CChildRun& run, QObject* parent) : QObject(parent), m_run(run) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -100,42 +108,46 @@ protected:
                           qobject_cast<CRecordListModel*>(view->model()) &&
                           view->model()->rowCount() > 0;
         CDocListWnd* const docList = DocumentListOf(view);
-        const bool waited = g_mode == "start-list" ? docList != nullptr
-                            : g_mode == "memory"   ? (m_opened ? rows : docList != nullptr)
-                                                   : rows;
+        const std::string& mode = m_run.mode;
+        const bool waited = mode == "start-list" ? docList != nullptr
+                            : mode == "memory"   ? (m_opened ? rows : docList != nullptr)
+                                                 : rows;
         if (!waited)
             return false;
         qApp->removeEventFilter(this);
         QCoreApplication::sendEvent(watched, event);
         const double end = NowMs();
-        if (g_mode == "memory" && !m_opened) {
+        if (mode == "memory" && !m_opened) {
             m_opened = true;
             qApp->installEventFilter(this);
-            g_residentBefore = ResidentMb();
+            m_residentBefore = ResidentMb();
             // As a tap on a database of the list asks for it.
-            QTimer::singleShot(0, docList, [docList] {
-                g_openMs = NowMs();
+            QTimer::singleShot(0, docList, [this, docList] {
+                m_openMs = NowMs();
                 emit docList->openRequested(qEnvironmentVariable("TABELLAN_BENCH_WINDOW_FILE"));
             });
             return true;
         }
         m_done = true;
         std::ostringstream out;
-        out << "main_ms=" << end - g_mainMs << " end_clock_ms=" << end
+        out << "main_ms=" << end - m_run.mainMs << " end_clock_ms=" << end
             << " rss_mb=" << ResidentMb();
-        if (g_mode == "memory")
-            out << " rss_before_mb=" << g_residentBefore << " open_ms=" << end - g_openMs;
+        if (mode == "memory")
+            out << " rss_before_mb=" << m_residentBefore << " open_ms=" << end - m_openMs;
         Report(out.str());
         return true;
     }
 
 private:
+    const CChildRun& m_run;
     bool m_opened = false;
     bool m_done = false;
+    double m_residentBefore = 0;  // before the database is opened
+    double m_openMs = 0;          // when it was asked for
 };
 
 void InstallProbe() {
-    qApp->installEventFilter(new CPaintProbe(qApp));
+    qApp->installEventFilter(new CPaintProbe(ChildRun(), qApp));
     // A window that never paints what is waited for ends the run as failed.
     QTimer::singleShot(30000, qApp, [] {
         std::fputs("error=timeout\n", stdout);
@@ -320,8 +332,8 @@ BENCHMARK(BM_WindowMemory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 
 int main(int argc, char** argv) {
     if (const char* mode = std::getenv(kChildVariable)) {
-        g_mainMs = NowMs();
-        g_mode = mode;
+        ChildRun().mainMs = NowMs();
+        ChildRun().mode = mode;
         qAddPreRoutine(InstallProbe);
         return ProgramMain(argc, argv);
     }
