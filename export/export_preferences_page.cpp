@@ -61,7 +61,7 @@ CExportPreferencesPage::CExportPreferencesPage(QWidget* parent) : CPreferencesPa
     // Hidden, and kept from the on-screen keyboard's capitals and learning.
     m_password = new CPasswordEdit(server);
     m_password->setObjectName(QStringLiteral("Password"));
-    m_password->setPlaceholderText(tr("(unchanged)"));
+    m_password->setPlaceholderText(tr("Stored password kept"));
     serverForm->addRow(tr("Address book:"), m_contactsUrl);
     serverForm->addRow(tr("Calendar:"), m_calendarUrl);
     serverForm->addRow(tr("User name:"), m_user);

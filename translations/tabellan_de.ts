@@ -1159,8 +1159,8 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Kalender:</translation>
     </message>
     <message>
-        <source>(unchanged)</source>
-        <translation>(unverändert)</translation>
+        <source>Stored password kept</source>
+        <translation>Gespeichertes Passwort bleibt</translation>
     </message>
     <message>
         <source>Address book:</source>
@@ -1709,8 +1709,8 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
         <translation>Download stockt nach:</translation>
     </message>
     <message>
-        <source>(the system&apos;s certificates)</source>
-        <translation>(die Zertifikate des Systems)</translation>
+        <source>System certificates</source>
+        <translation>Zertifikate des Systems</translation>
     </message>
     <message>
         <source>CA file</source>

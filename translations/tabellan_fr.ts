@@ -1159,8 +1159,8 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <translation>Calendrier :</translation>
     </message>
     <message>
-        <source>(unchanged)</source>
-        <translation>(inchangé)</translation>
+        <source>Stored password kept</source>
+        <translation>Mot de passe enregistré gardé</translation>
     </message>
     <message>
         <source>Address book:</source>
@@ -1709,8 +1709,8 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
         <translation>Téléchargement bloqué après :</translation>
     </message>
     <message>
-        <source>(the system&apos;s certificates)</source>
-        <translation>(les certificats du système)</translation>
+        <source>System certificates</source>
+        <translation>Certificats du système</translation>
     </message>
     <message>
         <source>CA file</source>

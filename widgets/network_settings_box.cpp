@@ -36,7 +36,7 @@ CNetworkSettingsBox::CNetworkSettingsBox(int minSeconds, int maxSeconds, bool wi
     m_stall->setVisible(withStall);
     form->labelForField(m_stall)->setVisible(withStall);
     m_caFile->setObjectName(QStringLiteral("CaFile"));
-    m_caFile->setPlaceholderText(tr("(the system's certificates)"));
+    m_caFile->setPlaceholderText(tr("System certificates"));
     m_caFile->setAccessibleName(tr("CA file"));
     auto* browse = new QPushButton(tr("Browse..."), this);
     browse->setObjectName(QStringLiteral("CaFileBrowse"));
