@@ -1710,7 +1710,7 @@ Tippen Sie auf Neu, um eine anzulegen, oder auf Öffnen, um eine Datenbankdatei 
     </message>
     <message>
         <source>System certificates</source>
-        <translation>Zertifikate des Systems</translation>
+        <translation>Systemzertifikate</translation>
     </message>
     <message>
         <source>CA file</source>

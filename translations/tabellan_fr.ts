@@ -1710,7 +1710,7 @@ Touchez Nouveau pour en créer une, ou Ouvrir pour ouvrir un fichier de base d&a
     </message>
     <message>
         <source>System certificates</source>
-        <translation>Certificats du système</translation>
+        <translation>Certificats système</translation>
     </message>
     <message>
         <source>CA file</source>
